@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <type_traits>
+#include <vector>
 
 namespace kestrovan {
 
@@ -23,6 +24,15 @@ std::optional<Record> ReadRecord(std::span<const std::byte> bytes) {
     Record record;
     std::memcpy(&record, bytes.data(), sizeof(Record));
     return record;
+}
+
+/// Copies out as many whole records as lie back to back in `bytes`.
+template <FixedRecord Record>
+std::vector<Record> ReadList(std::span<const std::byte> bytes) {
+    std::vector<Record> records(bytes.size() / sizeof(Record));
+    if (!records.empty())
+        std::memcpy(records.data(), bytes.data(), records.size() * sizeof(Record));
+    return records;
 }
 
 /// Views a record as the bytes that cross the boundary.

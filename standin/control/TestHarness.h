@@ -1,0 +1,35 @@
+#pragma once
+
+#include "standin/control/RecordedCall.h"
+#include "standin/control/Script.h"
+
+#include <utility>
+#include <vector>
+
+namespace standin {
+
+/// What the stand-in keeps only under test: the call record, the answers set for queries, and the script.
+class TestHarness {
+public:
+    void Record(RecordedCall call) { m_calls.push_back(std::move(call)); }
+    std::vector<RecordedCall> TakeCalls() { return std::exchange(m_calls, {}); }
+
+    void SetAnswer(RecordedCall query, std::vector<std::byte> bytes);
+
+    /// The bytes that a test has set for this call, or null.
+    const std::vector<std::byte>* FindAnswer(const RecordedCall& call) const;
+
+    Script& GetScript() { return m_script; }
+
+private:
+    struct Answer {
+        RecordedCall query;
+        std::vector<std::byte> bytes;
+    };
+
+    std::vector<RecordedCall> m_calls;
+    std::vector<Answer> m_answers;
+    Script m_script;
+};
+
+} // namespace standin

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "library/records/Prototypes.h"
+#include "standin/exports/CallerMemory.h"
+#include "standin/exports/Library.h"
+
+namespace standin {
+
+/// One call of an entry point. Every export begins by making one, which under test records the call and lets an answer
+/// that the test has set take the place of the library's own.
+class Call {
+public:
+    template <class... Arguments>
+    explicit Call(EntryPoint entryPoint, const Arguments&... arguments) {
+        if (TestHarness* harness = m_library.GetHarness()) {
+            RecordedCall call{entryPoint, DescribeEach(arguments...)};
+            m_testAnswer = harness->FindAnswer(call);
+            harness->Record(std::move(call));
+        }
+    }
+
+    Library& GetLibrary() const { return m_library; }
+    GameHost& GetHost() const { return m_library.GetHost(); }
+    const GameQueries& GetGame() const { return GetHost().GetGame(); }
+
+    /// These return the test's answer if there is one, and otherwise the library's own.
+    template <class Value>
+    Value Answer(Value own) const {
+        return m_testAnswer ? ReadRecord<Value>(*m_testAnswer).value_or(Value{}) : own;
+    }
+    template <class Record>
+    std::optional<Record> Answer(std::optional<Record> own) const {
+        return m_testAnswer ? ReadRecord<Record>(*m_testAnswer) : own;
+    }
+    template <class Record>
+    std::vector<Record> Answer(std::vector<Record> own) const {
+        return m_testAnswer ? ReadList<Record>(*m_testAnswer) : std::move(own);
+    }
+
+    /// Writes the answer if there is one and the buffer holds it whole. Returns 1 if so, and otherwise 0.
+    template <class Record>
+    std::int32_t AnswerRecord(std::optional<Record> own, void* buffer, std::int64_t bufferBytes) const {
+        const std::optional<Record> record = Answer(own);
+        return record ? WriteList(std::span(&*record, 1), ViewBuffer(buffer, bufferBytes)) : 0;
+    }
+
+    /// Writes no more than `maxRecords` of the answer, and returns how many it wrote.
+    template <class Record>
+    std::int32_t AnswerList(std::vector<Record> own, void* buffer, std::int64_t maxRecords) const {
+        return WriteList<Record>(Answer(std::move(own)), ViewBuffer(buffer, maxRecords * std::int64_t{sizeof(Record)}));
+    }
+
+private:
+    Library& m_library = Library::Get();
+    const std::vector<std::byte>* m_testAnswer = nullptr;
+};
+
+} // namespace standin

@@ -1,0 +1,125 @@
+// The entry points that start, drive and end a game.
+
+#include "standin/exports/Call.h"
+
+using namespace standin;
+
+namespace kestrovan {
+
+namespace {
+
+void Start(const Call& call, const GameParameters* parameters, GameStart start) {
+    if (!parameters) {
+        call.GetHost().Exit();
+        call.GetLibrary().GetDiagnostics().Report("A game cannot start without its parameters.");
+        return;
+    }
+    start.parameters = *parameters;
+    call.GetHost().Start(start);
+}
+
+} // namespace
+
+void entry::Initialize(const char* dataPath, std::int32_t processorCount) {
+    const Call call(EntryPoint::Initialize, dataPath, processorCount);
+    call.GetHost().Initialize(ViewText(dataPath));
+}
+
+void entry::Shutdown() {
+    const Call call(EntryPoint::Shutdown);
+    call.GetLibrary().Shutdown();
+}
+
+void entry::SetGameOptionsListener(GameOptionsListenerDelegate listener) {
+    const Call call(EntryPoint::SetGameOptionsListener, listener);
+    call.GetHost().SetListener(listener);
+}
+
+void entry::SetSaveDataFunc(SaveWorldDataDelegate callback) {
+    const Call call(EntryPoint::SetSaveDataFunc, callback);
+    call.GetHost().SetSaveCallback(callback);
+}
+
+void entry::SetDebugFunction(DebugTextDelegate callback) {
+    const Call call(EntryPoint::SetDebugFunction, callback);
+    call.GetLibrary().GetDiagnostics().SetCallback(callback);
+}
+
+void entry::StartGame(const GameParameters* parameters, std::int32_t numPlayers, const AppPlayerData* players,
+                      std::uint32_t randomSeed) {
+    const auto seats = ViewArray(players, numPlayers);
+    const Call call(EntryPoint::StartGame, parameters, seats, randomSeed);
+    Start(call, parameters, {.players = seats, .randomSeed = randomSeed});
+}
+
+void entry::StartTutorial(const GameParameters* parameters, std::int32_t numPlayers, const AppPlayerData* players,
+                          std::uint32_t randomSeed, std::int32_t setupStepCount, const TutorialAIStep* setupSteps,
+                          std::int32_t aiSetupStepCount, std::int32_t aiStepCount, const TutorialAIStep* aiSteps,
+                          std::int32_t drawDeckOrderCount, const std::uint16_t* drawDeckOrder,
+                          std::int32_t randomDieResultCount, const std::uint8_t* randomDieResults) {
+    const auto seats = ViewArray(players, numPlayers);
+    const TutorialScript script{ViewArray(setupSteps, setupStepCount), aiSetupStepCount,
+                                ViewArray(aiSteps, aiStepCount), ViewArray(drawDeckOrder, drawDeckOrderCount),
+                                ViewArray(randomDieResults, randomDieResultCount)};
+    const Call call(EntryPoint::StartTutorial, parameters, seats, randomSeed, script.setupSteps,
+                    script.aiSetupStepCount, script.aiSteps, script.drawDeckOrder, script.randomDieResults);
+    Start(call, parameters, {.players = seats, .randomSeed = randomSeed, .tutorial = script});
+}
+
+void entry::ResumeGame(const void* worldData, std::int32_t byteCount, std::int32_t worldDataVersion) {
+    const Call call(EntryPoint::ResumeGame, worldData, byteCount, worldDataVersion);
+    call.GetHost().Resume(ViewArray(static_cast<const std::byte*>(worldData), byteCount), worldDataVersion);
+}
+
+void entry::ExitCurrentGame() {
+    const Call call(EntryPoint::ExitCurrentGame);
+    call.GetHost().Exit();
+}
+
+std::int32_t entry::UpdateGame(void* buffer, std::int32_t bufferBytes) {
+    const Call call(EntryPoint::UpdateGame, buffer, bufferBytes);
+    return call.GetHost().Update(ViewBuffer(buffer, bufferBytes));
+}
+
+std::int32_t entry::ForceUpdateStateMachineInput(void* buffer, std::int32_t bufferBytes) {
+    const Call call(EntryPoint::ForceUpdateStateMachineInput, buffer, bufferBytes);
+    call.GetHost().ForceInput();
+    return 0;
+}
+
+void entry::SelectGameOption(std::int32_t optionIndex) {
+    const Call call(EntryPoint::SelectGameOption, optionIndex);
+    call.GetHost().Select(optionIndex, std::nullopt);
+}
+
+void entry::SelectGameOptionWithData(std::int32_t optionIndex, std::uint32_t selectionData) {
+    const Call call(EntryPoint::SelectGameOptionWithData, optionIndex, selectionData);
+    call.GetHost().Select(optionIndex, selectionData);
+}
+
+void entry::ResendGameOptionsList() {
+    const Call call(EntryPoint::ResendGameOptionsList);
+    call.GetHost().ResendOptions();
+}
+
+std::int32_t entry::HasTemporaryMoveBuffer() {
+    const Call call(EntryPoint::HasTemporaryMoveBuffer);
+    return call.Answer<std::int32_t>(call.GetGame().HasUncommittedMoves());
+}
+
+void entry::CommitTemporaryMoveBuffer() {
+    const Call call(EntryPoint::CommitTemporaryMoveBuffer);
+    call.GetHost().Commit();
+}
+
+void entry::RevertTemporaryMoveBuffer() {
+    const Call call(EntryPoint::RevertTemporaryMoveBuffer);
+    call.GetHost().Revert();
+}
+
+void entry::SetTutorialAIStepHint(SelectionHint selectionHint) {
+    const Call call(EntryPoint::SetTutorialAIStepHint, selectionHint);
+    call.GetHost().SetTutorialStepHint(selectionHint);
+}
+
+} // namespace kestrovan

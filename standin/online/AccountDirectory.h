@@ -1,0 +1,44 @@
+#pragma once
+
+#include "library/records/NetworkEvent.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace standin {
+
+/// What a user logs in with.
+struct Credentials {
+    std::string email;
+    std::string password;
+};
+
+/// The simulated service's accounts. It starts empty and lives in memory only, so no password outlasts the run.
+/// E-mail addresses and user names are compared ignoring case.
+class AccountDirectory {
+public:
+    /// Returns the code that answers the request.
+    kestrovan::EServerError Create(const Credentials& credentials, std::string_view username, bool bActivated);
+
+    void Activate(std::string_view email);
+
+    /// Returns the user's id, or the reason for refusing the login.
+    std::variant<std::uint32_t, kestrovan::EServerError> Authenticate(const Credentials& credentials) const;
+
+private:
+    struct Account {
+        std::uint32_t userID;
+        Credentials credentials;
+        std::string username;
+        bool bActivated;
+
+        bool HasEmail(std::string_view email) const;
+    };
+
+    std::vector<Account> m_accounts;
+};
+
+} // namespace standin
