@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/Result.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string_view>
+
+namespace kestrovan {
+
+/// What the client was asked for when it was started.
+struct CommandLine {
+    bool bHelp = false;
+    bool bHeadless = false;
+    std::optional<std::uint64_t> frameLimit;
+
+    /// The arguments come without the program's name.
+    static engine::Result<CommandLine> Parse(std::span<const char* const> arguments);
+    static std::string_view GetUsage();
+};
+
+} // namespace kestrovan

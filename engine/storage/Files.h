@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/Result.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <span>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+using Bytes = std::vector<std::byte>;
+
+inline std::span<const std::byte> AsBytes(std::string_view text) {
+    return std::as_bytes(std::span(text));
+}
+
+inline std::string_view AsText(std::span<const std::byte> bytes) {
+    return {reinterpret_cast<const char*>(bytes.data()), bytes.size()};
+}
+
+/// Whether a write waits until the disk has it. Without the flush it survives a crash of the program, but perhaps not
+/// a loss of power.
+enum class Flush { No, ToDisk };
+
+bool FileExists(const std::filesystem::path& path);
+
+Result<Bytes> ReadFile(const std::filesystem::path& path);
+
+/// Creates or replaces the file, and its folder if need be. The content goes to a temporary file that is then renamed
+/// into place, so the file is never seen cut short and a failure leaves the old content.
+Result<> WriteFile(const std::filesystem::path& path, std::span<const std::byte> content, Flush flush = Flush::ToDisk);
+
+/// Moves a file, replacing any at the destination in one step.
+Result<> RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, Flush flush = Flush::ToDisk);
+
+/// A file that does not exist counts as deleted.
+Result<> DeleteFile(const std::filesystem::path& path);
+
+} // namespace engine

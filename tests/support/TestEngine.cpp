@@ -1,0 +1,20 @@
+#include "tests/support/TestEngine.h"
+
+namespace test {
+
+engine::SceneObject& TestEngine::CreateObject(std::string name) {
+    return GetScenes().GetActiveScene().CreateObject(std::move(name));
+}
+
+void TestEngine::Step(int frames, double secondsEach) {
+    for (int i = 0; i < frames; ++i)
+        RunFrame(engine::ToMicroseconds(secondsEach));
+}
+
+bool TestEngine::StepUntil(const std::function<bool()>& condition, int frameLimit) {
+    for (int frame = 0; frame < frameLimit && !condition(); ++frame)
+        Step();
+    return condition();
+}
+
+} // namespace test
