@@ -9,6 +9,10 @@ using Microseconds = std::int64_t;
 
 Microseconds ToMicroseconds(double seconds);
 
+constexpr double ToSeconds(Microseconds time) {
+    return static_cast<double>(time) / 1e6;
+}
+
 /// Game time. It moves only when a frame is run, by the time that the frame's caller passes in.
 class Clock {
 public:
@@ -34,8 +38,6 @@ public:
     float GetFixedDeltaTime() const { return static_cast<float>(ToSeconds(k_fixedStep)); }
 
 private:
-    static double ToSeconds(Microseconds time) { return static_cast<double>(time) / 1e6; }
-
     std::uint64_t m_frameCount = 0;
     Microseconds m_now = 0;
     Microseconds m_delta = 0;
