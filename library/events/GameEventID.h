@@ -51,4 +51,6 @@ enum class GameEventID : std::int32_t {
     AchievementData = 65,
 };
 
+inline constexpr GameEventID k_lastGameEventID = GameEventID::AchievementData;
+
 } // namespace kestrovan

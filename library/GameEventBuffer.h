@@ -1,0 +1,97 @@
+#pragma once
+
+#include "engine/core/CallbackList.h"
+#include "library/GameEventFeedback.h"
+#include "library/events/EventFraming.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace kestrovan {
+
+/// The client's end of the event stream. It fetches a batch of events and hands each to the handlers of its id. A
+/// handler can stop the batch for the frame; the rest is then delivered before the library is asked again.
+class GameEventBuffer {
+public:
+    /// Writes framed events into the buffer and returns their number.
+    using GameEventBufferUpdateDelegate = std::function<std::int32_t(std::span<std::byte> buffer)>;
+
+    /// The handlers of one id, in the order in which they were registered.
+    using GameEventIntPtr = engine::CallbackList<std::span<const std::byte>, GameEventFeedback&>;
+
+    GameEventBuffer() = default;
+    GameEventBuffer(const GameEventBuffer&) = delete;
+    GameEventBuffer& operator=(const GameEventBuffer&) = delete;
+
+    /// Until this is called, the buffer takes no handlers and does nothing.
+    void Init(engine::Engine& engine);
+    void SetUpdateDelegate(GameEventBufferUpdateDelegate pump) { m_UpdateDelegate = std::move(pump); }
+
+    /// Registers a handler of the raw payload. Like every handler, it is called only for as long as its owner lives.
+    void RegisterEventHandler(GameEventID id, const engine::HandleTarget& owner, GameEventIntPtr::Callback handler) {
+        AddHandler(id, 0, owner, std::move(handler));
+    }
+
+    /// Registers a handler that receives a copy of the event's record.
+    template <EventRecord Event, std::invocable<const Event&, GameEventFeedback&> Handler>
+    void RegisterEventHandler(const engine::HandleTarget& owner, Handler handler) {
+        AddHandler(Event::k_id, sizeof(Event), owner,
+                   [handler = std::move(handler)](std::span<const std::byte> payload, GameEventFeedback& feedback) {
+                       if (const std::optional<Event> event = ReadRecord<Event>(payload))
+                           handler(*event, feedback);
+                   });
+    }
+
+    /// Registers a member function of the owner for the event whose record it takes.
+    template <class Owner, EventRecord Event>
+    void RegisterEventHandler(Owner& owner, void (Owner::*handler)(const Event&, GameEventFeedback&)) {
+        RegisterEventHandler<Event>(owner, std::bind_front(handler, &owner));
+    }
+
+    /// Fetches a batch if the last one is used up, and delivers events until a handler stops it. Call it once a frame.
+    void Update();
+
+    /// Dispatches the event at the start of `events` and returns what follows it. A malformed event is logged and
+    /// gives nothing, because there is no telling where the next one begins.
+    std::optional<std::span<const std::byte>> HandleEvent(std::span<const std::byte> events);
+
+    /// Delivers all that `source` writes in one go, whatever the handlers ask, and leaves a pending batch as it is.
+    /// With `GetCurrentOperationsDisplayEvents` as the source, this replays the operation in progress.
+    void Replay(const GameEventBufferUpdateDelegate& source);
+
+    /// Drops the rest of the batch.
+    void Reset() { m_EventsRemainingToProcess = 0; }
+
+    std::int32_t GetEventsRemainingToProcess() const { return m_EventsRemainingToProcess; }
+
+private:
+    struct Handlers {
+        GameEventIntPtr list;
+        std::size_t recordBytes = 0;
+    };
+
+    void AddHandler(GameEventID id, std::size_t recordBytes, const engine::HandleTarget& owner,
+                    GameEventIntPtr::Callback handler);
+    Handlers* FindHandlers(GameEventID id);
+    void Pump();
+    void DeliverBatch();
+    void Dispatch(const FramedEvent& event);
+
+    engine::Engine* m_engine = nullptr;
+    GameEventBufferUpdateDelegate m_UpdateDelegate;
+    std::vector<std::byte> m_EventBuffer;
+    std::span<const std::byte> m_EventBufferPtr; ///< The buffer from the read position on.
+    std::int32_t m_EventsRemainingToProcess = 0;
+    bool m_bBreakFromEventLoop = false;
+    bool m_bUpdating = false;
+    std::optional<std::uint64_t> m_lastPumpFrame;
+    std::vector<Handlers> m_EventDictionary; ///< Indexed by id.
+};
+
+} // namespace kestrovan
