@@ -2,6 +2,7 @@
 
 #include "app/Scenes.h"
 #include "engine/storage/SettingsStore.h"
+#include "library/LibraryServices.h"
 
 #include <chrono>
 #include <random>
@@ -18,6 +19,7 @@ constexpr std::string_view k_assetsFolderSetting = "Paths_Assets";
 Application::Application(CommandLine commandLine, engine::Folders folders, engine::Log log)
     : m_commandLine(commandLine), m_engine(std::move(log), std::random_device{}()) {
     InstallStorage(std::move(folders));
+    InstallRulesLibrary();
     RegisterScenes(m_engine.GetScenes());
     LoadFirstScene(m_engine.GetScenes());
 }
@@ -36,6 +38,12 @@ void Application::InstallStorage(engine::Folders folders) {
     if (const std::string assets = settings.GetString(k_assetsFolderSetting); !assets.empty())
         folders.assets = assets;
     services.Emplace<engine::Folders>(std::move(folders));
+}
+
+void Application::InstallRulesLibrary() {
+    const engine::Services& services = m_engine.GetServices();
+    InstallLibraryServices(
+        m_engine, ChooseLibraryFile(services.Get<engine::Folders>().program, services.Get<engine::SettingsStore>()));
 }
 
 bool Application::IsFinished() const {

@@ -16,6 +16,7 @@ public:
 
 private:
     void InstallStorage(engine::Folders folders);
+    void InstallRulesLibrary();
     bool IsFinished() const;
 
     CommandLine m_commandLine;

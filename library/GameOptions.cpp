@@ -31,7 +31,8 @@ struct GameOptions::Filter {
 
 void GameOptions::Initialize() {
     Reset();
-    // The listener stays registered after this service is gone, because nothing may call the library after its shutdown.
+    // The listener stays registered after this service is gone, because nothing may call the library after its
+    // shutdown.
     m_library.SetGameOptionsListener(
         [self = engine::Handle<GameOptions>(this)](std::int32_t, std::string_view prompt, auto options) {
             if (self)
@@ -114,7 +115,8 @@ bool GameOptions::SelectOptionByHintAndInstanceIDList(SelectionHint hint, Instan
 }
 
 bool GameOptions::IsSelectable(const Filter& filter) const {
-    return std::ranges::any_of(m_GameOption, [&](const GameOption& option) { return !option.isHidden && filter(option); });
+    return std::ranges::any_of(m_GameOption,
+                               [&](const GameOption& option) { return !option.isHidden && filter(option); });
 }
 
 bool GameOptions::IsSelectableHint(SelectionHint hint) const {

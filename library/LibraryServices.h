@@ -10,8 +10,8 @@ class SettingsStore;
 namespace kestrovan {
 
 /// The file of the rules library: the one that the environment variable KESTROVAN_LIBRARY names, else the one that the
-/// setting "Paths_Library" names, else "libKestrovanLib.so". A relative name is taken from the program's folder, so that
-/// the working directory never decides which code runs.
+/// setting "Paths_Library" names, else "libKestrovanLib.so". A relative name is taken from the program's folder, so
+/// that the working directory never decides which code runs.
 std::filesystem::path ChooseLibraryFile(const std::filesystem::path& programFolder,
                                         const engine::SettingsStore& settings);
 
