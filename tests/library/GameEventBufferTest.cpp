@@ -1,0 +1,184 @@
+#include "library/GameEventBuffer.h"
+#include "engine/core/SceneObject.h"
+#include "library/events/GameEvent.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+#include <deque>
+#include <limits>
+
+namespace kestrovan {
+namespace {
+
+using namespace testing;
+using Bytes = std::vector<std::byte>;
+using GameEvent::TrackFunding;
+using GameEvent::TrackPrestige;
+
+/// Writes down the prestige values that it gets, and stops the batch at a negative one.
+class Board final : public engine::Component {
+public:
+    explicit Board(std::string& trace) : m_trace(trace) {}
+
+    void HandleEventPrestige(const TrackPrestige& event, GameEventFeedback& feedback) {
+        m_trace += fmt::format("{} ", event.track_prestige);
+        feedback.bBreakFromUpdateLoop = event.track_prestige < 0;
+    }
+
+private:
+    std::string& m_trace;
+};
+
+Bytes Prestige(std::int32_t value) {
+    return test::FrameEvents(TrackPrestige{value});
+}
+
+/// An event whose header claims `size`, followed by `payloadBytes` zeros.
+Bytes Raw(std::int32_t size, GameEventID id, std::size_t payloadBytes) {
+    const EventHeader header{size, id};
+    Bytes bytes(sizeof(header) + payloadBytes);
+    std::ranges::copy(AsBytes(header), bytes.begin());
+    return bytes;
+}
+
+/// An event without a handler that takes up `size` bytes.
+Bytes Filler(std::int32_t size, std::int32_t id = 4) {
+    return Raw(size, GameEventID{id}, static_cast<std::size_t>(size) - sizeof(EventHeader));
+}
+
+struct Batch {
+    std::vector<Bytes> events;
+    std::optional<std::int32_t> claimedCount;
+
+    std::int32_t operator()(std::span<std::byte> buffer) const {
+        std::ranges::fill(buffer, std::byte{});
+        auto end = buffer.begin();
+        for (const Bytes& event : events)
+            end = std::ranges::copy(event, end).out;
+        return claimedCount.value_or(static_cast<std::int32_t>(events.size()));
+    }
+};
+
+/// A buffer whose trace shows each pump as "pump" and each end of a frame as "|".
+struct Rig {
+    explicit Rig(std::deque<Batch> queued) : batches(std::move(queued)) {
+        buffer.Init(engine);
+        buffer.RegisterEventHandler(board, &Board::HandleEventPrestige);
+        buffer.SetUpdateDelegate([this](std::span<std::byte> bytes) {
+            EXPECT_EQ(bytes.size(), 16384u);
+            trace += "pump ";
+            if (batches.empty())
+                return 0;
+            const std::int32_t count = batches.front()(bytes);
+            batches.pop_front();
+            return count;
+        });
+    }
+
+    void OnFunding(std::function<void(GameEventFeedback&)> action) {
+        buffer.RegisterEventHandler<TrackFunding>(
+            board, [action](const TrackFunding&, GameEventFeedback& feedback) { action(feedback); });
+    }
+
+    std::string Run(int frames) {
+        for (int frame = 0; frame < frames; ++frame) {
+            engine.Step();
+            buffer.Update();
+            trace += "| ";
+        }
+        return std::exchange(trace, {});
+    }
+
+    std::deque<Batch> batches;
+    std::string trace;
+    test::TestEngine engine;
+    Board& board = engine.CreateObject("board").AddComponent<Board>(trace);
+    GameEventBuffer buffer;
+};
+
+const Bytes k_funding = test::FrameEvents(TrackFunding{});
+
+TEST(GameEventBuffer, DeliversEachKindOfBatch) {
+    constexpr GameEventID k_id = TrackPrestige::k_id;
+    constexpr std::int32_t k_largest = std::numeric_limits<std::int32_t>::max();
+    const struct {
+        const char* name;
+        Batch batch;
+        const char* trace;
+        std::size_t errors;
+    } cases[] = {
+        {"a break in the first of three", {{Prestige(-1), Prestige(2), Prestige(3)}}, "pump -1 | 2 3 | pump 9 | ", 0},
+        {"a break in the last", {{Prestige(1), Prestige(-2)}}, "pump 1 -2 | pump 9 | pump | ", 0},
+        {"unknown ids of odd sizes",
+         {{Filler(9), Filler(11, 66), Filler(9, -1), Prestige(1)}},
+         "pump 1 | pump 9 | pump | ",
+         0},
+        {"a payload longer than its record", {{Raw(13, k_id, 5), Prestige(1)}}, "pump 0 1 | pump 9 | pump | ", 0},
+        {"a payload shorter than its record", {{Raw(11, k_id, 3), Prestige(1)}}, "pump 1 | pump 9 | pump | ", 1},
+        {"an event of 8 bytes", {{Prestige(1), Raw(8, k_id, 0), Prestige(2)}}, "pump 1 | pump 9 | pump | ", 1},
+        {"a negative size", {{Prestige(1), Raw(-12, k_id, 4), Prestige(2)}}, "pump 1 | pump 9 | pump | ", 1},
+        {"the largest size", {{Raw(k_largest, k_id, 4), Prestige(2)}}, "pump | pump 9 | pump | ", 1},
+        {"an event that ends with the buffer", {{Filler(16372), Prestige(1)}}, "pump 1 | pump 9 | pump | ", 0},
+        {"an event one byte past the buffer", {{Filler(16372), Raw(13, k_id, 4)}}, "pump | pump 9 | pump | ", 1},
+        {"a header past the buffer", {{Filler(16380)}, 2}, "pump | pump 9 | pump | ", 1},
+        {"a count above the events", {{Prestige(1)}, k_largest}, "pump 1 | pump 9 | pump | ", 1},
+        {"a count below the events", {{Prestige(1), Prestige(2)}, 1}, "pump 1 | pump 9 | pump | ", 0},
+        {"a negative count", {{Prestige(1)}, -1}, "pump | pump 9 | pump | ", 0},
+    };
+    for (const auto& [name, batch, trace, errors] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig({batch, Batch{{Prestige(9)}}});
+        EXPECT_EQ(rig.Run(3), trace);
+        EXPECT_EQ(rig.engine.GetErrors().size(), errors);
+    }
+}
+
+TEST(GameEventBuffer, EveryHandlerOfAnEventRunsInOrderEvenAfterABreakAndSeesOnlyItsPayload) {
+    Rig rig({Batch{{Prestige(-1), Prestige(2)}}});
+    rig.buffer.RegisterEventHandler(TrackPrestige::k_id, rig.board, [&](std::span<const std::byte> payload, auto&) {
+        rig.trace += fmt::format("({} bytes) ", payload.size());
+    });
+    EXPECT_EQ(rig.Run(2), "pump -1 (4 bytes) | 2 (4 bytes) | ");
+}
+
+TEST(GameEventBuffer, AResetDropsTheRestOfTheBatchFromOutsideOrInsideAHandler) {
+    Rig rig({Batch{{Prestige(-1), Prestige(2)}}, Batch{{k_funding, Prestige(3)}}, Batch{{Prestige(4)}}});
+    rig.OnFunding([&](GameEventFeedback&) { rig.buffer.Reset(); });
+    EXPECT_EQ(rig.Run(1), "pump -1 | ");
+    EXPECT_EQ(rig.buffer.GetEventsRemainingToProcess(), 1);
+    rig.buffer.Reset();
+    EXPECT_EQ(rig.Run(2), "pump | pump 4 | ");
+}
+
+TEST(GameEventBuffer, AHandlerWhoseComponentGoesInTheMiddleOfABatchIsNotCalledAgain) {
+    Rig rig({Batch{{Prestige(1), k_funding, Prestige(2)}}, Batch{{Prestige(3)}}});
+    rig.OnFunding([&](GameEventFeedback&) { rig.board.DestroyNow(); });
+    EXPECT_EQ(rig.Run(2), "pump 1 | pump | ");
+}
+
+TEST(GameEventBuffer, TheLibraryIsPumpedOnceAFrameAndNeverFromInsideAHandler) {
+    Rig rig({Batch{{k_funding, Prestige(1)}}, Batch{{Prestige(2)}}});
+    rig.OnFunding([&](GameEventFeedback&) { rig.buffer.Update(); });
+    EXPECT_EQ(rig.Run(1), "pump 1 | ");
+    rig.buffer.Update();
+    EXPECT_EQ(rig.trace, "");
+    EXPECT_THAT(rig.engine.GetErrors(), ElementsAre(HasSubstr("inside itself"), HasSubstr("already pumped")));
+    EXPECT_EQ(rig.Run(1), "pump 2 | ");
+}
+
+// The board replays the operation in progress while it handles the end of the loading.
+TEST(GameEventBuffer, AReplayIgnoresBreaksAndLeavesTheBatchAroundItAlone) {
+    for (const bool bOuterBreak : {false, true}) {
+        Rig rig({Batch{{k_funding, Prestige(1)}}});
+        rig.OnFunding([&](GameEventFeedback& feedback) {
+            feedback.bBreakFromUpdateLoop = bOuterBreak;
+            rig.buffer.Replay(Batch{{Prestige(-7), Prestige(bOuterBreak ? 8 : -8)}});
+        });
+        EXPECT_EQ(rig.Run(2), bOuterBreak ? "pump -7 8 | 1 | " : "pump -7 -8 1 | pump | ");
+    }
+}
+
+} // namespace
+} // namespace kestrovan
