@@ -34,6 +34,9 @@ public:
     /// Removes and returns the calls received so far.
     virtual std::vector<RecordedCall> TakeCalls() = 0;
 
+    /// Removes and returns the breaches of the call rules seen so far.
+    virtual std::vector<std::string> TakeBreaches() = 0;
+
     virtual void SetServiceConditions(const ServiceConditions& conditions) = 0;
     virtual void ActivateAccount(std::string_view email) = 0;
     virtual void LoseConnection() = 0;

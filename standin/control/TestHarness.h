@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/control/ContractChecker.h"
 #include "standin/control/RecordedCall.h"
 #include "standin/control/Script.h"
 
@@ -8,7 +9,8 @@
 
 namespace standin {
 
-/// What the stand-in keeps only under test: the call record, the answers set for queries, and the script.
+/// What the stand-in keeps only under test: the call record, the answers set for queries, the script and the
+/// contract checker.
 class TestHarness {
 public:
     void Record(RecordedCall call) { m_calls.push_back(std::move(call)); }
@@ -20,6 +22,7 @@ public:
     const std::vector<std::byte>* FindAnswer(const RecordedCall& call) const;
 
     Script& GetScript() { return m_script; }
+    ContractChecker& GetChecker() { return m_checker; }
 
 private:
     struct Answer {
@@ -30,6 +33,7 @@ private:
     std::vector<RecordedCall> m_calls;
     std::vector<Answer> m_answers;
     Script m_script;
+    ContractChecker m_checker;
 };
 
 } // namespace standin

@@ -34,11 +34,13 @@ std::int32_t GameHost::Update(std::span<std::byte> buffer) {
     return count;
 }
 
-void GameHost::Select(std::int32_t position, std::optional<std::uint32_t> data) {
-    if (!m_session || !m_session->Select(position, data))
+std::optional<SelectionHint> GameHost::Select(std::int32_t position, std::optional<std::uint32_t> data) {
+    const std::optional<SelectionHint> hint = m_session ? m_session->Select(position, data) : std::nullopt;
+    if (!hint)
         m_diagnostics.Report("Option " + std::to_string(position) + " is not on offer.");
     else if (m_bAnswersInsideSelection)
         ForceInput();
+    return hint;
 }
 
 void GameHost::ForceInput() {

@@ -30,7 +30,8 @@ public:
     void Exit() { m_session.reset(); }
 
     std::int32_t Update(std::span<std::byte> buffer);
-    void Select(std::int32_t position, std::optional<std::uint32_t> data);
+    /// Gives the hint of the chosen option, or none if the position is not in the open list.
+    std::optional<SelectionHint> Select(std::int32_t position, std::optional<std::uint32_t> data);
     void ForceInput();
     void ResendOptions();
     void Commit();

@@ -26,13 +26,13 @@ std::int32_t GameSession::SendLoadProgress(std::span<std::byte> buffer) {
     return count;
 }
 
-bool GameSession::Select(std::int32_t position, std::optional<std::uint32_t> data) {
+std::optional<SelectionHint> GameSession::Select(std::int32_t position, std::optional<std::uint32_t> data) {
     const std::vector<GameOption>& options = m_output.m_options.options;
     if (!IsListOpen() || position < 0 || position >= std::ssize(options))
-        return false;
+        return std::nullopt;
     const auto index = static_cast<std::size_t>(position);
     m_selection = Selection{index, options[index], data};
-    return true;
+    return options[index].selectionHint;
 }
 
 bool GameSession::ApplySelection() {

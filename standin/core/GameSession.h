@@ -19,8 +19,8 @@ public:
     /// Advances the loading or the game, and returns how many events it wrote.
     std::int32_t Update(std::span<std::byte> buffer);
 
-    /// Notes the client's choice. Returns false, noting nothing, unless the position is in the list that is open.
-    bool Select(std::int32_t position, std::optional<std::uint32_t> data);
+    /// Notes the client's choice. Gives the option's hint, or none, noting nothing, if it is not in the open list.
+    std::optional<SelectionHint> Select(std::int32_t position, std::optional<std::uint32_t> data);
 
     /// Hands the noted choice to the game, if there is one, and says whether there was.
     bool ApplySelection();

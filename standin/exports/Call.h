@@ -6,8 +6,8 @@
 
 namespace standin {
 
-/// One call of an entry point. Every export begins by making one, which under test records the call and lets an answer
-/// that the test has set take the place of the library's own.
+/// One call of an entry point. Every export begins by making one, which under test records and checks the call and
+/// lets an answer that the test has set take the place of the library's own.
 class Call {
 public:
     template <class... Arguments>
@@ -16,12 +16,33 @@ public:
             RecordedCall call{entryPoint, DescribeEach(arguments...)};
             m_testAnswer = harness->FindAnswer(call);
             harness->Record(std::move(call));
+            m_checker = &harness->GetChecker();
+            m_checker->CheckOrder(entryPoint);
         }
     }
 
     Library& GetLibrary() const { return m_library; }
     GameHost& GetHost() const { return m_library.GetHost(); }
     const GameQueries& GetGame() const { return GetHost().GetGame(); }
+
+    /// The caller's buffer, which breaches the contract if it is smaller than `neededBytes`.
+    std::span<std::byte> GetBuffer(void* buffer, std::int64_t bufferBytes, std::int64_t neededBytes) const {
+        const std::span<std::byte> bytes = ViewBuffer(buffer, bufferBytes);
+        if (m_checker && neededBytes > 0)
+            m_checker->CheckRoom(bytes.size(), static_cast<std::size_t>(neededBytes));
+        return bytes;
+    }
+
+    /// The caller's buffer for a list, whose length is the caller's choice; only a null one is a breach.
+    std::span<std::byte> GetBuffer(void* buffer, std::int64_t bufferBytes) const {
+        return GetBuffer(buffer, bufferBytes, bufferBytes);
+    }
+
+    void Select(std::int32_t position, std::optional<std::uint32_t> data) const {
+        const std::optional<SelectionHint> hint = GetHost().Select(position, data);
+        if (m_checker)
+            m_checker->CheckSelection(position, hint);
+    }
 
     /// These return the test's answer if there is one, and otherwise the library's own.
     template <class Value>
@@ -41,18 +62,20 @@ public:
     template <class Record>
     std::int32_t AnswerRecord(std::optional<Record> own, void* buffer, std::int64_t bufferBytes) const {
         const std::optional<Record> record = Answer(own);
-        return record ? WriteList(std::span(&*record, 1), ViewBuffer(buffer, bufferBytes)) : 0;
+        const std::span<std::byte> bytes = GetBuffer(buffer, bufferBytes, sizeof(Record));
+        return record ? WriteList(std::span(&*record, 1), bytes) : 0;
     }
 
     /// Writes no more than `maxRecords` of the answer, and returns how many it wrote.
     template <class Record>
     std::int32_t AnswerList(std::vector<Record> own, void* buffer, std::int64_t maxRecords) const {
-        return WriteList<Record>(Answer(std::move(own)), ViewBuffer(buffer, maxRecords * std::int64_t{sizeof(Record)}));
+        return WriteList<Record>(Answer(std::move(own)), GetBuffer(buffer, maxRecords * std::int64_t{sizeof(Record)}));
     }
 
 private:
     Library& m_library = Library::Get();
     const std::vector<std::byte>* m_testAnswer = nullptr;
+    ContractChecker* m_checker = nullptr;
 };
 
 } // namespace standin

@@ -78,7 +78,7 @@ void entry::ExitCurrentGame() {
 
 std::int32_t entry::UpdateGame(void* buffer, std::int32_t bufferBytes) {
     const Call call(EntryPoint::UpdateGame, buffer, bufferBytes);
-    return call.GetHost().Update(ViewBuffer(buffer, bufferBytes));
+    return call.GetHost().Update(call.GetBuffer(buffer, bufferBytes, k_eventBufferBytes));
 }
 
 std::int32_t entry::ForceUpdateStateMachineInput(void* buffer, std::int32_t bufferBytes) {
@@ -89,12 +89,12 @@ std::int32_t entry::ForceUpdateStateMachineInput(void* buffer, std::int32_t buff
 
 void entry::SelectGameOption(std::int32_t optionIndex) {
     const Call call(EntryPoint::SelectGameOption, optionIndex);
-    call.GetHost().Select(optionIndex, std::nullopt);
+    call.Select(optionIndex, std::nullopt);
 }
 
 void entry::SelectGameOptionWithData(std::int32_t optionIndex, std::uint32_t selectionData) {
     const Call call(EntryPoint::SelectGameOptionWithData, optionIndex, selectionData);
-    call.GetHost().Select(optionIndex, selectionData);
+    call.Select(optionIndex, selectionData);
 }
 
 void entry::ResendGameOptionsList() {

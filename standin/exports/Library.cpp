@@ -1,6 +1,7 @@
 #include "standin/exports/Library.h"
 
 #include "standin/control/ScriptedRules.h"
+#include "standin/game/GameRules.h"
 
 namespace standin {
 namespace {
@@ -26,10 +27,7 @@ Library::Library(std::optional<TestMode> mode)
 std::unique_ptr<Rules> Library::MakeRules(std::optional<TestMode> mode) {
     if (mode == TestMode::Scripted)
         return std::make_unique<ScriptedRules>(m_harness->GetScript());
-
-    // There are no rules of our own yet, so any other game loads and then waits on an empty script.
-    static Script s_emptyScript;
-    return std::make_unique<ScriptedRules>(s_emptyScript);
+    return std::make_unique<GameRules>(m_diagnostics);
 }
 
 void Library::Shutdown() {

@@ -49,7 +49,7 @@ std::int32_t entry::GetGamePlayerAIState(std::int32_t playerID, void* buffer, st
 std::int32_t entry::GetAssignedCellList(void* buffer, std::int32_t bufferBytes) {
     const Call call(EntryPoint::GetAssignedCellList, buffer, bufferBytes);
     return WriteList<GameData::TokenData>(call.Answer(call.GetGame().GetAssignedCells()),
-                                          ViewBuffer(buffer, bufferBytes));
+                                          call.GetBuffer(buffer, bufferBytes));
 }
 
 std::int32_t entry::GetGameFirstPlotUsed() {
@@ -121,7 +121,7 @@ std::int32_t entry::GetCardInstanceIDFromTokenInstanceID(std::int32_t tokenID) {
 std::int32_t entry::GetCardEventResolveState(std::int32_t cardCount, void* states) {
     const Call call(EntryPoint::GetCardEventResolveState, cardCount, states);
     using State = GameData::CardEventResolveState;
-    const auto buffer = ViewBuffer(states, cardCount * std::int64_t{sizeof(State)});
+    const auto buffer = call.GetBuffer(states, cardCount * std::int64_t{sizeof(State)});
     std::vector<State> cards = ReadList<State>(buffer);
     for (State& card : cards)
         card.resolve_state = call.GetGame().GetCardEventResolveState(card.card_instance_id);
@@ -224,7 +224,7 @@ std::int32_t entry::GetCurrentOperationsDisplayEvents(void* buffer, std::int32_t
     EventQueue events;
     for (const GameEvent::OperationsDisplay& step : call.Answer(call.GetGame().GetOperationInProgress()))
         events.Push(step);
-    return events.MoveInto(ViewBuffer(buffer, bufferBytes));
+    return events.MoveInto(call.GetBuffer(buffer, bufferBytes));
 }
 
 } // namespace kestrovan

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "standin/core/Diagnostics.h"
+#include "standin/core/Rules.h"
+#include "standin/game/world/World.h"
+
+namespace standin {
+
+/// The stand-in's own game as the library sees it: the world that the scripts describe, and the matches played in it.
+class GameRules final : public Rules {
+public:
+    explicit GameRules(const Diagnostics& diagnostics) : m_diagnostics(diagnostics) {}
+
+    void Load(std::string_view scriptFolder) override;
+    std::unique_ptr<RunningGame> Start(const GameStart& start) override;
+    std::unique_ptr<RunningGame> Resume(std::span<const std::byte> worldData, std::int32_t version) override;
+    std::optional<GameData::CardData> FindCard(std::string_view name) const override;
+    std::int32_t FindInstance(InstanceType type, std::string_view name) const override;
+
+private:
+    std::nullptr_t Refuse(const std::string& reason) const;
+
+    const Diagnostics& m_diagnostics;
+    std::optional<World> m_world;
+};
+
+} // namespace standin

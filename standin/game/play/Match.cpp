@@ -1,0 +1,170 @@
+#include "standin/game/play/Match.h"
+
+#include "standin/game/play/Lookahead.h"
+#include "standin/game/play/SaveSummary.h"
+
+namespace standin {
+namespace {
+
+/// Over how many updates the AI thinks about a decision. The bot answers at once.
+constexpr std::size_t k_aiUpdates = 12;
+
+} // namespace
+
+Match::Match(const World& world, SavedMatch match)
+    : m_world(world), m_setup(match.setup), m_state(std::move(match.state)), m_journal{.log = std::move(match.log)},
+      m_table(world, m_setup, m_state, m_journal), m_localSide(FindFirstLocalSide()) {}
+
+Side Match::FindFirstLocalSide() const {
+    const Side decider = m_setup.IsHotseat() ? FindNextDecider(m_world, m_setup, m_state) : Side::NONE;
+    if (decider != Side::NONE)
+        return decider;
+    const Side first = m_setup.firstSeat;
+    return !m_setup.IsHuman(first) && m_setup.IsHuman(GetEnemy(first)) ? GetEnemy(first) : first;
+}
+
+void Match::Update(GameOutput& output) {
+    if (m_menu)
+        return;
+    // The client rebuilds its board on this event, so nothing may have moved behind it.
+    if (!std::exchange(m_bSidesAnnounced, true))
+        return output.Send(GameEvent::AssignSides{m_setup.players.jihadist.id, m_setup.players.us.id});
+
+    const Side localSide = m_localSide;
+    const int turn = m_state.position.phase.turn;
+    Advance();
+    if (m_state.position.phase.turn != turn)
+        Save(output);
+    // The list of a player who has just been handed the device waits until the client has seen the change.
+    if (m_localSide == localSide)
+        Publish(output);
+}
+
+/// Runs steps until the client has something to show or somebody has to decide.
+void Match::Advance() {
+    if (m_deliberation)
+        return Think();
+    if (m_table.IsOver()) {
+        if (!std::exchange(m_bOutcomeAnnounced, true))
+            m_table.GetReporter().ReportOutcome();
+        return;
+    }
+    const Phase phase = m_state.position.phase;
+    while (!m_table.IsOver() && m_journal.events.empty() && m_state.position.phase == phase) {
+        if (std::optional<Decision> decision = m_table.GetDecision())
+            return Ask(std::move(*decision));
+        if (m_undo && m_table.IsNextStepFinal())
+            return RequestCommit();
+        m_table.RunStep();
+    }
+}
+
+/// Brings a decision to its player, unless that is the local one, to whom `Publish` offers it.
+void Match::Ask(Decision decision) {
+    const Side side = decision.side;
+    if (IsLocal(side))
+        return;
+    if (m_undo)
+        return RequestCommit();
+    if (m_setup.IsHuman(side)) {
+        m_localSide = side;
+        return;
+    }
+    const bool bTakesTime = m_setup.IsAI(side) && decision.choices.size() > 1;
+    m_deliberation.emplace(std::move(decision), bTakesTime ? k_aiUpdates : 1);
+    Think();
+}
+
+void Match::Think() {
+    const Side side = m_deliberation->GetSide();
+    const std::optional<Choice> choice =
+        m_deliberation->Think([&](const Choice& each) { return RateChoice(m_world, m_setup, m_state, side, each); });
+    if (!choice)
+        return;
+    m_deliberation.reset();
+    if (m_setup.IsBot(side))
+        m_table.GetReporter().Log("[BOT] " + m_table.GetDecision()->prompt);
+    m_table.Choose(side, *choice);
+}
+
+void Match::RequestCommit() {
+    if (!std::exchange(m_undo->commitRequested, true))
+        m_table.GetReporter().Announce(GameEvent::CommitRequest{});
+}
+
+/// Hands on what the rules have reported, and the list of a decision that is the local player's.
+void Match::Publish(GameOutput& output) {
+    for (std::span<const std::byte> rest = m_journal.events; const auto event = ReadEvent(rest);) {
+        output.Send(*event);
+        rest = rest.subspan(event->GetSize());
+    }
+    m_journal.events.clear();
+
+    if (!m_menu) {
+        if (std::optional<Decision> decision = m_table.GetDecision(); decision && IsLocal(decision->side))
+            m_menu.emplace(std::move(*decision));
+    }
+    if (m_menu)
+        output.Offer(m_menu->GetList(GetBoard().GetPlayerID(m_localSide)));
+}
+
+void Match::Select(const Selection& selection, GameOutput& output) {
+    if (const std::optional<Choice> choice = m_menu->Select(selection.option)) {
+        if (!m_undo)
+            m_undo = Undo{m_state, m_journal.log.size()};
+        m_menu.reset();
+        m_table.Choose(m_localSide, *choice);
+    }
+    Publish(output);
+}
+
+void Match::Commit(GameOutput& output) {
+    m_undo.reset();
+    Save(output);
+}
+
+void Match::Revert(GameOutput& output) {
+    m_state = std::move(m_undo->state);
+    m_journal.log.resize(m_undo->logSize);
+    m_undo.reset();
+    m_menu.reset();
+    m_bOutcomeAnnounced = false;
+    Publish(output);
+}
+
+void Match::Save(GameOutput& output) const {
+    SaveImage image{WriteWorldData(m_world, {m_setup, m_state, m_journal.log})};
+    image.summary = MakeSaveSummary(GetBoard(), FindNextDecider(m_world, m_setup, m_state), image.worldData.size());
+    output.Save(std::move(image));
+}
+
+GameInfo Match::GetInfo() const {
+    const Side opponent = GetEnemy(m_localSide);
+    return {.parameters = m_setup.parameters,
+            .bTutorial = m_setup.tutorial,
+            .bHotseat = m_setup.IsHotseat(),
+            .bAutomata = m_setup.IsBot(opponent),
+            .localPlayerID = m_setup.players[m_localSide].id,
+            .localInstanceID = GetPlayerInstanceID(m_localSide),
+            .localFaction = m_localSide,
+            .opponentPlayerID = m_setup.players[opponent].id,
+            .opponentInstanceID = GetPlayerInstanceID(opponent),
+            .newLocalPlayerID = m_setup.players[m_localSide].id};
+}
+
+std::optional<GameEvent::OutputMessage> Match::GetMessage(std::uint32_t index) const {
+    if (index >= m_journal.log.size())
+        return std::nullopt;
+    return GameEvent::OutputMessage{decltype(GameEvent::OutputMessage::message)(m_journal.log[index]), index};
+}
+
+std::optional<GamePlayerAIState> Match::GetPlayerAIState(PlayerID player) const {
+    return DescribePlayer(player, [&](Side side) {
+        const bool bThinking = m_deliberation && m_deliberation->GetSide() == side;
+        return GamePlayerAIState{.isAIPlayer = !m_setup.IsHuman(side),
+                                 .isAIThinking = bThinking,
+                                 .aiThinkingPercentage = bThinking ? m_deliberation->GetPercentage() : 0};
+    });
+}
+
+} // namespace standin

@@ -1,0 +1,97 @@
+#pragma once
+
+#include "standin/game/world/Card.h"
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace standin {
+
+/// The marker that spares a country one decline of its governance.
+inline constexpr TokenType k_reliefMarker{7};
+
+/// The value of a plot that is a weapon of mass destruction.
+inline constexpr int k_wmdPlotValue = 4;
+
+/// The values of a country that change in play. Those that it has not been given yet are `None`.
+struct CountryStatus {
+    Governance governance = Governance::None;
+    Alignment alignment = Alignment::None;
+    Posture posture = Posture::None;
+
+    bool operator==(const CountryStatus&) const = default;
+};
+
+struct Country {
+    CountryId id = CountryId::None;
+    std::string name;
+    std::string region;
+    Religion religion = Religion::NonMuslim;
+    Governance governance = Governance::None; ///< Only a non-Muslim country has one from the start, and it is fixed.
+    int resources = 0;
+    bool schengen = false;
+    std::vector<CountryId> neighbours;
+
+    bool IsMuslim() const { return religion != Religion::NonMuslim; }
+};
+
+/// Where a token can be.
+enum class TokenPlace : std::uint8_t { OffBoard, Map, CellTrack, TroopTrack, PlotBox, Arsenal, BlackMarket, EventBox };
+
+struct Token {
+    TokenId id = TokenId::None;
+    TokenType type = TokenType::None;
+    int value = 0; ///< Of a plot.
+    Side owner = Side::NONE;
+    TokenPlace start = TokenPlace::OffBoard;
+    CardId card = CardId::None; ///< The card that an event marker carries.
+
+    /// Cells and plots lie face down until something exposes them.
+    bool IsConcealed() const { return type == TokenType::Cell || type == TokenType::Plot; }
+};
+
+/// The opening position of a game.
+struct Scenario {
+    struct Placement {
+        CountryId country = CountryId::None;
+        CountryStatus status;
+        int cells = 0;
+        int troops = 0;
+    };
+
+    int prestige = 0;
+    int funding = 0;
+    std::vector<Placement> placements;
+};
+
+/// Everything that the scripts describe. It never changes once it is loaded. The `Get` functions take only ids that
+/// the world holds; the `Find` functions take any.
+struct World {
+    BySide<std::string> sideNames;
+    std::string troopTrackName;
+    CountryId homeland = CountryId::None;
+    std::vector<Country> countries; ///< Numbered from `CountryId::First` without gaps.
+    std::vector<Token> tokens;      ///< Numbered from `TokenId::First` without gaps.
+    std::vector<Card> cards;        ///< In the order of their ids.
+    std::vector<Scenario> scenarios;
+
+    static std::size_t GetIndex(CountryId id) { return std::size_t{ToNumber(id)} - ToNumber(CountryId::First); }
+    static std::size_t GetIndex(TokenId id) { return std::size_t{ToNumber(id)} - ToNumber(TokenId::First); }
+
+    const Country* Find(CountryId id) const;
+    const Token* Find(TokenId id) const;
+    const Card* Find(CardId id) const;
+    const Country* FindCountry(std::string_view name) const;
+    const Card* FindCard(std::string_view name) const;
+
+    const Country& Get(CountryId id) const { return countries[GetIndex(id)]; }
+    const Token& Get(TokenId id) const { return tokens[GetIndex(id)]; }
+    const Card& Get(CardId id) const { return *Find(id); }
+
+    /// A number that names no scenario gives the first one.
+    const Scenario& GetScenario(std::uint32_t number) const;
+};
+
+} // namespace standin
