@@ -6,7 +6,7 @@ namespace standin {
 namespace {
 
 constexpr BySide<int> k_resourcesToWin{.jihadist = 7, .us = 11};
-constexpr int k_countriesToWin = 13;
+constexpr BySide<int> k_countriesToWin{.jihadist = 11, .us = 13};
 constexpr int k_resourcesPerDeckAgainstBot = 3;
 
 } // namespace
@@ -18,9 +18,9 @@ Outcome FindVictory(const Board& board) {
         return {GameOverType::RESOURCES_JIHADIST, Side::JIHADIST};
     if (us.resources >= k_resourcesToWin.us)
         return {GameOverType::RESOURCES_US, Side::US};
-    if (jihadist.countries >= k_countriesToWin)
+    if (jihadist.countries >= k_countriesToWin.jihadist)
         return {GameOverType::GOVERNANCE_JIHADIST, Side::JIHADIST};
-    if (us.countries >= k_countriesToWin)
+    if (us.countries >= k_countriesToWin.us)
         return {GameOverType::GOVERNANCE_US, Side::US};
     if (board.GetTokensOnMap(TokenType::Cell).empty())
         return {GameOverType::CELLS_ELIMINATED_US, Side::US};

@@ -130,12 +130,15 @@ void AddCard(const ScriptValue& statement, World& world) {
 }
 
 /// A card may refer to one that comes later in the script, so its references are checked last.
-void CheckReferences(const ScriptValue& statement, const World& world) {
-    for (const ScriptValue* reference : {statement.FindField("needs"), statement.FindField("blocked_by"),
-                                         statement.GetField("event").FindField("cancel")}) {
-        const Card* other = world.Find(ReadCardId(reference));
-        if (reference && (!other || other->marker == TokenId::None))
-            reference->Fail("'" + reference->key + "' must name a card that has a marker");
+void CheckReferences(const ScriptValue& table, const World& world) {
+    for (const ScriptValue& field : table.AsTable()) {
+        if (field.key == "event")
+            CheckReferences(field, world);
+        if (field.key != "needs" && field.key != "blocked_by" && field.key != "cancel")
+            continue;
+        const Card* other = world.Find(ReadCardId(&field));
+        if (!other || other->marker == TokenId::None)
+            field.Fail("'" + field.key + "' must name a card that has a marker");
     }
 }
 
