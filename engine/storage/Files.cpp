@@ -57,13 +57,15 @@ bool FileExists(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-Result<Bytes> ReadFile(const fs::path& path) {
+Result<Bytes> ReadFile(const fs::path& path, std::size_t maxSize) {
     const Descriptor file(open(path.c_str(), O_RDONLY | O_CLOEXEC));
     struct stat status {};
     if (!file.IsOpen() || fstat(file.Get(), &status) != 0)
         return Failure("read", path);
     if (S_ISDIR(status.st_mode))
         return Failure("read", path, EISDIR);
+    if (static_cast<std::size_t>(status.st_size) > maxSize)
+        return Failure("read", path, EFBIG);
 
     Bytes content(static_cast<std::size_t>(status.st_size));
     for (std::size_t filled = 0; filled < content.size();) {

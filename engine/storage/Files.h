@@ -3,6 +3,7 @@
 #include "engine/core/Result.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <span>
 #include <string_view>
@@ -26,7 +27,8 @@ enum class Flush { No, ToDisk };
 
 bool FileExists(const std::filesystem::path& path);
 
-Result<Bytes> ReadFile(const std::filesystem::path& path);
+/// A file of more than `maxSize` bytes is refused unread.
+Result<Bytes> ReadFile(const std::filesystem::path& path, std::size_t maxSize = SIZE_MAX);
 
 /// Creates or replaces the file, and its folder if need be. The content goes to a temporary file that is then renamed
 /// into place, so the file is never seen cut short and a failure leaves the old content.
