@@ -4,6 +4,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
+#include "library/startup/LibraryLifetime.h"
 
 #include <fmt/format.h>
 
@@ -35,6 +36,7 @@ std::filesystem::path ChooseLibraryFile(const std::filesystem::path& programFold
 
 void InstallLibraryServices(engine::Engine& engine, const std::filesystem::path& libraryFile) {
     auto& library = engine.GetServices().Emplace<KestrovanLib>(libraryFile, engine.GetLog());
+    engine.GetServices().Emplace<LibraryLifetime>(library);
     engine.GetServices().Emplace<GameOptions>(engine, library);
     if (library.IsLoaded())
         ReportMissingEntryPoints(library, engine.GetLog());

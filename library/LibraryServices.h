@@ -15,8 +15,8 @@ namespace kestrovan {
 std::filesystem::path ChooseLibraryFile(const std::filesystem::path& programFolder,
                                         const engine::SettingsStore& settings);
 
-/// Adds `KestrovanLib` and `GameOptions` to the engine's services, and logs the entry points that the library lacks.
-/// It calls none of them.
+/// Adds `KestrovanLib`, `LibraryLifetime` and `GameOptions` to the engine's services, and logs the entry points that
+/// the library lacks. It calls none of them.
 void InstallLibraryServices(engine::Engine& engine, const std::filesystem::path& libraryFile);
 
 } // namespace kestrovan

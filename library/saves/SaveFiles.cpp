@@ -1,0 +1,67 @@
+#include "library/saves/SaveFiles.h"
+
+#include "engine/core/Log.h"
+#include "library/saves/SummaryFile.h"
+
+namespace kestrovan {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// A summary takes less than a kilobyte, so a much larger file is not worth reading.
+constexpr std::size_t k_maxSummarySize = 64 * 1024;
+
+/// Where the next content of a file waits until that of the other file is on the disk too.
+fs::path GetStaged(fs::path file) {
+    return file += ".new";
+}
+
+} // namespace
+
+SaveFiles SaveFiles::ForSlot(const fs::path& dataFolder, std::int32_t slot) {
+    return {dataFolder / fmt::format("Save{}Short.dat", slot), dataFolder / fmt::format("Save{}Full.dat", slot)};
+}
+
+engine::Result<> SaveFiles::Write(std::span<const std::byte> worldData, const ShortSaveStruct& record,
+                                  engine::Flush flush) const {
+    if (worldData.size() > k_maxWorldDataSize)
+        return engine::Error{fmt::format("Refusing to save world data of size {}", worldData.size())};
+    const engine::Bytes summary = FormatSummary(MakeStoredSummary(record, static_cast<std::int32_t>(worldData.size())));
+
+    // Staging new world data would make an earlier save that still lacks its summary look as if it had never counted.
+    engine::Result<> result = CompleteInterruptedSave();
+    if (result)
+        result = engine::WriteFile(GetStaged(fullFile), worldData, flush);
+    if (result)
+        result = engine::WriteFile(GetStaged(shortFile), summary, flush);
+    if (result)
+        result = engine::RenameFile(GetStaged(fullFile), fullFile, flush);
+    if (result)
+        result = engine::RenameFile(GetStaged(shortFile), shortFile, flush);
+    return result;
+}
+
+engine::Result<> SaveFiles::CompleteInterruptedSave() const {
+    if (engine::FileExists(GetStaged(shortFile)) && !engine::FileExists(GetStaged(fullFile)))
+        return engine::RenameFile(GetStaged(shortFile), shortFile);
+    return {};
+}
+
+std::optional<ShortSaveStruct> SaveFiles::ReadSummary(engine::Log& log) const {
+    const auto content = engine::ReadFile(shortFile, k_maxSummarySize);
+    const auto summary = content ? ParseSummary(*content) : content.GetError();
+    if (summary)
+        return *summary;
+    log.Warning("SaveFiles: Skipping the saved game {} - {}", shortFile.string(), summary.GetError().message);
+    return std::nullopt;
+}
+
+engine::Result<engine::Bytes> SaveFiles::ReadWorldData(std::int32_t savedDataSize) const {
+    auto worldData = engine::ReadFile(fullFile, k_maxWorldDataSize);
+    if (worldData && std::ssize(*worldData) != savedDataSize)
+        return engine::Error{fmt::format("{} has {} bytes, but its summary says {}.", fullFile.string(),
+                                         worldData->size(), savedDataSize)};
+    return worldData;
+}
+
+} // namespace kestrovan

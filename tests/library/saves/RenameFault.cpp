@@ -1,0 +1,42 @@
+#include "tests/library/saves/RenameFault.h"
+
+#include "engine/core/Check.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// These are set only in the child process.
+test::Fault s_fault;
+int s_renamesLeft = -1;
+
+} // namespace
+
+extern "C" int rename(const char* from, const char* to) noexcept {
+    if (s_renamesLeft != 0) {
+        --s_renamesLeft;
+        return renameat(AT_FDCWD, from, AT_FDCWD, to);
+    }
+    if (s_fault == test::Fault::Crash)
+        _exit(EXIT_FAILURE);
+    errno = EIO;
+    return -1;
+}
+
+bool test::RunWithRenameFault(Fault fault, int renamesBefore, const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        s_fault = fault;
+        s_renamesLeft = renamesBefore;
+        _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    engine::Check(child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status),
+                  "The child must run and exit.");
+    return WEXITSTATUS(status) == EXIT_SUCCESS;
+}

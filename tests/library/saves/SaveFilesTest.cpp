@@ -1,0 +1,123 @@
+#include "library/saves/SaveFiles.h"
+
+#include "tests/library/saves/RenameFault.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+#include <set>
+
+namespace kestrovan {
+namespace {
+
+namespace fs = std::filesystem;
+using test::Fault;
+using testing::AnyOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// A slot whose saves carry their world data as a player's name too, so that a mixed pair shows.
+struct Slot : test::CapturedLog {
+    test::TemporaryFolder folder;
+    SaveFiles files = SaveFiles::ForSlot(folder.GetPath(), 12);
+    engine::Log log = MakeLog();
+
+    bool Save(const char* world) const {
+        return static_cast<bool>(files.Write(engine::AsBytes(world), {.player1Name = world}, engine::Flush::No));
+    }
+
+    bool SaveWithFault(const char* world, Fault fault, int renamesBefore) const {
+        return test::RunWithRenameFault(fault, renamesBefore, [&] { return Save(world); });
+    }
+
+    /// What the saved-game list would resume. It looks at a copy, so that the slot itself is not repaired.
+    std::string Resume() {
+        const test::TemporaryFolder copy;
+        fs::copy(folder.GetPath(), copy.GetPath());
+        const SaveFiles copied = SaveFiles::ForSlot(copy.GetPath(), 12);
+        EXPECT_TRUE(copied.CompleteInterruptedSave());
+        if (!fs::exists(copied.shortFile) && !fs::exists(copied.fullFile))
+            return "none";
+        const auto summary = copied.ReadSummary(log);
+        const auto world = copied.ReadWorldData(summary ? summary->savedDataSize : -1);
+        return world && engine::AsText(*world) == summary->player1Name.GetText() ? std::string(engine::AsText(*world))
+                                                                                 : "broken";
+    }
+};
+
+TEST(SaveFiles, EachSaveReplacesBothFilesAndLeavesNoOther) {
+    Slot slot;
+    for (const char* world : {"a long first world", "a second", ""}) {
+        ASSERT_TRUE(slot.Save(world));
+        EXPECT_EQ(slot.Resume(), world);
+        EXPECT_THAT(std::set<fs::path>(fs::directory_iterator(slot.folder.GetPath()), {}),
+                    ElementsAre(slot.folder / "Save12Full.dat", slot.folder / "Save12Short.dat"));
+    }
+}
+
+TEST(SaveFiles, RefusesWorldDataOverTheLimit) {
+    Slot slot;
+    ASSERT_TRUE(slot.Save("old"));
+    EXPECT_FALSE(slot.files.Write(engine::Bytes(SaveFiles::k_maxWorldDataSize + 1), {}));
+    EXPECT_EQ(slot.Resume(), "old");
+}
+
+TEST(SaveFiles, RefusesWorldDataOfAnotherSizeThanItsSummarySays) {
+    Slot slot;
+    ASSERT_TRUE(slot.Save("four"));
+    for (const int size : {3, 5, -4})
+        EXPECT_FALSE(slot.files.ReadWorldData(size)) << size;
+}
+
+TEST(SaveFiles, LogsWhyASummaryIsSkipped) {
+    Slot slot;
+    EXPECT_FALSE(slot.files.ReadSummary(slot.log));
+    ASSERT_TRUE(slot.Save("old"));
+    for (const std::uintmax_t size : {std::uintmax_t{700}, std::uintmax_t{1} << 36}) {
+        fs::resize_file(slot.files.shortFile, size);
+        EXPECT_FALSE(slot.files.ReadSummary(slot.log));
+    }
+    EXPECT_THAT(slot.GetWarnings(),
+                ElementsAre(HasSubstr("No such file"), HasSubstr("cut short"), HasSubstr("too large")));
+}
+
+class InterruptedSave : public testing::TestWithParam<Fault> {
+protected:
+    static constexpr int k_renamesOfASave = 4;
+};
+
+TEST_P(InterruptedSave, LeavesTheOldGameUntilTheWorldDataIsInPlaceAndThenTheNew) {
+    for (const std::string before : {"none", "old"}) {
+        std::vector<std::string> resumed;
+        for (int renames = 0; renames <= k_renamesOfASave; ++renames) {
+            Slot slot;
+            ASSERT_TRUE(before == "none" || slot.Save("old"));
+            EXPECT_EQ(slot.SaveWithFault("new", GetParam(), renames), renames == k_renamesOfASave);
+            resumed.push_back(slot.Resume());
+        }
+        EXPECT_THAT(resumed, ElementsAre(before, before, before, "new", "new"));
+    }
+}
+
+TEST_P(InterruptedSave, DoesNotSpoilTheNextOneEvenIfThatIsInterruptedToo) {
+    for (int first = 0; first < k_renamesOfASave; ++first) {
+        for (int second = 0; second <= k_renamesOfASave; ++second) {
+            SCOPED_TRACE(testing::Message() << "after " << first << " and " << second << " renames");
+            Slot slot;
+            ASSERT_TRUE(slot.Save("1st"));
+            slot.SaveWithFault("2nd", GetParam(), first);
+            const std::string before = slot.Resume();
+            slot.SaveWithFault("3rd", GetParam(), second);
+            EXPECT_THAT(slot.Resume(), AnyOf(before, "3rd"));
+            ASSERT_TRUE(slot.Save("4th"));
+            EXPECT_EQ(slot.Resume(), "4th");
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SaveFiles, InterruptedSave, testing::Values(Fault::Crash, Fault::Refusal),
+                         [](const auto& each) { return each.param == Fault::Crash ? "Crash" : "Refusal"; });
+
+} // namespace
+} // namespace kestrovan

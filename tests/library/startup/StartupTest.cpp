@@ -1,0 +1,73 @@
+#include "engine/storage/Folders.h"
+#include "library/startup/DebugStart.h"
+#include "library/startup/InitializeKestrovanLib.h"
+#include "library/startup/LibraryLifetime.h"
+#include "tests/library/LibraryFixture.h"
+
+namespace kestrovan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// Calls the library as late as a component can.
+struct LastCaller : engine::Component {
+    void OnTeardown() override { GetEngine().GetServices().Get<KestrovanLib>().ExitCurrentGame(); }
+};
+
+class LibraryStartup : public testing::Test {
+protected:
+    LibraryStartup() {
+        m_engine->GetServices().Emplace<engine::Folders>(engine::Folders{.data = "/data", .assets = "/assets"});
+        InstallLibraryServices(*m_engine, test::StandIn::GetFile());
+    }
+
+    void Start() { InitializeKestrovanLib::Build(m_engine->GetScenes().GetActiveScene()); }
+
+    const std::string m_processors = std::to_string(LibraryLifetime::GetProcessorCount());
+    test::StandIn m_standIn;
+    std::optional<test::TestEngine> m_engine{std::in_place};
+};
+
+TEST_F(LibraryStartup, PointsTheLibraryAtTheInstalledScriptsAndLogsEachStep) {
+    Start();
+
+    EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre("Initialize(\"/data/Lua\", " + m_processors + ")",
+                                                   "SetSaveDataFunc(callback)", "SetGameOptionsListener(null)"));
+    EXPECT_THAT(m_engine->GetLines(), ElementsAre("Initializing KestrovanLib...", "        dataPath = /data/Lua",
+                                                  "        processorCount = " + m_processors,
+                                                  "    KestrovanLib.Initialize:", "    KestrovanLib.SetSaveDataFunc:",
+                                                  "    KestrovanLib.SetGameOptionsListener:", "Initialized"));
+}
+
+TEST_F(LibraryStartup, TheDebugStartBeginsADefaultGameOnThePackagedScripts) {
+    DebugStart::InitializeKestrovanLib(*m_engine);
+    DebugStart::StartGame(*m_engine);
+    m_engine.reset();
+
+    EXPECT_THAT(m_standIn.TakeCalls(),
+                ElementsAre("Initialize(\"/assets/Lua\", " + m_processors + ")", "SetGameOptionsListener(null)",
+                            "SetDebugFunction(callback)",
+                            StartsWith("StartGame({1, 0, 0, 0, 0, 0}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"Player 1\"}, "
+                                       "{456, 2, 2, 0, 0, 2, 1, 0, 0, \"Player 2\"}], "),
+                            "Shutdown()"));
+}
+
+TEST_F(LibraryStartup, TheOneShutdownIsTheLastCallOfTheRun) {
+    Start();
+    DebugStart::InitializeKestrovanLib(*m_engine);
+    m_engine->GetScenes().KeepAcrossLoads(m_engine->CreateObject("Last").AddComponent<LastCaller>().GetObject());
+    m_standIn.TakeCalls();
+
+    m_engine.reset();
+    EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre("ExitCurrentGame()", "Shutdown()"));
+}
+
+TEST_F(LibraryStartup, ALibraryThatWasNeverInitialisedIsNotShutDown) {
+    m_engine.reset();
+    EXPECT_THAT(m_standIn.TakeCalls(), IsEmpty());
+}
+
+} // namespace
+} // namespace kestrovan
