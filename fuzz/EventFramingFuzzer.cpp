@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The input has no slack after it, so here a read past its end cannot go unseen.
     unread = batch;
-    for (std::optional rest = batch; rest;)
-        rest = buffer.HandleEvent(*rest);
+    for (auto rest = batch; const std::size_t eventSize = buffer.HandleEvent(rest);)
+        rest = rest.subspan(eventSize);
     return 0;
 }

@@ -6,6 +6,18 @@
 #include <array>
 
 namespace kestrovan {
+namespace {
+
+// These stay out of line, so that formatting does not weigh on the dispatch of well-formed events.
+[[gnu::cold, gnu::noinline]] void ReportImpossibleSize(engine::Log& log) {
+    log.Error("GameEventBuffer: Dropping the rest of a batch at an event of impossible size");
+}
+
+[[gnu::cold, gnu::noinline]] void ReportShortPayload(engine::Log& log, GameEventID id, std::size_t payloadBytes, std::size_t recordBytes) {
+    log.Error("GameEventBuffer: Skipping event {}, which has {} of its {} bytes", static_cast<std::int32_t>(id), payloadBytes, recordBytes);
+}
+
+} // namespace
 
 void GameEventBuffer::Init(engine::Engine& engine) {
     m_engine = &engine;
@@ -59,46 +71,46 @@ void GameEventBuffer::DeliverBatch() {
     while (m_EventsRemainingToProcess > 0 && !m_bBreakFromEventLoop) {
         // The event is counted off before its handlers run, because one of them may call Reset.
         --m_EventsRemainingToProcess;
-        if (const auto rest = HandleEvent(m_EventBufferPtr))
-            m_EventBufferPtr = *rest;
-        else
+        const std::size_t size = HandleEvent(m_EventBufferPtr);
+        m_EventBufferPtr = m_EventBufferPtr.subspan(size);
+        if (size == 0)
             Reset();
     }
 }
 
-std::optional<std::span<const std::byte>> GameEventBuffer::HandleEvent(std::span<const std::byte> events) {
+std::size_t GameEventBuffer::HandleEvent(std::span<const std::byte> events) {
     if (!m_engine)
-        return std::nullopt;
+        return 0;
     const std::optional<FramedEvent> event = ReadEvent(events);
     if (!event) {
-        m_engine->GetLog().Error("GameEventBuffer: Dropping the rest of a batch at an event of impossible size");
-        return std::nullopt;
+        ReportImpossibleSize(m_engine->GetLog());
+        return 0;
     }
-
-    Dispatch(*event);
-    return events.subspan(event->GetSize());
+    if (const Handlers* handlers = FindHandlers(event->id))
+        Dispatch(*handlers, event->id, event->payload);
+    return event->GetSize();
 }
 
-void GameEventBuffer::Dispatch(const FramedEvent& event) {
-    const Handlers* handlers = FindHandlers(event.id);
-    if (!handlers)
-        return;
-    if (event.payload.size() < handlers->recordBytes) {
-        m_engine->GetLog().Error("GameEventBuffer: Skipping event {}, which has {} of its {} bytes",
-                                 static_cast<std::int32_t>(event.id), event.payload.size(), handlers->recordBytes);
+inline void GameEventBuffer::Dispatch(const Handlers& handlers, GameEventID id, std::span<const std::byte> payload) {
+    if (payload.size() < handlers.recordBytes) {
+        ReportShortPayload(m_engine->GetLog(), id, payload.size(), handlers.recordBytes);
         return;
     }
     // Each event has its own feedback, so a replay from inside a handler neither sets nor undoes that handler's break.
     GameEventFeedback feedback;
-    handlers->list.Invoke(event.payload, feedback);
+    handlers.list.Invoke(payload, feedback);
     m_bBreakFromEventLoop = feedback.bBreakFromUpdateLoop;
 }
 
 void GameEventBuffer::Replay(const GameEventBufferUpdateDelegate& source) {
     std::array<std::byte, k_operationsReplayBytes> buffer{};
-    std::optional<std::span<const std::byte>> rest = buffer;
-    for (std::int32_t remaining = source(buffer); remaining > 0 && rest; --remaining)
-        rest = HandleEvent(*rest);
+    std::span<const std::byte> rest = buffer;
+    for (std::int32_t remaining = source(buffer); remaining > 0; --remaining) {
+        const std::size_t size = HandleEvent(rest);
+        if (size == 0)
+            return;
+        rest = rest.subspan(size);
+    }
 }
 
 } // namespace kestrovan

@@ -4,6 +4,7 @@
 #include "library/GameEventFeedback.h"
 #include "library/events/EventFraming.h"
 
+#include <cstring>
 #include <functional>
 #include <optional>
 #include <span>
@@ -43,8 +44,10 @@ public:
     void RegisterEventHandler(const engine::HandleTarget& owner, Handler handler) {
         AddHandler(Event::k_id, sizeof(Event), owner,
                    [handler = std::move(handler)](std::span<const std::byte> payload, GameEventFeedback& feedback) {
-                       if (const std::optional<Event> event = ReadRecord<Event>(payload))
-                           handler(*event, feedback);
+                       // Dispatch has checked the length. Going through ReadRecord would copy the record twice.
+                       Event event;
+                       std::memcpy(&event, payload.data(), sizeof(event));
+                       handler(event, feedback);
                    });
     }
 
@@ -57,9 +60,9 @@ public:
     /// Fetches a batch if the last one is used up, and delivers events until a handler stops it. Call it once a frame.
     void Update();
 
-    /// Dispatches the event at the start of `events` and returns what follows it. A malformed event is logged and
-    /// gives nothing, because there is no telling where the next one begins.
-    std::optional<std::span<const std::byte>> HandleEvent(std::span<const std::byte> events);
+    /// Dispatches the event at the start of `events` and returns its size. A malformed event is logged and
+    /// gives 0, and there is then no telling where the next one begins.
+    std::size_t HandleEvent(std::span<const std::byte> events);
 
     /// Delivers all that `source` writes in one go, whatever the handlers ask, and leaves a pending batch as it is.
     /// With `GetCurrentOperationsDisplayEvents` as the source, this replays the operation in progress.
@@ -81,7 +84,7 @@ private:
     Handlers* FindHandlers(GameEventID id);
     void Pump();
     void DeliverBatch();
-    void Dispatch(const FramedEvent& event);
+    void Dispatch(const Handlers& handlers, GameEventID id, std::span<const std::byte> payload);
 
     engine::Engine* m_engine = nullptr;
     GameEventBufferUpdateDelegate m_UpdateDelegate;
