@@ -28,7 +28,11 @@ public:
     CallbackList(const CallbackList&) {}
     CallbackList(CallbackList&&) noexcept = default;
     CallbackList& operator=(const CallbackList&) = delete;
-    ~CallbackList() { Clear(); }
+    ~CallbackList() {
+        Clear();
+        if (State* state = m_state.get(); state && state->callDepth > 0)
+            state->self = std::move(m_state);
+    }
 
     /// For a callback that uses only things that outlive the list, or that is removed in time.
     Subscription Add(Callback callback) { return Append(std::nullopt, std::move(callback)); }
@@ -50,17 +54,21 @@ public:
     }
 
     void Invoke(Args... args) const {
-        // The local owner keeps the entries alive when a callback destroys the list.
-        const std::shared_ptr<State> state = m_state;
+        // A callback may destroy the list, so from here on only the state is touched.
+        State* const state = m_state.get();
         if (!state)
             return;
         ++state->callDepth;
         for (std::size_t i = 0, count = state->entries.size(); i < count; ++i) {
             if (Entry& entry = *state->entries[i]; entry.IsLive())
                 entry.callback(args...);
+            else
+                state->bNeedsSweep = true;
         }
-        --state->callDepth;
-        state->Sweep();
+        if (--state->callDepth == 0 && state->bNeedsSweep) {
+            const std::unique_ptr<State> orphan = std::move(state->self);
+            state->Sweep();
+        }
     }
 
 private:
@@ -77,9 +85,14 @@ private:
         std::vector<std::unique_ptr<Entry>> entries;
         std::uint64_t lastSubscription = 0;
         int callDepth = 0;
+        bool bNeedsSweep = false;
+        /// When the list is destroyed during a call, the state owns itself until the outermost call ends.
+        std::unique_ptr<State> self;
 
+        /// Frees the entries that have ended: now, or else when the outermost call ends.
         void Sweep() {
-            if (callDepth == 0)
+            bNeedsSweep = callDepth > 0;
+            if (!bNeedsSweep)
                 std::erase_if(entries, [](const auto& entry) { return !entry->IsLive(); });
         }
     };
@@ -88,7 +101,7 @@ private:
         if (!callback)
             return Subscription::None;
         if (!m_state)
-            m_state = std::make_shared<State>();
+            m_state = std::make_unique<State>();
         m_state->Sweep();
         const Subscription subscription{++m_state->lastSubscription};
         m_state->entries.push_back(std::make_unique<Entry>(Entry{subscription, std::move(owner), std::move(callback)}));
@@ -105,7 +118,7 @@ private:
         m_state->Sweep();
     }
 
-    std::shared_ptr<State> m_state;
+    std::unique_ptr<State> m_state;
 };
 
 } // namespace engine
