@@ -13,8 +13,10 @@ namespace {
     log.Error("GameEventBuffer: Dropping the rest of a batch at an event of impossible size");
 }
 
-[[gnu::cold, gnu::noinline]] void ReportShortPayload(engine::Log& log, GameEventID id, std::size_t payloadBytes, std::size_t recordBytes) {
-    log.Error("GameEventBuffer: Skipping event {}, which has {} of its {} bytes", static_cast<std::int32_t>(id), payloadBytes, recordBytes);
+[[gnu::cold, gnu::noinline]] void ReportShortPayload(engine::Log& log, GameEventID id, std::size_t payloadBytes,
+                                                     std::size_t recordBytes) {
+    log.Error("GameEventBuffer: Skipping event {}, which has {} of its {} bytes", static_cast<std::int32_t>(id),
+              payloadBytes, recordBytes);
 }
 
 } // namespace
