@@ -199,6 +199,21 @@ TEST_F(Contract, ACallbackMayEndTheGameFromInsideAnUpdate) {
     EXPECT_THAT(TakeCallbacks(), IsEmpty());
 }
 
+TEST_F(Contract, AListenerMayChooseFromInsideItselfWithoutLosingTheListItIsReading) {
+    ReachFirstDecision();
+    m_standIn.OnSelection(MakeMove("inner"));
+    m_library.SetGameOptionsListener([&](std::int32_t, std::string_view prompt, std::span<const GameOption> options) {
+        if (prompt == "hand") {
+            m_library.SelectGameOption(0);
+            m_library.ForceUpdateStateMachineInput();
+            EXPECT_EQ(options.front().selectionHint, PickUpCard);
+        }
+        m_callbacks.emplace_back(prompt);
+    });
+    m_library.ResendGameOptionsList();
+    EXPECT_THAT(TakeCallbacks(), ElementsAre("inner", "hand"));
+}
+
 TEST_F(Contract, NoCallbackFollowsTheShutdown) {
     ReachFirstDecision();
     m_library.Shutdown();
