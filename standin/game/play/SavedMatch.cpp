@@ -88,7 +88,7 @@ private:
             step = MakeStep(kind, std::make_index_sequence<k_kinds>());
         const auto carryFields = [this]<class T>([[maybe_unused]] T& rule) {
             if constexpr (!std::is_empty_v<T>)
-                std::apply([this](auto&... fields) { CarryEach(fields...); }, rule.GetFields());
+                std::apply([&](auto&... fields) { CarryEach(fields...); }, rule.GetFields());
         };
         std::visit(carryFields, step);
     }
