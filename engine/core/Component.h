@@ -20,9 +20,23 @@ class Transform;
 enum class StepHook : std::uint8_t { FirstFrame, FixedStep, FrameStep, LateFrameStep, ImmediateGui };
 inline constexpr std::size_t k_stepHookCount = 5;
 
+/// A base class that is looked up often declares `using Family = ` itself, and is then found without a dynamic cast.
+/// No class derived from it may declare another family.
+template <class T>
+concept FamilyBase = std::same_as<typename T::Family, T>;
+
+template <class T>
+constexpr TypeId GetFamilyId() {
+    if constexpr (requires { typename T::Family; })
+        return GetTypeId<typename T::Family>();
+    else
+        return nullptr;
+}
+
 /// What the engine knows of one class of component. It is worked out at compile time.
 struct ComponentType {
     TypeId id;
+    TypeId family;
     std::array<bool, k_stepHookCount> overridesHook;
     /// Returns null for a class that cannot be copied.
     std::unique_ptr<Component> (*copy)(const Component&);
@@ -73,6 +87,9 @@ protected:
     /// Once, and only after an OnCreate.
     virtual void OnTeardown() {}
 
+    /// The component has been put on its object, or the object under a parent. Unlike every other hook, this one also
+    /// runs in loose and inactive trees. It is for geometry that depends on the parent, and must change nothing else.
+    virtual void OnPlaced() {}
     /// The object has been given another parent.
     virtual void OnParentChanged() {}
     /// A child of the object has been added, removed, moved among its siblings, activated or deactivated.
@@ -105,32 +122,28 @@ private:
     bool m_bDestroyed = false;
 };
 
+// The formatter loses its place in the requirements below, for the rest of the file.
+// clang-format off
 template <class T>
 const ComponentType& Component::GetTypeOf() {
     // A hook that T does not override is still a member of Component. An override is a member of another class, or is
     // not accessible from here; either way the requirement fails.
     using Inherited = void (Component::*)();
-    static constexpr ComponentType k_type{GetTypeId<T>(), {true, !requires {{&T::FixedStep} -> std::same_as<Inherited>;
-}
-, !requires {
-    { &T::FrameStep } -> std::same_as<Inherited>;
-}
-, !requires {
-    { &T::LateFrameStep } -> std::same_as<Inherited>;
-}
-, !requires {
-    { &T::OnImmediateGui } -> std::same_as<Inherited>;
-}
-} // namespace engine
-, [](const Component& original) -> std::unique_ptr<Component> {
-    if constexpr (std::is_copy_constructible_v<T>)
-        return std::make_unique<T>(static_cast<const T&>(original));
-    else
-        return nullptr;
-}
-}
-;
-return k_type;
+    static constexpr ComponentType k_type{
+        GetTypeId<T>(),
+        GetFamilyId<T>(),
+        {true,
+         !requires { { &T::FixedStep } -> std::same_as<Inherited>; },
+         !requires { { &T::FrameStep } -> std::same_as<Inherited>; },
+         !requires { { &T::LateFrameStep } -> std::same_as<Inherited>; },
+         !requires { { &T::OnImmediateGui } -> std::same_as<Inherited>; }},
+        [](const Component& original) -> std::unique_ptr<Component> {
+            if constexpr (std::is_copy_constructible_v<T>)
+                return std::make_unique<T>(static_cast<const T&>(original));
+            else
+                return nullptr;
+        }};
+    return k_type;
 }
 
 } // namespace engine

@@ -175,6 +175,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const ComponentTy
     Component& added = *m_components.emplace_back(std::move(component));
     added.m_object = this;
     added.m_type = &type;
+    added.OnPlaced();
     added.CreateIfDue();
     added.UpdateActivation();
 }
@@ -186,7 +187,9 @@ std::unique_ptr<Component> SceneObject::ReleaseComponent(const Component& compon
 void SceneObject::Link(std::unique_ptr<SceneObject> child) {
     child->m_parent = this;
     child->m_transform.MarkWorldStale();
-    m_children.push_back(std::move(child));
+    const SceneObject& linked = *m_children.emplace_back(std::move(child));
+    for (const auto& component : linked.m_components)
+        component->OnPlaced();
 }
 
 std::unique_ptr<SceneObject> SceneObject::Relink(SceneObject* parent, Keep keep) {

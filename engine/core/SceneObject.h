@@ -89,7 +89,7 @@ public:
         return existing ? *existing : AddComponent<T>();
     }
 
-    /// T may be a base class or an interface. A final class is found without a dynamic cast.
+    /// T may be a base class or an interface. A final class or a FamilyBase is found without a dynamic cast.
     template <class T>
     T* GetComponent() const {
         for (const auto& component : m_components) {
@@ -107,6 +107,25 @@ public:
                 matches.push_back(match);
         }
         return matches;
+    }
+
+    /// The first one whose own switch is on.
+    template <std::derived_from<Component> T>
+    T* GetEnabledComponent() const {
+        for (const auto& component : m_components) {
+            if (T* match = As<T>(*component); match && match->IsEnabled())
+                return match;
+        }
+        return nullptr;
+    }
+
+    /// Allocates nothing. The visitor may add components to the object, but not remove any.
+    template <std::derived_from<Component> T>
+    void ForEachEnabledComponent(auto visit) const {
+        for (std::size_t i = 0; i < m_components.size(); ++i) {
+            if (T* match = As<T>(*m_components[i]); match && match->IsEnabled())
+                visit(*match);
+        }
     }
 
     /// Looks on the object and then on its ancestors, nearest first.
@@ -144,6 +163,8 @@ private:
     static T* As(Component& component) {
         if constexpr (std::is_final_v<T>)
             return component.m_type->id == GetTypeId<T>() ? static_cast<T*>(&component) : nullptr;
+        else if constexpr (FamilyBase<T>)
+            return component.m_type->family == GetTypeId<T>() ? static_cast<T*>(&component) : nullptr;
         else
             return dynamic_cast<T*>(&component);
     }
