@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Result.h"
+
+#include <cstddef>
+#include <span>
+
+namespace engine {
+
+/// Decodes a mono or stereo WAV or Ogg Vorbis file, which it tells apart by their content. The clip has no name yet.
+Result<AudioClip> DecodeAudio(std::span<const std::byte> file);
+
+/// Reads integer samples of 8 to 32 bits and floating-point samples of 32 bits.
+Result<AudioClip> DecodeWav(std::span<const std::byte> file);
+
+Result<AudioClip> DecodeVorbis(std::span<const std::byte> file);
+
+} // namespace engine

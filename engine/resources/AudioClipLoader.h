@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/PackagedAssets.h"
+
+#include <memory>
+#include <set>
+
+namespace engine {
+
+class Log;
+
+/// Loads the AudioClip at a path from its ".ogg" or ".wav" file. A sound without a file is a second of silence.
+class AudioClipLoader {
+public:
+    AudioClipLoader(const PackagedAssets& assets, Log& log) : m_assets(assets), m_log(log) {}
+
+    Result<std::shared_ptr<const AudioClip>> operator()(const std::string& path);
+
+private:
+    Result<AudioClip> Read(const std::string& path);
+
+    const PackagedAssets& m_assets;
+    Log& m_log;
+    /// Playlists load their tracks again and again, and one warning for each is enough.
+    std::set<std::string> m_reportedPaths;
+};
+
+} // namespace engine
