@@ -48,6 +48,8 @@ protected:
     /// True for the left button or a finger on a control that can be used.
     bool Accepts(const PointerEvent& event) const { return event.button == PointerButton::Left && CanBeUsed(); }
 
+    void DropFocus();
+
     virtual void OnFocusGained() {}
     /// Also when the control is deactivated or switched off while it has the focus.
     virtual void OnFocusLost() {}
@@ -62,7 +64,6 @@ protected:
 private:
     friend class KeyboardFocus;
 
-    void DropFocus();
     Color GetStateTint() const;
     void ShowTint(Color tint) const;
 
