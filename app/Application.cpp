@@ -1,35 +1,38 @@
 #include "app/Application.h"
 
+#include "app/FramePacer.h"
 #include "app/Scenes.h"
+#include "engine/backend/Backend.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/InstallUi.h"
 #include "library/LibraryServices.h"
 
-#include <chrono>
 #include <random>
-#include <thread>
 
 namespace kestrovan {
 namespace {
 
-constexpr std::chrono::microseconds k_frameTime{16'667};
+constexpr engine::Microseconds k_headlessFrameTime = 16'667;
 constexpr std::string_view k_assetsFolderSetting = "Paths_Assets";
 
 } // namespace
 
 Application::Application(CommandLine commandLine, engine::Folders folders, engine::Log log)
-    : m_commandLine(commandLine), m_engine(std::move(log), std::random_device{}()) {
+    : m_commandLine(std::move(commandLine)), m_engine(std::move(log), std::random_device{}()) {
     InstallStorage(std::move(folders));
+    engine::InstallUi(m_engine);
+}
+
+engine::Result<> Application::Run() {
+    if (engine::Result<> installed = InstallBackend(); !installed)
+        return installed;
     InstallRulesLibrary();
     RegisterScenes(m_engine.GetScenes());
     LoadFirstScene(m_engine.GetScenes());
-}
 
-void Application::Run() {
-    while (!IsFinished()) {
-        m_engine.RunFrame(k_frameTime.count());
-        if (!m_commandLine.frameLimit)
-            std::this_thread::sleep_for(k_frameTime);
-    }
+    auto& backend = m_engine.GetServices().Get<engine::Backend>();
+    RunFrames(backend);
+    return m_commandLine.screenshotFile ? backend.SaveScreenshot(*m_commandLine.screenshotFile) : engine::Result<>();
 }
 
 void Application::InstallStorage(engine::Folders folders) {
@@ -40,10 +43,26 @@ void Application::InstallStorage(engine::Folders folders) {
     services.Emplace<engine::Folders>(std::move(folders));
 }
 
+engine::Result<> Application::InstallBackend() {
+    const engine::ApplicationInfo info{.title = "Kestrovan", .version = KESTROVAN_VERSION};
+    return m_commandLine.bHeadless ? engine::InstallHeadlessBackend(m_engine, info)
+                                   : engine::InstallWindowBackend(m_engine, info);
+}
+
 void Application::InstallRulesLibrary() {
     const engine::Services& services = m_engine.GetServices();
     InstallLibraryServices(
         m_engine, ChooseLibraryFile(services.Get<engine::Folders>().program, services.Get<engine::SettingsStore>()));
+}
+
+void Application::RunFrames(const engine::Backend& backend) {
+    // A headless run is the same every time, and one with a frame limit has nobody to wait for.
+    const bool bPaced = !m_commandLine.bHeadless || !m_commandLine.frameLimit;
+    FramePacer pacer;
+    while (!IsFinished()) {
+        const engine::Microseconds elapsed = pacer.WaitForNextFrame(bPaced ? backend.GetFrameInterval() : 0);
+        m_engine.RunFrame(m_commandLine.bHeadless ? k_headlessFrameTime : elapsed);
+    }
 }
 
 bool Application::IsFinished() const {

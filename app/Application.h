@@ -4,6 +4,10 @@
 #include "engine/core/Engine.h"
 #include "engine/storage/Folders.h"
 
+namespace engine {
+class Backend;
+}
+
 namespace kestrovan {
 
 /// The client as a whole: an engine with the client's services and scenes, and the loop that runs its frames.
@@ -11,12 +15,17 @@ class Application {
 public:
     Application(CommandLine commandLine, engine::Folders folders, engine::Log log);
 
-    /// Runs frames until a quit is requested or the frame limit is reached.
-    void Run();
+    engine::Engine& GetEngine() { return m_engine; }
+
+    /// Starts the backend and the first scene, runs frames until a quit is requested or the frame limit is reached, and
+    /// writes the screenshot. Call it once.
+    engine::Result<> Run();
 
 private:
     void InstallStorage(engine::Folders folders);
+    engine::Result<> InstallBackend();
     void InstallRulesLibrary();
+    void RunFrames(const engine::Backend& backend);
     bool IsFinished() const;
 
     CommandLine m_commandLine;

@@ -28,6 +28,10 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
             commandLine.frameLimit = ParseCount(takeValue());
             if (!commandLine.frameLimit)
                 return engine::Error{"--frames needs a number of frames."};
+        } else if (argument == "--screenshot") {
+            commandLine.screenshotFile = takeValue();
+            if (commandLine.screenshotFile->empty() || commandLine.screenshotFile->starts_with("--"))
+                return engine::Error{"--screenshot needs the name of a file."};
         } else {
             return engine::Error{fmt::format("Unknown argument \"{}\".", argument)};
         }
@@ -39,6 +43,7 @@ std::string_view CommandLine::GetUsage() {
     return "Usage: kestrovan [options]\n"
            "  --headless         run without a display or sound\n"
            "  --frames N         quit after N frames\n"
+           "  --screenshot FILE  save the last frame as a PNG file\n"
            "  --help             show this text\n";
 }
 

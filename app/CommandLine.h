@@ -14,6 +14,7 @@ struct CommandLine {
     bool bHelp = false;
     bool bHeadless = false;
     std::optional<std::uint64_t> frameLimit;
+    std::optional<std::string> screenshotFile;
 
     /// The arguments come without the program's name.
     static engine::Result<CommandLine> Parse(std::span<const char* const> arguments);

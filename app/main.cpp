@@ -24,10 +24,11 @@ int main(int argc, char** argv) {
 
     engine::Log log;
     const auto folders = engine::Folders::Locate("kestrovan");
-    if (!folders) {
-        log.Error("{}", folders.GetError().message);
+    const engine::Result<> outcome =
+        folders ? kestrovan::Application(*commandLine, *folders, log).Run() : folders.GetError();
+    if (!outcome) {
+        log.Error("{}", outcome.GetError().message);
         return EXIT_FAILURE;
     }
-    kestrovan::Application(*commandLine, *folders, log).Run();
     return EXIT_SUCCESS;
 }

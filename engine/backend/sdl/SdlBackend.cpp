@@ -1,0 +1,106 @@
+#include "engine/backend/sdl/SdlBackend.h"
+
+#include "engine/audio/AudioSystem.h"
+#include "engine/backend/sdl/EventTranslation.h"
+#include "engine/backend/sdl/images/Placeholder.h"
+#include "engine/backend/sdl/images/Png.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/resources/AudioClipLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Folders.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/ui/draw/DrawList.h"
+
+namespace engine {
+namespace {
+
+constexpr int k_usualRefreshRate = 60;
+/// The game and the online connection go on while nothing is shown, at a rate that costs next to nothing.
+constexpr Microseconds k_minimizedFrameInterval = 100'000;
+
+Result<std::shared_ptr<const Bitmap>> LoadBitmap(const std::string& path, const PackagedAssets& assets,
+                                                 const TrueTypeFont& font) {
+    const auto file = assets.Find(path, {".png"});
+    Result<Bitmap> bitmap = file ? ReadPng(*file) : MakePlaceholder(path, font);
+    if (!bitmap)
+        return bitmap.GetError();
+    bitmap->name = path;
+    return std::make_shared<const Bitmap>(std::move(*bitmap));
+}
+
+void InstallResources(Engine& engine, const TrueTypeFont& font) {
+    Services& services = engine.GetServices();
+    auto& resources = services.Emplace<Resources>(engine, services.Get<Folders>().assets);
+    const PackagedAssets& assets = resources.GetAssets();
+    resources.SetLoader<AudioClip>(AudioClipLoader(assets, engine.GetLog()));
+    resources.SetLoader<Bitmap>([&assets, &font](const std::string& path) { return LoadBitmap(path, assets, font); });
+}
+
+} // namespace
+
+Result<SdlBackend*> SdlBackend::Install(Engine& engine, SdlWindow window) {
+    const auto font = TrueTypeFont::Open(engine.GetLog());
+    if (!font)
+        return font.GetError();
+    for (const LabelKind kind : {LabelKind::Plain, LabelKind::Rich})
+        FontLibrary::Of(engine).SetFont(kind, FontLibrary::k_anyLanguage, *font);
+
+    auto backend = std::make_unique<SdlBackend>(engine, std::move(window), **font);
+    SdlBackend* installed = backend.get();
+    engine.GetServices().Add<Backend>(std::move(backend));
+    engine.GetServices().Emplace<AudioSystem>(engine);
+    InstallResources(engine, **font);
+    return installed;
+}
+
+SdlBackend::SdlBackend(Engine& engine, SdlWindow window, const TrueTypeFont& font)
+    : m_engine(engine), m_input(engine.GetServices().Get<Input>()), m_drawList(engine.GetServices().Get<DrawList>()),
+      m_window(std::move(window)), m_renderer(*m_window.renderer, font, engine.GetLog()) {
+    engine.GetPhase(FramePhase::Begin).Add([this] { ReadEvents(); });
+    engine.GetPhase(FramePhase::Present).Add([this] { Present(); });
+}
+
+Microseconds SdlBackend::GetFrameInterval() const {
+    if (IsMinimized())
+        return k_minimizedFrameInterval;
+    SDL_DisplayMode mode{};
+    SDL_GetDesktopDisplayMode(SDL_GetWindowDisplayIndex(m_window.window.get()), &mode);
+    // A little faster than the display, so that its vertical sync sets the pace wherever there is one.
+    return ToMicroseconds(1.0 / ((mode.refresh_rate > 0 ? mode.refresh_rate : k_usualRefreshRate) + 2));
+}
+
+Result<> SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
+    const Result<Bitmap> picture = m_renderer.Capture(m_drawList, m_input.GetScreenSize());
+    return picture ? WritePng(file, *picture) : picture.GetError();
+}
+
+bool SdlBackend::IsMinimized() const {
+    return SDL_GetWindowFlags(m_window.window.get()) & SDL_WINDOW_MINIMIZED;
+}
+
+void SdlBackend::ReadEvents() {
+    // Outside a text field an input method would swallow the keys that are bound to commands.
+    if (m_input.IsTextEntryActive() && !SDL_IsTextInputActive())
+        SDL_StartTextInput();
+    else if (!m_input.IsTextEntryActive() && SDL_IsTextInputActive())
+        SDL_StopTextInput();
+
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        // SDL sends this for the window's close button, and for SIGINT and SIGTERM.
+        if (event.type == SDL_QUIT)
+            m_engine.RequestQuit();
+        else if (std::optional<InputEvent> translated = TranslateEvent(event, m_input.GetScreenSize()))
+            m_input.Post(std::move(*translated));
+    }
+}
+
+void SdlBackend::Present() {
+    if (IsMinimized())
+        return;
+    m_renderer.Render(m_drawList, m_input.GetScreenSize());
+    SDL_RenderPresent(m_window.renderer.get());
+}
+
+} // namespace engine

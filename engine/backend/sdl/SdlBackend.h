@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/backend/Backend.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/backend/sdl/render/DrawListRenderer.h"
+
+namespace engine {
+
+class Input;
+
+/// What a real window and a headless run have in common: SDL's events come in, and the draw list goes to its renderer.
+class SdlBackend final : public Backend {
+public:
+    /// Installs the backend, the fonts, the AudioSystem and the Resources. The caller adds a Screen, a Device and an
+    /// audio output.
+    static Result<SdlBackend*> Install(Engine& engine, SdlWindow window);
+
+    SdlBackend(Engine& engine, SdlWindow window, const TrueTypeFont& font);
+
+    const SdlWindow& GetWindow() const { return m_window; }
+
+    Microseconds GetFrameInterval() const override;
+    Result<> SaveScreenshot(const std::filesystem::path& file) override;
+
+private:
+    bool IsMinimized() const;
+    void ReadEvents();
+    void Present();
+
+    Engine& m_engine;
+    Input& m_input;
+    const DrawList& m_drawList;
+    SdlWindow m_window;
+    DrawListRenderer m_renderer;
+};
+
+} // namespace engine

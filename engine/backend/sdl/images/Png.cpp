@@ -1,0 +1,48 @@
+#include "engine/backend/sdl/images/Png.h"
+
+#include "engine/backend/sdl/SdlSupport.h"
+
+#include <SDL_image.h>
+
+namespace engine {
+namespace {
+
+using Stream = std::unique_ptr<SDL_RWops, decltype(&SDL_RWclose)>;
+
+std::size_t AppendToBytes(SDL_RWops* stream, const void* items, std::size_t itemSize, std::size_t itemCount) {
+    Bytes& bytes = *static_cast<Bytes*>(stream->hidden.unknown.data1);
+    const auto* first = static_cast<const std::byte*>(items);
+    bytes.insert(bytes.end(), first, first + itemSize * itemCount);
+    return itemCount;
+}
+
+} // namespace
+
+Result<Bitmap> ReadPng(const std::filesystem::path& file) {
+    const Stream stream(SDL_RWFromFile(file.c_str(), "rb"), SDL_RWclose);
+    const SdlPointer<SDL_Surface> decoded(stream ? IMG_LoadPNG_RW(stream.get()) : nullptr);
+    const SdlPointer<SDL_Surface> converted(decoded ? SDL_ConvertSurfaceFormat(decoded.get(), SDL_PIXELFORMAT_RGBA32, 0)
+                                                    : nullptr);
+    if (!converted)
+        return MakeSdlError("The file cannot be read as a PNG image");
+
+    Bitmap bitmap = MakeBitmap(converted->w, converted->h);
+    SDL_ConvertPixels(bitmap.width, bitmap.height, SDL_PIXELFORMAT_RGBA32, converted->pixels, converted->pitch,
+                      SDL_PIXELFORMAT_RGBA32, bitmap.pixels.data(), bitmap.width * k_bytesPerPixel);
+    return bitmap;
+}
+
+Result<> WritePng(const std::filesystem::path& file, const Bitmap& bitmap) {
+    // SDL has no surface over constant pixels, but the encoder only reads them.
+    const SdlPointer<SDL_Surface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        const_cast<std::uint8_t*>(bitmap.pixels.data()), bitmap.width, bitmap.height, 8 * k_bytesPerPixel,
+        bitmap.width * k_bytesPerPixel, SDL_PIXELFORMAT_RGBA32));
+    Bytes encoded;
+    SDL_RWops stream{.write = AppendToBytes};
+    stream.hidden.unknown.data1 = &encoded;
+    if (!surface || IMG_SavePNG_RW(surface.get(), &stream, 0) != 0)
+        return MakeSdlError("The image cannot be encoded");
+    return WriteFile(file, encoded, Flush::No);
+}
+
+} // namespace engine

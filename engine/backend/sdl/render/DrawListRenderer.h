@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/backend/sdl/render/GlyphAtlas.h"
+#include "engine/backend/sdl/render/TriangleBatch.h"
+
+namespace engine {
+
+class DrawList;
+
+/// Draws a draw list, over black, with one of SDL's renderers.
+class DrawListRenderer {
+public:
+    /// All text is drawn in `font`, which is the only one that a backend puts into the font library.
+    DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& font, Log& log)
+        : m_renderer(renderer), m_textures(renderer, log), m_atlas(renderer, font), m_batch(renderer) {}
+
+    void Render(const DrawList& list, Vector2 screenSize);
+
+    /// Renders into a bitmap, and leaves the window as it is.
+    Result<Bitmap> Capture(const DrawList& list, Vector2 screenSize);
+
+private:
+    void PushClip(const Rect& screenBounds, float screenHeight);
+    void PopClip();
+
+    SDL_Renderer& m_renderer;
+    TextureCache m_textures;
+    GlyphAtlas m_atlas;
+    TriangleBatch m_batch;
+    std::vector<Rect> m_enclosingClips;
+};
+
+} // namespace engine

@@ -1,0 +1,84 @@
+#include "engine/backend/sdl/render/GlyphAtlas.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+constexpr std::size_t k_mostPagesKept = 6;
+constexpr int k_border = 1;
+constexpr float k_finestSizeStep = 0.25f;
+constexpr float k_largestSize = 256;
+constexpr float k_sizesPerDoubling = 16;
+constexpr Uint32 k_clearWhite = 0x00FFFFFF;
+constexpr int k_alphaShift = 24;
+
+std::uint64_t MakeKey(char32_t codePoint, FontStyle style, float size, int shift) {
+    const auto sizeAndShift =
+        static_cast<unsigned>(static_cast<int>(size / k_finestSizeStep) * GlyphAtlas::k_shiftCount + shift);
+    return std::uint64_t{codePoint} << 32 | sizeAndShift << 2 | unsigned{style.bBold} << 1 | unsigned{style.bItalic};
+}
+
+} // namespace
+
+float GlyphAtlas::RoundSize(float pixelSize) {
+    const float size = std::clamp(pixelSize, 1.0f, k_largestSize);
+    const auto powerOfTwo = static_cast<float>(std::bit_floor(static_cast<unsigned>(size)));
+    const float step = std::max(k_finestSizeStep, powerOfTwo / k_sizesPerDoubling);
+    return std::round(size / step) * step;
+}
+
+const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, FontStyle style, float size, int shift) {
+    const auto [entry, bNew] = m_glyphs.try_emplace(MakeKey(codePoint, style, size, shift));
+    if (bNew)
+        entry->second = Add(m_font.Rasterize(codePoint, style, size, static_cast<float>(shift) / k_shiftCount));
+    return entry->second;
+}
+
+void GlyphAtlas::Trim() {
+    if (m_pages.size() > k_mostPagesKept) {
+        m_glyphs.clear();
+        m_pages.clear();
+    }
+}
+
+GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphImage& image) {
+    const std::optional<SDL_Rect> place =
+        image.coverage.empty() ? std::nullopt : Reserve(image.width + 2 * k_border, image.height + 2 * k_border);
+    if (!place)
+        return {};
+
+    std::vector<Uint32> pixels(static_cast<std::size_t>(place->w * place->h), k_clearWhite);
+    for (int y = 0; y < image.height; ++y) {
+        Uint32* row = pixels.data() + (y + k_border) * place->w + k_border;
+        for (int x = 0; x < image.width; ++x)
+            row[x] |= Uint32{image.GetCoverage(x, y)} << k_alphaShift;
+    }
+    SDL_UpdateTexture(m_pages.back().get(), &*place, pixels.data(), place->w * static_cast<int>(sizeof(Uint32)));
+    return {m_pages.back().get(),
+            {static_cast<float>(place->x + k_border), static_cast<float>(place->y + k_border),
+             static_cast<float>(image.width), static_cast<float>(image.height)},
+            {static_cast<float>(image.left), static_cast<float>(image.top)}};
+}
+
+std::optional<SDL_Rect> GlyphAtlas::Reserve(int width, int height) {
+    if (m_row.w + width > k_pageSide)
+        m_row = {.y = m_row.y + m_row.h};
+    if (m_pages.empty() || m_row.y + height > k_pageSide) {
+        SdlPointer<SDL_Texture> page(
+            SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k_pageSide, k_pageSide));
+        if (!page)
+            return std::nullopt;
+        SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
+        m_pages.push_back(std::move(page));
+        m_row = {};
+    }
+    const SDL_Rect place{m_row.w, m_row.y, width, height};
+    m_row.w += width;
+    m_row.h = std::max(m_row.h, height);
+    return place;
+}
+
+} // namespace engine

@@ -1,0 +1,104 @@
+#include "engine/backend/sdl/render/QuadPainting.h"
+
+#include "engine/math/Scalar.h"
+
+namespace engine {
+namespace {
+
+using Corners = std::array<Vector3, 4>;
+
+constexpr int k_mostCellsPerSide = 32;
+/// In pixels.
+constexpr float k_uprightTolerance = 0.02f;
+
+bool IsNear(float a, float b) {
+    return std::abs(a - b) < k_uprightTolerance;
+}
+
+bool IsUprightRectangle(const Corners& corners) {
+    const auto& [a, b, c, d] = corners;
+    return (IsNear(a.x, b.x) && IsNear(b.y, c.y) && IsNear(c.x, d.x) && IsNear(d.y, a.y)) ||
+           (IsNear(a.y, b.y) && IsNear(b.x, c.x) && IsNear(c.y, d.y) && IsNear(d.x, a.x));
+}
+
+/// Rounds the two sides that lie across one axis. A hairline keeps one pixel, so that it does not come and go.
+void SnapAxis(ScreenQuad& quad, float Vector2::*axis) {
+    const float from = quad[0].position.*axis;
+    const float to = quad[2].position.*axis;
+    float low = std::floor(std::min(from, to) + 0.5f);
+    float high = std::floor(std::max(from, to) + 0.5f);
+    if (low == high && !IsNear(from, to)) {
+        low = std::floor((from + to) / 2);
+        high = low + 1;
+    }
+    for (ScreenVertex& vertex : quad)
+        vertex.position.*axis = vertex.position.*axis < (from + to) / 2 ? low : high;
+}
+
+/// So many that no part of the texture is more than about half a pixel from its true place.
+int CountCellsPerSide(const Quad& quad, const Corners& corners, const Placement& placement) {
+    if (!placement.IsPerspective())
+        return 1;
+    const auto [nearest, farthest] = std::ranges::minmax(corners, {}, &Vector3::z);
+    if (!placement.IsInFront(nearest))
+        return placement.IsInFront(farthest) ? k_mostCellsPerSide : 0;
+    if (!quad.bitmap)
+        return 1;
+    const float extent = std::max((corners[0] - corners[2]).XY().Length(), (corners[1] - corners[3]).XY().Length());
+    const float count = std::ceil(std::sqrt(extent * (farthest.z - nearest.z) / (farthest.z + nearest.z)));
+    return count < k_mostCellsPerSide ? std::max(1, static_cast<int>(count)) : k_mostCellsPerSide;
+}
+
+Vector2 Interpolate(const std::array<Vector2, 4>& corners, Vector2 fraction) {
+    return Lerp(Lerp(corners[0], corners[1], fraction.y), Lerp(corners[3], corners[2], fraction.y), fraction.x);
+}
+
+/// A cell that reaches behind the viewer is left out.
+void PaintCell(const Quad& quad, const Rect& cell, float cellsPerSide, const Placement& placement,
+               TriangleBatch& batch) {
+    ScreenQuad vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vector2 fraction = cell.Corners()[i] / cellsPerSide;
+        const Vector3 pixel = placement.ToPixels(Interpolate(quad.corners, fraction));
+        if (!placement.IsInFront(pixel))
+            return;
+        vertices[i] = {pixel.XY(), Interpolate(quad.textureCoordinates, fraction)};
+    }
+    batch.AddQuad(vertices);
+}
+
+void PaintCells(const Quad& quad, int cellsPerSide, const Placement& placement, TriangleBatch& batch) {
+    for (int row = 0; row < cellsPerSide; ++row) {
+        for (int column = 0; column < cellsPerSide; ++column) {
+            const Rect cell{static_cast<float>(column), static_cast<float>(row), 1, 1};
+            PaintCell(quad, cell, static_cast<float>(cellsPerSide), placement, batch);
+        }
+    }
+}
+
+void PaintWhole(const Quad& quad, const Corners& corners, TriangleBatch& batch) {
+    ScreenQuad vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {corners[i].XY(), quad.textureCoordinates[i]};
+    if (IsUprightRectangle(corners)) {
+        SnapAxis(vertices, &Vector2::x);
+        SnapAxis(vertices, &Vector2::y);
+    }
+    batch.AddQuad(vertices);
+}
+
+} // namespace
+
+void PaintQuad(const Quad& quad, const Placement& placement, TextureCache& textures, TriangleBatch& batch) {
+    if (quad.color.a <= 0)
+        return;
+    Corners corners;
+    std::ranges::transform(quad.corners, corners.begin(), [&](Vector2 corner) { return placement.ToPixels(corner); });
+    batch.SetPaint(textures.Get(quad.bitmap), quad.color);
+    if (const int cellsPerSide = CountCellsPerSide(quad, corners, placement); cellsPerSide == 1)
+        PaintWhole(quad, corners, batch);
+    else
+        PaintCells(quad, cellsPerSide, placement, batch);
+}
+
+} // namespace engine

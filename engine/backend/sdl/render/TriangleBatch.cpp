@@ -1,0 +1,127 @@
+#include "engine/backend/sdl/render/TriangleBatch.h"
+
+#include "engine/math/Scalar.h"
+
+namespace engine {
+namespace {
+
+Uint8 ToByte(float channel) {
+    return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0f) * UINT8_MAX + 0.5f) : 0;
+}
+
+/// One side of the clip: the points whose coordinate lies at the limit, or beyond it in the inward direction.
+struct ClipEdge {
+    float Vector2::*axis;
+    float limit;
+    float inward;
+
+    float GetDepth(const ScreenVertex& vertex) const { return (vertex.position.*axis - limit) * inward; }
+
+    /// Always going from the inside out gives two shapes that share an edge the very same point.
+    ScreenVertex Cross(const ScreenVertex& inside, const ScreenVertex& outside) const {
+        const float fraction = GetDepth(inside) / (GetDepth(inside) - GetDepth(outside));
+        ScreenVertex crossing{Lerp(inside.position, outside.position, fraction),
+                              Lerp(inside.textureCoordinates, outside.textureCoordinates, fraction)};
+        crossing.position.*axis = limit;
+        return crossing;
+    }
+
+    void Cut(std::span<const ScreenVertex> polygon, std::vector<ScreenVertex>& kept) const {
+        kept.clear();
+        for (std::size_t i = 0; i < polygon.size(); ++i) {
+            const ScreenVertex& from = polygon[i];
+            const ScreenVertex& to = polygon[(i + 1) % polygon.size()];
+            const bool bFromInside = GetDepth(from) >= 0;
+            if (bFromInside)
+                kept.push_back(from);
+            if (bFromInside != (GetDepth(to) >= 0))
+                kept.push_back(bFromInside ? Cross(from, to) : Cross(to, from));
+        }
+    }
+};
+
+bool IsParallelogram(const ScreenQuad& quad) {
+    constexpr float k_tolerance = 0.01f;
+    return (quad[0].position + quad[2].position - quad[1].position - quad[3].position).Length() < k_tolerance;
+}
+
+/// True when a texture's rows run up or down the screen, as they do after a quarter turn.
+bool IsSideways(std::span<const ScreenVertex> polygon) {
+    const Vector2 onScreen = polygon[1].position - polygon[0].position;
+    const Vector2 inTexture = polygon[1].textureCoordinates - polygon[0].textureCoordinates;
+    return (onScreen.x == 0 && inTexture.x != 0) || (onScreen.y == 0 && inTexture.y != 0);
+}
+
+} // namespace
+
+void TriangleBatch::SetPaint(Texture texture, Color color) {
+    m_color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
+    const SDL_BlendMode blendMode =
+        texture.bOpaque && m_color.a == UINT8_MAX ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (texture.texture != m_texture || blendMode != m_blendMode)
+        Flush();
+    m_texture = texture.texture;
+    m_blendMode = blendMode;
+}
+
+void TriangleBatch::AddQuad(const ScreenQuad& quad) {
+    const Vector2 min = m_clip.Min();
+    const Vector2 max = m_clip.Max();
+    const auto isInside = [&](const ScreenVertex& vertex) {
+        const Vector2 point = vertex.position;
+        return point.x >= min.x && point.x <= max.x && point.y >= min.y && point.y <= max.y;
+    };
+    const auto isFinite = [](const ScreenVertex& vertex) { return std::isfinite(vertex.position.Length()); };
+
+    if (std::ranges::all_of(quad, isInside)) {
+        AddPolygon(quad);
+    } else if (IsParallelogram(quad)) {
+        // Cut as a whole, an upright rectangle stays one, which the software renderer draws much faster.
+        AddClipped(quad);
+    } else if (std::ranges::all_of(quad, isFinite)) {
+        AddClipped(std::array{quad[0], quad[1], quad[2]});
+        AddClipped(std::array{quad[0], quad[2], quad[3]});
+    }
+}
+
+void TriangleBatch::Flush() {
+    if (m_indices.empty())
+        return;
+    if (m_texture)
+        SDL_SetTextureBlendMode(m_texture, m_blendMode);
+    else
+        SDL_SetRenderDrawBlendMode(&m_renderer, m_blendMode);
+    SDL_RenderGeometry(&m_renderer, m_texture, m_vertices.data(), static_cast<int>(m_vertices.size()), m_indices.data(),
+                       static_cast<int>(m_indices.size()));
+    m_vertices.clear();
+    m_indices.clear();
+}
+
+void TriangleBatch::AddClipped(std::span<const ScreenVertex> convexPolygon) {
+    const ClipEdge edges[] = {{&Vector2::x, m_clip.x, 1},
+                              {&Vector2::x, m_clip.Max().x, -1},
+                              {&Vector2::y, m_clip.y, 1},
+                              {&Vector2::y, m_clip.Max().y, -1}};
+    m_clipInput.assign(convexPolygon.begin(), convexPolygon.end());
+    for (const ClipEdge& edge : edges) {
+        edge.Cut(m_clipInput, m_clipOutput);
+        std::swap(m_clipInput, m_clipOutput);
+    }
+    AddPolygon(m_clipInput);
+}
+
+void TriangleBatch::AddPolygon(std::span<const ScreenVertex> convexPolygon) {
+    const int first = static_cast<int>(m_vertices.size());
+    // SDL refuses a whole batch for one texture coordinate outside its texture.
+    for (const auto& [position, coordinates] : convexPolygon)
+        m_vertices.push_back({{position.x, position.y}, m_color, {Clamp01(coordinates.x), Clamp01(coordinates.y)}});
+    for (int i = 2; i < std::ssize(convexPolygon); ++i) {
+        // The software renderer takes two successive triangles that form an upright rectangle for a plain copy, even
+        // when their texture lies sideways. An empty triangle keeps them apart.
+        if (i > 2 && m_texture && IsSideways(convexPolygon))
+            m_indices.insert(m_indices.end(), {first, first, first});
+        m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/backend/sdl/render/TextureCache.h"
+#include "engine/math/Color.h"
+#include "engine/math/Rect.h"
+
+#include <array>
+#include <span>
+
+namespace engine {
+
+/// A corner of a shape on the screen, in SDL's pixels, whose rows run downwards.
+struct ScreenVertex {
+    Vector2 position;
+    Vector2 textureCoordinates;
+};
+
+using ScreenQuad = std::array<ScreenVertex, 4>;
+
+/// Collects triangles for as long as they share a texture, and hands them to SDL in one call.
+///
+/// It cuts shapes to the clip itself. A change of clip then does not end a batch, and the software renderer, which
+/// counts in integers, never meets a point far outside the screen.
+class TriangleBatch {
+public:
+    explicit TriangleBatch(SDL_Renderer& renderer) : m_renderer(renderer) {}
+
+    const Rect& GetClip() const { return m_clip; }
+    void SetClip(const Rect& clip) { m_clip = clip; }
+
+    /// For the quads that are added from now on.
+    void SetPaint(Texture texture, Color color);
+    void AddQuad(const ScreenQuad& quad);
+    void Flush();
+
+private:
+    void AddClipped(std::span<const ScreenVertex> convexPolygon);
+    void AddPolygon(std::span<const ScreenVertex> convexPolygon);
+
+    SDL_Renderer& m_renderer;
+    Rect m_clip;
+    SDL_Texture* m_texture = nullptr;
+    SDL_BlendMode m_blendMode = SDL_BLENDMODE_NONE;
+    SDL_Color m_color{};
+    std::vector<SDL_Vertex> m_vertices;
+    std::vector<int> m_indices;
+    std::vector<ScreenVertex> m_clipInput;
+    std::vector<ScreenVertex> m_clipOutput;
+};
+
+} // namespace engine

@@ -1,0 +1,67 @@
+#include "engine/backend/sdl/images/Png.h"
+#include "tests/e2e/ClientProcess.h"
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+
+namespace test {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr std::string_view k_startupLine = "Initializing KestrovanLib...";
+
+TEST(ClientProgramTest, AHeadlessRunStartsUpAndWritesItsScreenshot) {
+    const TemporaryFolder folder;
+    ClientProcess client({"--headless", "--frames", "5", "--screenshot", folder / "last.png"}, {"SDL_VIDEODRIVER=x11"});
+    EXPECT_EQ(client.WaitForExitCode(), 0) << client.GetOutput();
+    EXPECT_THAT(client.GetOutput(), AllOf(HasSubstr(k_startupLine), Not(HasSubstr("rror"))));
+
+    const auto screenshot = engine::ReadPng(folder / "last.png");
+    ASSERT_TRUE(screenshot);
+    EXPECT_EQ(screenshot->width, 1920);
+    EXPECT_EQ(screenshot->height, 1080);
+}
+
+TEST(ClientProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    ClientProcess client({"--headless", "--frames", "1", "--screenshot", "/proc/last.png"});
+    EXPECT_EQ(client.WaitForExitCode(), 1);
+    EXPECT_THAT(client.GetOutput(), HasSubstr("last.png"));
+}
+
+TEST(ClientProgramTest, BadArgumentsGiveTheUsageAndStartNothing) {
+    const std::vector<std::string> cases[] = {{"--unknown"},      {"--frames"},     {"--frames", "-1"},
+                                              {"--frames", "2x"}, {"--screenshot"}, {"--screenshot", "--headless"}};
+    for (const auto& arguments : cases) {
+        ClientProcess client(arguments);
+        EXPECT_EQ(client.WaitForExitCode(), 2);
+        EXPECT_THAT(client.GetOutput(), AllOf(HasSubstr("Usage:"), Not(HasSubstr(k_startupLine))));
+    }
+}
+
+TEST(ClientProgramTest, WithoutADisplayItSaysSoInOneLine) {
+    const std::vector<std::string> environments[] = {{}, {"DISPLAY=:65001"}};
+    for (const auto& variables : environments) {
+        ClientProcess client({}, variables);
+        EXPECT_EQ(client.WaitForExitCode(), 1);
+        const std::string output = client.GetOutput();
+        EXPECT_THAT(output, AllOf(HasSubstr("no display"), HasSubstr("--headless")));
+        EXPECT_EQ(std::ranges::count(output, '\n'), 1) << output;
+    }
+}
+
+TEST(ClientProgramTest, ASignalEndsItCleanlyWithAndWithoutAWindow) {
+    const std::pair<int, std::vector<std::string>> cases[] = {{SIGTERM, {"--headless"}}, {SIGINT, {}}};
+    for (const auto& [signal, arguments] : cases) {
+        ClientProcess client(arguments, {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"});
+        ASSERT_TRUE(client.WaitForOutput(k_startupLine)) << client.GetOutput();
+        client.Signal(signal);
+        EXPECT_EQ(client.WaitForExitCode(), 0) << client.GetOutput();
+    }
+}
+
+} // namespace
+} // namespace test

@@ -1,0 +1,239 @@
+#include "engine/resources/Resources.h"
+#include "engine/text/FontLibrary.h"
+#include "engine/text/RichText.h"
+#include "engine/text/TextLayout.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/widgets/Image.h"
+#include "tests/engine/backend/BackendTest.h"
+#include "tests/support/UiTestEngine.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr std::uint32_t k_black = 0x000000;
+constexpr std::uint32_t k_white = 0xFFFFFF;
+constexpr std::uint32_t k_red = 0xFF0000;
+constexpr std::uint32_t k_green = 0x00FF00;
+constexpr std::uint32_t k_blue = 0x0000FF;
+/// In the order of Rect::Corners.
+constexpr std::array k_quarterColors{k_red, k_green, k_blue, k_white};
+
+Sprite MakeQuarters(std::uint8_t alpha = 255) {
+    constexpr int k_side = 64;
+    Bitmap bitmap{"Quarters", k_side, k_side};
+    for (int y = 0; y < k_side; ++y) {
+        for (int x = 0; x < k_side; ++x) {
+            const bool bTop = y < k_side / 2;
+            const std::uint32_t color = k_quarterColors[x < k_side / 2 ? (bTop ? 1 : 0) : (bTop ? 2 : 3)];
+            for (const int shift : {16, 8, 0})
+                bitmap.pixels.push_back(static_cast<std::uint8_t>(color >> shift));
+            bitmap.pixels.push_back(alpha);
+        }
+    }
+    return {std::make_shared<const Bitmap>(std::move(bitmap))};
+}
+
+Matrix Pose(Vector3 position, Vector3 degrees = {}, float scale = 1) {
+    return Matrix::FromPose(position, Quaternion::FromEuler(degrees), Vector3::One() * scale);
+}
+
+class RenderingTest : public HeadlessBackendTest {
+protected:
+    void TakeScreenshot() {
+        ASSERT_TRUE(Get<Backend>().SaveScreenshot(m_folder / "screen.png"));
+        m_picture = *ReadPng(m_folder / "screen.png");
+    }
+
+    DrawList& StartList(const Projection& projection = {}) {
+        Get<DrawList>().Clear();
+        Get<DrawList>().SetProjection(projection);
+        return Get<DrawList>();
+    }
+
+    /// The top-left corner of the text lies at the origin of `pose`.
+    void AddText(std::string_view markup, float size, const Matrix& pose) {
+        const TextLayout layout(MeasuredText(ParseRichText(markup, size), GetFont()), {}, {}, TextWrapping::None);
+        Get<DrawList>().AddText(pose, std::make_shared<GlyphRun>(layout.GetGlyphs()), Color::White());
+    }
+
+    const Font& GetFont() { return FontLibrary::Of(m_engine).GetFont(LabelKind::Rich); }
+    std::uint32_t At(Vector2 point) const { return ReadColor(m_picture, point); }
+
+    /// The box around every pixel that is not black.
+    Rect FindInk() const {
+        Vector2 min{k_width, k_height};
+        Vector2 max;
+        for (float y = 0; y < k_height; ++y) {
+            for (float x = 0; x < k_width; ++x) {
+                if (At({x, y}) != k_black) {
+                    min = {std::min(min.x, x), std::min(min.y, y)};
+                    max = {std::max(max.x, x + 1), y + 1};
+                }
+            }
+        }
+        return Rect::FromMinMax(min, max);
+    }
+
+    Bitmap m_picture;
+};
+
+MATCHER_P2(IsNearRect, expected, tolerance, "") {
+    *result_listener << fmt::format("which is ({}, {}) to ({}, {})", arg.x, arg.y, arg.Max().x, arg.Max().y);
+    return (arg.Min() - expected.Min()).Length() <= tolerance && (arg.Max() - expected.Max()).Length() <= tolerance;
+}
+
+TEST_F(RenderingTest, WidgetsCoverExactlyTheirRectanglesInSiblingOrder) {
+    SceneObject& canvas = m_engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    const auto add = [](SceneObject& parent, Rect rect, Color color, Sprite sprite = {}) {
+        test::UiTestEngine::CreateRect(parent, "Image", rect).AddComponent<Image>(color, sprite);
+    };
+    add(canvas, {10, 20, 100, 50}, {1, 0, 0});
+    add(canvas, {90, 40, 40, 10}, {0, 0, 1, 0.5f});
+    add(canvas, {10, 100, 80, 80}, {1, 1, 0}, MakeQuarters());
+    add(canvas, {100, 100, 64, 64}, Color::White(), MakeQuarters(128));
+    SceneObject& mask = test::UiTestEngine::CreateRect(canvas, "Mask", {200, 100, 50, 50});
+    mask.AddComponent<Mask>();
+    add(mask, {-100, -100, 250, 250}, Color::White(), MakeQuarters());
+    add(canvas, {300, 10.3f, 50, 0.1f}, Color::White());
+    const Sprite dot{std::make_shared<Bitmap>(Bitmap{"Dot", 1, 1, {0, 255, 0, 255}})};
+    add(canvas, {380, 280, 1e5f, 1e5f}, Color::White(), dot);
+    m_engine.Step();
+    TakeScreenshot();
+
+    const std::pair<Vector2, std::uint32_t> expected[] = {
+        {{10, 20}, k_red},      {{109, 69}, k_red},     {{9, 20}, k_black},    {{10, 19}, k_black},
+        {{110, 69}, k_black},   {{109, 70}, k_black},   {{100, 45}, 0x7F0080}, {{120, 45}, 0x000080},
+        {{10, 100}, k_red},     {{10, 179}, k_green},   {{89, 179}, k_black},  {{89, 100}, 0xFFFF00},
+        {{100, 100}, 0x800000}, {{163, 163}, 0x000080}, {{200, 100}, k_red},   {{249, 149}, k_blue},
+        {{199, 100}, k_black},  {{250, 100}, k_black},  {{200, 99}, k_black},  {{200, 150}, k_black},
+        {{320, 10}, k_white},   {{399, 299}, k_green},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(At(point), IsColor(color)) << "at " << point.x << ", " << point.y;
+}
+
+TEST_F(RenderingTest, ATurnedFlippedOrRecedingImageLiesWhereItsCameraSeesIt) {
+    const Projection flat = Projection::Orthographic({}, {}, 150, {k_width, k_height});
+    const Projection deep = Projection::Perspective({0, 0, -260}, {}, 60, {k_width, k_height});
+    const std::pair<Projection, Vector3> cases[] = {
+        {flat, {0, 0, 30}},  {flat, {0, 0, 90}}, {flat, {0, 0, 180}}, {flat, {0, 180, 0}},
+        {flat, {180, 0, 0}}, {deep, {0, 50, 0}}, {deep, {45, 0, 20}}, {deep, {0, 140, 0}},
+    };
+    const Rect rect{-90, -90, 180, 180};
+    for (const auto& [projection, degrees] : cases) {
+        SCOPED_TRACE(fmt::format("turned by {}, {}, {}", degrees.x, degrees.y, degrees.z));
+        DrawList& list = StartList(projection);
+        list.AddRect(Pose({}, degrees), rect, Color::White(), MakeQuarters());
+        TakeScreenshot();
+        for (std::size_t i = 0; i < k_quarterColors.size(); ++i) {
+            const auto along = [&](float part) {
+                return At(list.ToScreen(list.GetCommands()[0], rect.Corners()[i] * part).XY());
+            };
+            EXPECT_THAT(along(0.92f), IsColor(k_quarterColors[i]));
+            EXPECT_THAT(along(1.08f), IsColor(k_black));
+            // A texture that is stretched without regard to depth has its middle in the wrong place.
+            EXPECT_THAT(along(0.1f), IsColor(k_quarterColors[i]));
+        }
+    }
+}
+
+TEST_F(RenderingTest, WhatLiesBehindTheCameraOrNowhereIsNotDrawn) {
+    DrawList& list = StartList(Projection::Perspective({}, {}, 60, {k_width, k_height}));
+    list.AddRect(Pose({0, 0, -100}), {-500, -500, 1000, 1000}, Color::White());
+    list.AddRect(Pose({0, -10, 0}, {90, 0, 0}), {-100, -100, 200, 200}, {0, 1, 0});
+    AddText("Behind", 50, Pose({0, 0, -100}));
+    for (const float scale : {0.0f, 1e30f, std::nanf("")}) {
+        list.AddRect(Pose({0, 0, 100}, {}, scale), {1, 1, 10, 10}, Color::White(), MakeQuarters());
+        AddText("Nowhere", 20, Pose({0, 0, 100}, {}, scale));
+    }
+    TakeScreenshot();
+    EXPECT_THAT(At({200, 5}), IsColor(k_green)) << "The floor reaches from behind the camera into the view.";
+    EXPECT_LT(FindInk().Max().y, k_height / 2);
+}
+
+TEST_F(RenderingTest, AGlyphStandsOnItsBaselineAtAnyZoomAndTurn) {
+    // The outline of this typeface's "H", in ems from the pen.
+    const Rect outline = Rect::FromMinMax({0.098f, 0}, {0.654f, 0.729f});
+    const float ascent = GetFont().GetLineMetrics().ascent;
+    const std::pair<float, float> cases[] = {{0.7f, 0}, {1, 0}, {5, 0}, {15, 0}, {4, 90}, {4, 180}};
+    for (const auto& [zoom, angle] : cases) {
+        const Matrix pose = Pose({100, angle == 0 ? 295.0f : 150.0f, 0}, {0, 0, angle}, zoom);
+        StartList();
+        AddText("H", 20, pose);
+        TakeScreenshot();
+        const Rect local =
+            Rect::FromMinMax((outline.Min() - Vector2{0, ascent}) * 20, (outline.Max() - Vector2{0, ascent}) * 20);
+        EXPECT_THAT(FindInk(), IsNearRect(Projection().GetScreenBounds(local, pose), 3)) << zoom << " " << angle;
+    }
+}
+
+TEST_F(RenderingTest, TextIsDrawnInsideItsClipAndTheClipEnds) {
+    const Rect clip{50, 100, 120, 20};
+    DrawList& list = StartList();
+    list.PushClip({}, clip);
+    list.PushClip({}, {0, 0, 1, 1});
+    list.PopClip();
+    AddText("<color=#00FF00>████████</color>", 60, Pose({0, 150, 0}));
+    list.PopClip();
+    TakeScreenshot();
+    EXPECT_THAT(FindInk(), IsNearRect(clip, 0));
+    EXPECT_THAT(At({60, 110}), IsColor(k_green));
+
+    list.AddRect({}, {300, 200, 10, 10}, Color::White());
+    TakeScreenshot();
+    EXPECT_THAT(At({305, 205}), IsColor(k_white));
+}
+
+TEST_F(RenderingTest, EveryScriptAndStyleHasShapesOfItsOwn) {
+    std::vector<std::vector<std::uint8_t>> seen;
+    for (const char* text : {"", "\U0010FFFD", "l", "<b>l</b>", "<i>l</i>", "Ж", "ł", "中", "あ"}) {
+        StartList();
+        AddText(text, 24, Pose({50, 100, 0}));
+        TakeScreenshot();
+        EXPECT_TRUE(std::ranges::find(seen, m_picture.pixels) == seen.end()) << text;
+        seen.push_back(m_picture.pixels);
+    }
+    EXPECT_NEAR(GetFont().GetAdvance(U'中', {}), 1, 0.01);
+    EXPECT_LT(GetFont().GetKerning(U'A', U'V', {}), -0.01);
+}
+
+TEST_F(RenderingTest, TextSurvivesAnOverflowOfTheGlyphAtlas) {
+    const auto drawSample = [&] {
+        StartList();
+        AddText("Sample", 30, Pose({50, 100, 0}));
+        TakeScreenshot();
+        return m_picture.pixels;
+    };
+    const std::vector<std::uint8_t> before = drawSample();
+    for (char32_t first = U'一'; first < U'一' + 160; ++first)
+        Get<DrawList>().AddText({}, std::make_shared<GlyphRun>(GlyphRun{.glyphs = {{first, {}, 256}}}), Color::White());
+    TakeScreenshot();
+    EXPECT_TRUE(drawSample() == before);
+}
+
+TEST_F(RenderingTest, AnImageComesFromItsFileOrIsAPlaceholder) {
+    const Sprite original = MakeQuarters(77);
+    ASSERT_TRUE(WritePng(m_folder / "assets/Avatars/Real.png", *original.bitmap));
+    ASSERT_TRUE(WriteFile(m_folder / "assets/Avatars/Broken.png", AsBytes("no image")));
+    auto& resources = Get<Resources>();
+
+    EXPECT_EQ(resources.Load<Bitmap>("Avatars/Real")->pixels, original.bitmap->pixels);
+    EXPECT_FALSE(resources.Load<Bitmap>("Avatars/Broken"));
+    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("Avatars/Broken")));
+
+    const auto first = resources.Load<Bitmap>("Avatars/First");
+    const auto second = resources.Load<Bitmap>("Avatars/" + std::string(300, 'W'));
+    EXPECT_NE(ReadColor(*first, {4, 4}), ReadColor(*second, {4, 4}));
+    int whiteCount = 0;
+    for (float x = 0; x < static_cast<float>(first->width); ++x)
+        whiteCount += ReadColor(*first, {x, static_cast<float>(first->height) / 2}) == k_white;
+    EXPECT_GT(whiteCount, 10) << "The name is written across the middle.";
+}
+
+} // namespace
+} // namespace engine
