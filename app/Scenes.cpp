@@ -1,18 +1,25 @@
 #include "app/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "framework/platform/AndroidSplitBinaryLoader.h"
 #include "frontend/ScreenManager.h"
 #include "library/startup/InitializeKestrovanLib.h"
 
 namespace kestrovan {
+namespace {
+
+constexpr const char* k_firstScene = "Installation";
+
+} // namespace
 
 void RegisterScenes(engine::SceneManager& scenes) {
+    scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
     scenes.Register("Startup", ScreenManager::Build);
 }
 
 void LoadFirstScene(engine::SceneManager& scenes) {
-    scenes.Load("Startup");
+    scenes.Load(k_firstScene);
 }
 
 } // namespace kestrovan

@@ -1,6 +1,7 @@
 #include "library/startup/InitializeKestrovanLib.h"
 
 #include "engine/core/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
 #include "library/KestrovanLib.h"
 #include "library/saves/SaveWriter.h"
@@ -19,7 +20,7 @@ void InitializeKestrovanLib::OnCreate() {
 
     log.Info("Initializing KestrovanLib...");
     log.Info("        dataPath = {}", dataPath.string());
-    log.Info("        processorCount = {}", LibraryLifetime::GetProcessorCount());
+    log.Info("        processorCount = {}", engine::Device::GetProcessorCount());
     log.Info("    KestrovanLib.Initialize:");
     services.Get<LibraryLifetime>().Initialize(dataPath);
     log.Info("    KestrovanLib.SetSaveDataFunc:");

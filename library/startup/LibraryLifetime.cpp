@@ -1,9 +1,7 @@
 #include "library/startup/LibraryLifetime.h"
 
+#include "engine/device/Device.h"
 #include "library/KestrovanLib.h"
-
-#include <algorithm>
-#include <thread>
 
 namespace kestrovan {
 
@@ -12,13 +10,8 @@ LibraryLifetime::~LibraryLifetime() {
         m_library.Shutdown();
 }
 
-std::int32_t LibraryLifetime::GetProcessorCount() {
-    // The standard library answers 0 when it cannot tell.
-    return static_cast<std::int32_t>(std::max(std::thread::hardware_concurrency(), 1u));
-}
-
 void LibraryLifetime::Initialize(const std::filesystem::path& scriptFolder) {
-    m_library.Initialize(scriptFolder.string(), GetProcessorCount());
+    m_library.Initialize(scriptFolder.string(), engine::Device::GetProcessorCount());
     m_bInitialized = true;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
@@ -21,8 +20,6 @@ public:
     LibraryLifetime& operator=(const LibraryLifetime&) = delete;
     /// Shuts the library down if it was ever initialised.
     ~LibraryLifetime();
-
-    static std::int32_t GetProcessorCount();
 
     void Initialize(const std::filesystem::path& scriptFolder);
 

@@ -16,7 +16,8 @@ constexpr std::string_view k_startupLine = "Initializing KestrovanLib...";
 
 TEST(ClientProgramTest, AHeadlessRunStartsUpAndWritesItsScreenshot) {
     const TemporaryFolder folder;
-    ClientProcess client({"--headless", "--frames", "5", "--screenshot", folder / "last.png"}, {"SDL_VIDEODRIVER=x11"});
+    ClientProcess client({"--headless", "--frames", "10", "--screenshot", folder / "last.png"},
+                         {"SDL_VIDEODRIVER=x11"});
     EXPECT_EQ(client.WaitForExitCode(), 0) << client.GetOutput();
     EXPECT_THAT(client.GetOutput(), AllOf(HasSubstr(k_startupLine), Not(HasSubstr("rror"))));
 

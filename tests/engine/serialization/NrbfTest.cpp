@@ -56,6 +56,15 @@ TEST(Nrbf, WritesTheBytesThatTheFormatPrescribes) {
     EXPECT_EQ(AsText(*WriteList(k_rows, "Game")), k_listStream);
 }
 
+TEST(Nrbf, WritesNullsInTheirShortestForm) {
+    for (const std::string& stream : {WithArray("03000000", Hex("09 04000000  0A  09 05000000")),
+                                      WithArray("01010000", k_twoReferences + Hex("0D FF")),
+                                      WithArray("02010000", k_twoReferences + Hex("0E 00010000"))}) {
+        auto input = AsBytes(stream);
+        EXPECT_EQ(AsText(GraphWriter::Write(GraphReader::Read(input), "Game")), stream);
+    }
+}
+
 TEST(Nrbf, ReadsTwoStreamsBackToBack) {
     const std::string file = k_headerStream + WithArray("04000000", k_twoReferences + Hex("0D 02"));
     auto input = AsBytes(file);
@@ -100,7 +109,12 @@ TEST(Nrbf, RejectsDamagedAndCraftedStreams) {
     const auto withEdit = [](std::string_view from, std::string_view to) {
         return Replace(k_listStream, Hex(from), Hex(to));
     };
+    const std::string extraMember = Replace(Replace(k_firstRow, Hex("02000000"), Hex("03000000")), "hash" + Hex("0400"),
+                                            "hash" + Prefixed("more") + Hex("040001")) +
+                                    Hex("0A");
     const std::pair<std::string, const char*> cases[] = {
+        {Replace(Replace(k_listStream, k_firstRow, extraMember), k_secondRow, k_secondRow + Hex("0A")),
+         "too many members"},
         {withEdit("FFFFFFFF 01000000", "FFFFFFFF 02000000"), "version"},
         {withEdit("00 01000000", "00 63000000"), "never defined"},
         {withEdit("0C 02000000", "0C 63000000"), "library id is not defined"},

@@ -1,7 +1,7 @@
+#include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
 #include "library/startup/DebugStart.h"
 #include "library/startup/InitializeKestrovanLib.h"
-#include "library/startup/LibraryLifetime.h"
 #include "tests/library/LibraryFixture.h"
 
 namespace kestrovan {
@@ -25,7 +25,7 @@ protected:
 
     void Start() { InitializeKestrovanLib::Build(m_engine->GetScenes().GetActiveScene()); }
 
-    const std::string m_processors = std::to_string(LibraryLifetime::GetProcessorCount());
+    const std::string m_processors = std::to_string(engine::Device::GetProcessorCount());
     test::StandIn m_standIn;
     std::optional<test::TestEngine> m_engine{std::in_place};
 };

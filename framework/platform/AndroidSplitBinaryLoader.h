@@ -1,0 +1,36 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/storage/Files.h"
+#include "engine/ui/ImmediateGui.h"
+
+#include <string>
+
+namespace engine {
+class Scene;
+}
+
+namespace kestrovan {
+
+/// The component of the first scene. It installs fresh copies of the library's script files in the writable data
+/// folder, where the library reads them on every platform, and then loads the next scene. When a file cannot be
+/// installed, it shows a message and the application goes no further.
+class AndroidSplitBinaryLoader final : public engine::Component {
+public:
+    static void Build(engine::Scene& scene);
+
+    std::string nextScene = "Startup";
+    engine::GuiSkin mySkin;
+
+private:
+    void OnFirstFrame() override;
+    void OnImmediateGui() override;
+
+    engine::Task CopyFiles();
+    engine::Result<> Install(std::string_view path, const engine::Result<engine::Bytes>& fetched) const;
+
+    /// Set when the copy starts, and cleared when it fails.
+    bool obbisok = false;
+};
+
+} // namespace kestrovan

@@ -1,0 +1,140 @@
+#include "app/Application.h"
+#include "frontend/ScreenManager.h"
+#include "library/GameEventBuffer.h"
+#include "library/GameOptions.h"
+#include "library/KestrovanLib.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrovan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+/// Plays the local side by taking the first option that moves the game on, until a move has been committed.
+class OneMovePlayer final : public engine::Component {
+public:
+    bool bCommitted = false;
+
+private:
+    KestrovanLib& GetLibrary() const { return GetEngine().GetServices().Get<KestrovanLib>(); }
+    GameOptions& GetOptions() const { return GetEngine().GetServices().Get<GameOptions>(); }
+
+    void OnCreate() override {
+        m_events.Init(GetEngine());
+        m_events.SetUpdateDelegate(std::bind_front(&KestrovanLib::UpdateGame, &GetLibrary()));
+        m_events.RegisterEventHandler(GameEventID::CommitRequest, *this, [this](auto, auto&) { Commit(); });
+        GetOptions().Initialize();
+        GetOptions().ResendGameOptionsList();
+    }
+
+    void FrameStep() override {
+        m_events.Update();
+        const auto options = GetOptions().GetOptions();
+        const auto choice = std::ranges::find_if(
+            options, [](const GameOption& option) { return option.selectionHint != SelectionHint::PutBackCard; });
+        if (bCommitted || choice == options.end())
+            return;
+        const SelectionHint hint = choice->selectionHint;
+        GetOptions().SelectOptionByHint(hint);
+        if (hint == SelectionHint::EndTurn)
+            Commit();
+    }
+
+    void Commit() {
+        GetLibrary().CommitTemporaryMoveBuffer();
+        bCommitted = true;
+    }
+
+    GameEventBuffer m_events;
+};
+
+/// One run of the client, which has got as far as the scene "Startup".
+class ClientRun {
+public:
+    explicit ClientRun(const std::filesystem::path& home)
+        : m_application({.bHeadless = true, .frameLimit = 10}, GetFolders(home), m_log.MakeLog()) {
+        EXPECT_TRUE(m_application.Run());
+        EXPECT_TRUE(GetEngine().GetScenes().IsLoaded("Startup"));
+    }
+    ~ClientRun() { EXPECT_THAT(m_log.GetErrors(), IsEmpty()); }
+
+    engine::Engine& GetEngine() { return m_application.GetEngine(); }
+    KestrovanLib& GetLibrary() { return GetEngine().GetServices().Get<KestrovanLib>(); }
+
+    void SaveInto(const SaveFiles& files) {
+        ScreenManager::instance(GetEngine()).s_shortFilename = files.shortFile;
+        ScreenManager::instance(GetEngine()).s_fullFilename = files.fullFile;
+    }
+
+    [[nodiscard]] bool PlayOneMove() {
+        constexpr int k_frameLimit = 1000;
+        auto& player = GetEngine().GetScenes().GetActiveScene().CreateObject("Player").AddComponent<OneMovePlayer>();
+        for (int frame = 0; frame < k_frameLimit && !player.bCommitted; ++frame)
+            GetEngine().RunFrame(engine::ToMicroseconds(0.02));
+        return player.bCommitted;
+    }
+
+    std::vector<std::int32_t> GetHand() {
+        return GetLibrary().GetInstanceList(IdList::Hand, GetLibrary().GetLocalPlayerInstanceID());
+    }
+
+private:
+    static engine::Folders GetFolders(const std::filesystem::path& home) {
+        const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+        return {home, home / "config", program, program / "assets"};
+    }
+
+    test::CapturedLog m_log;
+    Application m_application;
+};
+
+TEST(SavedGame, AHeadlessRunInitialisesTheLibraryAndShutsItDownOnce) {
+    const test::TemporaryFolder home;
+    test::StandIn standIn(standin::TestMode::Game);
+    { const ClientRun run(home.GetPath()); }
+
+    EXPECT_THAT(standIn.TakeCalls(),
+                ElementsAre(StartsWith("Initialize(\"" + (home / "Lua").string()), "SetSaveDataFunc(callback)",
+                            "SetGameOptionsListener(null)", "Shutdown()"));
+}
+
+TEST(SavedGame, AGameSavedInOneRunResumesInTheNextAndSavesIntoItsSlotAgain) {
+    const test::TemporaryFolder home;
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), 1);
+    std::vector<std::int32_t> savedHand;
+    {
+        const test::StandIn standIn(standin::TestMode::Game);
+        ClientRun run(home.GetPath());
+        run.SaveInto(files);
+        const AppPlayerData players[] = {{.id = k_firstOfflinePlayerID, .name = "Ann"},
+                                         {.id = k_secondOfflinePlayerID, .playerType = PlayerType::Bot, .name = "Bot"}};
+        run.GetLibrary().StartGame({.scenario = 1, .deckCount = 1}, players, 1);
+        ASSERT_TRUE(run.PlayOneMove());
+        savedHand = run.GetHand();
+        ASSERT_THAT(savedHand, testing::SizeIs(testing::AnyOf(7, 8))) << "One or two of the nine cards are played.";
+        EXPECT_THAT(standIn->TakeBreaches(), IsEmpty());
+    }
+
+    const test::StandIn standIn(standin::TestMode::Game);
+    ClientRun run(home.GetPath());
+    ASSERT_TRUE(files.CompleteInterruptedSave());
+    const ShortSaveStruct summary = files.ReadSummary(run.GetEngine().GetLog()).value();
+    EXPECT_EQ(summary.player1Name.GetText(), "Ann");
+    const engine::Bytes worldData = *files.ReadWorldData(summary.savedDataSize);
+    run.GetLibrary().ResumeGame(worldData, summary.worldDataVersion);
+    EXPECT_EQ(run.GetHand(), savedHand);
+
+    run.SaveInto(files);
+    ASSERT_TRUE(run.PlayOneMove());
+    EXPECT_NE(*engine::ReadFile(files.fullFile), worldData);
+    EXPECT_THAT(standIn->TakeBreaches(), IsEmpty());
+}
+
+} // namespace
+} // namespace kestrovan
