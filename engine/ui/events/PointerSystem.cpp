@@ -52,14 +52,8 @@ bool Contains(const std::vector<Handle<SceneObject>>& objects, const Handle<Scen
 
 PointerSystem::PointerSystem(Engine& engine, Input& input, const CanvasSystem& canvases, KeyboardFocus& focus)
     : m_clock(engine.GetClock()), m_canvases(canvases), m_focus(focus) {
-    input.GetEventArrived().Add([this](const InputEvent& event) {
-        std::visit(
-            [this]<class Event>(const Event& each) {
-                if constexpr (requires(PointerSystem system) { system.Apply(each); })
-                    Apply(each);
-            },
-            event);
-    });
+    input.GetEventArrived().Add(
+        [this](const InputEvent& event) { std::visit([this](const auto& each) { Apply(each); }, event); });
     // Objects come and go under a pointer that stands still.
     engine.GetPhase(FramePhase::Input).Add([this] { UpdateAllHovers(); });
 }

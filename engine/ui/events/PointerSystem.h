@@ -49,6 +49,7 @@ private:
     void Apply(const MouseButtonEvent& event);
     void Apply(const WheelEvent& event);
     void Apply(const TouchEvent& event);
+    void Apply(const auto& /*notAPointerEvent*/) {}
 
     /// The left button, which also stands for the mouse as a whole.
     Pointer& GetMouse() { return m_buttons.front(); }
