@@ -55,7 +55,7 @@ TEST_F(ScrollViews, ARowHandsItsDragOver) {
     auto& row = m_list.GetChild(1)->AddComponent<test::PointerProbe>(trace);
     row.When("begin", [this](PointerEvent& event) { m_view.TakeOverDrag(event); });
     Drag({50, 20}, {50, 80});
-    EXPECT_THAT(trace, ElementsAre("row enter", "row press", "row begin", "row release"));
+    EXPECT_THAT(trace, ElementsAre("row enter", "row press", "row begin", "row release", "row drop of view"));
     EXPECT_THAT(m_content.GetAnchoredPosition(), IsNear(Vector2{0, 60}));
 }
 
