@@ -1,5 +1,5 @@
 #include "engine/backend/sdl/images/Png.h"
-#include "tests/e2e/ClientProcess.h"
+#include "tests/support/ClientProcess.h"
 
 #include <gmock/gmock.h>
 

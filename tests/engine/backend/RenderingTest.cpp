@@ -101,6 +101,7 @@ TEST_F(RenderingTest, WidgetsCoverExactlyTheirRectanglesInSiblingOrder) {
     add(mask, {-100, -100, 250, 250}, Color::White(), MakeQuarters());
     add(canvas, {300, 10.3f, 50, 0.1f}, Color::White());
     const Sprite dot{std::make_shared<Bitmap>(Bitmap{"Dot", 1, 1, {0, 255, 0, 255}})};
+    add(canvas, {340, 280, 20, 20}, Color::White(), dot);
     add(canvas, {380, 280, 1e5f, 1e5f}, Color::White(), dot);
     m_engine.Step();
     TakeScreenshot();
@@ -111,7 +112,7 @@ TEST_F(RenderingTest, WidgetsCoverExactlyTheirRectanglesInSiblingOrder) {
         {{10, 100}, k_red},     {{10, 179}, k_green},   {{89, 179}, k_black},  {{89, 100}, 0xFFFF00},
         {{100, 100}, 0x800000}, {{163, 163}, 0x000080}, {{200, 100}, k_red},   {{249, 149}, k_blue},
         {{199, 100}, k_black},  {{250, 100}, k_black},  {{200, 99}, k_black},  {{200, 150}, k_black},
-        {{320, 10}, k_white},   {{399, 299}, k_green},
+        {{320, 10}, k_white},   {{350, 290}, k_green},  {{399, 299}, k_green},
     };
     for (const auto& [point, color] : expected)
         EXPECT_THAT(At(point), IsColor(color)) << "at " << point.x << ", " << point.y;

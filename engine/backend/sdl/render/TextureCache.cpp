@@ -22,7 +22,7 @@ Texture TextureCache::Get(const std::shared_ptr<const Bitmap>& bitmap) {
     const auto [entry, bNew] = m_entries.try_emplace(bitmap.get());
     if (bNew)
         entry->second = Upload(bitmap);
-    return {entry->second.texture.get(), entry->second.bOpaque};
+    return entry->second.texture;
 }
 
 void TextureCache::DropUnused() {
@@ -50,7 +50,9 @@ TextureCache::Entry TextureCache::Upload(const std::shared_ptr<const Bitmap>& bi
                       converted.data(), pitch);
     SDL_UpdateTexture(texture.get(), nullptr, converted.data(), pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    return {bitmap, std::move(texture), bOpaque};
+    const Texture uploaded{
+        texture.get(), bOpaque, {1 / static_cast<float>(bitmap->width), 1 / static_cast<float>(bitmap->height)}};
+    return {bitmap, std::move(texture), uploaded};
 }
 
 } // namespace engine

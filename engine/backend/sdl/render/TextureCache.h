@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/SdlSupport.h"
+#include "engine/math/Vector2.h"
 #include "engine/ui/draw/Bitmap.h"
 
 #include <unordered_map>
@@ -13,6 +14,8 @@ class Log;
 struct Texture {
     SDL_Texture* texture = nullptr;
     bool bOpaque = true;
+    /// In fractions of the texture.
+    Vector2 texelSize;
 };
 
 /// The textures of the bitmaps that have been drawn. Each lives as long as its bitmap.
@@ -29,8 +32,8 @@ public:
 private:
     struct Entry {
         std::weak_ptr<const Bitmap> bitmap;
-        SdlPointer<SDL_Texture> texture;
-        bool bOpaque = true;
+        SdlPointer<SDL_Texture> owner;
+        Texture texture;
     };
 
     Entry Upload(const std::shared_ptr<const Bitmap>& bitmap);

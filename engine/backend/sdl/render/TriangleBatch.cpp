@@ -45,11 +45,28 @@ bool IsParallelogram(const ScreenQuad& quad) {
     return (quad[0].position + quad[2].position - quad[1].position - quad[3].position).Length() < k_tolerance;
 }
 
-/// True when a texture's rows run up or down the screen, as they do after a quarter turn.
-bool IsSideways(std::span<const ScreenVertex> polygon) {
-    const Vector2 onScreen = polygon[1].position - polygon[0].position;
-    const Vector2 inTexture = polygon[1].textureCoordinates - polygon[0].textureCoordinates;
-    return (onScreen.x == 0 && inTexture.x != 0) || (onScreen.y == 0 && inTexture.y != 0);
+/// The index of the top-left corner, when the polygon is an upright rectangle whose texture is not turned or flipped,
+/// and that shows at least one whole texel.
+std::optional<int> FindCornerOfPlainCopy(std::span<const ScreenVertex> polygon, Vector2 texelSize) {
+    constexpr std::size_t k_cornerCount = 4;
+    for (std::size_t i = 0; polygon.size() == k_cornerCount && i < k_cornerCount; ++i) {
+        const ScreenVertex& corner = polygon[i];
+        const ScreenVertex& opposite = polygon[(i + 2) % k_cornerCount];
+        const Rect onScreen = Rect::FromMinMax(corner.position, opposite.position);
+        const Rect inTexture = Rect::FromMinMax(corner.textureCoordinates, opposite.textureCoordinates);
+        if (onScreen.width <= 0 || onScreen.height <= 0 || inTexture.width < texelSize.x ||
+            inTexture.height < texelSize.y)
+            continue;
+        const auto isPlain = [&](const ScreenVertex& vertex) {
+            const ScreenVertex& sameColumn = vertex.position.x == corner.position.x ? corner : opposite;
+            const ScreenVertex& sameRow = vertex.position.y == corner.position.y ? corner : opposite;
+            return vertex.position == Vector2{sameColumn.position.x, sameRow.position.y} &&
+                   vertex.textureCoordinates == Vector2{sameColumn.textureCoordinates.x, sameRow.textureCoordinates.y};
+        };
+        if (std::ranges::all_of(polygon, isPlain))
+            return static_cast<int>(i);
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -61,6 +78,7 @@ void TriangleBatch::SetPaint(Texture texture, Color color) {
     if (texture.texture != m_texture || blendMode != m_blendMode)
         Flush();
     m_texture = texture.texture;
+    m_texelSize = texture.texelSize;
     m_blendMode = blendMode;
 }
 
@@ -115,12 +133,17 @@ void TriangleBatch::AddPolygon(std::span<const ScreenVertex> convexPolygon) {
     // SDL refuses a whole batch for one texture coordinate outside its texture.
     for (const auto& [position, coordinates] : convexPolygon)
         m_vertices.push_back({{position.x, position.y}, m_color, {Clamp01(coordinates.x), Clamp01(coordinates.y)}});
-    for (int i = 2; i < std::ssize(convexPolygon); ++i) {
-        // The software renderer takes two successive triangles that form an upright rectangle for a plain copy, even
-        // when their texture lies sideways. An empty triangle keeps them apart.
-        if (i > 2 && m_texture && IsSideways(convexPolygon))
+
+    // The software renderer copies a rectangle many times faster than it fills triangles. It takes two successive
+    // triangles for a rectangle when they share the diagonal from the top left, however their texture lies, so any
+    // others are kept apart by an empty one.
+    const std::optional<int> topLeft = FindCornerOfPlainCopy(convexPolygon, m_texelSize);
+    const int count = static_cast<int>(convexPolygon.size());
+    const auto getIndex = [&](int corner) { return first + (topLeft.value_or(0) + corner) % count; };
+    for (int i = 2; i < count; ++i) {
+        if (i > 2 && !topLeft)
             m_indices.insert(m_indices.end(), {first, first, first});
-        m_indices.insert(m_indices.end(), {first, first + i - 1, first + i});
+        m_indices.insert(m_indices.end(), {getIndex(0), getIndex(i - 1), getIndex(i)});
     }
 }
 

@@ -40,6 +40,7 @@ private:
     SDL_Renderer& m_renderer;
     Rect m_clip;
     SDL_Texture* m_texture = nullptr;
+    Vector2 m_texelSize;
     SDL_BlendMode m_blendMode = SDL_BLENDMODE_NONE;
     SDL_Color m_color{};
     std::vector<SDL_Vertex> m_vertices;

@@ -1,4 +1,4 @@
-#include "tests/e2e/ClientProcess.h"
+#include "tests/support/ClientProcess.h"
 
 #include "engine/storage/Files.h"
 
@@ -62,9 +62,11 @@ pid_t Spawn(std::vector<std::string> command, std::vector<std::string> variables
 } // namespace
 
 ClientProcess::ClientProcess(std::vector<std::string> arguments, std::vector<std::string> variables) {
-    arguments.insert(arguments.begin(), KESTROVAN_PROGRAM);
+    arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename("kestrovan"));
     variables.push_back("XDG_DATA_HOME=" + (m_home / "data").string());
     variables.push_back("XDG_CONFIG_HOME=" + (m_home / "config").string());
+    // Without an address, the D-Bus library that SDL uses tries to launch a bus of its own, and leaks when it fails.
+    variables.push_back("DBUS_SESSION_BUS_ADDRESS=disabled:");
     m_process = Spawn(std::move(arguments), std::move(variables), m_home / k_outputFile);
 }
 

@@ -11,6 +11,7 @@
 namespace test {
 
 /// The real client, running as a process of its own with fresh user folders, no display and no sound device.
+/// A program that uses it must depend on the target `kestrovan`, which is built beside it.
 class ClientProcess {
 public:
     /// Each of `variables` has the form "NAME=value".
