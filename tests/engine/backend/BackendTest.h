@@ -10,6 +10,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
+#include <SDL.h>
 #include <gmock/gmock.h>
 
 namespace engine {
@@ -27,6 +28,9 @@ protected:
     T& Get() {
         return m_engine.GetServices().Get<T>();
     }
+
+    /// SDL numbers the windows from 1 each time that its video is started.
+    static SDL_Window* FindWindow() { return SDL_GetWindowFromID(1); }
 
     test::TemporaryFolder m_folder;
     test::TestEngine m_engine;

@@ -118,6 +118,16 @@ TEST_F(RenderingTest, WidgetsCoverExactlyTheirRectanglesInSiblingOrder) {
         EXPECT_THAT(At(point), IsColor(color)) << "at " << point.x << ", " << point.y;
 }
 
+TEST_F(RenderingTest, AFrameIsPresentedAcrossTheWholeWindow) {
+    SDL_Window* window = FindWindow();
+    m_engine.GetPhase(FramePhase::Draw).Add([&] { Get<DrawList>().AddRect({}, {k_width - 1, 0, 1, 1}, {0, 1, 0}); });
+    m_engine.Step();
+
+    const SDL_Surface* surface = SDL_GetWindowSurface(window);
+    ASSERT_TRUE(surface && surface->w == k_width && surface->h == k_height);
+    EXPECT_THAT(static_cast<const Uint32*>(surface->pixels)[k_width * k_height - 1], IsColor(k_green));
+}
+
 TEST_F(RenderingTest, ATurnedFlippedOrRecedingImageLiesWhereItsCameraSeesIt) {
     const Projection flat = Projection::Orthographic({}, {}, 150, {k_width, k_height});
     const Projection deep = Projection::Perspective({0, 0, -260}, {}, 60, {k_width, k_height});

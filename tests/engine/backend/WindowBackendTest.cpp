@@ -2,8 +2,6 @@
 #include "tests/engine/backend/BackendTest.h"
 #include "tests/support/ScopedEnvironment.h"
 
-#include <SDL.h>
-
 #include <thread>
 
 namespace engine {
@@ -16,13 +14,6 @@ protected:
         const test::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
         const test::ScopedEnvironment audio("SDL_AUDIODRIVER", audioDriver);
         Check(static_cast<bool>(InstallWindowBackend(m_engine, {})), "The window must open.");
-    }
-
-    /// SDL names the window in its events.
-    static SDL_Window* FindWindow() {
-        SDL_Event event;
-        const bool bFound = SDL_PeepEvents(&event, 1, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 1;
-        return bFound ? SDL_GetWindowFromID(event.window.windowID) : nullptr;
     }
 
     bool PlaysAClipToItsEnd() {
