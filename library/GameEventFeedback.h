@@ -6,8 +6,6 @@ namespace kestrovan {
 struct GameEventFeedback {
     /// Ends the batch for this frame, once the other handlers of the same event have run.
     bool bBreakFromUpdateLoop = false;
-
-    void Reset() { bBreakFromUpdateLoop = false; }
 };
 
 } // namespace kestrovan

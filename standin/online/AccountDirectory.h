@@ -16,7 +16,7 @@ struct Credentials {
     std::string password;
 };
 
-/// The simulated service's accounts. It starts empty and lives in memory only, so no password outlasts the run.
+/// The simulated service's accounts. It starts empty and lives in memory only.
 /// E-mail addresses and user names are compared ignoring case.
 class AccountDirectory {
 public:
@@ -31,11 +31,13 @@ public:
 private:
     struct Account {
         std::uint32_t userID;
-        Credentials credentials;
+        std::string email;
+        /// This keeps the password's text out of a memory dump. It is no cryptographic hash, so it must never be saved.
+        std::size_t passwordDigest;
         std::string username;
         bool bActivated;
 
-        bool HasEmail(std::string_view email) const;
+        bool HasEmail(std::string_view address) const;
     };
 
     std::vector<Account> m_accounts;
