@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace kestrovan {
 namespace {
@@ -63,9 +64,22 @@ void GameEventBuffer::Pump() {
         return;
     }
     m_lastPumpFrame = frame;
+    // A library that claims more events than it wrote must find nothing of the last batch after its own.
+    std::fill_n(m_EventBuffer.begin(), std::exchange(m_usedBytes, 0), std::byte{});
     m_EventBufferPtr = m_EventBuffer;
-    if (m_UpdateDelegate)
-        m_EventsRemainingToProcess = std::max(m_UpdateDelegate(m_EventBuffer), 0);
+    if (!m_UpdateDelegate)
+        return;
+    m_EventsRemainingToProcess = std::max(m_UpdateDelegate(m_EventBuffer), 0);
+    m_usedBytes = MeasureBatch(m_EventBuffer);
+}
+
+// Events written past the count are measured too, so that a later batch with a higher count cannot reach them. The
+// walk ends at the first malformed event, where delivery would stop as well.
+std::size_t GameEventBuffer::MeasureBatch(std::span<const std::byte> events) {
+    std::size_t used = 0;
+    while (const std::optional<FramedEvent> event = ReadEvent(events.subspan(used)))
+        used += event->GetSize();
+    return used;
 }
 
 void GameEventBuffer::DeliverBatch() {

@@ -83,6 +83,7 @@ private:
                     GameEventIntPtr::Callback handler);
     Handlers* FindHandlers(GameEventID id);
     void Pump();
+    static std::size_t MeasureBatch(std::span<const std::byte> events);
     void DeliverBatch();
     void Dispatch(const Handlers& handlers, GameEventID id, std::span<const std::byte> payload);
 
@@ -90,6 +91,7 @@ private:
     GameEventBufferUpdateDelegate m_UpdateDelegate;
     std::vector<std::byte> m_EventBuffer;
     std::span<const std::byte> m_EventBufferPtr; ///< The buffer from the read position on.
+    std::size_t m_usedBytes = 0;                 ///< The bytes of the last batch's events.
     std::int32_t m_EventsRemainingToProcess = 0;
     bool m_bBreakFromEventLoop = false;
     bool m_bUpdating = false;

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <memory>
 #include <source_location>
+#include <type_traits>
+#include <utility>
 
 namespace engine {
 
@@ -33,11 +35,46 @@ constexpr TypeId GetFamilyId() {
         return nullptr;
 }
 
+/// An interface that the engine looks for on many components in a frame, such as a pointer handler, derives from
+/// ComponentRole with a number of its own. Which roles a class plays is then known from its type at compile time, and
+/// a component is found in a role without a dynamic cast.
+inline constexpr std::size_t k_roleCount = 8;
+
+template <std::size_t N>
+requires(N < k_roleCount) class ComponentRole {
+protected:
+    ComponentRole() = default;
+    ~ComponentRole() = default;
+};
+
+namespace detail {
+template <std::size_t N>
+constexpr std::size_t RoleNumber(const ComponentRole<N>*) {
+    return N;
+}
+} // namespace detail
+
+/// A class that plays exactly one role, and the number of that role.
+template <class T>
+concept Role = requires {
+    detail::RoleNumber(static_cast<const T*>(nullptr));
+};
+
+template <Role T>
+inline constexpr std::size_t k_roleOf = detail::RoleNumber(static_cast<const T*>(nullptr));
+
+/// Gives the component's ComponentRole<N> part, or null when its class plays no such role.
+using RoleCast = void* (*)(Component&);
+
 /// What the engine knows of one class of component. It is worked out at compile time.
 struct ComponentType {
     TypeId id;
     TypeId family;
     std::array<bool, k_stepHookCount> overridesHook;
+    /// Null for each role that the class does not play.
+    std::array<RoleCast, k_roleCount> roles;
+    /// A bit for each role that the class plays.
+    std::uint32_t roleMask;
     /// Returns null for a class that cannot be copied.
     std::unique_ptr<Component> (*copy)(const Component&);
 };
@@ -58,6 +95,13 @@ public:
 
     /// True from OnActivate to OnDeactivate: the component is enabled and its object is active in the hierarchy.
     bool IsActiveAndEnabled() const { return m_bActive; }
+
+    /// The component in that role, or null when its class does not play it.
+    template <Role T>
+    T* GetRole() {
+        const RoleCast cast = m_type ? m_type->roles[k_roleOf<T>] : nullptr;
+        return cast ? static_cast<T*>(static_cast<ComponentRole<k_roleOf<T>>*>(cast(*this))) : nullptr;
+    }
 
     /// Runs the task up to its first wait. Tasks stop when the object is deactivated or the component is destroyed.
     TaskId StartTask(Task task, std::source_location where = std::source_location::current());
@@ -105,6 +149,12 @@ private:
 
     template <class T>
     static const ComponentType& GetTypeOf();
+    template <class T, std::size_t N>
+    static constexpr RoleCast GetRoleCast();
+    template <class T, std::size_t... N>
+    static constexpr std::array<RoleCast, k_roleCount> GetRoleCasts(std::index_sequence<N...>) {
+        return {GetRoleCast<T, N>()...};
+    }
 
     void CreateIfDue();
     void UpdateActivation();
@@ -122,6 +172,15 @@ private:
     bool m_bDestroyed = false;
 };
 
+template <class T, std::size_t N>
+constexpr RoleCast Component::GetRoleCast() {
+    if constexpr (std::is_base_of_v<ComponentRole<N>, T>)
+        return
+            [](Component& component) -> void* { return static_cast<ComponentRole<N>*>(static_cast<T*>(&component)); };
+    else
+        return nullptr;
+}
+
 // The formatter loses its place in the requirements below, for the rest of the file.
 // clang-format off
 template <class T>
@@ -137,6 +196,10 @@ const ComponentType& Component::GetTypeOf() {
          !requires { { &T::FrameStep } -> std::same_as<Inherited>; },
          !requires { { &T::LateFrameStep } -> std::same_as<Inherited>; },
          !requires { { &T::OnImmediateGui } -> std::same_as<Inherited>; }},
+        GetRoleCasts<T>(std::make_index_sequence<k_roleCount>{}),
+        []<std::size_t... N>(std::index_sequence<N...>) {
+            return ((std::uint32_t{std::is_base_of_v<ComponentRole<N>, T>} << N) | ...);
+        }(std::make_index_sequence<k_roleCount>{}),
         [](const Component& original) -> std::unique_ptr<Component> {
             if constexpr (std::is_copy_constructible_v<T>)
                 return std::make_unique<T>(static_cast<const T&>(original));

@@ -175,13 +175,18 @@ void SceneObject::Attach(std::unique_ptr<Component> component, const ComponentTy
     Component& added = *m_components.emplace_back(std::move(component));
     added.m_object = this;
     added.m_type = &type;
+    m_roleMask |= type.roleMask;
     added.OnPlaced();
     added.CreateIfDue();
     added.UpdateActivation();
 }
 
 std::unique_ptr<Component> SceneObject::ReleaseComponent(const Component& component) {
-    return Extract(m_components, component);
+    std::unique_ptr<Component> released = Extract(m_components, component);
+    m_roleMask = 0;
+    for (const auto& kept : m_components)
+        m_roleMask |= kept->m_type->roleMask;
+    return released;
 }
 
 void SceneObject::Link(std::unique_ptr<SceneObject> child) {

@@ -128,6 +128,26 @@ public:
         }
     }
 
+    /// Whether a component of the object plays that role. It costs one test of a bit.
+    template <Role T>
+    bool HasRole() const {
+        return (m_roleMask & (std::uint32_t{1} << k_roleOf<T>)) != 0;
+    }
+
+    /// The first component of that kind that passes the test. Allocates nothing.
+    template <class T>
+    T* FindComponent(auto predicate) const {
+        if constexpr (Role<T>) {
+            if (!HasRole<T>())
+                return nullptr;
+        }
+        for (const auto& component : m_components) {
+            if (T* match = As<T>(*component); match && predicate(*match))
+                return match;
+        }
+        return nullptr;
+    }
+
     /// Looks on the object and then on its ancestors, nearest first.
     template <class T>
     T* FindInParents() const {
@@ -165,6 +185,8 @@ private:
             return component.m_type->id == GetTypeId<T>() ? static_cast<T*>(&component) : nullptr;
         else if constexpr (FamilyBase<T>)
             return component.m_type->family == GetTypeId<T>() ? static_cast<T*>(&component) : nullptr;
+        else if constexpr (Role<T>)
+            return component.GetRole<T>();
         else
             return dynamic_cast<T*>(&component);
     }
@@ -195,6 +217,8 @@ private:
     Scene* m_anchoredScene = nullptr;
     std::vector<std::unique_ptr<SceneObject>> m_children;
     std::vector<std::unique_ptr<Component>> m_components;
+    /// The roles that the components play, together.
+    std::uint32_t m_roleMask = 0;
     bool m_bActiveSelf = true;
     bool m_bActiveInHierarchy = false;
     bool m_bDestroyed = false;

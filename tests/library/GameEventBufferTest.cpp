@@ -52,8 +52,8 @@ struct Batch {
     std::vector<Bytes> events;
     std::optional<std::int32_t> claimedCount;
 
+    /// Leaves whatever lies past its events, as a library does.
     std::int32_t operator()(std::span<std::byte> buffer) const {
-        std::ranges::fill(buffer, std::byte{});
         auto end = buffer.begin();
         for (const Bytes& event : events)
             end = std::ranges::copy(event, end).out;
@@ -133,6 +133,12 @@ TEST(GameEventBuffer, DeliversEachKindOfBatch) {
         EXPECT_EQ(rig.Run(3), trace);
         EXPECT_EQ(rig.engine.GetErrors().size(), errors);
     }
+}
+
+TEST(GameEventBuffer, ACountAboveTheEventsReachesNoEventOfAnEarlierBatch) {
+    Rig rig({Batch{{Prestige(1), Prestige(2), Prestige(3)}, 1}, Batch{{Prestige(4)}, 3}, Batch{{Prestige(5)}, 2}});
+    EXPECT_EQ(rig.Run(3), "pump 1 | pump 4 | pump 5 | ");
+    EXPECT_EQ(rig.engine.GetErrors().size(), 2);
 }
 
 TEST(GameEventBuffer, EveryHandlerOfAnEventRunsInOrderEvenAfterABreakAndSeesOnlyItsPayload) {

@@ -27,6 +27,9 @@ struct PointerEvent {
 
     // A handler may change the rest.
 
+    /// A handler that takes a press, a click, a drop or a scroll sets this, and the event goes no further up.
+    bool bHandled = false;
+
     /// Gets the moves and the end of the drag; empty before a drag begins. To hand a drag over, put another object here
     /// and call its OnDragBegin.
     Handle<SceneObject> dragTarget;

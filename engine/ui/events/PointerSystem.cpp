@@ -14,14 +14,16 @@ namespace engine {
 namespace {
 
 template <class Handler>
-Handler* AsLiveHandler(Component* component) {
-    return component->IsActiveAndEnabled() ? dynamic_cast<Handler*>(component) : nullptr;
+bool HasLiveHandler(const SceneObject& object) {
+    return object.HasRole<Handler>() && object.FindComponent<Component>([](Component& component) {
+        return component.IsActiveAndEnabled() && component.GetRole<Handler>();
+    });
 }
 
+/// The object itself or its nearest ancestor with a live handler of that kind. Objects without one cost a bit test.
 template <class Handler>
-SceneObject* FindReceiver(const PointerHit& hit) {
-    SceneObject* object = hit.object.Get();
-    while (object && std::ranges::none_of(object->GetComponents<Component>(), AsLiveHandler<Handler>))
+SceneObject* FindReceiver(SceneObject* object) {
+    while (object && !HasLiveHandler<Handler>(*object))
         object = object->GetParent();
     return object;
 }
@@ -30,10 +32,26 @@ template <class Handler>
 void Send(const Handle<SceneObject>& receiver, void (Handler::*call)(PointerEvent&), PointerEvent& event) {
     if (!receiver)
         return;
+    // A handler may add or remove components of its object.
     for (Component* component : receiver->GetComponents<Component>()) {
-        if (Handler* handler = AsLiveHandler<Handler>(component))
+        if (Handler* handler = component->GetRole<Handler>(); handler && component->IsActiveAndEnabled())
             (handler->*call)(event);
     }
+}
+
+/// Sends the event to the nearest receiver from `object` upwards, and on upwards until a handler marks it handled.
+/// Returns every object that got it, nearest first.
+template <class Handler>
+std::vector<Handle<SceneObject>> Route(SceneObject* object, void (Handler::*call)(PointerEvent&), PointerEvent& event) {
+    std::vector<Handle<SceneObject>> reached;
+    event.bHandled = false;
+    for (object = FindReceiver<Handler>(object); object; object = FindReceiver<Handler>(object->GetParent())) {
+        const Handle<SceneObject>& receiver = reached.emplace_back(object);
+        Send(receiver, call, event);
+        if (event.bHandled || !receiver)
+            break;
+    }
+    return reached;
 }
 
 /// Makes the two fields that can end a drag agree, whichever of them was cleared, and says whether the drag goes on.
@@ -78,7 +96,7 @@ void PointerSystem::Apply(const MouseButtonEvent& event) {
 void PointerSystem::Apply(const WheelEvent& event) {
     PointerEvent scrolled = GetMouse().event;
     scrolled.scroll = event.notches;
-    Send(FindReceiver<ScrollHandler>(scrolled.hit), &ScrollHandler::OnScroll, scrolled);
+    Route(scrolled.hit.object.Get(), &ScrollHandler::OnScroll, scrolled);
 }
 
 void PointerSystem::Apply(const TouchEvent& event) {
@@ -123,29 +141,29 @@ void PointerSystem::Press(Pointer& pointer) {
     event.pressPosition = event.position;
     event.pressCamera = event.hit.canvas ? event.hit.canvas->GetCamera() : nullptr;
     event.bCanClick = true;
-    pointer.pressTarget = FindReceiver<PressHandler>(event.hit);
-    pointer.clickTarget = FindReceiver<ClickHandler>(event.hit);
+    SceneObject* const hit = event.hit.object.Get();
+    pointer.clickTarget = FindReceiver<ClickHandler>(hit);
     event.clickCount = CountClicks(pointer);
     if (event.button == PointerButton::Left) {
-        pointer.dragCandidate = FindReceiver<DragHandler>(event.hit);
-        m_focus.FocusNearest(event.hit.object.Get());
+        pointer.dragCandidate = FindReceiver<DragHandler>(hit);
+        m_focus.FocusNearest(hit);
     }
-    Send(pointer.pressTarget, &PressHandler::OnPress, event);
+    pointer.pressed = Route(hit, &PressHandler::OnPress, event);
 }
 
 void PointerSystem::Release(Pointer& pointer) {
     PointerEvent& event = pointer.event;
     pointer.dragCandidate = nullptr;
-    Send(std::exchange(pointer.pressTarget, nullptr), &PressHandler::OnRelease, event);
+    ReleasePressed(pointer, nullptr);
 
     const Handle<SceneObject> clicked = std::exchange(pointer.clickTarget, nullptr);
-    if (event.bCanClick && clicked && clicked.Get() == FindReceiver<ClickHandler>(event.hit)) {
+    if (event.bCanClick && clicked && clicked.Get() == FindReceiver<ClickHandler>(event.hit.object.Get())) {
         m_lastClick = {clicked, event.button, event.position, m_clock.GetNow(), event.clickCount};
-        Send(clicked, &ClickHandler::OnClick, event);
+        Route(clicked.Get(), &ClickHandler::OnClick, event);
     }
 
     if (SettleDrag(event))
-        Send(FindReceiver<DropHandler>(event.hit), &DropHandler::OnDropped, event);
+        Route(event.hit.object.Get(), &DropHandler::OnDropped, event);
     if (SettleDrag(event))
         Send(event.dragTarget, &DragHandler::OnDragEnd, event);
     event.dragTarget = nullptr;
@@ -167,8 +185,18 @@ void PointerSystem::BeginDrag(Pointer& pointer) {
     if (!SettleDrag(event))
         return;
     event.bCanClick = false;
-    if (pointer.pressTarget != event.dragTarget)
-        Send(std::exchange(pointer.pressTarget, nullptr), &PressHandler::OnRelease, event);
+    ReleasePressed(pointer, event.dragTarget);
+}
+
+// The object that is dragged keeps its press until the drag ends.
+void PointerSystem::ReleasePressed(Pointer& pointer, const Handle<SceneObject>& keep) {
+    const std::vector<Handle<SceneObject>> pressed = std::exchange(pointer.pressed, {});
+    for (const Handle<SceneObject>& object : pressed) {
+        if (keep && object == keep)
+            pointer.pressed.push_back(object);
+        else
+            Send(object, &PressHandler::OnRelease, pointer.event);
+    }
 }
 
 // An object follows one pointer at a time. A second finger on it gets no drag of its own.

@@ -29,7 +29,9 @@ private:
     /// One mouse button or one finger.
     struct Pointer {
         PointerEvent event;
-        Handle<SceneObject> pressTarget;
+        /// Every object that got the press, nearest first; each gets the release.
+        std::vector<Handle<SceneObject>> pressed;
+        /// The nearest object with a click handler under the press. The release must find the same one.
         Handle<SceneObject> clickTarget;
         /// Gets the drag if the press moves far enough.
         Handle<SceneObject> dragCandidate;
@@ -58,6 +60,7 @@ private:
     void Press(Pointer& pointer);
     void Release(Pointer& pointer);
     void BeginDrag(Pointer& pointer);
+    static void ReleasePressed(Pointer& pointer, const Handle<SceneObject>& keep);
     bool IsDragged(const Handle<SceneObject>& object) const;
     int CountClicks(const Pointer& pointer) const;
 

@@ -73,8 +73,10 @@ Selectable* Selectable::FindNeighbor(Direction direction) const {
 }
 
 void Selectable::OnPress(PointerEvent& event) {
-    if (Accepts(event))
+    if (Accepts(event)) {
         m_bPressed = true;
+        event.bHandled = true;
+    }
 }
 
 void Selectable::OnRelease(PointerEvent& event) {

@@ -12,8 +12,10 @@ public:
     CallbackList<>& GetClicked() { return m_clicked; }
 
     void OnClick(PointerEvent& event) override {
-        if (Accepts(event))
-            m_clicked.Invoke();
+        if (!Accepts(event))
+            return;
+        event.bHandled = true;
+        m_clicked.Invoke();
     }
 
 private:

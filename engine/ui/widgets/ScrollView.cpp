@@ -63,6 +63,7 @@ void ScrollView::OnDragEnd(PointerEvent&) {
 }
 
 void ScrollView::OnScroll(PointerEvent& event) {
+    event.bHandled = true;
     Vector2 notches = event.scroll;
     // Most mice have only the one wheel, so it serves a view that scrolls only sideways too.
     if (m_directions == ScrollDirections::Horizontal)

@@ -43,6 +43,7 @@ void Toggle::SetGroup(ToggleGroup* group) {
 void Toggle::OnClick(PointerEvent& event) {
     if (!Accepts(event))
         return;
+    event.bHandled = true;
     if (m_bOn && m_group && !m_group->AllowsSwitchOff())
         m_valueChanged.Invoke(true);
     else

@@ -9,7 +9,8 @@
 
 namespace test {
 
-/// Writes each pointer event that its object gets into a trace, as "<object> <event>".
+/// Writes each pointer event that its object gets into a trace, as "<object> <event>", and takes every event unless it
+/// is inert.
 class PointerProbe final : public engine::Component,
                            public engine::PressHandler,
                            public engine::ClickHandler,
@@ -31,6 +32,8 @@ public:
     void OnDragEnd(Event& event) override { Record("end", event); }
     void OnDropped(Event& event) override { Record("drop of " + event.dragTarget->GetName(), event); }
 
+    void SetInert(bool bInert) { m_bInert = bInert; }
+
     /// Runs the action whenever the event of that name arrives.
     void When(std::string name, std::function<void(Event&)> action) {
         m_actions.emplace_back(std::move(name), std::move(action));
@@ -39,6 +42,7 @@ public:
 private:
     void Record(const std::string& name, Event& event) {
         m_trace.push_back(GetObject().GetName() + " " + name);
+        event.bHandled = !m_bInert;
         for (const auto& [trigger, action] : m_actions) {
             if (trigger == name)
                 action(event);
@@ -47,6 +51,7 @@ private:
 
     std::vector<std::string>& m_trace;
     std::vector<std::pair<std::string, std::function<void(Event&)>>> m_actions;
+    bool m_bInert = false;
 };
 
 } // namespace test

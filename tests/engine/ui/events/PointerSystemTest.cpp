@@ -115,6 +115,26 @@ TEST_F(PointerEvents, RisePastADisabledHandlerToTheNearestEnabledOne) {
     EXPECT_THAT(m_trace, ElementsAre("card enter", "card press", "card release", "card click 1"));
 }
 
+TEST_F(PointerEvents, AnEventThatNoHandlerTakesGoesOnUpwardsToTheNextHandler) {
+    AddProbe(m_card.GetObject(), "badge", {40, 40, 20, 20}).SetInert(true);
+    AddProbe(m_zone.GetObject(), "slot", {40, 40, 20, 20}).SetInert(true);
+    Click(k_onCard);
+    LetCardFollowThePointer();
+    m_card.When("begin",
+                [this](PointerEvent&) { m_card.GetObject().AddComponent<CanvasGroup>().SetBlocksRays(false); });
+    Drag({20, 50}, k_onZone, 1);
+    std::erase_if(m_trace, [](const std::string& line) { return line.ends_with("enter") || line.ends_with("exit"); });
+    EXPECT_THAT(m_trace, ElementsAre("badge press", "card press", "badge release", "card release", "badge click 1",
+                                     "card click 1", "card press", "card begin", "card move", "card release",
+                                     "slot drop of card", "zone drop of card", "card end"));
+}
+
+TEST_F(PointerEvents, AnEventThatAHandlerTakesGoesNoFurther) {
+    AddProbe(m_card.GetObject(), "badge", {40, 40, 20, 20});
+    Click(k_onCard);
+    EXPECT_THAT(m_trace, ElementsAre("card enter", "badge enter", "badge press", "badge release", "badge click 1"));
+}
+
 TEST_F(PointerEvents, HoverCoversAncestorsAndNoticesObjectsThatMove) {
     Step();
     EXPECT_THAT(m_trace, IsEmpty()) << "A mouse that was never seen is not at the origin.";

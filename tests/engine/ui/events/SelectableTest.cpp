@@ -2,12 +2,14 @@
 #include "engine/ui/events/KeyboardFocus.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
+#include "tests/engine/ui/events/PointerProbe.h"
 #include "tests/support/MathMatchers.h"
 #include "tests/support/UiTestEngine.h"
 
 namespace engine {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 
 constexpr Vector2 k_onButton{50, 510};
@@ -89,6 +91,20 @@ TEST_F(Controls, AButtonIgnoresTheRightButtonAndClicksWhileSwitchedOff) {
     m_button.GetObject().AddComponent<CanvasGroup>().SetIgnoresParentGroups(true);
     Click(k_onButton);
     EXPECT_EQ(m_clicks, 1);
+}
+
+TEST_F(Controls, AClickOnAnInertBadgeReachesTheButtonAndOneOnASwitchedOffButtonGoesOnUp) {
+    std::vector<std::string> trace;
+    CreatePanel(m_button.GetObject(), "badge", {40, 0, 20, 20}).AddComponent<test::PointerProbe>(trace).SetInert(true);
+    Click(k_onButton);
+    EXPECT_EQ(m_clicks, 1);
+
+    m_canvas.AddComponent<test::PointerProbe>(trace);
+    m_button.SetInteractable(false);
+    trace.clear();
+    Click(k_onButton);
+    EXPECT_EQ(m_clicks, 1);
+    EXPECT_THAT(trace, Contains(testing::StartsWith("Canvas click")));
 }
 
 TEST_F(Controls, ACloneOfAPressedButtonStartsAfreshAndLeavesTheOriginalAlone) {
