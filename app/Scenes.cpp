@@ -1,7 +1,9 @@
 #include "app/Scenes.h"
 
 #include "engine/core/SceneManager.h"
+#include "framework/input/KeybindManager.h"
 #include "framework/platform/AndroidSplitBinaryLoader.h"
+#include "framework/resources/ResourceManager.h"
 #include "frontend/ScreenManager.h"
 #include "library/startup/InitializeKestrovanLib.h"
 
@@ -16,6 +18,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
     scenes.Register("Startup", ScreenManager::Build);
+    scenes.Register("Startup", ResourceManager::Build);
+    scenes.Register("Startup", KeybindManager::Build);
 }
 
 void LoadFirstScene(engine::SceneManager& scenes) {
