@@ -30,17 +30,24 @@ void GameEventBuffer::Init(engine::Engine& engine) {
 
 GameEventBuffer::Handlers* GameEventBuffer::FindHandlers(GameEventID id) {
     const auto index = static_cast<std::uint32_t>(id);
-    return index < m_EventDictionary.size() ? &m_EventDictionary[index] : nullptr;
+    if (index < m_EventDictionary.size())
+        return &m_EventDictionary[index];
+    if (m_otherEvents.empty())
+        return nullptr;
+    const auto other = m_otherEvents.find(static_cast<std::int32_t>(id));
+    return other != m_otherEvents.end() ? &other->second : nullptr;
 }
 
+// An id that the library does not know yet may still be registered; its handlers wait for such an event.
 void GameEventBuffer::AddHandler(GameEventID id, std::size_t recordBytes, const engine::HandleTarget& owner,
                                  GameEventIntPtr::Callback handler) {
-    if (Handlers* handlers = FindHandlers(id)) {
-        handlers->list.Add(owner, std::move(handler));
-        handlers->recordBytes = std::max(handlers->recordBytes, recordBytes);
-    } else if (m_engine) {
-        m_engine->GetLog().Misuse("GameEventBuffer: The library has no such event. Register for a GameEventID.");
-    }
+    if (!m_engine)
+        return;
+    const auto index = static_cast<std::uint32_t>(id);
+    Handlers& handlers =
+        index < m_EventDictionary.size() ? m_EventDictionary[index] : m_otherEvents[static_cast<std::int32_t>(id)];
+    handlers.list.Add(owner, std::move(handler));
+    handlers.recordBytes = std::max(handlers.recordBytes, recordBytes);
 }
 
 void GameEventBuffer::Update() {

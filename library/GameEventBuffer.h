@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <map>
 #include <optional>
 #include <span>
 #include <vector>
@@ -96,7 +97,8 @@ private:
     bool m_bBreakFromEventLoop = false;
     bool m_bUpdating = false;
     std::optional<std::uint64_t> m_lastPumpFrame;
-    std::vector<Handlers> m_EventDictionary; ///< Indexed by id.
+    std::vector<Handlers> m_EventDictionary; ///< Indexed by id, for the ids of the library's events.
+    std::map<std::int32_t, Handlers> m_otherEvents;
 };
 
 } // namespace kestrovan

@@ -34,22 +34,22 @@ void GameOptions::Initialize() {
     // The listener stays registered after this service is gone, because nothing may call the library after its
     // shutdown.
     m_library.SetGameOptionsListener(
-        [self = engine::Handle<GameOptions>(this)](std::int32_t, std::string_view prompt, auto options) {
+        [self = engine::Handle<GameOptions>(this)](std::int32_t, std::optional<std::string_view> prompt, auto options) {
             if (self)
                 self->OnGameOptionsEndList(prompt, options);
         });
 }
 
-void GameOptions::OnGameOptionsEndList(std::string_view prompt, std::span<const GameOption> options) {
+void GameOptions::OnGameOptionsEndList(std::optional<std::string_view> prompt, std::span<const GameOption> options) {
     if (!options.empty())
         m_bNewGameOptions = true;
     m_GameOption.assign(options.begin(), options.end());
-    m_OptionPrompt = prompt;
+    m_OptionPrompt = prompt ? std::optional<std::string>(*prompt) : std::nullopt;
 }
 
 void GameOptions::Reset() {
     m_GameOption.clear();
-    m_OptionPrompt.clear();
+    m_OptionPrompt = std::string();
     m_bNewGameOptions = false;
 }
 

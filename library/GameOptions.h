@@ -36,7 +36,8 @@ public:
     /// The view ends with the next choice or the next list.
     std::span<const GameOption> GetOptions() const { return m_GameOption; }
     std::int32_t GetOptionCount() const { return static_cast<std::int32_t>(m_GameOption.size()); }
-    const std::string& GetPrompt() const { return m_OptionPrompt; }
+    /// Absent when the library sent no prompt with the list.
+    const std::optional<std::string>& GetPrompt() const { return m_OptionPrompt; }
 
     // Each chooses the first option that matches, hidden or not, and returns whether there was one. A choice empties
     // the list until the library sends the next one.
@@ -64,7 +65,7 @@ public:
 private:
     struct Filter;
 
-    void OnGameOptionsEndList(std::string_view prompt, std::span<const GameOption> options);
+    void OnGameOptionsEndList(std::optional<std::string_view> prompt, std::span<const GameOption> options);
     bool Select(std::int32_t position, std::optional<std::uint32_t> data);
     std::int32_t FindPosition(const Filter& filter) const;
     bool IsSelectable(const Filter& filter) const;
@@ -73,7 +74,7 @@ private:
     engine::Engine& m_engine;
     KestrovanLib& m_library;
     std::vector<GameOption> m_GameOption;
-    std::string m_OptionPrompt;
+    std::optional<std::string> m_OptionPrompt;
     bool m_bNewGameOptions = false;
 };
 

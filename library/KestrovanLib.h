@@ -181,7 +181,7 @@ public:
     std::optional<EUpdateFriendReply> NetworkAddFriendFromUsername(const TextArgument& username);
     void NetworkRemoveFriendWithUserId(std::uint32_t userID);
     PlayerOnlineStatus NetworkGetUserOnlineStatus(std::uint32_t userID);
-    /// The caller asks for no more than `k_maxUsersPerStatusRequest` users at a time.
+    /// A longer list than the library takes (`k_maxUsersPerStatusRequest`) goes in several requests.
     void NetworkRequestUsersOnlineStatus(std::span<const std::uint32_t> userIDs);
     void NetworkRequestPlayerProfile(std::uint32_t userID);
     NetworkPlayerProfileInfo NetworkRemotePlayerProfile(std::uint32_t userID);

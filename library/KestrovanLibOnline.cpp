@@ -2,6 +2,8 @@
 
 #include "library/LibraryCaller.h"
 
+#include <algorithm>
+
 namespace kestrovan {
 namespace {
 
@@ -199,7 +201,11 @@ PlayerOnlineStatus KestrovanLib::NetworkGetUserOnlineStatus(std::uint32_t userID
 }
 
 void KestrovanLib::NetworkRequestUsersOnlineStatus(std::span<const std::uint32_t> userIDs) {
-    m_caller->Call<EntryPoint::NetworkRequestUsersOnlineStatus>(userIDs.data(), CountOf(userIDs));
+    constexpr auto k_most = static_cast<std::size_t>(k_maxUsersPerStatusRequest);
+    for (std::size_t start = 0; start < userIDs.size(); start += k_most) {
+        const std::span<const std::uint32_t> part = userIDs.subspan(start, std::min(k_most, userIDs.size() - start));
+        m_caller->Call<EntryPoint::NetworkRequestUsersOnlineStatus>(part.data(), CountOf(part));
+    }
 }
 
 void KestrovanLib::NetworkRequestPlayerProfile(std::uint32_t userID) {

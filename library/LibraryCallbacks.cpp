@@ -63,7 +63,8 @@ void LibraryCallbacks::OnOptions(std::int32_t playerID, const char* prompt, std:
     if (count != numOptions)
         s_calling->m_log.Error("KestrovanLib: The library sent {} options; keeping {}", numOptions, count);
     const auto copy = ReadList<GameOption>(ViewBytes(options, static_cast<std::size_t>(count) * sizeof(GameOption)));
-    Invoke(s_calling->m_log, s_calling->m_listener, playerID, ViewText(prompt), copy);
+    const std::optional<std::string_view> text = prompt ? std::optional<std::string_view>(prompt) : std::nullopt;
+    Invoke(s_calling->m_log, s_calling->m_listener, playerID, text, copy);
 }
 
 void LibraryCallbacks::OnSaveData(const void* worldData, std::int32_t byteCount, const void* summary) noexcept {

@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -15,9 +16,10 @@ class Log;
 
 namespace kestrovan {
 
-// What a callback receives is valid only until it returns. An absent text arrives as an empty one.
-using GameOptionsListener =
-    std::function<void(std::int32_t playerID, std::string_view prompt, std::span<const GameOption> options)>;
+// What a callback receives is valid only until it returns. An absent debug text arrives as an empty one; an absent
+// prompt stays absent.
+using GameOptionsListener = std::function<void(std::int32_t playerID, std::optional<std::string_view> prompt,
+                                               std::span<const GameOption> options)>;
 using SaveDataCallback = std::function<void(std::span<const std::byte> worldData, const ShortSaveStruct& summary)>;
 using DebugTextCallback = std::function<void(std::string_view text)>;
 

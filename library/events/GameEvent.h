@@ -40,9 +40,9 @@ struct OutputEventAnimationToken {
     std::int32_t token_instance_id;
     std::uint32_t effect_type;
     std::uint32_t animation_hint;
-    BoardLocation animation_source_location;
+    std::uint32_t animation_source_location; ///< A `BoardLocation`.
     std::uint32_t animation_source_instance_id;
-    BoardLocation animation_destination_location;
+    std::uint32_t animation_destination_location; ///< A `BoardLocation`.
     std::uint32_t animation_destination_instance_id;
     std::uint32_t extra_data;
 };

@@ -9,6 +9,18 @@ namespace kestrovan {
 /// A side of the game.
 enum class EPlayer : std::int32_t { NONE = 0, JIHADIST = 1, US = 2 };
 
+/// A record that carries a side or a board location in an unsigned field is read through these. A value above the
+/// largest signed one names nothing that the enums know, and stays unknown.
+template <class Enum>
+constexpr Enum FromUnsigned(std::uint32_t value) {
+    return static_cast<Enum>(static_cast<std::int32_t>(value));
+}
+
+template <class Enum>
+constexpr std::uint32_t ToUnsigned(Enum value) {
+    return static_cast<std::uint32_t>(value);
+}
+
 /// A non-Muslim country shows a posture; both Muslim kinds show a governance and an alignment.
 enum class Religion : std::int32_t { None = 0, NonMuslim = 1, Muslim1 = 2, Muslim2 = 3 };
 

@@ -10,7 +10,7 @@ namespace kestrovan {
 /// Who a player is.
 struct GamePlayerInfo {
     std::uint32_t userID;
-    EPlayer faction;
+    std::uint32_t faction;      ///< An `EPlayer`.
     std::uint32_t forfeit;      ///< Nonzero when the player forfeited or ran out of time.
     std::uint16_t avatarIndex0; ///< The avatar for the Jihadist side.
     std::uint16_t avatarIndex1; ///< The avatar for the US side.

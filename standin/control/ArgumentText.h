@@ -4,6 +4,7 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +20,28 @@ struct Redacted {};
 
 inline std::string Describe(Redacted) {
     return "<redacted>";
+}
+
+/// Stands for a device token in the record by its length and a digest, so that a test can tell that the right bytes
+/// arrived without the token being kept.
+struct RedactedBytes {
+    std::span<const char> bytes;
+};
+
+/// FNV-1a of 64 bits.
+constexpr std::uint64_t DigestBytes(std::span<const char> bytes) {
+    std::uint64_t digest = 14695981039346656037u;
+    for (const char byte : bytes)
+        digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211u;
+    return digest;
+}
+
+inline std::string Describe(RedactedBytes redacted) {
+    if (!redacted.bytes.data())
+        return "null";
+    std::array<char, 16> digits{};
+    const auto end = std::to_chars(digits.begin(), digits.end(), DigestBytes(redacted.bytes), 16).ptr;
+    return "<redacted " + std::to_string(redacted.bytes.size()) + " bytes " + std::string(digits.begin(), end) + ">";
 }
 
 template <class Number>

@@ -56,6 +56,10 @@ void ContractChecker::CheckRoom(std::size_t offeredBytes, std::size_t neededByte
            "the buffer holds " + std::to_string(offeredBytes) + " of " + std::to_string(neededBytes) + " bytes");
 }
 
+void ContractChecker::NoteDroppedEvent(std::size_t eventBytes) {
+    Expect(false, "an event of " + std::to_string(eventBytes) + " bytes cannot fit the buffer and was dropped");
+}
+
 void ContractChecker::Expect(bool bCondition, const std::string& breach) {
     if (!bCondition)
         m_breaches.push_back(std::string(GetName(m_call)) + ": " + breach);

@@ -24,6 +24,9 @@ public:
     /// Checks that the latest call brought a buffer with room for what it asks for.
     void CheckRoom(std::size_t offeredBytes, std::size_t neededBytes);
 
+    /// The library was given an event too large for any event buffer, and dropped it.
+    void NoteDroppedEvent(std::size_t eventBytes);
+
     /// Removes and returns the breaches so far, each as a line that begins with the entry point's name.
     std::vector<std::string> TakeBreaches() { return std::exchange(m_breaches, {}); }
 

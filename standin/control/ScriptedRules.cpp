@@ -10,7 +10,7 @@ std::unique_ptr<RunningGame> ScriptedRules::Start(const GameStart& start) {
         const AppPlayerData& local = start.players.front();
         const AppPlayerData& opponent = start.players.back();
         info.bHotseat = local.playerType == PlayerType::FirstHotseatHuman;
-        info.bAutomata = opponent.playerType == PlayerType::Bot;
+        info.bAutomata = local.playerType == PlayerType::Bot || opponent.playerType == PlayerType::Bot;
         info.localPlayerID = local.id;
         info.newLocalPlayerID = local.id;
         info.opponentPlayerID = opponent.id;

@@ -19,6 +19,9 @@ public:
     /// Moves as many whole events into the buffer as it holds, oldest first, and returns their number.
     std::int32_t MoveInto(std::span<std::byte> buffer);
 
+    /// Removes each event larger than `bytes`, which no buffer of the client could hold, and returns their sizes.
+    std::vector<std::size_t> DropLargerThan(std::size_t bytes);
+
     bool IsEmpty() const { return m_bytes.empty(); }
     void Clear() { m_bytes.clear(); }
 

@@ -28,6 +28,10 @@ std::int32_t GameHost::Update(std::span<std::byte> buffer) {
     if (!m_session)
         return 0;
     const std::int32_t count = m_session->Update(buffer);
+    for (const std::size_t bytes : m_session->TakeDroppedEvents()) {
+        m_diagnostics.Report("Dropped an event of " + std::to_string(bytes) + " bytes, which no event buffer holds.");
+        m_droppedEvents.push_back(bytes);
+    }
     DeliverSave();
     if (m_session && m_session->AreOptionsDue())
         Deliver(m_session->SendOptions());

@@ -30,6 +30,8 @@ public:
     void Exit() { m_session.reset(); }
 
     std::int32_t Update(std::span<std::byte> buffer);
+    /// The sizes of the events that Update dropped because they were too large for any event buffer.
+    std::vector<std::size_t> TakeDroppedEvents() { return std::exchange(m_droppedEvents, {}); }
     /// Gives the hint of the chosen option, or none if the position is not in the open list.
     std::optional<SelectionHint> Select(std::int32_t position, std::optional<std::uint32_t> data);
     void ForceInput();
@@ -57,6 +59,7 @@ private:
     GameOptionsListenerDelegate m_listener = nullptr;
     SaveWorldDataDelegate m_saveCallback = nullptr;
     bool m_bAnswersInsideSelection = false;
+    std::vector<std::size_t> m_droppedEvents;
 };
 
 } // namespace standin

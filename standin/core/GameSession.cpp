@@ -15,6 +15,9 @@ std::int32_t GameSession::Update(std::span<std::byte> buffer) {
         return SendLoadProgress(buffer);
     if (!ApplySelection() && m_output.m_events.IsEmpty())
         m_game->Update(m_output);
+    // An event that can never fit would hold up the queue for ever.
+    for (const std::size_t bytes : m_output.m_events.DropLargerThan(k_eventBufferBytes))
+        m_droppedEvents.push_back(bytes);
     return m_output.m_events.MoveInto(buffer);
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 namespace standin {
 
@@ -37,6 +39,9 @@ public:
     /// The list that the client may choose from now; empty if it has chosen or must see more events first.
     OptionList ResendOptions();
 
+    /// The sizes of the events that were too large for the client's buffer and were dropped.
+    std::vector<std::size_t> TakeDroppedEvents() { return std::exchange(m_droppedEvents, {}); }
+
     /// The image that waits for the save callback. An online game is never saved.
     std::optional<SaveImage> TakeSave();
 
@@ -48,6 +53,7 @@ private:
     GameOutput m_output;
     std::optional<Selection> m_selection;
     std::size_t m_loadStepsSent = 0;
+    std::vector<std::size_t> m_droppedEvents;
 };
 
 } // namespace standin

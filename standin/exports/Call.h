@@ -38,6 +38,11 @@ public:
         return GetBuffer(buffer, bufferBytes, bufferBytes);
     }
 
+    void ReportDroppedEvent(std::size_t eventBytes) const {
+        if (m_checker)
+            m_checker->NoteDroppedEvent(eventBytes);
+    }
+
     void Select(std::int32_t position, std::optional<std::uint32_t> data) const {
         const std::optional<SelectionHint> hint = GetHost().Select(position, data);
         if (m_checker)

@@ -78,7 +78,10 @@ void entry::ExitCurrentGame() {
 
 std::int32_t entry::UpdateGame(void* buffer, std::int32_t bufferBytes) {
     const Call call(EntryPoint::UpdateGame, buffer, bufferBytes);
-    return call.GetHost().Update(call.GetBuffer(buffer, bufferBytes, k_eventBufferBytes));
+    const std::int32_t count = call.GetHost().Update(call.GetBuffer(buffer, bufferBytes, k_eventBufferBytes));
+    for (const std::size_t bytes : call.GetHost().TakeDroppedEvents())
+        call.ReportDroppedEvent(bytes);
+    return count;
 }
 
 std::int32_t entry::ForceUpdateStateMachineInput(void* buffer, std::int32_t bufferBytes) {

@@ -3,12 +3,15 @@
 
 #include "standin/exports/Call.h"
 
+#include <algorithm>
+
 using namespace standin;
 
 namespace kestrovan {
 
-std::int32_t entry::NetworkSetNotifyDeviceId(const char* /*deviceToken*/, std::int32_t /*byteCount*/) {
-    const Call call(EntryPoint::NetworkSetNotifyDeviceId, Redacted{});
+std::int32_t entry::NetworkSetNotifyDeviceId(const char* deviceToken, std::int32_t byteCount) {
+    const std::span<const char> token(deviceToken, deviceToken ? static_cast<std::size_t>(std::max(byteCount, 0)) : 0);
+    const Call call(EntryPoint::NetworkSetNotifyDeviceId, RedactedBytes{token});
     return call.Answer<std::int32_t>(0);
 }
 

@@ -9,7 +9,7 @@ namespace kestrovan {
 namespace {
 
 Credentials MakeCredentials(const char* email, const char* password) {
-    return {std::string(ViewText(email)), std::string(ViewText(password))};
+    return Credentials::Of(std::string(ViewText(email)), ViewText(password));
 }
 
 } // namespace

@@ -17,10 +17,6 @@ bool EqualIgnoringCase(std::string_view left, std::string_view right) {
     return std::ranges::equal(left, right, {}, lower, lower);
 }
 
-std::size_t DigestPassword(const Credentials& credentials) {
-    return std::hash<std::string>{}(credentials.password);
-}
-
 } // namespace
 
 bool AccountDirectory::Account::HasEmail(std::string_view address) const {
@@ -28,7 +24,7 @@ bool AccountDirectory::Account::HasEmail(std::string_view address) const {
 }
 
 EServerError AccountDirectory::Create(const Credentials& credentials, std::string_view username, bool bActivated) {
-    if (credentials.email.empty() || credentials.password.empty() || username.empty())
+    if (credentials.email.empty() || !credentials.bHasPassword || username.empty())
         return E_NETWORK_ACCOUNT_CREATION_FAILED;
     if (std::ranges::any_of(m_accounts, [&](const Account& other) { return other.HasEmail(credentials.email); }))
         return E_NETWORK_DUPLICATE_EMAIL;
@@ -37,7 +33,7 @@ EServerError AccountDirectory::Create(const Credentials& credentials, std::strin
         return E_NETWORK_DUPLICATE_USERNAME;
 
     const auto userID = k_firstUserID + static_cast<std::uint32_t>(m_accounts.size());
-    m_accounts.push_back({userID, credentials.email, DigestPassword(credentials), std::string(username), bActivated});
+    m_accounts.push_back({userID, credentials.email, credentials.passwordDigest, std::string(username), bActivated});
     return bActivated ? E_NETWORK_ACCOUNT_CREATION_SUCCESS : E_NETWORK_ACCOUNT_CREATION_PENDING;
 }
 
@@ -51,7 +47,7 @@ std::variant<std::uint32_t, EServerError> AccountDirectory::Authenticate(const C
     const auto account =
         std::ranges::find_if(m_accounts, [&](const Account& other) { return other.HasEmail(credentials.email); });
     // An unknown address is answered like a wrong password, so that a login does not reveal who has an account.
-    if (account == m_accounts.end() || account->passwordDigest != DigestPassword(credentials))
+    if (account == m_accounts.end() || account->passwordDigest != credentials.passwordDigest)
         return E_NETWORK_INCORRECT_PASSWORD;
     if (!account->bActivated)
         return E_NETWORK_ACCOUNT_NOT_ACTIVATED;

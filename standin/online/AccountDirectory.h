@@ -3,6 +3,7 @@
 #include "library/records/NetworkEvent.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -10,10 +11,16 @@
 
 namespace standin {
 
-/// What a user logs in with.
+/// What a user logs in with. The session keeps these to reconnect, so they hold no password, only its digest. The
+/// digest keeps the password's text out of a memory dump; it is no cryptographic hash, so it must never be saved.
 struct Credentials {
     std::string email;
-    std::string password;
+    std::size_t passwordDigest = 0;
+    bool bHasPassword = false;
+
+    static Credentials Of(std::string email, std::string_view password) {
+        return {std::move(email), std::hash<std::string_view>{}(password), !password.empty()};
+    }
 };
 
 /// The simulated service's accounts. It starts empty and lives in memory only.
@@ -32,7 +39,6 @@ private:
     struct Account {
         std::uint32_t userID;
         std::string email;
-        /// This keeps the password's text out of a memory dump. It is no cryptographic hash, so it must never be saved.
         std::size_t passwordDigest;
         std::string username;
         bool bActivated;

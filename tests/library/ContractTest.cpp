@@ -16,8 +16,8 @@ protected:
     Contract() {
         m_library.Initialize("Lua", 1);
         m_library.SetGameOptionsListener(
-            [this](std::int32_t, std::string_view prompt, std::span<const GameOption> options) {
-                m_callbacks.emplace_back(prompt);
+            [this](std::int32_t, std::optional<std::string_view> prompt, std::span<const GameOption> options) {
+                m_callbacks.emplace_back(prompt.value_or("(no prompt)"));
                 m_optionCount = options.size();
             });
         m_library.SetSaveDataFunc([this](std::span<const std::byte> worldData, const ShortSaveStruct& summary) {
@@ -142,6 +142,19 @@ TEST_F(Contract, EventsThatDoNotFitFollowWholeAndInOrderAndTheListWaitsForTheLas
     EXPECT_THAT(TakeCallbacks(), ElementsAre("after"));
 }
 
+TEST_F(Contract, AnEventThatNoBufferHoldsIsABreachAndIsDroppedSoThatTheRestFollow) {
+    StartAndLoad();
+    standin::ScriptStep step;
+    AppendEvent(step.events, GameEventID{4}, std::vector<std::byte>(k_eventBufferBytes - sizeof(EventHeader) + 1));
+    AppendEvent(step.events, GameEvent::TrackPrestige{3});
+    m_standIn.OnUpdate(step);
+    const std::vector<FramedEvent> events = Pump();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].id, GameEventID::TrackPrestige);
+    EXPECT_THAT(m_standIn->TakeBreaches(), ElementsAre("UpdateGame: an event of 16385 bytes cannot fit the buffer "
+                                                       "and was dropped"));
+}
+
 TEST_F(Contract, TheOperationInProgressIsCutToTheEventsThatFit) {
     m_standIn.SetAnswer(EntryPoint::GetCurrentOperationsDisplayEvents, std::vector<GameEvent::OperationsDisplay>(32));
     std::vector<std::byte> buffer(k_operationsReplayBytes);
@@ -202,13 +215,13 @@ TEST_F(Contract, ACallbackMayEndTheGameFromInsideAnUpdate) {
 TEST_F(Contract, AListenerMayChooseFromInsideItselfWithoutLosingTheListItIsReading) {
     ReachFirstDecision();
     m_standIn.OnSelection(MakeMove("inner"));
-    m_library.SetGameOptionsListener([&](std::int32_t, std::string_view prompt, std::span<const GameOption> options) {
+    m_library.SetGameOptionsListener([&](std::int32_t, auto prompt, std::span<const GameOption> options) {
         if (prompt == "hand") {
             m_library.SelectGameOption(0);
             m_library.ForceUpdateStateMachineInput();
             EXPECT_EQ(options.front().selectionHint, PickUpCard);
         }
-        m_callbacks.emplace_back(prompt);
+        m_callbacks.emplace_back(prompt.value());
     });
     m_library.ResendGameOptionsList();
     EXPECT_THAT(TakeCallbacks(), ElementsAre("inner", "hand"));

@@ -141,6 +141,18 @@ TEST(GameEventBuffer, ACountAboveTheEventsReachesNoEventOfAnEarlierBatch) {
     EXPECT_EQ(rig.engine.GetErrors().size(), 2);
 }
 
+TEST(GameEventBuffer, AHandlerCanBeRegisteredForAnIdThatTheLibraryDoesNotSendYet) {
+    Rig rig({Batch{{Filler(11, 66), Filler(9, -1), Prestige(1)}}});
+    for (const std::int32_t id : {66, -1}) {
+        rig.buffer.RegisterEventHandler(GameEventID{id}, rig.board,
+                                        [&rig, id](std::span<const std::byte> payload, auto&) {
+                                            rig.trace += fmt::format("({}: {} bytes) ", id, payload.size());
+                                        });
+    }
+    EXPECT_EQ(rig.Run(1), "pump (66: 3 bytes) (-1: 1 bytes) 1 | ");
+    EXPECT_THAT(rig.engine.GetErrors(), IsEmpty());
+}
+
 TEST(GameEventBuffer, EveryHandlerOfAnEventRunsInOrderEvenAfterABreakAndSeesOnlyItsPayload) {
     Rig rig({Batch{{Prestige(-1), Prestige(2)}}});
     rig.buffer.RegisterEventHandler(TrackPrestige::k_id, rig.board, [&](std::span<const std::byte> payload, auto&) {

@@ -118,6 +118,8 @@ TEST_F(GameOptionsTest, EachHidingReplacesTheLastAndAResendUndoesIt) {
     EXPECT_THAT(GetHiddenFlags(), ElementsAre(1, 1, 1, 1, 1));
     m_options.HideAllOtherOptions(Recruit, IDs{7, 9});
     EXPECT_THAT(GetHiddenFlags(), ElementsAre(1, 1, 0, 0, 1));
+    m_options.HideAllOtherOptions(Recruit, IDs{7, 8});
+    EXPECT_THAT(GetHiddenFlags(), ElementsAre(1, 0, 0, 0, 1));
     m_options.UnhideAllOptions();
     EXPECT_THAT(GetHiddenFlags(), ElementsAre(0, 0, 0, 0, 0));
     m_options.HideAllOptions();
@@ -127,6 +129,15 @@ TEST_F(GameOptionsTest, EachHidingReplacesTheLastAndAResendUndoesIt) {
     m_options.ResendGameOptionsList();
     EXPECT_THAT(GetHiddenFlags(), ElementsAre(0, 0, 0, 0, 0));
     EXPECT_TRUE(m_options.Update());
+}
+
+TEST_F(GameOptionsTest, AResendForgetsTheListAndItsChangeEvenWhenTheLibraryHasNoneToSend) {
+    m_options.SelectOption(0);
+    m_standIn.TakeCalls();
+    m_options.ResendGameOptionsList();
+    EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre("ResendGameOptionsList()"));
+    EXPECT_EQ(m_options.GetOptionCount(), 0);
+    EXPECT_FALSE(m_options.Update()) << "The choice's change was dropped with the list.";
 }
 
 TEST_F(GameOptionsTest, AListSentFromInsideTheSelectionCallIsKept) {

@@ -70,6 +70,14 @@ TEST_F(Wrappers, OnlineCallsOfferTheAgreedRoom) {
                    "NetworkRequestMatchmaking(60, 100, 30, {1, 0, 0, 0, 0, 0}, 16)");
     EXPECT_CROSSES(NetworkRequestUsersOnlineStatus(users), "NetworkRequestUsersOnlineStatus([5, 6])");
     EXPECT_CROSSES(NetworkForfeitGame(7, true), "NetworkForfeitGame(7, 1)");
+
+    std::vector<std::uint32_t> many(25);
+    std::iota(many.begin(), many.end(), 1u);
+    m_library.NetworkRequestUsersOnlineStatus(many);
+    EXPECT_THAT(m_standIn.TakeCalls(),
+                ElementsAre("NetworkRequestUsersOnlineStatus([1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12])",
+                            "NetworkRequestUsersOnlineStatus([13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24])",
+                            "NetworkRequestUsersOnlineStatus([25])"));
     EXPECT_CROSSES(NetworkResumeGame(0xFFFFFFFE), "NetworkResumeGame(-2)");
 }
 
@@ -117,6 +125,26 @@ TEST_F(Wrappers, ListsLongerThanTheRoomAreCut) {
     EXPECT_THAT(m_library.GetAssignedCellList(), SizeIs(20));
     EXPECT_THAT(m_library.NetworkGetGamePlayerTimers(1), SizeIs(2));
     EXPECT_THAT(m_library.NetworkGetChatChannelMessageList(k_lobbyChatChannel, 1), SizeIs(32));
+}
+
+// A smaller room than the board's would leave tokens off it, so each list is filled to the brim.
+TEST_F(Wrappers, EachTokenListTakesAllThatItsRoomHolds) {
+    const std::pair<TokenList, std::size_t> lists[] = {
+        {TokenList::CellsWithCountries, 24}, {TokenList::AvailableCells, 16},       {TokenList::CellsInPlay, 16},
+        {TokenList::TroopsWithPlaces, 16},   {TokenList::AvailableTroops, 16},      {TokenList::TroopsInPlay, 20},
+        {TokenList::AvailablePlots, 16},     {TokenList::PakistanArsenalPlots, 16}, {TokenList::AdditionalWMDPlots, 16},
+        {TokenList::EventMarkers, 32},
+    };
+    for (const auto& [list, room] : lists) {
+        SCOPED_TRACE(static_cast<int>(list));
+        std::vector<GameData::TokenData> tokens(room);
+        for (std::size_t i = 0; i < room; ++i)
+            tokens[i].token_instance_id = static_cast<std::int16_t>(401 + i);
+        m_standIn.SetAnswer(EntryPoint::GetInstanceList, tokens, list);
+        const std::vector<GameData::TokenData> got = m_library.GetInstanceList(list);
+        ASSERT_EQ(got.size(), room);
+        EXPECT_EQ(got.back().token_instance_id, static_cast<std::int16_t>(400 + room));
+    }
 }
 
 TEST_F(Wrappers, ACallbackReachesTheObjectThatIsCallingEvenAfterANestedCallOfAnother) {

@@ -76,10 +76,10 @@ protected:
     KestrovanLib m_library{GetFaultyFile(), m_engine.GetLog()};
 };
 
-TEST_F(FaultyLibrary, AnOptionCountIsCutToTheLimitAndAnAbsentPromptIsEmpty) {
+TEST_F(FaultyLibrary, AnOptionCountIsCutToTheLimitAndAnAbsentPromptStaysAbsent) {
     std::vector<std::size_t> sizes;
-    m_library.SetGameOptionsListener([&](std::int32_t, std::string_view prompt, std::span<const GameOption> options) {
-        EXPECT_EQ(prompt, "");
+    m_library.SetGameOptionsListener([&](std::int32_t, auto prompt, std::span<const GameOption> options) {
+        EXPECT_EQ(prompt, std::nullopt);
         sizes.push_back(options.size());
     });
     for (const std::int32_t claimedCount : {140, 141, -1})

@@ -1,3 +1,4 @@
+#include "standin/control/ArgumentText.h"
 #include "tests/library/LibraryFixture.h"
 
 #include <chrono>
@@ -180,6 +181,9 @@ TEST_F(OnlineSession, NoSecretReachesALogOrTheCallRecord) {
     written += PrintToString(m_engine.GetLines());
     const std::vector<std::string> calls = m_standIn.TakeCalls();
     EXPECT_THAT(calls, Contains(R"(NetworkSetCreateAccount(<redacted>, <redacted>, "Ann", "EN"))"));
+    const std::string_view token = "device-token";
+    EXPECT_THAT(calls, Contains(fmt::format("NetworkSetNotifyDeviceId(<redacted 12 bytes {:x}>)",
+                                            standin::DigestBytes(token))));
     for (const std::string& call : calls)
         written += call;
     EXPECT_THAT(written, Not(AnyOf(HasSubstr("horse"), HasSubstr("example.test"), HasSubstr("device-token"))));

@@ -112,8 +112,11 @@ void BoardPicture::Apply(const GameEvent::OutputEventAnimationCard& move) {
 
 void BoardPicture::Apply(const GameEvent::OutputEventAnimationToken& move) {
     const std::string key = Key("token", move.token_instance_id);
-    EXPECT_EQ(m_facts[key], At(move.animation_source_location, move.animation_source_instance_id)) << key;
-    m_facts[key] = At(move.animation_destination_location, move.animation_destination_instance_id);
+    EXPECT_EQ(m_facts[key], At(FromUnsigned<BoardLocation>(move.animation_source_location),
+                               static_cast<std::int32_t>(move.animation_source_instance_id)))
+        << key;
+    m_facts[key] = At(FromUnsigned<BoardLocation>(move.animation_destination_location),
+                      static_cast<std::int32_t>(move.animation_destination_instance_id));
 }
 
 void BoardPicture::Apply(const GameEvent::AssignToken& assignment) {

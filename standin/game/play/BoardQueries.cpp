@@ -190,7 +190,7 @@ std::int32_t BoardQueries::GetCardEventResolveState(InstanceID id) const {
 std::optional<GamePlayerInfo> BoardQueries::GetPlayerInfo(PlayerID player) const {
     return DescribePlayer(player, [&](Side side) {
         const AppPlayerData& seat = GetBoard().GetSetup().players[side];
-        return GamePlayerInfo{.faction = side,
+        return GamePlayerInfo{.faction = ToUnsigned(side),
                               .avatarIndex0 = seat.userAvatars[0],
                               .avatarIndex1 = seat.userAvatars[1],
                               .displayName = DisplayName(seat.name.GetText())};

@@ -143,7 +143,8 @@ GameInfo Match::GetInfo() const {
     return {.parameters = m_setup.parameters,
             .bTutorial = m_setup.tutorial,
             .bHotseat = m_setup.IsHotseat(),
-            .bAutomata = m_setup.IsBot(opponent),
+            // With the bot on either seat, the game is one against the bot, even when the other seat is the AI.
+            .bAutomata = m_setup.IsBot(Side::JIHADIST) || m_setup.IsBot(Side::US),
             .localPlayerID = m_setup.players[m_localSide].id,
             .localInstanceID = GetPlayerInstanceID(m_localSide),
             .localFaction = m_localSide,

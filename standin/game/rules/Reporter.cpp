@@ -108,9 +108,9 @@ void Reporter::ReportTokenMove(TokenId id, TokenSpot from) {
     const bool bTravels = source.kind != BoardLocation::None && destination.kind != BoardLocation::None;
     if (bTravels) {
         Announce(GameEvent::OutputEventAnimationToken{.token_instance_id = ToNumber(id),
-                                                      .animation_source_location = source.kind,
+                                                      .animation_source_location = ToUnsigned(source.kind),
                                                       .animation_source_instance_id = source.id,
-                                                      .animation_destination_location = destination.kind,
+                                                      .animation_destination_location = ToUnsigned(destination.kind),
                                                       .animation_destination_instance_id = destination.id});
     }
     // A token that returns to a track is not assigned as well: the board would look for a free section a second time.

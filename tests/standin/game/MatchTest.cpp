@@ -68,7 +68,7 @@ TEST_F(MatchTest, RandomSidesFallBothWays) {
     std::set<EPlayer> sides;
     for (std::uint32_t seed = 0; seed < 8; ++seed) {
         m_driver.Start({.seed = seed, .parameters = {.chooseSidesMethod = EChooseSidesMethod::RANDOM}});
-        sides.insert(Ask<GamePlayerInfo>(entry::GetGamePlayerInfo, k_ada)->faction);
+        sides.insert(FromUnsigned<EPlayer>(Ask<GamePlayerInfo>(entry::GetGamePlayerInfo, k_ada)->faction));
     }
     EXPECT_THAT(sides, ElementsAre(EPlayer::JIHADIST, EPlayer::US));
 }
@@ -86,7 +86,7 @@ TEST_F(MatchTest, NeedsTwoDistinctPlayers) {
 TEST_F(MatchTest, AnswersTheQueriesAboutPlayersAndPlaces) {
     StartUntilAsked({.parameters = {.scenario = 1, .deckCount = 2}});
     const GamePlayerInfo info = Ask<GamePlayerInfo>(entry::GetGamePlayerInfo, k_bo).value();
-    EXPECT_THAT(info, testing::FieldsAre(k_bo, EPlayer::US, 0, 3, 4, DisplayName("Bo")));
+    EXPECT_THAT(info, testing::FieldsAre(k_bo, ToUnsigned(EPlayer::US), 0, 3, 4, DisplayName("Bo")));
     EXPECT_THAT(Ask<GamePlayerHandState>(entry::GetGamePlayerHandState, k_ada).value(),
                 testing::FieldsAre(k_ada, 1, 9, 0, 0));
     EXPECT_THAT(Ask<GamePlayerCountryState>(entry::GetGamePlayerCountryState, k_ada).value(),
@@ -225,6 +225,16 @@ TEST_F(MatchTest, AHotseatGameIsHandedOverOnlyWhenAllIsDeliveredAndCommitted) {
             m_driver.Answer(m_random);
     }
     EXPECT_GT(handOvers, 1);
+}
+
+TEST_F(MatchTest, AGameWithTheBotOnEitherSeatIsAnAutomataGameEvenAgainstTheAI) {
+    const std::pair<PlayerType, PlayerType> seats[] = {{PlayerType::Bot, PlayerType::AI},
+                                                       {PlayerType::AI, PlayerType::Bot}};
+    for (const auto& [first, second] : seats) {
+        GameDriver driver;
+        driver.Start({first, second});
+        EXPECT_TRUE(entry::GetIsAutomataGame());
+    }
 }
 
 TEST_F(MatchTest, TheAIShowsItsProgressWhileItThinks) {

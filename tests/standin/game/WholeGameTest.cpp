@@ -122,7 +122,7 @@ struct Coverage {
             cardLocations.insert(
                 {ToNumber(move->animation_source_location), ToNumber(move->animation_destination_location)});
         if (const auto move = event.As<GameEvent::OutputEventAnimationToken>())
-            tokenLocations.insert(ToNumber(move->animation_source_location));
+            tokenLocations.insert(static_cast<std::int32_t>(move->animation_source_location));
         if (const auto end = event.As<GameEvent::GameOver>())
             winTypes.insert(ToNumber(end->win_type));
     }
