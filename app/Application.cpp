@@ -21,6 +21,7 @@ Application::Application(CommandLine commandLine, engine::Folders folders, engin
     : m_commandLine(std::move(commandLine)), m_engine(std::move(log), std::random_device{}()) {
     InstallStorage(std::move(folders));
     engine::InstallUi(m_engine);
+    m_engine.GetServices().Emplace<DefaultGame>(m_commandLine.defaultGame);
 }
 
 engine::Result<> Application::Run() {

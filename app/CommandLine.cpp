@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <charconv>
+#include <limits>
 
 namespace kestrovan {
 namespace {
@@ -11,6 +12,31 @@ std::optional<std::uint64_t> ParseCount(std::string_view text) {
     std::uint64_t count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
     return error == std::errc{} && end == text.data() + text.size() ? std::optional(count) : std::nullopt;
+}
+
+std::optional<EChooseSidesMethod> ParseSide(std::string_view text) {
+    if (text == "us")
+        return EChooseSidesMethod::CREATORUS;
+    if (text == "jihadist")
+        return EChooseSidesMethod::CREATORJIHADIST;
+    return std::nullopt;
+}
+
+std::optional<PlayerType> ParseOpponent(std::string_view text) {
+    if (text == "bot")
+        return PlayerType::Bot;
+    if (text == "ai")
+        return PlayerType::AI;
+    if (text == "hot-seat")
+        return PlayerType::Human;
+    return std::nullopt;
+}
+
+template <class Number>
+std::optional<Number> ParseNumber(std::string_view text) {
+    const std::optional<std::uint64_t> count = ParseCount(text);
+    return count && *count <= std::numeric_limits<Number>::max() ? std::optional(static_cast<Number>(*count))
+                                                                 : std::nullopt;
 }
 
 } // namespace
@@ -32,6 +58,21 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
             commandLine.screenshotFile = takeValue();
             if (commandLine.screenshotFile->empty() || commandLine.screenshotFile->starts_with("--"))
                 return engine::Error{"--screenshot needs the name of a file."};
+        } else if (argument == "--side") {
+            const std::optional<EChooseSidesMethod> side = ParseSide(takeValue());
+            if (!side)
+                return engine::Error{"--side needs us or jihadist."};
+            commandLine.defaultGame.side = *side;
+        } else if (argument == "--opponent") {
+            const std::optional<PlayerType> opponent = ParseOpponent(takeValue());
+            if (!opponent)
+                return engine::Error{"--opponent needs bot, ai or hot-seat."};
+            commandLine.defaultGame.opponent = *opponent;
+        } else if (argument == "--scenario") {
+            const std::optional<std::uint32_t> scenario = ParseNumber<std::uint32_t>(takeValue());
+            if (!scenario)
+                return engine::Error{"--scenario needs the number of a scenario."};
+            commandLine.defaultGame.scenario = *scenario;
         } else {
             return engine::Error{fmt::format("Unknown argument \"{}\".", argument)};
         }
@@ -44,6 +85,9 @@ std::string_view CommandLine::GetUsage() {
            "  --headless         run without a display or sound\n"
            "  --frames N         quit after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG file\n"
+           "  --side SIDE        play us or jihadist (the default)\n"
+           "  --opponent WHO     play against the bot, the ai (the default) or hot-seat\n"
+           "  --scenario N       play scenario N (the default is 1)\n"
            "  --help             show this text\n";
 }
 

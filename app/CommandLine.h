@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Result.h"
+#include "library/startup/DebugStart.h"
 
 #include <cstdint>
 #include <optional>
@@ -15,6 +16,8 @@ struct CommandLine {
     bool bHeadless = false;
     std::optional<std::uint64_t> frameLimit;
     std::optional<std::string> screenshotFile;
+    /// The game that the client opens, until the front end lets the player choose one.
+    DefaultGame defaultGame;
 
     /// The arguments come without the program's name.
     static engine::Result<CommandLine> Parse(std::span<const char* const> arguments);

@@ -1,9 +1,11 @@
 #include "app/Scenes.h"
 
+#include "board/InGameScene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/input/KeybindManager.h"
 #include "framework/platform/AndroidSplitBinaryLoader.h"
 #include "framework/resources/ResourceManager.h"
+#include "frontend/LoadLevelSplashScreen.h"
 #include "frontend/ScreenManager.h"
 #include "library/startup/InitializeKestrovanLib.h"
 
@@ -17,9 +19,12 @@ constexpr const char* k_firstScene = "Installation";
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
+    scenes.Register("Startup", LoadLevelSplashScreen::Build);
     scenes.Register("Startup", ScreenManager::Build);
     scenes.Register("Startup", ResourceManager::Build);
     scenes.Register("Startup", KeybindManager::Build);
+    // Until the front end is built, every game in the scene is a default game.
+    scenes.Register(std::string(ScreenManager::k_inGameScene), InGameScene::BuildWithDefaultGame);
 }
 
 void LoadFirstScene(engine::SceneManager& scenes) {

@@ -1,8 +1,16 @@
 #include "frontend/ScreenManager.h"
 
 #include "engine/core/Engine.h"
+#include "frontend/LoadLevelSplashScreen.h"
 
 namespace kestrovan {
+namespace {
+
+/// The in-game scene is loaded as part 0 of the loading sequence; the game itself reports part 1.
+constexpr std::int32_t k_inGameLoadParts = 2;
+constexpr std::int32_t k_sceneLoadPart = 0;
+
+} // namespace
 
 void ScreenManager::Build(engine::Scene& scene) {
     scene.CreateObject("ScreenManager - Startup").AddComponent<ScreenManager>();
@@ -20,6 +28,32 @@ void ScreenManager::OnCreate() {
     }
     instances.Register<SaveDestination>(*this);
     GetEngine().GetScenes().KeepAcrossLoads(GetObject());
+}
+
+void ScreenManager::OnFirstFrame() {
+    GoToFrontEndScreens(false, 0, false);
+}
+
+void ScreenManager::GoToFrontEndScreens(bool, float, bool) {
+    // Until the front end is built, the game that would be chosen there is the default one.
+    LoadInGameScene();
+}
+
+void ScreenManager::LoadInGameScene() {
+    if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
+        loading->BeginLoadSequence(k_inGameLoadParts);
+    StartTask(WaitForInGameScene());
+}
+
+engine::Task ScreenManager::WaitForInGameScene() {
+    const std::shared_ptr<engine::SceneLoad> load = GetEngine().GetScenes().LoadAsync(std::string(k_inGameScene));
+    while (!load->IsDone()) {
+        if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
+            loading->SetProgressDisplay(load->GetProgress(), k_sceneLoadPart);
+        co_await engine::NextFrame();
+    }
+    if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
+        loading->MarkLoadComplete(k_sceneLoadPart);
 }
 
 } // namespace kestrovan

@@ -3,6 +3,9 @@
 #include "engine/core/Component.h"
 #include "library/saves/SaveDestination.h"
 
+#include <string>
+#include <string_view>
+
 namespace engine {
 class Scene;
 }
@@ -10,8 +13,12 @@ class Scene;
 namespace kestrovan {
 
 /// The navigator of the front end. One lives for the whole run and carries what must outlast a change of scene.
+///
+/// The front end's screens are not built yet: going to them starts the next default game in the in-game scene.
 class ScreenManager final : public engine::Component, public SaveDestination {
 public:
+    static constexpr std::string_view k_inGameScene = "InGameAlt";
+
     /// Adds the navigator to the start-up scene.
     static void Build(engine::Scene& scene);
 
@@ -20,12 +27,21 @@ public:
 
     SaveFiles GetSaveFiles() const override { return {s_shortFilename, s_fullFilename}; }
 
+    /// Leaves the running game for the front end, which then shows `s_onStartScreen`. The running game passes
+    /// (false, 0, false).
+    void GoToFrontEndScreens(bool bSuppressLoadingScreen, float minimumLoadTime, bool bManualSceneActivation);
+
     // The full paths of the current offline game's two files. Whoever starts or resumes such a game sets them.
     std::filesystem::path s_shortFilename;
     std::filesystem::path s_fullFilename;
+    /// The screen shown on the next return to the front end.
+    std::string s_onStartScreen;
 
 private:
     void OnCreate() override;
+    void OnFirstFrame() override;
+    void LoadInGameScene();
+    engine::Task WaitForInGameScene();
 };
 
 } // namespace kestrovan

@@ -10,30 +10,53 @@
 namespace kestrovan {
 namespace {
 
-constexpr GameParameters k_parameters{.scenario = 1};
+/// The bit of a bot of the first level.
+constexpr std::uint16_t k_firstBotLevel = 0x2;
 
-constexpr AppPlayerData k_players[] = {
-    {.id = k_firstOfflinePlayerID, .userAvatars = {1, 1}, .playerType = PlayerType::Human, .name = "Player 1"},
-    {.id = k_secondOfflinePlayerID,
-     .userAvatars = {2, 2},
-     .playerType = PlayerType::AI,
-     .aiDifficultyLevel = 1,
-     .name = "Player 2"},
-};
+GameParameters MakeParameters(const DefaultGame& game) {
+    GameParameters parameters{.scenario = game.scenario, .chooseSidesMethod = game.side};
+    if (game.opponent == PlayerType::Bot) {
+        // The bot plays the side that the human does not.
+        (game.side == EChooseSidesMethod::CREATORUS ? parameters.jihadistIdeology : parameters.usResolve) =
+            k_firstBotLevel;
+    }
+    return parameters;
+}
+
+std::array<AppPlayerData, k_maxGamePlayers> MakePlayers(const DefaultGame& game) {
+    const bool bHotseat = game.opponent == PlayerType::Human || game.opponent == PlayerType::FirstHotseatHuman;
+    return {{
+        {.id = k_firstOfflinePlayerID,
+         .userAvatars = {1, 1},
+         .playerType = bHotseat ? PlayerType::FirstHotseatHuman : PlayerType::Human,
+         .name = "Player 1"},
+        {.id = k_secondOfflinePlayerID,
+         .userAvatars = {2, 2},
+         .playerType = bHotseat ? PlayerType::Human : game.opponent,
+         .aiDifficultyLevel = 1,
+         .name = "Player 2"},
+    }};
+}
 
 } // namespace
 
 void DebugStart::InitializeKestrovanLib(engine::Engine& engine) {
     const engine::Services& services = engine.GetServices();
+    auto& lifetime = services.Get<LibraryLifetime>();
+    if (lifetime.IsInitialized())
+        return;
     auto& library = services.Get<KestrovanLib>();
     engine.GetLog().Info("Initializing KestrovanLib...");
-    services.Get<LibraryLifetime>().Initialize(services.Get<engine::Folders>().assets / k_scriptFolder);
+    lifetime.Initialize(services.Get<engine::Folders>().assets / k_scriptFolder);
     library.SetGameOptionsListener(nullptr);
     KestrovanDebug::Initialize(library);
 }
 
 void DebugStart::StartGame(engine::Engine& engine) {
-    engine.GetServices().Get<KestrovanLib>().StartGame(k_parameters, k_players, std::random_device{}());
+    const DefaultGame* chosen = engine.GetServices().Find<DefaultGame>();
+    const DefaultGame game = chosen ? *chosen : DefaultGame{};
+    engine.GetServices().Get<KestrovanLib>().StartGame(MakeParameters(game), MakePlayers(game),
+                                                       game.seed.value_or(std::random_device{}()));
 }
 
 } // namespace kestrovan

@@ -1,18 +1,34 @@
 #pragma once
 
+#include "library/records/GameSetup.h"
+
+#include <cstdint>
+#include <optional>
+
 namespace engine {
 class Engine;
 }
 
 namespace kestrovan {
 
-/// Begins a default game without the first scene and the front end, for work on the in-game scene alone.
+/// The game that a debug start begins: the human's side, the opponent and the scenario. A service of the engine;
+/// without it the debug start plays the Jihadist against the AI in the first scenario.
+struct DefaultGame {
+    EChooseSidesMethod side = EChooseSidesMethod::CREATORJIHADIST;
+    PlayerType opponent = PlayerType::AI;
+    std::uint32_t scenario = 1;
+    /// Without one, each game is dealt anew.
+    std::optional<std::uint32_t> seed;
+};
+
+/// Begins a default game without the front end, for work on the in-game scene alone.
 class DebugStart {
 public:
-    /// Brings the library up on the packaged script files, which need no installation.
+    /// Brings the library up on the packaged script files, which need no installation, unless the start-up scene has
+    /// already done so.
     static void InitializeKestrovanLib(engine::Engine& engine);
 
-    /// Starts the first scenario, a human against the AI.
+    /// Starts the default game.
     static void StartGame(engine::Engine& engine);
 };
 

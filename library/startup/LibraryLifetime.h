@@ -22,6 +22,7 @@ public:
     ~LibraryLifetime();
 
     void Initialize(const std::filesystem::path& scriptFolder);
+    bool IsInitialized() const { return m_bInitialized; }
 
 private:
     KestrovanLib& m_library;

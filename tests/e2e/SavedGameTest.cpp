@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "engine/core/SceneManager.h"
 #include "frontend/ScreenManager.h"
 #include "library/GameEventBuffer.h"
 #include "library/GameOptions.h"
@@ -54,13 +55,17 @@ private:
     GameEventBuffer m_events;
 };
 
-/// One run of the client, which has got as far as the scene "Startup".
+/// One run of the client, which has opened the default game and then left it for a scene of the test's own.
 class ClientRun {
 public:
     explicit ClientRun(const std::filesystem::path& home)
         : m_application({.bHeadless = true, .frameLimit = 10}, GetFolders(home), m_log.MakeLog()) {
         EXPECT_TRUE(m_application.Run());
-        EXPECT_TRUE(GetEngine().GetScenes().IsLoaded("Startup"));
+        engine::SceneManager& scenes = GetEngine().GetScenes();
+        EXPECT_TRUE(scenes.IsLoaded(ScreenManager::k_inGameScene));
+        scenes.Register("Test", [](engine::Scene&) {});
+        scenes.Load("Test");
+        GetEngine().RunFrame(engine::ToMicroseconds(0.02));
     }
     ~ClientRun() { EXPECT_THAT(m_log.GetErrors(), IsEmpty()); }
 
@@ -94,14 +99,18 @@ private:
     Application m_application;
 };
 
-TEST(SavedGame, AHeadlessRunInitialisesTheLibraryAndShutsItDownOnce) {
+TEST(SavedGame, AHeadlessRunInitialisesTheLibraryOnceOpensTheDefaultGameAndShutsDownOnce) {
     const test::TemporaryFolder home;
     test::StandIn standIn(standin::TestMode::Game);
     { const ClientRun run(home.GetPath()); }
 
-    EXPECT_THAT(standIn.TakeCalls(),
+    const std::vector<std::string> calls = standIn.TakeCalls();
+    ASSERT_THAT(calls, testing::SizeIs(testing::Gt(5)));
+    EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 4),
                 ElementsAre(StartsWith("Initialize(\"" + (home / "Lua").string()), "SetSaveDataFunc(callback)",
-                            "SetGameOptionsListener(null)", "Shutdown()"));
+                            "SetGameOptionsListener(null)", StartsWith("StartGame({1, 0, 0, 0, 0, 0}")));
+    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("Initialize("); }), 1);
+    EXPECT_EQ(calls.back(), "Shutdown()");
 }
 
 TEST(SavedGame, AGameSavedInOneRunResumesInTheNextAndSavesIntoItsSlotAgain) {

@@ -1,0 +1,168 @@
+#include "board/InGameScene.h"
+
+#include "board/KestrovanGame.h"
+#include "board/PumpGateReadout.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/PlainLabel.h"
+#include "engine/ui/widgets/RichLabel.h"
+
+namespace kestrovan {
+namespace {
+
+using namespace engine;
+
+constexpr Vector2 k_referenceResolution{1920, 1080};
+constexpr Vector2 k_buttonSize{220, 64};
+constexpr float k_buttonGap = 12;
+constexpr float k_margin = 24;
+constexpr Color k_buttonColor{0.16f, 0.2f, 0.27f, 0.95f};
+constexpr Color k_panelColor{0.08f, 0.09f, 0.12f, 0.92f};
+constexpr Color k_curtainColor{0, 0, 0, 0.6f};
+
+SceneObject& AddPanel(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
+                      Color color) {
+    SceneObject& panel = parent.CreateChild(std::move(name));
+    RectTransform::Of(panel).Place(anchor, position, size);
+    panel.AddComponent<Image>(color);
+    return panel;
+}
+
+SceneObject& AddCurtain(SceneObject& parent, std::string name) {
+    SceneObject& curtain = parent.CreateChild(std::move(name));
+    RectTransform::Of(curtain).Stretch();
+    curtain.AddComponent<Image>(k_curtainColor);
+    return curtain;
+}
+
+void AddText(SceneObject& parent, std::string text, float fontSize) {
+    SceneObject& label = parent.CreateChild("Text");
+    RectTransform::Of(label).Stretch(8);
+    label.AddComponent<PlainLabel>(std::move(text),
+                                   LabelStyle{.fontSize = fontSize, .alignment = TextAlignment::Centered()});
+}
+
+Button& AddButton(SceneObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 position) {
+    SceneObject& object = AddPanel(parent, std::move(name), anchor, position, k_buttonSize, k_buttonColor);
+    AddText(object, std::move(text), LabelStyle::k_defaultFontSize);
+    return object.AddComponent<Button>();
+}
+
+/// The bottom-right row of the decision bar, counted from the right.
+Vector2 DecisionSlot(int index) {
+    return {-k_margin - static_cast<float>(index) * (k_buttonSize.x + k_buttonGap), k_margin};
+}
+
+/// The special-action buttons stand in a row above the decision bar.
+Vector2 ActionSlot(int index) {
+    return DecisionSlot(index) + Vector2{0, k_buttonSize.y + k_buttonGap};
+}
+
+void BuildPrompt(SceneObject& canvas, KestrovanGame& game) {
+    SceneObject& frame = AddPanel(canvas, "Option Prompt", anchor::k_bottom, {0, 110}, {900, 72}, k_panelColor);
+    SceneObject& text = frame.CreateChild("Option Prompt Text");
+    RectTransform::Of(text).Stretch(12);
+    game.m_OptionPrompt = frame;
+    game.m_OptionPromptText =
+        text.AddComponent<RichLabel>("", LabelStyle{.fontSize = 28, .alignment = TextAlignment::Centered()});
+}
+
+void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
+    const auto button = [&](const char* name, const char* text, Vector2 position) -> Handle<SceneObject> {
+        return AddButton(canvas, name, text, anchor::k_bottomRight, position).GetObject();
+    };
+    game.m_Button_Commit = button("Button Commit", "Commit", DecisionSlot(0));
+    game.m_Button_EndTurn = button("Button End Turn", "End Turn", DecisionSlot(1));
+    game.m_Button_NoAction = button("Button No Action", "No Action", DecisionSlot(2));
+    game.m_Button_Undo = button("Button Undo", "Undo", DecisionSlot(3));
+    game.m_ButtonUseReserves = button("Button Use Reserves", "Use Reserves", ActionSlot(0));
+    game.m_ButtonReassessment = button("Button Reassessment", "Reassessment", ActionSlot(1));
+    game.m_ButtonDeployToTroopTrack = button("Button Deploy To Troop Track", "Deploy to Track", ActionSlot(2));
+    game.m_ButtonDeployComplete = button("Button Deploy Complete", "Deploy Complete", ActionSlot(3));
+    game.m_ButtonPostureSoft = button("Button Posture Soft", "Soft", ActionSlot(0));
+    game.m_ButtonPostureHard = button("Button Posture Hard", "Hard", ActionSlot(1));
+    game.m_ButtonHoldLastCard = button("Button Hold Last Card", "Hold Card", ActionSlot(2));
+    game.m_ButtonDiscardLastCard = button("Button Discard Last Card", "Discard Card", ActionSlot(3));
+
+    Button& proceed = AddButton(canvas, "Button Continue", "Continue", anchor::k_bottomRight, DecisionSlot(0));
+    proceed.GetClicked().Add(game, [&game] { game.OnContinueButtonPressed(); });
+    proceed.GetObject().SetActive(false);
+    game.m_Button_Continue = proceed.GetObject();
+}
+
+void BuildPause(SceneObject& canvas, KestrovanGame& game) {
+    Button& pause = AddButton(canvas, "Button Pause", "Pause", anchor::k_topRight, {-k_margin, -k_margin});
+    SceneObject& screen = AddCurtain(canvas, "Pause Screen");
+    SceneObject& panel = AddPanel(screen, "Panel", anchor::k_center, {0, 0}, {520, 300}, k_panelColor);
+    AddText(panel.CreateChild("Title"), "Paused", 40);
+    RectTransform::Of(*panel.GetChild(0)).Place(anchor::k_top, {0, -20}, {480, 80});
+    Button& resume = AddButton(panel, "Button Close Pause", "Resume", anchor::k_bottom, {0, 40});
+    screen.SetActive(false);
+
+    const Handle<SceneObject> pauseScreen = screen;
+    pause.GetClicked().Add(game, [&game, pauseScreen] {
+        game.PauseButtonPressed();
+        if (pauseScreen)
+            pauseScreen->SetActive(true);
+    });
+    resume.GetClicked().Add(game, [&game, pauseScreen] {
+        game.ResumeButtonPressed();
+        if (pauseScreen)
+            pauseScreen->SetActive(false);
+    });
+    game.m_PauseButton = pause;
+    game.m_ClosePauseButton = resume;
+}
+
+void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game) {
+    SceneObject& notice = AddCurtain(canvas, "Popup Forfeit");
+    SceneObject& panel = AddPanel(notice, "Panel", anchor::k_center, {0, 0}, {640, 320}, k_panelColor);
+    SceneObject& text = panel.CreateChild("Popup Forfeit Text");
+    RectTransform::Of(text).Place(anchor::k_top, {0, -24}, {600, 180});
+    text.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 30, .alignment = TextAlignment::Centered()});
+    Button& leave = AddButton(panel, "Button Forfeit", "OK", anchor::k_bottom, {0, 40});
+    leave.GetClicked().Add(game, [&game] { game.OnForfeitPopupButtonPressed(); });
+    notice.SetActive(false);
+    game.m_Popup_Forfeit = notice;
+}
+
+void BuildController(Scene& scene, bool bStartDefaultGame) {
+    SceneObject& object = scene.CreateObject(std::string(KestrovanGame::k_path.substr(1)));
+    object.SetTag(std::string(KestrovanGame::k_tag));
+    KestrovanGame& game = object.AddComponent<KestrovanGame>();
+    game.m_StartADefaultGameOnSceneStart = bStartDefaultGame;
+
+    SceneObject& canvas = scene.CreateObject(std::string(std::string_view(InGameScene::k_canvasPath).substr(1)));
+    canvas.AddComponent<Canvas>(CanvasSettings{.referenceResolution = k_referenceResolution});
+    SceneObject& patriotAct = canvas.CreateChild("Patriot Act");
+    RectTransform::Of(patriotAct).Place(anchor::k_topLeft, {k_margin, -k_margin}, {180, 48});
+    game.m_PatriotActOn = AddPanel(patriotAct, "On", anchor::k_center, {0, 0}, {180, 48}, {0.2f, 0.45f, 0.8f, 1});
+    game.m_PatriotActOff = AddPanel(patriotAct, "Off", anchor::k_center, {0, 0}, {180, 48}, {0.25f, 0.25f, 0.25f, 1});
+    SceneObject& tutorial = canvas.CreateChild("Tutorial Root");
+    RectTransform::Of(tutorial).Stretch();
+    game.m_TutorialRoot = tutorial;
+
+    BuildPrompt(canvas, game);
+    BuildDecisionButtons(canvas, game);
+    BuildPause(canvas, game);
+    SceneObject& hotseat = canvas.CreateChild("Hotseat Overlay");
+    RectTransform::Of(hotseat).Stretch();
+    BuildForfeitNotice(canvas, game);
+
+    object.AddComponent<PumpGateReadout>();
+}
+
+} // namespace
+
+void InGameScene::Build(Scene& scene) {
+    BuildController(scene, false);
+}
+
+void InGameScene::BuildWithDefaultGame(Scene& scene) {
+    BuildController(scene, true);
+}
+
+} // namespace kestrovan

@@ -1,0 +1,23 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace kestrovan {
+
+/// Builds the board's part of the in-game scene: the controller on "/Kestrovan Game", its canvas with the option
+/// prompt, the decision buttons, the pause entry, the Continue button, the forfeit notice and the places that the
+/// overlays fill. The board's pieces and the overlays add their own objects in later steps.
+class InGameScene {
+public:
+    static void Build(engine::Scene& scene);
+    /// The same, with the debug start on: the controller begins a default game.
+    static void BuildWithDefaultGame(engine::Scene& scene);
+
+    static constexpr const char* k_canvasPath = "/Game Canvas";
+    /// Where the hot-seat hand-over screen goes, in front of everything but the forfeit notice.
+    static constexpr const char* k_hotseatPlacePath = "/Game Canvas/Hotseat Overlay";
+};
+
+} // namespace kestrovan

@@ -1,0 +1,453 @@
+#include "board/KestrovanGame.h"
+
+#include "engine/core/Engine.h"
+#include "engine/storage/Folders.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "frontend/LoadLevelSplashScreen.h"
+#include "frontend/Network.h"
+#include "frontend/Popup_Chat.h"
+#include "frontend/ScreenManager.h"
+#include "library/GameOptions.h"
+#include "library/KestrovanLib.h"
+#include "library/saves/SaveFiles.h"
+#include "library/saves/SaveWriter.h"
+#include "library/startup/DebugStart.h"
+
+namespace kestrovan {
+namespace {
+
+/// The part of the loading sequence that the game reports; part 0 is the scene's load.
+constexpr std::int32_t k_gameLoadPart = 1;
+/// The slot of the default game's save files.
+constexpr std::int32_t k_defaultGameSaveSlot = 1;
+
+void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
+    if (object)
+        object->SetActive(bActive);
+}
+
+bool IsActiveInHierarchy(const engine::Handle<engine::SceneObject>& object) {
+    return object && object->IsActiveInHierarchy();
+}
+
+std::string DescribeValue(engine::Log& log, std::string_view what, std::int32_t value) {
+    log.Warning("Invalid {} value: {}", what, value);
+    return std::to_string(value);
+}
+
+} // namespace
+
+KestrovanGame* KestrovanGame::Find(engine::Engine& engine) {
+    engine::SceneObject* object = engine.GetScenes().Find(k_path);
+    return object ? object->GetComponent<KestrovanGame>() : nullptr;
+}
+
+std::string KestrovanGame::GetPostureString(engine::Log& log, std::int32_t value) {
+    switch (static_cast<Posture>(value)) {
+    case Posture::Soft: return "Soft";
+    case Posture::Hard: return "Hard";
+    default: return DescribeValue(log, "posture", value);
+    }
+}
+
+std::string KestrovanGame::GetGovernanceString(engine::Log& log, std::int32_t value) {
+    switch (static_cast<Governance>(value)) {
+    case Governance::Good: return "Good";
+    case Governance::Fair: return "Fair";
+    case Governance::Poor: return "Poor";
+    case Governance::IslamistRule: return "Islamist Rule";
+    default: return DescribeValue(log, "governance", value);
+    }
+}
+
+std::string KestrovanGame::GetAlignmentString(engine::Log& log, std::int32_t value) {
+    switch (static_cast<Alignment>(value)) {
+    case Alignment::Ally: return "Ally";
+    case Alignment::Neutral: return "Neutral";
+    case Alignment::Adversary: return "Adversary";
+    default: return DescribeValue(log, "alignment", value);
+    }
+}
+
+std::string KestrovanGame::GetCountryLocalizationString(std::string_view countryName) {
+    // The names that hold a space or a slash, which a key cannot.
+    static constexpr std::pair<std::string_view, std::string_view> k_fixedKeys[] = {
+        {"United States", "${Country_UnitedStates}"},           {"Gulf States", "${Country_GulfStates}"},
+        {"Algeria/Tunisia", "${Country_AlgeriaTunisia}"},       {"Saudi Arabia", "${Country_SaudiArabia}"},
+        {"United Kingdom", "${Country_UnitedKingdom}"},         {"Central Asia", "${Country_CentralAsia}"},
+        {"Kenya/Tanzania", "${Country_KenyaTanzania}"},         {"Eastern Europe", "${Country_EasternEurope}"},
+        {"Indonesia/Malaysia", "${Country_IndonesiaMalaysia}"},
+    };
+    for (const auto& [name, key] : k_fixedKeys) {
+        if (name == countryName)
+            return std::string(key);
+    }
+    return fmt::format("${{Country_{}}}", countryName);
+}
+
+void KestrovanGame::OnCreate() {
+    // A scene left during the hold must not hold the next game.
+    m_LoadingScreenHoldUpdateCount = 0;
+    if (m_StartADefaultGameOnSceneStart)
+        StartDefaultGame();
+    m_bInitialized = false;
+    GetEngine().GetInstances().Register<TutorialDriver>(*this);
+    m_GameEventBuffer.Init(GetEngine());
+    m_GameEventBuffer.SetUpdateDelegate([&library = GetEngine().GetServices().Get<KestrovanLib>()](
+                                            std::span<std::byte> buffer) { return library.UpdateGame(buffer); });
+    RegisterEventHandlers();
+    RegisterTutorialEventHandlers();
+}
+
+void KestrovanGame::StartDefaultGame() {
+    engine::Engine& engine = GetEngine();
+    DebugStart::InitializeKestrovanLib(engine);
+    // The default game is saved like any offline game, so that the save writer runs in real play.
+    const SaveFiles files = SaveFiles::ForSlot(engine.GetServices().Get<engine::Folders>().data, k_defaultGameSaveSlot);
+    ScreenManager& screens = ScreenManager::instance(engine);
+    screens.s_shortFilename = files.shortFile;
+    screens.s_fullFilename = files.fullFile;
+    DebugStart::StartGame(engine);
+}
+
+void KestrovanGame::OnFirstFrame() {
+    SetActive(m_OptionPrompt, false);
+    for (const auto* button :
+         {&m_ButtonUseReserves, &m_ButtonReassessment, &m_ButtonDeployToTroopTrack, &m_GlowDeployToTroopTrack,
+          &m_ButtonDeployComplete, &m_ButtonPostureSoft, &m_ButtonPostureHard, &m_ButtonHoldLastCard,
+          &m_ButtonDiscardLastCard, &m_Button_NoAction, &m_Button_EndTurn, &m_Button_Commit, &m_Button_Undo})
+        SetActive(*button, false);
+    SetActive(m_PatriotActOn, false);
+    SetActive(m_PatriotActOff, true);
+    for (const auto* label : {&m_CountWorldSoftPopup, &m_CountWorldHardPopup}) {
+        if (*label)
+            (*label)->SetText("0");
+    }
+    if (m_OperationsOverlayJihadist)
+        m_OperationsOverlayJihadist->RegisterEventHandlers(m_GameEventBuffer);
+    if (m_OperationsOverlayUS)
+        m_OperationsOverlayUS->RegisterEventHandlers(m_GameEventBuffer);
+    Initialize();
+}
+
+void KestrovanGame::Initialize() {
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    const bool bOnline = library.GetIsOnlineGame();
+    if (bOnline)
+        m_OnlineGameID = static_cast<std::int32_t>(library.GetCurrentGameID());
+    GetEngine().GetServices().Get<GameOptions>().Initialize();
+    SaveWriter::Register(GetEngine());
+    m_bPaused = false;
+    SwitchToPlayer();
+    RebuildGame();
+    SetActive(m_TutorialRoot, false);
+    if (m_Popup_Chat) {
+        if (auto* chat = bOnline ? m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
+            chat->UpdateDisplay(static_cast<std::uint32_t>(m_OnlineGameID));
+        SetActive(m_Popup_Chat, bOnline);
+        SetActive(m_Popup_Chat_Button, bOnline);
+    }
+    m_bInitialized = true;
+}
+
+void KestrovanGame::SwitchToPlayer() {
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    auto& options = GetEngine().GetServices().Get<GameOptions>();
+    options.Reset();
+    m_LocalPlayerIndex = library.GetLocalPlayerIndex();
+    m_LocalPlayerInstanceID = library.GetLocalPlayerInstanceID();
+    m_LocalPlayerFaction = library.GetLocalPlayerFaction();
+    m_bCheckLocalPlayFaction = m_LocalPlayerFaction == EPlayer::NONE;
+    ColorizeAll();
+    RebuildGame();
+    options.ResendGameOptionsList();
+}
+
+void KestrovanGame::FrameStep() {
+    if (!m_bInitialized || m_bPaused) {
+        m_pumpGate = m_bInitialized ? PumpGate::Paused : PumpGate::NotInitialized;
+        TrackStall();
+        return;
+    }
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    OpenGameOverAfterCommit();
+    if (library.GetIsOnlineGame())
+        CheckForfeits();
+    CheckLocalPlayerFaction();
+    m_pumpGate = FindHeldGate();
+    UpdateUndoAndCommitButtons();
+    if (m_Tutorial)
+        UpdateTutorial();
+    TrackStall();
+}
+
+void KestrovanGame::OpenGameOverAfterCommit() {
+    // The popup host opens the game-over popup once it lands on the controller's object.
+    if (m_bEndGameWaitingForCommit && !GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer())
+        m_bEndGameWaitingForCommit = false;
+}
+
+void KestrovanGame::CheckForfeits() {
+    if (IsForfeitNoticeShown() || !IsLoadSequenceComplete())
+        return;
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    if (library.GetGamePlayerInfo(m_LocalPlayerIndex).forfeit != 0) {
+        ShowForfeitNotice("Key_NoticeExpiredTimer", false);
+        return;
+    }
+    if (IsOpponentGone(library.GetLocalOpponentPlayerIndex(KestrovanLib::k_firstOpponent)))
+        ShowForfeitNotice("Key_NoticeOpponentsForfeit", true);
+}
+
+bool KestrovanGame::IsOpponentGone(std::int32_t opponentID) {
+    if (opponentID != 0 && opponentID != m_LocalPlayerIndex) {
+        m_missingOpponentFrames = 0;
+        return GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerInfo(opponentID).forfeit != 0;
+    }
+    // A service that has not answered yet reports no opponent; only one that stays missing has left the game.
+    return ++m_missingOpponentFrames >= k_missingOpponentFrames;
+}
+
+void KestrovanGame::ShowForfeitNotice(std::string_view key, bool bLastPlayer) {
+    SetActive(m_Popup_Forfeit, true);
+    m_forfeitNoticeKey = key;
+    m_bForfeitLastPlayer = bLastPlayer;
+}
+
+bool KestrovanGame::IsForfeitNoticeShown() const {
+    return IsActiveInHierarchy(m_Popup_Forfeit);
+}
+
+void KestrovanGame::CheckLocalPlayerFaction() {
+    if (!m_bCheckLocalPlayFaction)
+        return;
+    m_LocalPlayerFaction = GetEngine().GetServices().Get<KestrovanLib>().GetLocalPlayerFaction();
+    m_bCheckLocalPlayFaction = m_LocalPlayerFaction == EPlayer::NONE;
+    if (!m_bCheckLocalPlayFaction)
+        ColorizeAll();
+}
+
+PumpGate KestrovanGame::FindHeldGate() {
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    PumpGate gate = PumpGate::None;
+    const auto hold = [&gate](PumpGate reason) {
+        if (gate == PumpGate::None)
+            gate = reason;
+    };
+    if (m_LoadingScreenHoldUpdateCount != 0) {
+        if (--m_LoadingScreenHoldUpdateCount == 0)
+            MarkLoadComplete();
+        hold(PumpGate::LoadHold);
+    }
+    if (m_OnlineGameID != 0 && static_cast<std::uint32_t>(m_OnlineGameID) != library.GetCurrentGameID())
+        hold(PumpGate::OtherOnlineGame);
+    if (m_bWaitingAfterTurn) {
+        hold(PumpGate::HotseatWait);
+        return gate;
+    }
+    if (m_OperationsOverlayJihadist && m_OperationsOverlayJihadist->IsBlockingGameUpdate())
+        hold(PumpGate::BlockingOverlay);
+    if (m_OperationsOverlayUS && m_OperationsOverlayUS->IsBlockingGameUpdate())
+        hold(PumpGate::BlockingOverlay);
+    if (m_ActiveReassessmentPopup && m_ActiveReassessmentPopup->BlockGameUpdate())
+        hold(PumpGate::BlockingReassessment);
+    if (m_PauseSimulationTimer > 0) {
+        m_PauseSimulationTimer -= GetEngine().GetClock().GetDeltaTime();
+        hold(PumpGate::PauseTimer);
+    }
+    if (IsLoadSequenceComplete()) {
+        if (IsActiveInHierarchy(m_Button_Commit))
+            hold(PumpGate::CommitButton);
+        else if (IsActiveInHierarchy(m_Button_Continue))
+            hold(PumpGate::ContinueButton);
+        else if (PauseSimulationForTutorial())
+            hold(PumpGate::TutorialPause);
+    }
+    if (IsForfeitNoticeShown())
+        hold(PumpGate::ForfeitNotice);
+    if (gate == PumpGate::None) {
+        m_GameEventBuffer.Update();
+        UpdatePlayerHandResolveState();
+    }
+    if (m_GameEventBuffer.GetEventsRemainingToProcess() == 0)
+        RefreshOptionsAndHotseat();
+    return gate;
+}
+
+void KestrovanGame::RefreshOptionsAndHotseat() {
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    if (GetEngine().GetServices().Get<GameOptions>().Update())
+        UpdateGameOptionsSelectionState(true);
+    const std::int32_t localPlayer = library.GetLocalPlayerIndex();
+    if (localPlayer == m_LocalPlayerIndex)
+        return;
+    // The board stays on the last player's view until the next one taps the hand-over screen.
+    m_LocalPlayerIndex = localPlayer;
+    m_bWaitingAfterTurn = true;
+    m_LocalPlayerInstanceID = library.GetLocalPlayerInstanceID();
+    ShowHotseatScreen(localPlayer);
+}
+
+void KestrovanGame::ShowHotseatScreen(std::int32_t playerID) {
+    if (!m_HotseatScreen)
+        return;
+    const GamePlayerInfo info = GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerInfo(playerID);
+    // The avatar of the side that the next player takes.
+    const std::int32_t avatar = info.faction == EPlayer::US ? info.avatarIndex1 : info.avatarIndex0;
+    m_HotseatScreen->SetIsVisible(true);
+    m_HotseatScreen->SetData(info.displayName.GetText(), avatar, info.faction);
+}
+
+void KestrovanGame::UpdateUndoAndCommitButtons() {
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    const bool bUncommitted = library.HasTemporaryMoveBuffer();
+    if (m_Button_Undo)
+        m_Button_Undo->SetActive(!IsTutorialRunning() && bUncommitted && !IsOverlayActive());
+    if (IsActiveInHierarchy(m_Button_Commit) && !bUncommitted)
+        m_Button_Commit->SetActive(false);
+}
+
+void KestrovanGame::TrackStall() {
+    const PumpGate gate = IsPlayerGate(m_pumpGate) ? PumpGate::None : m_pumpGate;
+    if (gate != m_stallGate) {
+        m_stallGate = gate;
+        m_stallSeconds = 0;
+        m_bStallLogged = false;
+    }
+    if (gate == PumpGate::None || m_bStallLogged)
+        return;
+    m_stallSeconds += GetEngine().GetClock().GetDeltaTime();
+    if (m_stallSeconds > k_stallLogSeconds) {
+        m_bStallLogged = true;
+        GetEngine().GetLog().Warning("KestrovanGame: The library has not been pumped for {} s, held by the {}",
+                                     k_stallLogSeconds, GetPumpGateName(gate));
+    }
+}
+
+bool KestrovanGame::IsLoadSequenceComplete() const {
+    const LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine());
+    return !loading || loading->m_bLoadSequenceComplete;
+}
+
+void KestrovanGame::MarkLoadComplete() {
+    if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
+        loading->MarkLoadComplete(k_gameLoadPart);
+}
+
+bool KestrovanGame::IsOverlayActive() const {
+    return (m_OperationsOverlayJihadist && m_OperationsOverlayJihadist->IsOverlayActive()) ||
+           (m_OperationsOverlayUS && m_OperationsOverlayUS->IsOverlayActive());
+}
+
+void KestrovanGame::ColorizeAll() {}
+
+void KestrovanGame::UpdatePlayerHandResolveState() {}
+
+void KestrovanGame::OnAppSuspend(bool bSuspended) {
+    engine::Engine& engine = GetEngine();
+    const Network* network = Network::m_Network(engine);
+    if (!bSuspended || !network || !network->m_bConnectedToServer)
+        return;
+    m_bPaused = false;
+    ScreenManager& screens = ScreenManager::instance(engine);
+    screens.s_onStartScreen = "Connecting";
+    engine.GetServices().Get<KestrovanLib>().ExitCurrentGame();
+    Network::PrepareForReconnect(engine);
+    screens.GoToFrontEndScreens(false, 0, false);
+}
+
+void KestrovanGame::PauseButtonPressed() {
+    m_bPaused = true;
+}
+
+void KestrovanGame::ResumeButtonPressed() {
+    m_bPaused = false;
+}
+
+void KestrovanGame::OnHotseatScreenPressed() {
+    if (!m_bWaitingAfterTurn)
+        return;
+    SwitchToPlayer();
+    if (m_HotseatScreen)
+        m_HotseatScreen->SetIsVisible(false);
+    m_bWaitingAfterTurn = false;
+}
+
+void KestrovanGame::OnForfeitPopupButtonPressed() {
+    engine::Engine& engine = GetEngine();
+    auto& library = engine.GetServices().Get<KestrovanLib>();
+    library.NetworkForfeitGame(library.GetCurrentGameID(), m_bForfeitLastPlayer);
+    ScreenManager& screens = ScreenManager::instance(engine);
+    screens.s_onStartScreen = "Online Lobby";
+    screens.GoToFrontEndScreens(false, 0, false);
+}
+
+void KestrovanGame::OnContinueButtonPressed() {
+    SetActive(m_Button_Continue, false);
+    UpdateGameOptionsSelectionState(true);
+}
+
+void KestrovanGame::PauseButtonKeybind() {
+    const engine::Handle<engine::Button>& button = m_bPaused ? m_ClosePauseButton : m_PauseButton;
+    if (button)
+        button->GetClicked().Invoke();
+}
+
+void KestrovanGame::HandButtonKeybind() {
+    if (m_HandTrayToggleButton)
+        m_HandTrayToggleButton->SetOn(true);
+}
+
+void KestrovanGame::DiscardButtonKeybind() {
+    if (m_DiscardTrayToggleButton)
+        m_DiscardTrayToggleButton->SetOn(true);
+}
+
+void KestrovanGame::RemovedCardButtonKeybind() {
+    if (m_RemovedCardsTrayToggleButton)
+        m_RemovedCardsTrayToggleButton->SetOn(true);
+}
+
+void KestrovanGame::LogButtonKeybind() {}
+
+void KestrovanGame::UpdateGameOptionsSelectionState(bool bHighlight) {
+    if (!m_OptionPromptText || m_bShowingConfirmPrompt)
+        return;
+    const std::string& prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt();
+    SetActive(m_OptionPrompt, bHighlight && !prompt.empty());
+    m_OptionPromptText->SetText(prompt);
+}
+
+void KestrovanGame::RebuildGame() {
+    m_PauseSimulationTimer = 0;
+    const engine::Handle<ReassessmentPanelView>& panel = m_LocalPlayerFaction == EPlayer::US ? m_ReassessmetPopup_Usa
+                                                         : m_LocalPlayerFaction == EPlayer::JIHADIST
+                                                             ? m_ReassessmetPopup_Jihadist
+                                                             : engine::Handle<ReassessmentPanelView>();
+    m_ActiveReassessmentPopup = panel;
+    if (m_ActiveReassessmentPopup)
+        m_ActiveReassessmentPopup->RebuildInterface();
+    SetActive(m_OptionPrompt, false);
+    if (m_OptionPromptText)
+        m_OptionPromptText->SetText("");
+    m_bShowingConfirmPrompt = false;
+}
+
+void KestrovanGame::RebuildDiscardedCardsTray() {}
+
+void KestrovanGame::HandleTutorialGameOptionSelection() {}
+
+bool KestrovanGame::PauseSimulationForTutorial() const {
+    return IsTutorialRunning() && m_Tutorial->PauseSimulation();
+}
+
+void KestrovanGame::UpdateTutorial() {
+    if (m_Tutorial)
+        m_Tutorial->Update(GetEngine().GetClock().GetDeltaTime());
+}
+
+void KestrovanGame::OnActionConfirmButtonTutorialPressed() {}
+
+} // namespace kestrovan

@@ -1,0 +1,309 @@
+#pragma once
+
+#include "board/DecisionViews.h"
+#include "board/PumpGate.h"
+#include "board/TutorialRunner.h"
+#include "engine/core/Component.h"
+#include "library/GameEventBuffer.h"
+#include "library/TutorialDriver.h"
+#include "library/records/BoardValues.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Button;
+class Log;
+class RichLabel;
+class Toggle;
+} // namespace engine
+
+namespace kestrovan {
+
+// The board's components and the framework's services that the controller holds. Each is a scene reference that may
+// be missing; the controller acts on one only once it is set.
+class ActionBannerManager;
+class AnimationLocator;
+class ColorByFaction;
+class DragManager;
+class KestrovanAnimationLocator;
+class KestrovanAnimationManager;
+class KestrovanAudioHandlerIngame;
+class KestrovanAvailableUnitTrack;
+class KestrovanCardManager;
+class KestrovanCountryManager;
+class KestrovanMagnifyManager;
+class KestrovanMarkEventBox;
+class KestrovanTokenManager;
+class KestrovanTrack;
+class KestrovanUpperHUD;
+class PopupManager;
+class TransformMap;
+class TrayToggle;
+class UILocalizedText;
+
+/// The in-game controller, on "/Kestrovan Game" with the tag "GameController". Once a frame it decides whether the
+/// library may be pumped, pumps it, and when the stream is drained refreshes what the options allow. It owns the
+/// transient states of a game: pause, the hot-seat hand-over, the wait for the game-over commit, the hold after
+/// loading and the online forfeit notices.
+class KestrovanGame final : public engine::Component, public TutorialDriver {
+public:
+    static constexpr std::string_view k_path = "/Kestrovan Game";
+    static constexpr std::string_view k_tag = "GameController";
+
+    /// The room of the hand's resolve states.
+    static constexpr std::size_t k_maxResolveCardCount = 16;
+
+    /// The frames that the pump stays held once the library has loaded.
+    static constexpr std::uint32_t k_loadingScreenHoldFrames = 3;
+    /// The frames that an online opponent must stay missing before that counts as a forfeit.
+    static constexpr std::uint32_t k_missingOpponentFrames = 30;
+    /// A hold of the pump that waits on no player is logged after this long.
+    static constexpr float k_stallLogSeconds = 10;
+
+    /// The controller of the loaded game scene, or null.
+    static KestrovanGame* Find(engine::Engine& engine);
+
+    // Accessors for the board's other components.
+    const engine::Handle<KestrovanAnimationManager>& GetAnimationManager() const { return m_AnimationManager; }
+    const engine::Handle<DragManager>& GetDragManager() const { return m_DragManager; }
+    const engine::Handle<PopupManager>& GetPopupManager() const { return m_PopupManager; }
+    const engine::Handle<KestrovanCountryManager>& GetCountryManager() const { return m_CountryManager; }
+    const engine::Handle<KestrovanCardManager>& GetCardManager() const { return m_CardManager; }
+    const engine::Handle<KestrovanMagnifyManager>& GetMagnifyManager() const { return m_MagnifyManager; }
+    const engine::Handle<KestrovanTokenManager>& GetTokenManager() const { return m_TokenManager; }
+    const engine::Handle<KestrovanAudioHandlerIngame>& GetAudioManager() const { return m_AudioManager; }
+    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableCellTrack() const { return m_AvailableCellTrack; }
+    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableTroopTrack() const { return m_AvailableTroopTrack; }
+    const engine::Handle<KestrovanAnimationLocator>& GetAvailablePlotBox() const { return m_AvailablePlotBox; }
+    const engine::Handle<KestrovanMarkEventBox>& GetMarkEventTokenBox() const { return m_MarkEventTokenBox; }
+    const engine::Handle<KestrovanAnimationLocator>& GetMouseOverMagnifyLocator() const {
+        return m_LocatorMouseOverCardMagnify;
+    }
+    const engine::Handle<KestrovanUpperHUD>& GetUpperHUD() const { return m_KestrovanUpperHUD; }
+    const engine::Handle<OperationsOverlayJihadistView>& GetOperationsOverlayJihadist() const {
+        return m_OperationsOverlayJihadist;
+    }
+    const engine::Handle<OperationsOverlayUSView>& GetOperationsOverlayUS() const { return m_OperationsOverlayUS; }
+    const engine::Handle<ReassessmentPanelView>& GetReassessmentPopup() const { return m_ActiveReassessmentPopup; }
+    std::int32_t GetLocalPlayerIndex() const { return m_LocalPlayerIndex; }
+    std::int32_t GetLocalPlayerInstanceID() const { return m_LocalPlayerInstanceID; }
+
+    // Texts of country values. A value out of range is logged and given as its number.
+    static std::string GetPostureString(engine::Log& log, std::int32_t value);
+    static std::string GetGovernanceString(engine::Log& log, std::int32_t value);
+    static std::string GetAlignmentString(engine::Log& log, std::int32_t value);
+    /// The localization key of a country's name.
+    static std::string GetCountryLocalizationString(std::string_view countryName);
+
+    void Initialize();
+    /// Called after every pump.
+    void UpdatePlayerHandResolveState();
+    /// The application goes to the background (true) or comes back. Only a real suspend calls it, never a loss of
+    /// focus.
+    void OnAppSuspend(bool bSuspended);
+
+    // Scene wiring.
+    void PauseButtonPressed();
+    void ResumeButtonPressed();
+    void OnHotseatScreenPressed();
+    void OnForfeitPopupButtonPressed();
+    /// The Continue button's click: it hides itself and lets the prompt show the options again.
+    void OnContinueButtonPressed();
+
+    // Key commands.
+    void PauseButtonKeybind();
+    void HandButtonKeybind();
+    void DiscardButtonKeybind();
+    void RemovedCardButtonKeybind();
+    void LogButtonKeybind();
+
+    /// The option refresh: every component re-highlights what the current options allow.
+    void UpdateGameOptionsSelectionState(bool bHighlight);
+    /// Rebuilds the whole board from the library's state.
+    void RebuildGame();
+    void RebuildDiscardedCardsTray();
+
+    // The tutorial driver. Without a running tutorial each does nothing, or answers as for no tutorial.
+    void HandleTutorialGameOptionSelection() override;
+    bool PauseSimulationForTutorial() const;
+    void UpdateTutorial();
+    void OnActionConfirmButtonTutorialPressed();
+    bool IsTutorialRunning() const { return m_Tutorial && !m_Tutorial->IsCompleted(); }
+
+    GameEventBuffer& GetGameEventBuffer() { return m_GameEventBuffer; }
+    /// What held the pump in the last frame step.
+    PumpGate GetPumpGate() const { return m_pumpGate; }
+
+    bool IsPaused() const { return m_bPaused; }
+    bool IsInitialized() const { return m_bInitialized; }
+    bool IsWaitingAfterTurn() const { return m_bWaitingAfterTurn; }
+    bool IsEndGameWaitingForCommit() const { return m_bEndGameWaitingForCommit; }
+    bool IsShowingConfirmPrompt() const { return m_bShowingConfirmPrompt; }
+    bool GetForfeitLastPlayer() const { return m_bForfeitLastPlayer; }
+    EPlayer GetLocalPlayerFaction() const { return m_LocalPlayerFaction; }
+    float GetPauseSimulationTimer() const { return m_PauseSimulationTimer; }
+    static std::uint32_t GetLoadingScreenHoldUpdateCount() { return m_LoadingScreenHoldUpdateCount; }
+
+    // Scene references, set by the scene's builders. All but the option prompt's label may be missing.
+
+    /// Debug switch: at creation, start the library and a default game.
+    bool m_StartADefaultGameOnSceneStart = false;
+    engine::Handle<KestrovanCountryManager> m_CountryManager;
+    engine::Handle<KestrovanCardManager> m_CardManager;
+    engine::Handle<KestrovanTokenManager> m_TokenManager;
+    engine::Handle<DragManager> m_DragManager;
+    engine::Handle<KestrovanAnimationManager> m_AnimationManager;
+    engine::Handle<KestrovanMagnifyManager> m_MagnifyManager;
+    engine::Handle<ActionBannerManager> m_ActionBannerManager;
+    /// Replaced at creation by the host on the controller's own object.
+    engine::Handle<PopupManager> m_PopupManager;
+    engine::Handle<KestrovanAudioHandlerIngame> m_AudioManager;
+    engine::Handle<KestrovanUpperHUD> m_KestrovanUpperHUD;
+    engine::Handle<OperationsOverlayJihadistView> m_OperationsOverlayJihadist;
+    engine::Handle<OperationsOverlayUSView> m_OperationsOverlayUS;
+    engine::Handle<KestrovanTrack> m_TrackPrestige, m_TrackPrestigePopup, m_TrackJihadistFunding,
+        m_TrackReservesJihadist, m_TrackReservesUS, m_TrackVictory, m_TrackVictory_Popup;
+    engine::Handle<engine::SceneObject> m_VictoryPopup_1DeckSolo, m_VictoryPopup_2DeckSolo, m_VictoryPopup_3DeckSolo,
+        m_VictoryPopup_3DeckNonSolo, m_VictoryPopup_AltSolo, m_VictoryPopup_AltNonSolo;
+    engine::Handle<KestrovanTrack> m_TrackPostureUSSoft, m_TrackPostureUSHard, m_TrackPostureWorldSoft,
+        m_TrackPostureWorldHard, m_TrackPostureUSSoftPopup, m_TrackPostureUSHardPopup, m_TrackPostureWorldSoftPopup,
+        m_TrackPostureWorldHardPopup;
+    engine::Handle<engine::RichLabel> m_CountWorldSoftPopup, m_CountWorldHardPopup;
+    engine::Handle<KestrovanAvailableUnitTrack> m_AvailableCellTrack, m_AvailableTroopTrack;
+    engine::Handle<KestrovanAnimationLocator> m_AvailablePlotBox, m_PakistanArsenalPlotBox, m_AdditionalWMDPlotBox;
+    engine::Handle<KestrovanMarkEventBox> m_MarkEventTokenBox;
+    engine::Handle<KestrovanAnimationLocator> m_LocatorDiscardPile;
+    engine::Handle<AnimationLocator> m_DiscardedCardsTray;
+    engine::Handle<KestrovanAnimationLocator> m_LocatorRemovedPile;
+    engine::Handle<AnimationLocator> m_RemovedCardsTray;
+    engine::Handle<KestrovanAnimationLocator> m_LocatorLocalPlayerHand, m_ResolvingCardsTray, m_RevealedCardsTray,
+        m_LocatorFirstPlotCards, m_LocatorAnnounce, m_LocatorMouseOverCardMagnify;
+    engine::Handle<TransformMap> m_MapRoot;
+    engine::Handle<engine::SceneObject> m_PatriotActOn, m_PatriotActOff;
+    engine::Handle<ReassessmentPanelView> m_ReassessmetPopup_Jihadist, m_ReassessmetPopup_Usa;
+    engine::Handle<engine::SceneObject> m_OptionPrompt;
+    engine::Handle<engine::RichLabel> m_OptionPromptText;
+    engine::Handle<engine::SceneObject> m_ButtonUseReserves, m_ButtonReassessment, m_ButtonDeployToTroopTrack,
+        m_ButtonDeployComplete, m_ButtonPostureSoft, m_ButtonPostureHard, m_ButtonHoldLastCard, m_ButtonDiscardLastCard,
+        m_Button_NoAction, m_Button_EndTurn, m_Button_Commit, m_Button_Continue, m_Button_Undo;
+    engine::Handle<engine::SceneObject> m_GlowDeployToTroopTrack;
+    engine::Handle<engine::SceneObject> m_Popup_Chat;
+    engine::Handle<TrayToggle> m_Popup_Chat_Tray;
+    engine::Handle<engine::SceneObject> m_Popup_Chat_Button;
+    engine::Handle<TrayToggle> m_Log_Tray;
+    engine::Handle<engine::SceneObject> m_Popup_Forfeit;
+    engine::Handle<UILocalizedText> m_Popup_Forfeit_Text;
+    engine::Handle<TextLogView> m_Popup_TextLog;
+    engine::Handle<engine::Button> m_PauseButton, m_ClosePauseButton;
+    engine::Handle<engine::Toggle> m_HandTrayToggleButton, m_DiscardTrayToggleButton, m_RemovedCardsTrayToggleButton;
+    engine::Handle<HotseatOverlayView> m_HotseatScreen;
+    std::vector<engine::Handle<ColorByFaction>> m_colorizerList;
+    engine::Handle<engine::SceneObject> m_TutorialRoot, m_TutorialPanel, m_TutorialPanelText_Label,
+        m_TutorialPanelPrompt, m_TutorialPanelPrompt_Button, m_TutorialPanelStepIndex,
+        m_TutorialPanelText_ButtonConfirm, m_TutorialPanelPrompt_DoubleButton, m_TutorialPanelDoubleButton,
+        m_TutorialPanelButton, m_TutorialPanelContinueButton, m_TutorialPanelExitButton, m_TutorialMagnifyCardLocator,
+        m_TutorialMagnifyCardPanel, m_TutorialInterfaceCallouts, m_TutorialInterfaceCalloutTemplates;
+
+    /// The key text of the forfeit notice now shown, for its text component.
+    const std::string& GetForfeitNoticeKey() const { return m_forfeitNoticeKey; }
+
+private:
+    void OnCreate() override;
+    void OnFirstFrame() override;
+    void FrameStep() override;
+
+    void StartDefaultGame();
+    void RegisterEventHandlers();
+    void SwitchToPlayer();
+    void ShowHotseatScreen(std::int32_t playerID);
+
+    // Frame-step parts, in the order in which they run.
+    void OpenGameOverAfterCommit();
+    void CheckForfeits();
+    void ShowForfeitNotice(std::string_view key, bool bLastPlayer);
+    bool IsOpponentGone(std::int32_t opponentID);
+    void CheckLocalPlayerFaction();
+    PumpGate FindHeldGate();
+    void RefreshOptionsAndHotseat();
+    void UpdateUndoAndCommitButtons();
+    void TrackStall();
+
+    bool IsLoadSequenceComplete() const;
+    void MarkLoadComplete();
+    bool IsOverlayActive() const;
+    bool IsForfeitNoticeShown() const;
+    void ShowCommitPrompt();
+    void ShowPrompt(std::string_view key);
+    void ColorizeAll();
+
+    // The library's event handlers, in the order in which they are registered.
+    void HandleEventPause(const GameEvent::OutputEventPause& event, GameEventFeedback& feedback);
+    void HandleEventWoIRoll(const GameEvent::WarOfIdeasRoll& event, GameEventFeedback& feedback);
+    void HandleEventRecruitRoll(const GameEvent::RecruitRoll& event, GameEventFeedback& feedback);
+    void HandleEventTravelRoll(const GameEvent::TravelRoll& event, GameEventFeedback& feedback);
+    void HandleEventPlotRoll(const GameEvent::PlotRoll& event, GameEventFeedback& feedback);
+    void HandleEventJihadRoll(const GameEvent::JihadRoll& event, GameEventFeedback& feedback);
+    void HandleEventCountryTest(const GameEvent::CountryTest& event, GameEventFeedback& feedback);
+    void HandleEventPlotResolve(const GameEvent::PlotResolution& event, GameEventFeedback& feedback);
+    void HandleEventPrestigeRoll(const GameEvent::PrestigeRoll& event, GameEventFeedback& feedback);
+    void HandleEventEndTurn(const GameEvent::EndTurn& event, GameEventFeedback& feedback);
+    void HandleEventDisrupt(const GameEvent::Disrupt& event, GameEventFeedback& feedback);
+    void HandleEventCovertAction(const GameEvent::CovertAction& event, GameEventFeedback& feedback);
+    void HandleEventPatriotAct(const GameEvent::PatriotAct& event, GameEventFeedback& feedback);
+    void HandleEventLeakEvent(const GameEvent::LeakEvent& event, GameEventFeedback& feedback);
+    void HandleEventSelectPosture(const GameEvent::SelectPosture& event, GameEventFeedback& feedback);
+    void HandleEventMissionAccomplished(const GameEvent::MissionAccomplished& event, GameEventFeedback& feedback);
+    void HandleEventReassessment(const GameEvent::Reassessment& event, GameEventFeedback& feedback);
+    void HandleTrackPrestige(const GameEvent::TrackPrestige& event, GameEventFeedback& feedback);
+    void HandleTrackFunding(const GameEvent::TrackFunding& event, GameEventFeedback& feedback);
+    void HandleControlCount(const GameEvent::ControlCount& event, GameEventFeedback& feedback);
+    void HandleUpdateGWOT(const GameEvent::UpdateGWOT& event, GameEventFeedback& feedback);
+    void HandleEventPlayerReserves(const GameEvent::PlayerReserves& event, GameEventFeedback& feedback);
+    void HandleEventReshuffle(const GameEvent::ShuffledDiscardIntoDeck& event, GameEventFeedback& feedback);
+    void HandleEventCommitPlayerDecision(const GameEvent::CommitRequest& event, GameEventFeedback& feedback);
+    void HandleEventLoadProgress(const GameEvent::LoadProgress& event, GameEventFeedback& feedback);
+    void HandleEventAchievementData(const GameEvent::AchievementData& event, GameEventFeedback& feedback);
+    void HandleEventAssignSides(const GameEvent::AssignSides& event, GameEventFeedback& feedback);
+    void HandleEventGameOver(const GameEvent::GameOver& event, GameEventFeedback& feedback);
+    void HandleEventPauseForRevealedCards(const GameEvent::PauseForRevealedCards& event, GameEventFeedback& feedback);
+    void HandleEventOutputMessage(const GameEvent::OutputMessage& event, GameEventFeedback& feedback);
+
+    // The tutorial driver's handlers. Each hands its event to a running tutorial.
+    void RegisterTutorialEventHandlers();
+    template <class Event>
+    void HandleTutorialEvent(const Event& event, GameEventFeedback& feedback);
+
+    std::int32_t m_OnlineGameID = 0;
+    std::int32_t m_LocalPlayerIndex = 0;
+    std::int32_t m_LocalPlayerInstanceID = 0;
+    EPlayer m_LocalPlayerFaction = EPlayer::NONE;
+    GameEventBuffer m_GameEventBuffer;
+    engine::Handle<ReassessmentPanelView> m_ActiveReassessmentPopup;
+    bool m_bPaused = false;
+    bool m_bInitialized = false;
+    bool m_bWaitingAfterTurn = false;
+    bool m_bEndGameWaitingForCommit = false;
+    bool m_bCheckLocalPlayFaction = false;
+    bool m_bShowingConfirmPrompt = false;
+    bool m_bForfeitLastPlayer = false;
+    /// One for the class: event 41 sets it for the scene's controller.
+    static inline std::uint32_t m_LoadingScreenHoldUpdateCount = 0;
+    float m_PauseSimulationTimer = 0;
+    std::unique_ptr<TutorialRunner> m_Tutorial;
+    std::int32_t m_TutorialAutoAdvanceCount = 0;
+    float m_TutorialAutoAdvanceTimer = 0.2f;
+
+    std::string m_forfeitNoticeKey;
+    std::uint32_t m_missingOpponentFrames = 0;
+    PumpGate m_pumpGate = PumpGate::NotInitialized;
+    PumpGate m_stallGate = PumpGate::None;
+    float m_stallSeconds = 0;
+    bool m_bStallLogged = false;
+};
+
+} // namespace kestrovan

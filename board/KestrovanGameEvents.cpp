@@ -1,0 +1,270 @@
+#include "board/KestrovanGame.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "frontend/LoadLevelSplashScreen.h"
+#include "library/GameOptions.h"
+#include "library/KestrovanLib.h"
+
+namespace kestrovan {
+namespace {
+
+constexpr float k_shortPauseSeconds = 0.4f;
+constexpr float k_longPauseSeconds = 2.0f;
+constexpr std::int32_t k_gameLoadPart = 1;
+
+constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
+// Written with an underscore like every other key, so that the tables can hold it.
+constexpr std::string_view k_gameOverPrompt = "${Key_GameOver}";
+constexpr std::string_view k_revealedPrompt = "${Key_ConfirmRevealed}";
+
+} // namespace
+
+void KestrovanGame::RegisterEventHandlers() {
+    GameEventBuffer& buffer = m_GameEventBuffer;
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventPause);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventWoIRoll);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventRecruitRoll);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventTravelRoll);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventPlotRoll);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventJihadRoll);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventCountryTest);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventPlotResolve);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventPrestigeRoll);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventEndTurn);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventDisrupt);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventCovertAction);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventPatriotAct);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventLeakEvent);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventSelectPosture);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventMissionAccomplished);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventReassessment);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleTrackPrestige);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleTrackFunding);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleControlCount);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleUpdateGWOT);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventPlayerReserves);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventReshuffle);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventCommitPlayerDecision);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventLoadProgress);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventAchievementData);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventAssignSides);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventGameOver);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventPauseForRevealedCards);
+    buffer.RegisterEventHandler(*this, &KestrovanGame::HandleEventOutputMessage);
+}
+
+void KestrovanGame::RegisterTutorialEventHandlers() {
+    GameEventBuffer& buffer = m_GameEventBuffer;
+    const auto add = [&]<class Event>(std::type_identity<Event>) {
+        buffer.RegisterEventHandler<Event>(
+            *this, [this](const Event& event, GameEventFeedback& feedback) { HandleTutorialEvent(event, feedback); });
+    };
+    add(std::type_identity<GameEvent::TutorialAISelectedOption>{});
+    add(std::type_identity<GameEvent::OutputEventAnimationCard>{});
+    add(std::type_identity<GameEvent::OutputEventAnimationToken>{});
+    add(std::type_identity<GameEvent::CountryTest>{});
+    add(std::type_identity<GameEvent::PrestigeRoll>{});
+    add(std::type_identity<GameEvent::OperationsDisplay>{});
+    add(std::type_identity<GameEvent::AssignToken>{});
+    add(std::type_identity<GameEvent::CardInPlayStatus>{});
+    add(std::type_identity<GameEvent::TrackFunding>{});
+    add(std::type_identity<GameEvent::TrackPrestige>{});
+    add(std::type_identity<GameEvent::EndTurn>{});
+}
+
+template <class Event>
+void KestrovanGame::HandleTutorialEvent(const Event& event, GameEventFeedback& feedback) {
+    if (IsTutorialRunning())
+        m_Tutorial->HandleTutorialEvent(Event::k_id, AsBytes(event), feedback);
+}
+
+void KestrovanGame::HandleEventPause(const GameEvent::OutputEventPause& event, GameEventFeedback& feedback) {
+    if (event.exclude_player_index == m_LocalPlayerIndex)
+        return;
+    switch (event.pause_type) {
+    case PauseType::Short:
+        feedback.bBreakFromUpdateLoop = true;
+        m_PauseSimulationTimer = std::max(m_PauseSimulationTimer, k_shortPauseSeconds);
+        return;
+    case PauseType::Long:
+        feedback.bBreakFromUpdateLoop = true;
+        m_PauseSimulationTimer = std::max(m_PauseSimulationTimer, k_longPauseSeconds);
+        return;
+    case PauseType::UntilAllAnimationsEnd:
+    case PauseType::UntilAnimationsToDestinationEnd:
+        // The board's animation manager holds these waits once it is in the scene.
+        return;
+    }
+    GetEngine().GetLog().Error("OutputEventPause event unknown: {}:{}", static_cast<std::int32_t>(event.pause_type),
+                               event.animation_data);
+}
+
+// The operations overlays show the rolls from the operation's display events.
+void KestrovanGame::HandleEventWoIRoll(const GameEvent::WarOfIdeasRoll&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventRecruitRoll(const GameEvent::RecruitRoll&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventTravelRoll(const GameEvent::TravelRoll&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventPlotRoll(const GameEvent::PlotRoll&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventJihadRoll(const GameEvent::JihadRoll&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventCountryTest(const GameEvent::CountryTest& event, GameEventFeedback& feedback) {
+    bool bTaken = m_OperationsOverlayUS && m_OperationsOverlayUS->HandleGovernancePostureTest(
+                                               event.countryID, event.countryData, event.prestige);
+    if (!bTaken && m_OperationsOverlayJihadist)
+        bTaken = m_OperationsOverlayJihadist->HandleGovernancePostureTest(event.countryID, event.countryData);
+    if (bTaken)
+        feedback.bBreakFromUpdateLoop = true;
+}
+
+void KestrovanGame::HandleEventPlotResolve(const GameEvent::PlotResolution& event, GameEventFeedback&) {
+    if (!m_OperationsOverlayJihadist)
+        return;
+    const std::optional<GameData::PlayerPlotResolveState> state =
+        GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerPlotResolveState(event.player_index);
+    if (state)
+        m_OperationsOverlayJihadist->HandleEventPlotResolution(event, *state);
+}
+
+void KestrovanGame::HandleEventPrestigeRoll(const GameEvent::PrestigeRoll& event, GameEventFeedback&) {
+    bool bTaken = m_OperationsOverlayUS &&
+                  m_OperationsOverlayUS->HandleEventPrestigeRoll(event.prestigeData, event.gwotPenalty, event.dieRolls);
+    if (!bTaken && m_OperationsOverlayJihadist)
+        m_OperationsOverlayJihadist->HandleEventPostureRoll(event.prestigeData, event.gwotPenalty, event.dieRolls);
+}
+
+void KestrovanGame::HandleEventEndTurn(const GameEvent::EndTurn&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventDisrupt(const GameEvent::Disrupt&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventCovertAction(const GameEvent::CovertAction&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventPatriotAct(const GameEvent::PatriotAct& event, GameEventFeedback&) {
+    if (m_PatriotActOn)
+        m_PatriotActOn->SetActive(event.patriot_act_inplay != 0);
+    if (m_PatriotActOff)
+        m_PatriotActOff->SetActive(event.patriot_act_inplay == 0);
+}
+
+void KestrovanGame::HandleEventLeakEvent(const GameEvent::LeakEvent&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventSelectPosture(const GameEvent::SelectPosture&, GameEventFeedback& feedback) {
+    feedback.bBreakFromUpdateLoop = true;
+}
+
+void KestrovanGame::HandleEventMissionAccomplished(const GameEvent::MissionAccomplished&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventReassessment(const GameEvent::Reassessment& event, GameEventFeedback&) {
+    ReassessmentPanelView* panel = m_ActiveReassessmentPopup.Get();
+    if (!panel)
+        return;
+    switch (event.operation_status) {
+    case ReassessmentStatus::MayDismiss: panel->SetDismissVisible(); break;
+    case ReassessmentStatus::Start:
+        panel->ShowPanel();
+        panel->StartReassessment(event.instance_id);
+        break;
+    case ReassessmentStatus::PlaceCard: panel->PlaceCard(event.instance_id, event.index, event.object_state); break;
+    case ReassessmentStatus::SetCardState: panel->SetCardState(event.index, event.object_state); break;
+    }
+}
+
+void KestrovanGame::HandleTrackPrestige(const GameEvent::TrackPrestige&, GameEventFeedback&) {}
+void KestrovanGame::HandleTrackFunding(const GameEvent::TrackFunding&, GameEventFeedback&) {}
+void KestrovanGame::HandleControlCount(const GameEvent::ControlCount&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleUpdateGWOT(const GameEvent::UpdateGWOT& event, GameEventFeedback&) {
+    if (m_CountWorldSoftPopup)
+        m_CountWorldSoftPopup->SetText(std::to_string(event.count_world_posture_soft));
+    if (m_CountWorldHardPopup)
+        m_CountWorldHardPopup->SetText(std::to_string(event.count_world_posture_hard));
+}
+
+void KestrovanGame::HandleEventPlayerReserves(const GameEvent::PlayerReserves&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventReshuffle(const GameEvent::ShuffledDiscardIntoDeck&, GameEventFeedback&) {
+    RebuildDiscardedCardsTray();
+}
+
+void KestrovanGame::HandleEventCommitPlayerDecision(const GameEvent::CommitRequest&, GameEventFeedback& feedback) {
+    if (m_Tutorial) {
+        GetEngine().GetServices().Get<KestrovanLib>().CommitTemporaryMoveBuffer();
+        return;
+    }
+    feedback.bBreakFromUpdateLoop = true;
+    const bool bOverlayCommits = (m_OperationsOverlayJihadist && m_OperationsOverlayJihadist->IsOverlayActive() &&
+                                  m_OperationsOverlayJihadist->SetCommitOnForGameController()) ||
+                                 (m_OperationsOverlayUS && m_OperationsOverlayUS->IsOverlayActive() &&
+                                  m_OperationsOverlayUS->SetCommitOnForGameController());
+    if (!bOverlayCommits && m_Button_Commit)
+        m_Button_Commit->SetActive(true);
+    ShowCommitPrompt();
+}
+
+void KestrovanGame::HandleEventLoadProgress(const GameEvent::LoadProgress& event, GameEventFeedback& feedback) {
+    engine::Engine& engine = GetEngine();
+    if (event.progress != GameEvent::LoadProgress::k_complete) {
+        if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(engine))
+            loading->SetProgressDisplay(event.progress, k_gameLoadPart);
+        return;
+    }
+    feedback.bBreakFromUpdateLoop = true;
+    m_LoadingScreenHoldUpdateCount = k_loadingScreenHoldFrames;
+    RebuildGame();
+    auto& library = engine.GetServices().Get<KestrovanLib>();
+    m_LocalPlayerFaction = library.GetLocalPlayerFaction();
+    engine.GetServices().Get<GameOptions>().ResendGameOptionsList();
+    if (!library.GetIsHotseatGame())
+        return;
+    m_bWaitingAfterTurn = true;
+    ShowHotseatScreen(library.GetNewLocalPlayerID());
+}
+
+void KestrovanGame::HandleEventAchievementData(const GameEvent::AchievementData&, GameEventFeedback&) {}
+
+void KestrovanGame::HandleEventAssignSides(const GameEvent::AssignSides&, GameEventFeedback&) {
+    SwitchToPlayer();
+}
+
+void KestrovanGame::HandleEventGameOver(const GameEvent::GameOver&, GameEventFeedback& feedback) {
+    feedback.bBreakFromUpdateLoop = true;
+    if (GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer()) {
+        m_bEndGameWaitingForCommit = true;
+        if (m_Button_Commit)
+            m_Button_Commit->SetActive(true);
+        ShowCommitPrompt();
+        return;
+    }
+    ShowPrompt(k_gameOverPrompt);
+    m_bShowingConfirmPrompt = false;
+}
+
+void KestrovanGame::HandleEventPauseForRevealedCards(const GameEvent::PauseForRevealedCards& event,
+                                                     GameEventFeedback&) {
+    if (event.player_index != m_LocalPlayerIndex)
+        return;
+    if (m_Button_Continue)
+        m_Button_Continue->SetActive(true);
+    if (m_OptionPromptText)
+        m_OptionPromptText->SetText(k_revealedPrompt);
+    m_bShowingConfirmPrompt = false;
+}
+
+void KestrovanGame::HandleEventOutputMessage(const GameEvent::OutputMessage& event, GameEventFeedback&) {
+    if (m_Popup_TextLog)
+        m_Popup_TextLog->AddTextLogLine(event.message.GetText(), event.messageIndex);
+}
+
+void KestrovanGame::ShowCommitPrompt() {
+    ShowPrompt(k_commitPrompt);
+    if (m_OptionPromptText)
+        m_bShowingConfirmPrompt = true;
+}
+
+void KestrovanGame::ShowPrompt(std::string_view key) {
+    if (m_OptionPrompt)
+        m_OptionPrompt->SetActive(true);
+    if (m_OptionPromptText)
+        m_OptionPromptText->SetText(key);
+}
+
+} // namespace kestrovan

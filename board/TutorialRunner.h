@@ -1,0 +1,28 @@
+#pragma once
+
+#include "library/GameEventFeedback.h"
+#include "library/events/GameEventID.h"
+
+#include <cstddef>
+#include <span>
+
+namespace kestrovan {
+
+/// The runner of a tutorial's steps, which the tutorials build after the board. The controller owns the one of a
+/// tutorial game until the tutorial ends, and has none otherwise.
+class TutorialRunner {
+public:
+    virtual ~TutorialRunner() = default;
+
+    /// The current step is at or past the end of the table. A completed tutorial counts as none.
+    virtual bool IsCompleted() const = 0;
+    /// The current step holds the library pump.
+    virtual bool PauseSimulation() const = 0;
+    /// Advances the current step by the frame's time and acts on it.
+    virtual void Update(float deltaTime) = 0;
+    /// One of the events that a step may wait for, with its record. The runner stops the stream when it advances.
+    virtual void HandleTutorialEvent(GameEventID id, std::span<const std::byte> record,
+                                     GameEventFeedback& feedback) = 0;
+};
+
+} // namespace kestrovan

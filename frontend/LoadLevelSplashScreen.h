@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class Image;
+class PlainLabel;
+class Scene;
+} // namespace engine
+
+namespace kestrovan {
+
+/// The loading screen. One lives for the whole run. A load sequence has parts, each reported from 0 to 1 by whoever
+/// loads it; the loading canvas shows their sum until every part is complete.
+///
+/// The library is shut down by `LibraryLifetime`, after the last scene has gone, so the loading screen does not.
+class LoadLevelSplashScreen final : public engine::Component {
+public:
+    /// Adds the loading screen to the start-up scene.
+    static void Build(engine::Scene& scene);
+
+    /// The registered loading screen, or null.
+    static LoadLevelSplashScreen* instance(engine::Engine& engine);
+
+    /// Begins a sequence of `partCount` parts, at least one, and shows the loading canvas.
+    void BeginLoadSequence(std::int32_t partCount);
+    /// Called once, when the part is marked complete.
+    void SetPartCompleteCallback(std::int32_t part, std::function<void()> callback);
+
+    /// False once the sequence is complete, and for a part outside it.
+    bool SetProgressDisplay(float loadAmount, std::int32_t part);
+    /// False when the sequence or the part is already complete.
+    bool MarkLoadComplete(std::int32_t part);
+
+    float GetProgress() const;
+    /// The text under the bar, such as "45%".
+    const std::string& GetProgressText() const { return m_progressText; }
+
+    /// The sequence has finished and the loading canvas is hidden. True while no sequence has begun.
+    bool m_bLoadSequenceComplete = true;
+
+    // Scene data.
+    engine::Handle<engine::SceneObject> m_loadingCanvas;
+    engine::Handle<engine::Image> m_progressBar;
+    engine::Handle<engine::PlainLabel> m_progressLabel;
+
+private:
+    struct Part {
+        float progress = 0;
+        bool bComplete = false;
+        std::function<void()> onComplete;
+    };
+
+    void OnCreate() override;
+    void ShowProgress();
+
+    std::vector<Part> m_parts;
+    std::string m_progressText;
+};
+
+} // namespace kestrovan
