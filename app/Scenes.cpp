@@ -2,6 +2,7 @@
 
 #include "board/InGameScene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/audio/AudioSettingsHandler.h"
 #include "framework/input/KeybindManager.h"
 #include "framework/platform/AndroidSplitBinaryLoader.h"
 #include "framework/resources/ResourceManager.h"
@@ -18,6 +19,7 @@ constexpr const char* k_firstScene = "Installation";
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
+    scenes.Register(k_firstScene, AudioSettingsHandler::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
     scenes.Register("Startup", LoadLevelSplashScreen::Build);
     scenes.Register("Startup", ScreenManager::Build);
