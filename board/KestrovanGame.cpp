@@ -295,9 +295,10 @@ void KestrovanGame::ShowHotseatScreen(std::int32_t playerID) {
         return;
     const GamePlayerInfo info = GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerInfo(playerID);
     // The avatar of the side that the next player takes.
-    const std::int32_t avatar = info.faction == EPlayer::US ? info.avatarIndex1 : info.avatarIndex0;
+    const auto faction = static_cast<EPlayer>(info.faction);
+    const std::int32_t avatar = faction == EPlayer::US ? info.avatarIndex1 : info.avatarIndex0;
     m_HotseatScreen->SetIsVisible(true);
-    m_HotseatScreen->SetData(info.displayName.GetText(), avatar, info.faction);
+    m_HotseatScreen->SetData(info.displayName.GetText(), avatar, faction);
 }
 
 void KestrovanGame::UpdateUndoAndCommitButtons() {
@@ -415,7 +416,7 @@ void KestrovanGame::LogButtonKeybind() {}
 void KestrovanGame::UpdateGameOptionsSelectionState(bool bHighlight) {
     if (!m_OptionPromptText || m_bShowingConfirmPrompt)
         return;
-    const std::string& prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt();
+    const std::string prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt().value_or("");
     SetActive(m_OptionPrompt, bHighlight && !prompt.empty());
     m_OptionPromptText->SetText(prompt);
 }
