@@ -59,21 +59,28 @@ void LayoutSystem::Update() {
     m_queue.clear();
 }
 
-void LayoutSystem::LayOut(RectTransform& root) {
-    Flatten(root);
+Vector2 LayoutSystem::MeasurePreferredSize(SceneObject& object) {
+    LayoutSystem* system = object.GetEngine().GetServices().Find<LayoutSystem>();
+    Tree local;
+    Tree& tree = system ? system->m_measured : local;
+    tree.Flatten(RectTransform::Of(object));
+    Vector2 size;
     for (const Axis axis : k_axes) {
-        for (std::size_t i = m_items.size(); i-- > 0;) {
-            Measure(axis, m_nodes[i], m_items[i]);
-            ApplyFitter(axis, m_items[i]);
-        }
-        for (std::size_t i = 0; i < m_items.size(); ++i) {
-            if (const Node& node = m_nodes[i]; node.group)
-                node.group->Arrange(axis, m_items[i].rect->GetRect(), GetChildren(node));
-        }
+        tree.Measure(axis, false);
+        size = WithAlong(size, axis, std::max(tree.GetRoot().sizes.preferred, 0.0f));
+    }
+    return size;
+}
+
+void LayoutSystem::LayOut(RectTransform& root) {
+    m_tree.Flatten(root);
+    for (const Axis axis : k_axes) {
+        m_tree.Measure(axis, true);
+        m_tree.Arrange(axis);
     }
 }
 
-void LayoutSystem::Flatten(RectTransform& root) {
+void LayoutSystem::Tree::Flatten(RectTransform& root) {
     m_items.assign(1, {&root});
     m_nodes.clear();
     for (std::size_t i = 0; i < m_items.size(); ++i) {
@@ -88,7 +95,22 @@ void LayoutSystem::Flatten(RectTransform& root) {
     }
 }
 
-void LayoutSystem::Measure(Axis axis, const Node& node, LayoutItem& item) const {
+void LayoutSystem::Tree::Measure(Axis axis, bool bApplyFitters) {
+    for (std::size_t i = m_items.size(); i-- > 0;) {
+        Measure(axis, m_nodes[i], m_items[i]);
+        if (bApplyFitters)
+            ApplyFitter(axis, m_items[i]);
+    }
+}
+
+void LayoutSystem::Tree::Arrange(Axis axis) const {
+    for (std::size_t i = 0; i < m_items.size(); ++i) {
+        if (const Node& node = m_nodes[i]; node.group)
+            node.group->Arrange(axis, m_items[i].rect->GetRect(), GetChildren(node));
+    }
+}
+
+void LayoutSystem::Tree::Measure(Axis axis, const Node& node, LayoutItem& item) const {
     const SceneObject& object = item.rect->GetObject();
     LayoutSizes sizes;
     // A drawable beside a group is its background, and has no say in its size.
@@ -102,7 +124,7 @@ void LayoutSystem::Measure(Axis axis, const Node& node, LayoutItem& item) const 
     item.sizes = sizes;
 }
 
-std::span<const LayoutItem> LayoutSystem::GetChildren(const Node& node) const {
+std::span<const LayoutItem> LayoutSystem::Tree::GetChildren(const Node& node) const {
     return std::span(m_items).subspan(node.firstChild, node.childCount);
 }
 

@@ -26,6 +26,21 @@ public:
     int m_timesMeasured = 0;
 };
 
+/// Content that measures another object whenever it is measured itself.
+class Measuring final : public Drawable {
+public:
+    explicit Measuring(SceneObject& other) : m_other(&other) {}
+
+    void Draw(DrawList&, float) override {}
+    float GetPreferredSize(Axis) override {
+        m_measured = LayoutSystem::MeasurePreferredSize(*m_other);
+        return 0;
+    }
+
+    Handle<SceneObject> m_other;
+    Vector2 m_measured;
+};
+
 class Layout : public testing::Test, public test::UiTestEngine {
 protected:
     /// An empty object, as a placeholder is: it has no rectangle until a group gives it one.
@@ -192,6 +207,30 @@ TEST_F(Layout, ChangesMadeWhileHiddenOrJustBeforeCloningAreNotLost) {
     m_box.SetActive(true);
     Step();
     EXPECT_THAT(Bounds(item), IsRect(0, 0, 70, 100));
+}
+
+TEST_F(Layout, APreferredSizeIsMeasuredOutsideAGroupAndInTheMiddleOfALayout) {
+    SceneObject& unset = CreateRect(m_canvas, "unset", {0, 0, 40, 40});
+    unset.AddComponent<LayoutElement>();
+    EXPECT_EQ(LayoutSystem::MeasurePreferredSize(unset), (Vector2{0, 0}));
+
+    // What the element leaves unset comes from the content, here a row of two items.
+    SceneObject& row = CreateRect(m_canvas, "row", {0, 0, 10, 10});
+    row.AddComponent<LinearLayoutGroup>(LinearLayout{.spacing = 10});
+    AddItem(row, {60, 30});
+    AddItem(row, {50, 20});
+    LayoutElement& element = row.AddComponent<LayoutElement>();
+    EXPECT_EQ(LayoutSystem::MeasurePreferredSize(row), (Vector2{120, 30}));
+    element.SetPreferredHeight(45);
+    EXPECT_EQ(LayoutSystem::MeasurePreferredSize(row), (Vector2{120, 45}));
+
+    // A measure from inside a layout leaves that layout's own tree alone.
+    m_box.AddComponent<LinearLayoutGroup>();
+    SceneObject& measuring = AddItem(m_box, {70, 100}).GetObject();
+    measuring.AddComponent<Measuring>(row);
+    Step();
+    EXPECT_THAT(Bounds(*measuring.GetComponent<LayoutElement>()), IsRect(0, 0, 70, 100));
+    EXPECT_EQ(measuring.GetComponent<Measuring>()->m_measured, (Vector2{120, 45}));
 }
 
 } // namespace
