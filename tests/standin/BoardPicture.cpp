@@ -71,6 +71,16 @@ void BoardPicture::QueryCards() {
     place(IdList::RemovedCards, BoardLocation::RemovedCards);
     place(IdList::ResolvingCards, BoardLocation::ResolveEffects);
     place(IdList::FirstPlotCards, BoardLocation::FirstPlotCard);
+    // No list holds the cards of a reassessment; the US player's reassessment state names them.
+    const std::int32_t us = entry::GetLocalPlayerFaction() == Side::US ? entry::GetLocalPlayerIndex()
+                                                                       : entry::GetLocalOpponentPlayerIndex(1);
+    if (const auto reassessment = Ask<GameData::PlayerReassessmentState>(entry::GetGamePlayerReassessmentState, us)) {
+        const std::int32_t cards[] = {reassessment->reassCardInstance1, reassessment->reassCardInstance2};
+        for (std::size_t slot = 0; slot < std::size(cards); ++slot) {
+            if (cards[slot] != 0)
+                m_facts[Key("card", cards[slot])] = At(BoardLocation::ReassessmentCards, std::int64_t(slot));
+        }
+    }
 }
 
 void BoardPicture::QueryTokens() {

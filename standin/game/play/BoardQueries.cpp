@@ -1,5 +1,8 @@
 #include "standin/game/play/BoardQueries.h"
 
+#include "standin/game/rules/Operations.h"
+#include "standin/game/state/Standing.h"
+
 #include "standin/game/rules/Effects.h"
 #include "standin/game/state/Standing.h"
 
@@ -216,6 +219,98 @@ std::optional<GamePlayerCountryState> BoardQueries::GetPlayerCountryState(Player
         return GamePlayerCountryState{.countryCount = static_cast<std::uint16_t>(control.countries),
                                       .resourceCount = static_cast<std::uint16_t>(control.resources)};
     });
+}
+
+namespace {
+
+/// Why a War of Ideas cannot target a country, as the client explains it.
+enum WarOfIdeasFailure : std::int32_t {
+    Possible = 0,
+    Homeland = 1,
+    IslamistRule = 2,
+    AlreadyGoodAlly = 3,
+    PostureLikeTheUS = 5,
+    TooCostly = 7,
+    NoWarOfIdeas = 8,
+};
+
+/// The card of the War of Ideas in progress, or none.
+CardId FindWarOfIdeasCard(const Board& board) {
+    for (const GameEvent::OperationsDisplay& step : board.GetPosition().operationLog) {
+        if (step.operations_type == ToNumber(SelectionHint::WarOfIdeas))
+            return board.GetCards(Pile::Resolving).empty() ? CardId::None : board.GetCards(Pile::Resolving).back();
+    }
+    return CardId::None;
+}
+
+} // namespace
+
+std::int32_t BoardQueries::GetWarOfIdeasFailure(PlayerID player, InstanceID id) const {
+    const Board& board = GetBoard();
+    const CountryId country = ToId<CountryId>(id);
+    if (board.GetSetup().FindSide(player) != Side::US || !board.GetWorld().Find(country))
+        return NoWarOfIdeas;
+    const CountryStatus& status = board.GetStatus(country);
+    if (country == board.GetWorld().homeland)
+        return Homeland;
+    if (status.governance == Governance::IslamistRule && board.GetWorld().Get(country).IsMuslim())
+        return IslamistRule;
+    if (status.governance == Governance::Good && status.alignment == Alignment::Ally)
+        return AlreadyGoodAlly;
+    if (GetWarOfIdeasCost(board, country) == 0)
+        return PostureLikeTheUS;
+    const CardId card = FindWarOfIdeasCard(board);
+    if (card == CardId::None)
+        return NoWarOfIdeas;
+    const int budget = board.GetWorld().Get(card).ops + board.GetPosition().reserves[Side::US];
+    return GetWarOfIdeasCost(board, country) > budget ? TooCostly : Possible;
+}
+
+std::optional<GameData::PlayerWarOfIdeasState> BoardQueries::GetWarOfIdeasState(PlayerID player, InstanceID id) const {
+    const Board& board = GetBoard();
+    const CountryId country = ToId<CountryId>(id);
+    if (board.GetSetup().FindSide(player) != Side::US || !board.GetWorld().Find(country))
+        return std::nullopt;
+    const Country& place = board.GetWorld().Get(country);
+    const CountryStatus& status = board.GetStatus(country);
+    const WarOfIdeasModifiers modifiers = GetWarOfIdeasModifiers(board, country);
+    const CardId card = FindWarOfIdeasCard(board);
+    return GameData::PlayerWarOfIdeasState{
+        .woiSourceCardInstanceID = ToNumber(card),
+        .woiOperationsPoints = card == CardId::None ? 0 : board.GetWorld().Get(card).ops,
+        .woiCountryInstanceID = id,
+        .woiUsPosture = GetWorldPosture(board).us,
+        .woiCountryReligion = place.religion,
+        .woiCountryPosture = status.posture,
+        .woiCountryGovernanceBefore = status.governance,
+        .woiCountryAlignmentBefore = status.alignment,
+        .woiCountryGovernanceAfter = status.governance,
+        .woiCountryAlignmentAfter = status.alignment,
+        .woiShiftToGoodAdjust = modifiers.shiftToGood,
+        .woiGwotAdjust = modifiers.gwot,
+        .woiPrestigeAdjust = modifiers.prestige,
+        .woiAidMarkersAdjust = modifiers.aid,
+        .woiAdjacentGoodCountryAdjust = modifiers.adjacentGood,
+        .woiAdjacentGoodCountryInstanceID = ToNumber(FindGoodNeighbour(board, country))};
+}
+
+std::optional<GameData::PlayerPlotResolveState> BoardQueries::GetPlotResolveState(PlayerID player) const {
+    if (GetBoard().GetSetup().FindSide(player) == Side::NONE)
+        return std::nullopt;
+    return GetBoard().GetPosition().plotResolve;
+}
+
+std::optional<GameData::PlayerReassessmentState> BoardQueries::GetReassessmentState(PlayerID player) const {
+    const Board& board = GetBoard();
+    if (board.GetSetup().FindSide(player) != Side::US)
+        return std::nullopt;
+    const std::vector<CardId> cards = board.GetCards(Pile::Reassessment);
+    GameData::PlayerReassessmentState state{.reassResolveStarted = !cards.empty()};
+    if (!cards.empty())
+        state.reassCardInstance1 = ToNumber(cards[0]);
+    if (cards.size() > 1)
+        state.reassCardInstance2 = ToNumber(cards[1]);
+    return state;
 }
 
 } // namespace standin

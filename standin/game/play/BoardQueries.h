@@ -35,6 +35,15 @@ public:
     std::optional<GamePlayerHandState> GetPlayerHandState(PlayerID player) const override;
     std::optional<GamePlayerCountryState> GetPlayerCountryState(PlayerID player) const override;
 
+    std::int32_t GetWarOfIdeasFailure(PlayerID player, InstanceID country) const override;
+    std::optional<GameData::PlayerWarOfIdeasState> GetWarOfIdeasState(PlayerID player,
+                                                                      InstanceID country) const override;
+    std::optional<GameData::PlayerPlotResolveState> GetPlotResolveState(PlayerID player) const override;
+    std::optional<GameData::PlayerReassessmentState> GetReassessmentState(PlayerID player) const override;
+    std::vector<GameEvent::OperationsDisplay> GetOperationInProgress() const override {
+        return GetBoard().GetPosition().operationLog;
+    }
+
 protected:
     virtual const Board& GetBoard() const = 0;
 

@@ -57,6 +57,9 @@ private:
         CarryTrack(position.funding, k_fundingRange);
         for (const Side side : k_sides)
             CarryTrack(position.reserves[side], k_reservesRange);
+        Carry(position.operationLog);
+        m_archive.Require(position.operationLog.size() <= k_maxOperationSteps);
+        m_archive.Carry(position.plotResolve);
         m_archive.Require(position.countries.size() == m_world.countries.size() &&
                           ListsEachOnce(position.cards, m_world.cards) &&
                           ListsEachOnce(position.tokens, m_world.tokens));
@@ -70,7 +73,7 @@ private:
 
     void Carry(CardState& card) {
         Carry(card.id);
-        m_archive.Carry(card.pile, Pile::Draw, Pile::Removed);
+        m_archive.Carry(card.pile, Pile::Draw, Pile::Reassessment);
     }
 
     void Carry(TokenState& token) {
@@ -93,6 +96,8 @@ private:
         std::visit(carryFields, step);
     }
 
+    void Carry(kestrovan::GameEvent::OperationsDisplay& step) { m_archive.Carry(step); }
+    void Carry(SelectionHint& hint) { m_archive.Carry(hint); }
     void Carry(bool& bFlag) { m_archive.CarryFlag(bFlag); }
     void Carry(std::uint8_t& count) { m_archive.Carry(count); }
     void Carry(Side& side) { m_archive.Carry(side, Side::JIHADIST, Side::US); }

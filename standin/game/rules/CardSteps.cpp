@@ -2,6 +2,7 @@
 
 #include "library/events/GameEvent.h"
 #include "standin/game/rules/Effects.h"
+#include "standin/game/rules/OperationSteps.h"
 #include "standin/game/rules/Table.h"
 #include "standin/game/rules/Victory.h"
 
@@ -11,12 +12,22 @@ namespace standin {
 namespace {
 
 /// Offers what a side can do with a card's operations points.
-void OfferOperations(Decision& decision, CardId card, SelectionHint pickUp) {
+void OfferOperations(Decision& decision, const Board& board, CardId card, SelectionHint pickUp) {
     decision.Add(SelectionHint::PlayForReserves, card, pickUp);
+    for (const SelectionHint operation : GetOperations(board, decision.side, card))
+        decision.Add(operation, card, pickUp);
 }
 
-void SpendOperations(Table& table, Side side, const Card& card) {
-    table.SetReserves(side, table.GetPosition().reserves[side] + card.ops);
+void SpendOperations(Table& table, Side side, const Card& card, SelectionHint hint) {
+    if (hint != SelectionHint::PlayForReserves && hint != SelectionHint::PlayOpponentEvent &&
+        hint != SelectionHint::PlayAutomaticEvent)
+        return BeginOperation(table, side, card.id, hint);
+    const int before = table.GetPosition().reserves[side];
+    table.SetReserves(side, before + card.ops);
+    const kestrovan::ReservesValue reserves{before, table.GetPosition().reserves[side], card.ops};
+    table.ShowOperationStep(side, SelectionHint::PlayForReserves, kestrovan::OperationStep::Open,
+                            {.operations_points = reserves.Pack()});
+    table.Schedule({FinishOperation{side, SelectionHint::PlayForReserves}});
 }
 
 void OfferCard(Decision& decision, const Board& board, const Card& card) {
@@ -27,7 +38,7 @@ void OfferCard(Decision& decision, const Board& board, const Card& card) {
         decision.Add(SelectionHint::PlayOpponentEvent, card.id, k_pickUp);
     else if (IsEventPlayable(board, card))
         decision.Add(SelectionHint::PlayEvent, card.id, k_pickUp);
-    OfferOperations(decision, card.id, k_pickUp);
+    OfferOperations(decision, board, card.id, k_pickUp);
 }
 
 /// The board has a button for each of the two, and a banner as well.
@@ -74,7 +85,7 @@ void PlayCard(Table& table, Side side, const Card& card, SelectionHint hint) {
     if (bEventHappens)
         table.Schedule({BeginEvent{bEnemyCard ? card.side : side, card.id}});
     if (!bForEvent && !bEventFirst)
-        SpendOperations(table, side, card);
+        SpendOperations(table, side, card, hint);
 }
 
 Pile GetPileAfterEvent(const Board& board, const Card& card) {
@@ -115,17 +126,20 @@ void ChooseCard::Choose(Table& table, const Choice& choice) const {
 
 Decision SpendCard::Offer(const Board& board) const {
     Decision decision{side, "Use the operations of " + board.GetWorld().Get(card).name + "."};
-    OfferOperations(decision, card, SelectionHint::PickUpResolvingCard);
+    OfferOperations(decision, board, card, SelectionHint::PickUpResolvingCard);
     return decision;
 }
 
-void SpendCard::Choose(Table& table, const Choice&) const {
-    SpendOperations(table, side, table.GetWorld().Get(card));
+void SpendCard::Choose(Table& table, const Choice& choice) const {
+    SpendOperations(table, side, table.GetWorld().Get(card), choice.hint);
 }
 
 void FinishCard::Run(Table& table) const {
     const Board& board = table.GetBoard();
-    table.MoveCard(card, eventHappened ? GetPileAfterEvent(board, board.GetWorld().Get(card)) : Pile::Discard);
+    // An operation may have put the card somewhere already.
+    const Pile pile = std::ranges::find(board.GetPosition().cards, card, &CardState::id)->pile;
+    if (pile == Pile::Resolving || pile == Pile::Reassessment)
+        table.MoveCard(card, eventHappened ? GetPileAfterEvent(board, board.GetWorld().Get(card)) : Pile::Discard);
     if (const Outcome outcome = FindVictory(board); outcome.IsDecided())
         table.EndGame(outcome);
 }

@@ -14,6 +14,8 @@ struct MatchState {
     Position position;
     Random random;
     std::vector<Step> agenda; ///< The last step comes next. It is empty once the game is over.
+    /// Dice that a test has set, which come before those of the random source. A saved game does not keep them.
+    std::vector<std::uint8_t> forcedDice;
 };
 
 } // namespace standin

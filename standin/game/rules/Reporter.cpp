@@ -19,8 +19,9 @@ struct Location {
     std::uint16_t id = 0;
 };
 
-Location GetLocation(Pile pile) {
+Location GetLocation(Pile pile, std::uint16_t slot) {
     switch (pile) {
+    case Pile::Reassessment: return {BoardLocation::ReassessmentCards, slot};
     case Pile::Draw: return {BoardLocation::DrawPile};
     case Pile::JihadistHand: return {BoardLocation::PlayerHand, GetPlayerInstanceID(Side::JIHADIST)};
     case Pile::USHand: return {BoardLocation::PlayerHand, GetPlayerInstanceID(Side::US)};
@@ -85,8 +86,9 @@ std::string MakeLink(const std::string& tag, int id, const std::string& name) {
 } // namespace
 
 void Reporter::ReportCardMove(CardId card, Pile from, Pile to, CardShow show) {
-    const Location source = GetLocation(from);
-    const Location destination = GetLocation(to);
+    // A reassessment card fills the next free slot, and the last one filled is emptied first.
+    const Location source = GetLocation(from, static_cast<std::uint16_t>(m_board.CountCards(from)));
+    const Location destination = GetLocation(to, static_cast<std::uint16_t>(m_board.CountCards(to) - 1));
     Announce(GameEvent::OutputEventAnimationCard{ToNumber(card), source.kind, source.id, destination.kind,
                                                  destination.id, GetAnimationHint(show)});
     // An announced card is not yet heading for its destination, so a wait for that would end at once.
@@ -152,6 +154,10 @@ void Reporter::LogTokenMove(const Token& token, TokenSpot from, TokenSpot to) {
         LogDetail(noun + " is placed in " + GetLink(to.country) + ".");
     else
         LogDetail(noun + " becomes available.");
+}
+
+void Reporter::ReportOperationStep(const GameEvent::OperationsDisplay& step) {
+    Announce(step);
 }
 
 void Reporter::ReportCountry(CountryId id) {

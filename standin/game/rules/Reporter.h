@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/events/EventFraming.h"
+#include "library/events/GameEvent.h"
 #include "standin/game/rules/Decision.h"
 #include "standin/game/rules/Journal.h"
 #include "standin/game/state/Board.h"
@@ -28,6 +29,7 @@ public:
     void ReportTokenMove(TokenId token, TokenSpot from);
     void ReportTokenFace(TokenId token);
     void ReportCountry(CountryId country);
+    void ReportOperationStep(const kestrovan::GameEvent::OperationsDisplay& step);
     void ReportPrestige();
     void ReportFunding();
     void ReportReserves(Side side);

@@ -2,6 +2,7 @@
 
 #include "standin/game/rules/CardSteps.h"
 #include "standin/game/rules/EventSteps.h"
+#include "standin/game/rules/OperationSteps.h"
 #include "standin/game/rules/TurnSteps.h"
 
 #include <variant>
@@ -18,6 +19,7 @@ namespace standin {
 using Step =
     std::variant<SetUpGame, DrawCards, Reshuffle, BeginTurn, ActionPhase, Action, EndActions, PlotRound, ResolvePlot,
                  EndOfTurn, ChooseCard, SpendCard, FinishCard, BeginEvent, ChooseTarget, ResolveEvent,
-                 ChooseCellToRemove, ChooseCellDestination, ChooseDiscard, RevealCard, PresentCard, ClaimCard>;
+                 ChooseCellToRemove, ChooseCellDestination, ChooseDiscard, RevealCard, PresentCard, ClaimCard,
+                 ChooseOperationTarget, CarryOutOperation, FinishOperation, ChoosePosture, ChooseReassessment>;
 
 } // namespace standin

@@ -132,6 +132,31 @@ void Table::SetFaceDown(TokenId token, bool bFaceDown) {
         m_reporter.ReportTokenFace(token);
 }
 
+void Table::ShowOperationStep(Side side, SelectionHint operation, kestrovan::OperationStep step,
+                              kestrovan::GameEvent::OperationsDisplay fields, bool bBanner) {
+    fields.operations_player_instance_id = static_cast<std::uint32_t>(GetPlayerInstanceID(side));
+    fields.operations_player_index = static_cast<std::uint32_t>(m_board.GetPlayerID(side));
+    fields.operations_type = ToNumber(operation);
+    fields.operations_event = kestrovan::OperationsEvent::Make(step, bBanner);
+    std::vector<kestrovan::GameEvent::OperationsDisplay>& log = m_state.position.operationLog;
+    if (step == kestrovan::OperationStep::Finish)
+        log.clear();
+    else
+        log.push_back(fields);
+    m_reporter.ReportOperationStep(fields);
+}
+
+int Table::RollDie() {
+    constexpr std::size_t k_faces = 6;
+    std::vector<std::uint8_t>& forced = m_state.forcedDice;
+    if (!forced.empty()) {
+        const int die = forced.front();
+        forced.erase(forced.begin());
+        return die;
+    }
+    return static_cast<int>(m_state.random.GetBelow(k_faces)) + 1;
+}
+
 void Table::EndGame(const Outcome& outcome) {
     m_state.position.outcome = outcome;
     m_state.agenda.clear();

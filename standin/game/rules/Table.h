@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/events/PackedFields.h"
 #include "standin/game/rules/MatchState.h"
 #include "standin/game/rules/Reporter.h"
 
@@ -53,6 +54,16 @@ public:
     void SetFaceDown(TokenId token, bool bFaceDown);
 
     void EndGame(const Outcome& outcome);
+
+    /// Shows a step of an operation of `side`, and keeps it until the operation's finish. The ids, the type and the
+    /// step of `fields` are filled in here.
+    void ShowOperationStep(Side side, SelectionHint operation, kestrovan::OperationStep step,
+                           kestrovan::GameEvent::OperationsDisplay fields = {}, bool bBanner = false);
+    /// A die from 1 to 6. Forced dice come first.
+    int RollDie();
+    void SetPlotResolve(const kestrovan::GameData::PlayerPlotResolveState& state) {
+        m_state.position.plotResolve = state;
+    }
 
 private:
     Step TakeStep();

@@ -1,11 +1,19 @@
 #pragma once
 
+#include "library/events/EventFraming.h"
+#include "library/events/GameEvent.h"
+#include "library/records/OperationStates.h"
 #include "standin/game/world/World.h"
 
 #include <cstdint>
 #include <vector>
 
 namespace standin {
+
+/// The most steps of one operation that the client's replay buffer holds.
+inline constexpr std::size_t k_maxOperationSteps =
+    kestrovan::k_operationsReplayBytes /
+    (sizeof(kestrovan::EventHeader) + sizeof(kestrovan::GameEvent::OperationsDisplay));
 
 /// Where a card can be.
 enum class Pile : std::uint8_t {
@@ -19,6 +27,7 @@ enum class Pile : std::uint8_t {
     FirstPlot,
     Discard,
     Removed,
+    Reassessment, ///< The two cards of a US reassessment, in the order of their slots.
 };
 
 constexpr Pile GetHand(Side side) {
@@ -79,6 +88,10 @@ struct Position {
     std::vector<CardState> cards;
     std::vector<TokenState> tokens;
     Outcome outcome;
+    /// The steps shown of the operation in progress, for a board that is rebuilt in the middle of it.
+    std::vector<kestrovan::GameEvent::OperationsDisplay> operationLog;
+    /// The latest plot carried out, which the client asks about while it shows the plot.
+    kestrovan::GameData::PlayerPlotResolveState plotResolve{};
 };
 
 /// The position before the set-up: the map is empty and the deck not yet shuffled.

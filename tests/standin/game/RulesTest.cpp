@@ -1,3 +1,4 @@
+#include "library/events/PackedFields.h"
 #include "standin/game/play/Lookahead.h"
 #include "standin/game/rules/Table.h"
 #include "standin/game/rules/Victory.h"
@@ -41,10 +42,13 @@ public:
         return Finish();
     }
 
+    /// The ways to play a card other than its operations, which the operations' own tests cover.
     std::vector<SelectionHint> GetHints(Side side) const {
         std::vector<SelectionHint> hints;
-        for (const Choice& choice : ChooseCard{side}.Offer(table.GetBoard()).choices)
-            hints.push_back(choice.hint);
+        for (const Choice& choice : ChooseCard{side}.Offer(table.GetBoard()).choices) {
+            if (kestrovan::GetOperationSide(ToNumber(choice.hint)) == Side::NONE && choice.hint != FirstPlot)
+                hints.push_back(choice.hint);
+        }
         return hints;
     }
 

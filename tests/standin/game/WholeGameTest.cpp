@@ -145,7 +145,7 @@ TEST(GameCoverageTest, ThePackagedGameReachesTheBoardsEventsOptionsAndEndings) {
     EXPECT_THAT(seen.hints, IsSupersetOf({0xA000, 0xA002, 0xA021, 0xA022, 0xA023, 0xA030, 0xA031, 0xA070, 0xA071,
                                           0xA072, 0xA080, 0xA081, 0xA090, 0xA091}));
     EXPECT_THAT(seen.pauses, testing::ElementsAre(1, 2, 3, 4));
-    EXPECT_THAT(seen.cardLocations, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 10, 12));
+    EXPECT_THAT(seen.cardLocations, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 10, 12, 18));
     EXPECT_THAT(seen.tokenLocations, testing::ElementsAre(11, 13, 14, 15, 16, 17));
     EXPECT_THAT(seen.winTypes, testing::ElementsAre(1, 2, 3, 4, 5, 6, 7, 8));
 }
