@@ -2,9 +2,11 @@
 
 #include "board/InGameScene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/achievements/AchievementManagerWrapper.h"
 #include "framework/audio/AudioSettingsHandler.h"
 #include "framework/input/KeybindManager.h"
 #include "framework/platform/AndroidSplitBinaryLoader.h"
+#include "framework/platform/PlatformManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "frontend/LoadLevelSplashScreen.h"
 #include "frontend/ScreenManager.h"
@@ -25,6 +27,8 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("Startup", ScreenManager::Build);
     scenes.Register("Startup", ResourceManager::Build);
     scenes.Register("Startup", KeybindManager::Build);
+    scenes.Register("Startup", PlatformManager::Build);
+    scenes.Register("Startup", AchievementManagerWrapper::Build);
     // Until the front end is built, every game in the scene is a default game.
     scenes.Register(std::string(ScreenManager::k_inGameScene), InGameScene::BuildWithDefaultGame);
 }

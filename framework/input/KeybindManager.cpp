@@ -19,13 +19,17 @@ std::string GetSettingKey(std::string_view command) {
 } // namespace
 
 std::vector<KeybindManager::KeybindingInspector> KeybindManager::GetDefaultInputs() {
-    const auto row = [](std::string_view command, KeyCode key) {
-        return KeybindingInspector{std::string(command), fmt::format("Keybind_{}", command), key};
+    const auto row = [](std::string_view command, std::string_view displayName, KeyCode key) {
+        return KeybindingInspector{std::string(command), std::string(displayName), key};
     };
-    return {row(keybind::k_InGamePause, KeyCode::Escape),   row(keybind::k_InGameHand, KeyCode::H),
-            row(keybind::k_InGameDiscard, KeyCode::D),      row(keybind::k_InGameRemovedCards, KeyCode::R),
-            row(keybind::k_InGameLog, KeyCode::L),          row(keybind::k_AdvanceTutorial, KeyCode::Space),
-            row(keybind::k_MapZoomIn, KeyCode::KeypadPlus), row(keybind::k_MapZoomOut, KeyCode::KeypadMinus)};
+    return {row(keybind::k_InGamePause, "Keybind_InGamePause", KeyCode::Escape),
+            row(keybind::k_InGameHand, "Keybind_InGameHand", KeyCode::H),
+            row(keybind::k_InGameDiscard, "Keybind_InGameDiscard", KeyCode::D),
+            row(keybind::k_InGameRemovedCards, "Keybind_InGameRemovedCards", KeyCode::R),
+            row(keybind::k_InGameLog, "Keybind_InGameLog", KeyCode::L),
+            row(keybind::k_AdvanceTutorial, "Keybind_AdvanceTutorial", KeyCode::Space),
+            row(keybind::k_MapZoomIn, "Keybind_MapZoomIn", KeyCode::KeypadPlus),
+            row(keybind::k_MapZoomOut, "Keybind_MapZoomOut", KeyCode::KeypadMinus)};
 }
 
 void KeybindManager::Build(engine::Scene& scene) {
