@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "framework/achievements/AchievementData.h"
+#include "framework/achievements/AchievementInterface.h"
 
 #include <vector>
 
@@ -11,7 +11,6 @@ class Scene;
 
 namespace kestrovan {
 
-class AchievementInterface;
 class VersionManager;
 
 /// The achievements service. It owns the list, takes the game's increments, hands them to the one active back end and

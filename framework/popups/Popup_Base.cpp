@@ -9,6 +9,10 @@ void Popup_Base::SetPopupManager(PopupManager& host) {
     m_PopupManager = host;
 }
 
+PopupManager* Popup_Base::GetPopupManager() const {
+    return m_PopupManager.Get();
+}
+
 void Popup_Base::ActivatePopup() {
     GetObject().SetActive(true);
 }

@@ -29,7 +29,7 @@ public:
     virtual void UpdateSelectionState(bool) {}
 
     void SetPopupManager(PopupManager& host);
-    PopupManager* GetPopupManager() const { return m_PopupManager.Get(); }
+    PopupManager* GetPopupManager() const;
 
 protected:
     engine::Handle<PopupManager> m_PopupManager;
