@@ -1,0 +1,131 @@
+#include "board/tokens/TokenTemplates.h"
+
+#include "board/tokens/BoardPalette.h"
+#include "board/tokens/CounterGraphic.h"
+#include "board/tokens/TokenArt.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/PlainLabel.h"
+
+namespace kestrovan {
+namespace {
+
+using engine::ObjectTemplate;
+using engine::SceneObject;
+
+SceneObject& AddCounter(SceneObject& parent, std::string name, const CounterLook& look) {
+    SceneObject& child = parent.CreateChild(std::move(name));
+    engine::RectTransform::Of(child).Stretch();
+    child.AddComponent<CounterGraphic>(look).SetTakesRays(false);
+    return child;
+}
+
+std::unique_ptr<SceneObject> MakeCounter(engine::Engine& engine, std::string name, float size) {
+    auto object = std::make_unique<SceneObject>(engine, std::move(name));
+    engine::RectTransform::Of(*object).SetSize({size, size});
+    return object;
+}
+
+/// A piece of the board with both sides, its glow and, for a plot, its values and backlash marker.
+ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, bool bPlot) {
+    return [name = std::move(name), face, back, bPlot](engine::Engine& engine) {
+        auto token = MakeCounter(engine, name, TokenTemplates::k_tokenSize);
+        AddCounter(*token, "Face", face);
+        AddCounter(*token, "Back", back).SetActive(false);
+        if (bPlot) {
+            SceneObject& faces = token->CreateChild("Faces");
+            engine::RectTransform::Of(faces).Stretch();
+            for (int value = 0; value <= TokenTemplates::k_maxPlotValue; ++value) {
+                SceneObject& valueFace = faces.CreateChild("Face" + std::to_string(value));
+                engine::RectTransform::Of(valueFace).Stretch();
+                const std::string text = value == 0                                ? ""
+                                         : value == TokenTemplates::k_maxPlotValue ? "W"
+                                                                                   : std::to_string(value);
+                valueFace
+                    .AddComponent<engine::PlainLabel>(text,
+                                                      engine::LabelStyle{.fontSize = 15,
+                                                                         .color = palette::k_paper,
+                                                                         .alignment = engine::TextAlignment::Centered(),
+                                                                         .wrapping = engine::TextWrapping::None})
+                    .SetTakesRays(false);
+                valueFace.SetActive(value == 0);
+            }
+            SceneObject& backlash = token->CreateChild("Backlash");
+            engine::RectTransform::Of(backlash).Place({1, 1}, {2, 2}, {11, 11});
+            backlash
+                .AddComponent<CounterGraphic>(CounterLook{.shape = CounterShape::Circle,
+                                                          .fill = engine::Color::FromBytes(0xF2, 0xC9, 0x4C),
+                                                          .edge = palette::k_ink,
+                                                          .symbol = CounterSymbol::None})
+                .SetTakesRays(false);
+            backlash.SetActive(false);
+        }
+        SceneObject& glow = token->CreateChild("Glow");
+        engine::RectTransform::Of(glow).Stretch(-4);
+        glow.AddComponent<CounterGraphic>(token_art::Glow()).SetTakesRays(false);
+        glow.SetActive(false);
+        return token;
+    };
+}
+
+/// A display piece with one side: the track markers and the governance, alignment and posture tokens, and dice.
+ObjectTemplate MakeDisplay(std::string name, CounterLook look, float size) {
+    return [name = std::move(name), look, size](engine::Engine& engine) {
+        auto token = MakeCounter(engine, name, size);
+        AddCounter(*token, "Face", look);
+        return token;
+    };
+}
+
+void Put(std::vector<ObjectTemplate>& list, std::size_t index, ObjectTemplate entry) {
+    if (list.size() <= index)
+        list.resize(index + 1);
+    list[index] = std::move(entry);
+}
+
+} // namespace
+
+TokenTemplates TokenTemplates::Build() {
+    TokenTemplates templates;
+    // The types that the library's tokens take (standin/README.md), and the overlays' display tokens.
+    std::vector<int> types{
+        token_art::k_cell, token_art::k_troop, token_art::k_plot, token_art::k_cadre, 5, 6, 7, 37, 38, 39, 40};
+    for (int marker = 10; marker <= 32; ++marker)
+        types.push_back(marker);
+    for (const int type : types) {
+        Put(templates.instanceTokens, static_cast<std::size_t>(type),
+            MakeToken("Token " + std::to_string(type), token_art::FaceOf(type, 0), token_art::BackOf(type),
+                      type == token_art::k_plot));
+    }
+    for (const int subtype : {0, 1}) {
+        Put(templates.cells, static_cast<std::size_t>(subtype),
+            MakeToken("Cell " + std::to_string(subtype), token_art::FaceOf(token_art::k_cell, subtype),
+                      token_art::BackOf(token_art::k_cell), false));
+    }
+    Put(templates.troops, 0,
+        MakeToken("Troop", token_art::FaceOf(token_art::k_troop, 0), token_art::BackOf(token_art::k_troop), false));
+    for (int marker = 1; marker <= 13; ++marker) {
+        Put(templates.tracks, static_cast<std::size_t>(marker),
+            MakeDisplay("Track marker " + std::to_string(marker), token_art::Track(marker), k_tokenSize));
+    }
+    for (int governance = 1; governance <= 4; ++governance) {
+        Put(templates.governance, static_cast<std::size_t>(governance),
+            MakeDisplay("Governance " + std::to_string(governance), token_art::Governance(governance), k_tokenSize));
+    }
+    for (int alignment = 1; alignment <= 3; ++alignment) {
+        Put(templates.alignment, static_cast<std::size_t>(alignment),
+            MakeDisplay("Alignment " + std::to_string(alignment), token_art::Alignment(alignment), k_tokenSize));
+    }
+    for (int posture = 1; posture <= 2; ++posture) {
+        Put(templates.posture, static_cast<std::size_t>(posture),
+            MakeDisplay("Posture " + std::to_string(posture), token_art::Posture(posture), k_tokenSize));
+    }
+    for (int side = 1; side <= 2; ++side) {
+        for (int value = 1; value <= 6; ++value) {
+            Put(templates.dice[static_cast<std::size_t>(side)], static_cast<std::size_t>(value),
+                MakeDisplay("Die " + std::to_string(value), token_art::Die(side, value), k_dieSize));
+        }
+    }
+    return templates;
+}
+
+} // namespace kestrovan
