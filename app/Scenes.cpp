@@ -5,6 +5,7 @@
 #include "framework/achievements/AchievementManagerWrapper.h"
 #include "framework/audio/AudioSettingsHandler.h"
 #include "framework/input/KeybindManager.h"
+#include "framework/localization/InitializeLocalizationService.h"
 #include "framework/platform/AndroidSplitBinaryLoader.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/resources/ResourceManager.h"
@@ -22,6 +23,7 @@ constexpr const char* k_firstScene = "Installation";
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
     scenes.Register(k_firstScene, AudioSettingsHandler::Build);
+    scenes.Register("Startup", InitializeLocalizationService::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
     scenes.Register("Startup", LoadLevelSplashScreen::Build);
     scenes.Register("Startup", ScreenManager::Build);

@@ -5,6 +5,8 @@
 namespace engine {
 
 float BuiltInFont::GetAdvance(char32_t codePoint, FontStyle) const {
+    if (IsZeroWidth(codePoint))
+        return 0;
     return IsChineseOrJapanese(codePoint) ? k_wideAdvance : k_narrowAdvance;
 }
 

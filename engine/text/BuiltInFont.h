@@ -6,7 +6,8 @@ namespace engine {
 
 /// A font of round measures and no shapes, which lays text out the same way on every machine.
 ///
-/// A line is one em high. Chinese and Japanese characters are one em wide, and all others half an em.
+/// A line is one em high. Chinese and Japanese characters are one em wide, those that take no room (`IsZeroWidth`)
+/// none, and all others half an em.
 class BuiltInFont final : public Font {
 public:
     static constexpr LineMetrics k_lineMetrics{.ascent = 0.75f, .descent = 0.25f, .lineGap = 0};

@@ -12,6 +12,11 @@ constexpr bool IsControl(char32_t c) {
     return c < U' ' || (c >= U'\x7F' && c <= U'\x9F');
 }
 
+/// Characters that only steer layout, such as the word joiner, and take no room on a line.
+constexpr bool IsZeroWidth(char32_t c) {
+    return (c >= U'\u200B' && c <= U'\u200F') || (c >= U'\u2060' && c <= U'\u2064') || c == U'\uFEFF';
+}
+
 /// Tabs, line breaks and the spaces of every width.
 constexpr bool IsWhiteSpace(char32_t c) {
     if (c <= U' ')

@@ -108,6 +108,13 @@ TEST(TextLayout, FindsTheLinkUnderAPointOnEveryLineThatItCovers) {
         EXPECT_EQ(layout.FindLink(point), nullptr);
 }
 
+TEST(TextLayout, BuiltInFontGivesCharactersThatOnlySteerLayoutNoRoom) {
+    for (const char32_t zeroWidth : {U'\u200B', U'\u2060', U'\uFEFF'})
+        EXPECT_EQ(k_font.GetAdvance(zeroWidth, {}), 0);
+    EXPECT_EQ(k_font.GetAdvance(U'\u2236', {}), 0.5f);
+    EXPECT_EQ(k_font.GetAdvance(U'\u65E5', {}), 1);
+}
+
 TEST(FontLibrary, FallsBackFromALanguageToTheGeneralFontOfTheSameKind) {
     FontLibrary library;
     const Font* builtIn = &library.GetFont(LabelKind::Plain);

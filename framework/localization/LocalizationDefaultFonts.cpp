@@ -1,0 +1,14 @@
+#include "framework/localization/LocalizationDefaultFonts.h"
+
+#include <algorithm>
+
+namespace kestrovan {
+
+std::optional<LocalizationDefaultFonts::Fonts> LocalizationDefaultFonts::GetDefaultFonts(Languages language) const {
+    const auto entry = std::ranges::find(m_defaultFonts, language, &LocalizationLanguageSub::language);
+    if (entry == m_defaultFonts.end())
+        return std::nullopt;
+    return Fonts{entry->font, entry->richFont};
+}
+
+} // namespace kestrovan

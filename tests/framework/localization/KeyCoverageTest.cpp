@@ -1,0 +1,127 @@
+#include "framework/localization/CardTextKeys.h"
+#include "framework/localization/LocalizationLanguageSub.h"
+#include "standin/game/play/BoardQueries.h"
+#include "standin/game/world/WorldLoader.h"
+#include "tests/framework/localization/LocalizationFixture.h"
+#include "tests/framework/localization/SourceKeys.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrovan::test {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const fs::path k_sources = KESTROVAN_SOURCE_DIR;
+
+/// The folders of code that ships. Tests, benchmarks and fuzz targets name keys of their own fixtures.
+constexpr std::string_view k_codeFolders[] = {"app",       "library",   "framework", "frontend", "board",
+                                              "decisions", "tutorials", "online",    "standin"};
+
+/// Keys that stand for values of the rules library's records rather than literals of the code that shows them: the
+/// refusals of War of Ideas by `GetGameWarOfIdeasFailureState` and the lines of the end-of-turn summary.
+constexpr std::string_view k_keysOfLibraryValues[] = {
+    "OPS_US_WoIFail_IslamRule",     "OPS_US_WoIFail_Adversary",
+    "OPS_US_WoIFail_GoodAlly",      "OPS_US_WoIFail_RegimeTroops",
+    "OPS_US_WoIFail_USA",           "OPS_US_WoIFail_FixedPosture",
+    "OPS_US_WoIFail_MoreOps",       "OPS_US_WoIFail_Schengen",
+    "EndTurn_FundingDown",          "EndTurn_FundingUp",
+    "EndTurn_FundingSame",          "EndTurn_PrestigeIslam",
+    "EndTurn_PrestigeWorldPosture", "EndTurn_PrestigeFinal",
+    "EndTurn_JihadReservesReset",   "EndTurn_JihadReservesKeep",
+    "EndTurn_USReservesReset",      "EndTurn_USReservesKeep",
+    "EndTurn_JihadDrawNine",        "EndTurn_JihadDrawEight",
+    "EndTurn_JihadDrawSeven",       "EndTurn_JihadDrawX",
+    "EndTurn_USDrawSeven",          "EndTurn_USDrawEight",
+    "EndTurn_USDrawNine",           "EndTurn_USDrawX",
+};
+
+/// The key of a country's name: "Country_" and the name without its spaces and slashes, which is what the controller's
+/// fixed list gives for every name of the stand-in's world that has them.
+std::string GetCountryKey(std::string_view name) {
+    std::string key = "Country_";
+    std::ranges::copy_if(name, std::back_inserter(key), [](char c) { return c != ' ' && c != '/'; });
+    return key;
+}
+
+std::set<std::string> CollectUsedKeys() {
+    std::set<std::string> keys(std::begin(k_keysOfLibraryValues), std::end(k_keysOfLibraryValues));
+    for (const std::string_view folder : k_codeFolders) {
+        if (fs::is_directory(k_sources / folder))
+            CollectSourceKeys(k_sources / folder, keys);
+    }
+    const standin::World world = standin::LoadWorld(standin::GetScriptsIn((k_sources / "assets/Lua").string()));
+    for (const standin::Card& card : world.cards) {
+        const auto record = standin::MakeCardData(card);
+        keys.insert(GetCardTitleKey(record.card_template.GetText()));
+        keys.insert(GetCardTextKey(record.card_template.GetText()));
+    }
+    for (const standin::Country& country : world.countries)
+        keys.insert(GetCountryKey(country.name));
+    return keys;
+}
+
+class ShippedTables : public testing::Test {
+protected:
+    ShippedTables() {
+        m_engine.GetServices().Emplace<engine::TextTables>(k_sources / "assets/Localization", m_engine.GetLog());
+    }
+
+    ::test::UiTestEngine m_engine;
+};
+
+TEST_F(ShippedTables, HoldAnEnglishTextForEveryKeyThatTheCodeAndTheStandInUse) {
+    const std::set<std::string> keys = CollectUsedKeys();
+    // A gathering that finds nothing would pass, so a few keys of each source must be among them.
+    ASSERT_THAT(keys, testing::IsSupersetOf({"Key_Setup", "Key_Turn", "Card057_Title", "Card057_Text",
+                                             "Country_GulfStates", "EndTurn_USDrawX"}));
+    LocalizationService& service = LocalizationService::Instance(m_engine);
+    ASSERT_EQ(service.GetCurrentLanguage(), "EN");
+
+    std::vector<std::string> faults;
+    for (const std::string& key : keys) {
+        const std::string& text = service.GetTextByKey(key);
+        if (text.empty())
+            faults.push_back(key + ": no English text");
+        else if (text == key)
+            faults.push_back(key + ": the text is the key");
+    }
+    EXPECT_THAT(faults, IsEmpty());
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST_F(ShippedTables, HaveEveryLanguageInTheirHeaderAndNoRowThatIsLost) {
+    for (const LocalizationService::Worksheet& sheet : LocalizationService::k_worksheets) {
+        auto& tables = m_engine.GetServices().Get<engine::TextTables>();
+        const int id = tables.GetWorksheetId(sheet.document, sheet.worksheet);
+        const engine::CsvTable& table = tables.GetWorksheet(id);
+        const std::string name = fmt::format("{}/{}", sheet.document, sheet.worksheet);
+        ASSERT_GT(id, 0) << name;
+        EXPECT_EQ(table.GetCell(1, 1), "Key") << name;
+        for (std::size_t column = 0; column < std::size(k_languageCodes); ++column)
+            EXPECT_EQ(table.GetCell(1, column + 2), k_languageCodes[column]) << name;
+        // The loading stops at the first empty key, so one would hide every row after it.
+        for (std::size_t row = 2; row <= table.GetRowCount(); ++row)
+            EXPECT_NE(table.GetCell(row, 1), "") << name << " line " << table.GetLine(row);
+    }
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST(SourceKeys, FindsKeysInMarkupAndInTheArgumentsOfKeyTakersButNotInComments) {
+    std::set<std::string> keys;
+    CollectKeysInSource(R"cpp(
+        // "${Commented}"
+        label.SetKeyText("Plain_Key"); /* "${Also_Commented}" */
+        text = "${Game_Over} ${Key_Turn:3} $[Embedded] ${Country_" + name + "}";
+        row.m_KeyText = "Row_Key";
+        const int count = 10'000; Log("Not_A_Key");
+        Show(R"(${Raw_Key})");
+    )cpp",
+                        keys);
+    EXPECT_THAT(keys, ElementsAre("Embedded", "Game_Over", "Key_Turn", "Plain_Key", "Raw_Key", "Row_Key"));
+}
+
+} // namespace
+} // namespace kestrovan::test

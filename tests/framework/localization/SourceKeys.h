@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace kestrovan::test {
+
+/// The operations and fields that take a localization key as it stands, without markup. A literal passed to one of them
+/// is a key. Add to this list when a new one appears.
+inline constexpr std::string_view k_keyTakers[] = {"SetKeyText", "GetTextByKey", "m_KeyText =", "m_tooltipText ="};
+
+/// Every key that the C++ files under `folder` name in a string literal: each "${Key" that is closed by "}" or ":",
+/// each "$[Key]", and each literal handed to one of `k_keyTakers`. Comments are skipped.
+void CollectSourceKeys(const std::filesystem::path& folder, std::set<std::string>& keys);
+
+/// The same for one file's text.
+void CollectKeysInSource(std::string_view source, std::set<std::string>& keys);
+
+} // namespace kestrovan::test
