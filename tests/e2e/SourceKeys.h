@@ -15,7 +15,10 @@ inline constexpr std::string_view k_keyTakers[] = {"SetKeyText", "GetTextByKey",
 /// each "$[Key]", and each literal handed to one of `k_keyTakers`. Comments are skipped.
 void CollectSourceKeys(const std::filesystem::path& folder, std::set<std::string>& keys);
 
-/// The same for one file's text.
+/// The keys of a text that is markup as it stands, such as the key text that a function gives.
+void CollectKeysInMarkup(std::string_view markup, std::set<std::string>& keys);
+
+/// The same as CollectSourceKeys for one file's text.
 void CollectKeysInSource(std::string_view source, std::set<std::string>& keys);
 
 } // namespace kestrovan::test

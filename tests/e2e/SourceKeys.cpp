@@ -1,4 +1,4 @@
-#include "tests/framework/localization/SourceKeys.h"
+#include "tests/e2e/SourceKeys.h"
 
 #include "engine/storage/Files.h"
 
@@ -58,15 +58,19 @@ std::vector<Literal> FindLiterals(std::string_view source) {
 
 } // namespace
 
-void CollectKeysInSource(std::string_view source, std::set<std::string>& keys) {
-    static const std::regex k_markupKey(R"(\$\{([^}:"$\\]+)[}:])");
+void CollectKeysInMarkup(std::string_view markup, std::set<std::string>& keys) {
+    static const std::regex k_markupKey(R"(\$\{([^{}:"$\\]+)[}:])");
     static const std::regex k_embeddedKey(R"(\$\[([^\]"$\\]+)\])");
+    for (const std::regex* pattern : {&k_markupKey, &k_embeddedKey}) {
+        for (std::cregex_iterator match(markup.data(), markup.data() + markup.size(), *pattern), end; match != end;
+             ++match)
+            keys.insert((*match)[1]);
+    }
+}
+
+void CollectKeysInSource(std::string_view source, std::set<std::string>& keys) {
     for (const Literal& literal : FindLiterals(source)) {
-        for (const std::regex* pattern : {&k_markupKey, &k_embeddedKey}) {
-            for (std::sregex_iterator match(literal.text.begin(), literal.text.end(), *pattern), end; match != end;
-                 ++match)
-                keys.insert((*match)[1]);
-        }
+        CollectKeysInMarkup(literal.text, keys);
         if (literal.text.empty() || literal.text.find("${") != std::string::npos)
             continue;
         std::string before = literal.before;

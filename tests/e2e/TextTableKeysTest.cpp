@@ -1,9 +1,12 @@
+#include "board/KestrovanGame.h"
+#include "engine/resources/TextTables.h"
 #include "framework/localization/CardTextKeys.h"
 #include "framework/localization/LocalizationLanguageSub.h"
+#include "framework/localization/LocalizationService.h"
 #include "standin/game/play/BoardQueries.h"
 #include "standin/game/world/WorldLoader.h"
-#include "tests/framework/localization/LocalizationFixture.h"
-#include "tests/framework/localization/SourceKeys.h"
+#include "tests/e2e/SourceKeys.h"
+#include "tests/support/UiTestEngine.h"
 
 #include <gmock/gmock.h>
 
@@ -38,14 +41,6 @@ constexpr std::string_view k_keysOfLibraryValues[] = {
     "EndTurn_USDrawNine",           "EndTurn_USDrawX",
 };
 
-/// The key of a country's name: "Country_" and the name without its spaces and slashes, which is what the controller's
-/// fixed list gives for every name of the stand-in's world that has them.
-std::string GetCountryKey(std::string_view name) {
-    std::string key = "Country_";
-    std::ranges::copy_if(name, std::back_inserter(key), [](char c) { return c != ' ' && c != '/'; });
-    return key;
-}
-
 std::set<std::string> CollectUsedKeys() {
     std::set<std::string> keys(std::begin(k_keysOfLibraryValues), std::end(k_keysOfLibraryValues));
     for (const std::string_view folder : k_codeFolders) {
@@ -59,7 +54,7 @@ std::set<std::string> CollectUsedKeys() {
         keys.insert(GetCardTextKey(record.card_template.GetText()));
     }
     for (const standin::Country& country : world.countries)
-        keys.insert(GetCountryKey(country.name));
+        CollectKeysInMarkup(KestrovanGame::GetCountryLocalizationString(country.name), keys);
     return keys;
 }
 
@@ -114,7 +109,7 @@ TEST(SourceKeys, FindsKeysInMarkupAndInTheArgumentsOfKeyTakersButNotInComments) 
     CollectKeysInSource(R"cpp(
         // "${Commented}"
         label.SetKeyText("Plain_Key"); /* "${Also_Commented}" */
-        text = "${Game_Over} ${Key_Turn:3} $[Embedded] ${Country_" + name + "}";
+        text = "${Game_Over} ${Key_Turn:3} $[Embedded] ${Country_" + name + "}" + fmt::format("${{Format_{}}}", x);
         row.m_KeyText = "Row_Key";
         const int count = 10'000; Log("Not_A_Key");
         Show(R"(${Raw_Key})");
