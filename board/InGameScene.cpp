@@ -74,10 +74,14 @@ void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
     const auto button = [&](const char* name, const char* text, Vector2 position) -> Handle<SceneObject> {
         return AddButton(canvas, name, text, anchor::k_bottomRight, position).GetObject();
     };
-    game.m_Button_Commit = button("Button Commit", "Commit", DecisionSlot(0));
+    Button& commit = AddButton(canvas, "Button Commit", "Commit", anchor::k_bottomRight, DecisionSlot(0));
+    commit.GetClicked().Add(game, [&game] { game.OnButtonPressedCommit(); });
+    game.m_Button_Commit = commit.GetObject();
     game.m_Button_EndTurn = button("Button End Turn", "End Turn", DecisionSlot(1));
     game.m_Button_NoAction = button("Button No Action", "No Action", DecisionSlot(2));
-    game.m_Button_Undo = button("Button Undo", "Undo", DecisionSlot(3));
+    Button& undo = AddButton(canvas, "Button Undo", "Undo", anchor::k_bottomRight, DecisionSlot(3));
+    undo.GetClicked().Add(game, [&game] { game.OnButtonPressedUndo(); });
+    game.m_Button_Undo = undo.GetObject();
     game.m_ButtonUseReserves = button("Button Use Reserves", "Use Reserves", ActionSlot(0));
     game.m_ButtonReassessment = button("Button Reassessment", "Reassessment", ActionSlot(1));
     game.m_ButtonDeployToTroopTrack = button("Button Deploy To Troop Track", "Deploy to Track", ActionSlot(2));
@@ -129,6 +133,14 @@ void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game) {
     game.m_Popup_Forfeit = notice;
 }
 
+/// The host on the controller's object, with an empty slot for each popup, and the place where the popups go.
+void BuildPopupHost(SceneObject& canvas, SceneObject& controller) {
+    auto& host = controller.AddComponent<PopupManager>();
+    host.m_Popups.resize(static_cast<std::size_t>(EPopups::COUNT));
+    SceneObject& popups = AddCurtain(canvas, "Popups");
+    host.m_base = popups;
+}
+
 void BuildController(Scene& scene, bool bStartDefaultGame) {
     SceneObject& object = scene.CreateObject(std::string(KestrovanGame::k_path.substr(1)));
     object.SetTag(std::string(KestrovanGame::k_tag));
@@ -148,6 +160,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     BuildPrompt(canvas, game);
     BuildDecisionButtons(canvas, game);
     BuildPause(canvas, game);
+    BuildPopupHost(canvas, object);
     SceneObject& hotseat = canvas.CreateChild("Hotseat Overlay");
     RectTransform::Of(hotseat).Stretch();
     BuildForfeitNotice(canvas, game);

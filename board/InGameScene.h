@@ -16,6 +16,8 @@ public:
     static void BuildWithDefaultGame(engine::Scene& scene);
 
     static constexpr const char* k_canvasPath = "/Game Canvas";
+    /// Where the popups go, behind a curtain that the popup host shows while one is open.
+    static constexpr const char* k_popupPlacePath = "/Game Canvas/Popups";
     /// Where the hot-seat hand-over screen goes, in front of everything but the forfeit notice.
     static constexpr const char* k_hotseatPlacePath = "/Game Canvas/Hotseat Overlay";
 };

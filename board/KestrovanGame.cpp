@@ -5,6 +5,8 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "framework/input/KeybindCommands.h"
+#include "framework/input/KeybindManager.h"
 #include "frontend/LoadLevelSplashScreen.h"
 #include "frontend/Network.h"
 #include "frontend/Popup_Chat.h"
@@ -30,6 +32,21 @@ void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) 
 
 bool IsActiveInHierarchy(const engine::Handle<engine::SceneObject>& object) {
     return object && object->IsActiveInHierarchy();
+}
+
+using KeyEvent = KeybindManager::KeyEvent;
+constexpr auto k_keyDown = KeybindManager::KeybindEvents::KeyDownTrigger;
+
+/// The key commands of a running game, in the order of their registration and their removal.
+std::array<std::pair<std::string_view, KeyEvent>, 6> GetKeyCommands(KestrovanGame& game) {
+    return {{
+        {keybind::k_InGamePause, KeyEvent::Of<&KestrovanGame::PauseButtonKeybind>(game)},
+        {keybind::k_InGameHand, KeyEvent::Of<&KestrovanGame::HandButtonKeybind>(game)},
+        {keybind::k_InGameDiscard, KeyEvent::Of<&KestrovanGame::DiscardButtonKeybind>(game)},
+        {keybind::k_InGameRemovedCards, KeyEvent::Of<&KestrovanGame::RemovedCardButtonKeybind>(game)},
+        {keybind::k_InGameLog, KeyEvent::Of<&KestrovanGame::LogButtonKeybind>(game)},
+        {keybind::k_AdvanceTutorial, KeyEvent::Of<&KestrovanGame::OnActionConfirmButtonTutorialPressed>(game)},
+    }};
 }
 
 std::string DescribeValue(engine::Log& log, std::string_view what, std::int32_t value) {
@@ -93,12 +110,23 @@ void KestrovanGame::OnCreate() {
     if (m_StartADefaultGameOnSceneStart)
         StartDefaultGame();
     m_bInitialized = false;
+    m_PopupManager = GetObject().GetComponent<PopupManager>();
     GetEngine().GetInstances().Register<TutorialDriver>(*this);
     m_GameEventBuffer.Init(GetEngine());
     m_GameEventBuffer.SetUpdateDelegate([&library = GetEngine().GetServices().Get<KestrovanLib>()](
                                             std::span<std::byte> buffer) { return library.UpdateGame(buffer); });
     RegisterEventHandlers();
     RegisterTutorialEventHandlers();
+    KeybindManager& keys = KeybindManager::instance(GetEngine());
+    for (const auto& [command, callback] : GetKeyCommands(*this))
+        keys.AddEvent(callback, command, k_keyDown);
+}
+
+void KestrovanGame::OnTeardown() {
+    if (KeybindManager* keys = GetEngine().GetInstances().Find<KeybindManager>()) {
+        for (const auto& [command, callback] : GetKeyCommands(*this))
+            keys->RemoveEvent(callback, command, k_keyDown);
+    }
 }
 
 void KestrovanGame::StartDefaultGame() {
@@ -184,9 +212,14 @@ void KestrovanGame::FrameStep() {
 }
 
 void KestrovanGame::OpenGameOverAfterCommit() {
-    // The popup host opens the game-over popup once it lands on the controller's object.
-    if (m_bEndGameWaitingForCommit && !GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer())
-        m_bEndGameWaitingForCommit = false;
+    if (!m_bEndGameWaitingForCommit || !m_PopupManager ||
+        GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer())
+        return;
+    if (m_PopupManager->GetActivePopup() == EPopups::GAME_OVER ||
+        m_PopupManager->GetHiddenPopup() == EPopups::GAME_OVER)
+        return;
+    m_PopupManager->SetPopup(EPopups::GAME_OVER);
+    m_bEndGameWaitingForCommit = false;
 }
 
 void KestrovanGame::CheckForfeits() {
@@ -247,6 +280,8 @@ PumpGate KestrovanGame::FindHeldGate() {
         hold(PumpGate::HotseatWait);
         return gate;
     }
+    if (DoesPopupBlockGameUpdate())
+        hold(PumpGate::BlockingPopup);
     if (m_OperationsOverlayJihadist && m_OperationsOverlayJihadist->IsBlockingGameUpdate())
         hold(PumpGate::BlockingOverlay);
     if (m_OperationsOverlayUS && m_OperationsOverlayUS->IsBlockingGameUpdate())
@@ -271,7 +306,7 @@ PumpGate KestrovanGame::FindHeldGate() {
         m_GameEventBuffer.Update();
         UpdatePlayerHandResolveState();
     }
-    if (m_GameEventBuffer.GetEventsRemainingToProcess() == 0)
+    if (m_GameEventBuffer.GetEventsRemainingToProcess() == 0 && !DoesPopupBlockGameUpdate())
         RefreshOptionsAndHotseat();
     return gate;
 }
@@ -335,6 +370,15 @@ bool KestrovanGame::IsLoadSequenceComplete() const {
 void KestrovanGame::MarkLoadComplete() {
     if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
         loading->MarkLoadComplete(k_gameLoadPart);
+}
+
+void KestrovanGame::OpenPopup(EPopups slot) {
+    if (m_PopupManager)
+        m_PopupManager->SetPopup(slot);
+}
+
+bool KestrovanGame::DoesPopupBlockGameUpdate() const {
+    return m_PopupManager && m_PopupManager->BlockGameUpdate();
 }
 
 bool KestrovanGame::IsOverlayActive() const {
@@ -411,7 +455,37 @@ void KestrovanGame::RemovedCardButtonKeybind() {
         m_RemovedCardsTrayToggleButton->SetOn(true);
 }
 
-void KestrovanGame::LogButtonKeybind() {}
+void KestrovanGame::LogButtonKeybind() {
+    // The log's tray is one of the board's trays, which flip it once they are in the scene.
+}
+
+void KestrovanGame::ClearDecisionBar() {
+    for (const auto* object :
+         {&m_Button_NoAction, &m_Button_EndTurn, &m_Button_Undo, &m_Button_Commit, &m_OptionPrompt})
+        SetActive(*object, false);
+    if (m_OptionPromptText)
+        m_OptionPromptText->SetText("");
+    m_bShowingConfirmPrompt = false;
+}
+
+void KestrovanGame::OnButtonPressedCommit() {
+    ClearDecisionBar();
+    GetEngine().GetServices().Get<KestrovanLib>().CommitTemporaryMoveBuffer();
+}
+
+void KestrovanGame::OnButtonPressedUndo() {
+    if (IsTutorialRunning())
+        return;
+    ClearDecisionBar();
+    m_GameEventBuffer.Reset();
+    auto& options = GetEngine().GetServices().Get<GameOptions>();
+    options.Reset();
+    GetEngine().GetServices().Get<KestrovanLib>().RevertTemporaryMoveBuffer();
+    // A game over that arrived uncommitted is reverted with the moves; the game goes on.
+    m_bEndGameWaitingForCommit = false;
+    RebuildGame();
+    options.ResendGameOptionsList();
+}
 
 void KestrovanGame::UpdateGameOptionsSelectionState(bool bHighlight) {
     if (!m_OptionPromptText || m_bShowingConfirmPrompt)

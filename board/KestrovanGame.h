@@ -4,6 +4,9 @@
 #include "board/PumpGate.h"
 #include "board/TutorialRunner.h"
 #include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/popups/Popup_Base.h"
 #include "library/GameEventBuffer.h"
 #include "library/TutorialDriver.h"
 #include "library/records/BoardValues.h"
@@ -41,7 +44,6 @@ class KestrovanMarkEventBox;
 class KestrovanTokenManager;
 class KestrovanTrack;
 class KestrovanUpperHUD;
-class PopupManager;
 class TransformMap;
 class TrayToggle;
 class UILocalizedText;
@@ -122,6 +124,10 @@ public:
     void RemovedCardButtonKeybind();
     void LogButtonKeybind();
 
+    // The decision bar's Commit and Undo.
+    void OnButtonPressedCommit();
+    void OnButtonPressedUndo();
+
     /// The option refresh: every component re-highlights what the current options allow.
     void UpdateGameOptionsSelectionState(bool bHighlight);
     /// Rebuilds the whole board from the library's state.
@@ -129,6 +135,8 @@ public:
     void RebuildDiscardedCardsTray();
 
     // The tutorial driver. Without a running tutorial each does nothing, or answers as for no tutorial.
+    /// The tutorial's start hands its runner over.
+    void StartTutorial(std::unique_ptr<TutorialRunner> runner) { m_Tutorial = std::move(runner); }
     void HandleTutorialGameOptionSelection() override;
     bool PauseSimulationForTutorial() const;
     void UpdateTutorial();
@@ -216,6 +224,17 @@ private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void FrameStep() override;
+    void OnTeardown() override;
+
+    /// The popup in the slot, when it is of the view's kind.
+    template <class View>
+    View* GetPopupView(EPopups slot) const {
+        Popup_Base* popup = m_PopupManager ? m_PopupManager->GetPopup(slot) : nullptr;
+        return popup ? AsDecisionView<View>(popup->GetObject().GetComponent<DecisionView>()) : nullptr;
+    }
+    void OpenPopup(EPopups slot);
+    bool DoesPopupBlockGameUpdate() const;
+    void ClearDecisionBar();
 
     void StartDefaultGame();
     void RegisterEventHandlers();

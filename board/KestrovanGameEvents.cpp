@@ -112,8 +112,21 @@ void KestrovanGame::HandleEventCountryTest(const GameEvent::CountryTest& event, 
                                                event.countryID, event.countryData, event.prestige);
     if (!bTaken && m_OperationsOverlayJihadist)
         bTaken = m_OperationsOverlayJihadist->HandleGovernancePostureTest(event.countryID, event.countryData);
-    if (bTaken)
+    // The set-up of Mission Accomplished takes every test, also one that an overlay took.
+    auto* mission = GetPopupView<MissionAccomplishedPopupView>(EPopups::SETUP_MISSION_ACCOMPLISHED);
+    if (mission && m_PopupManager->GetActivePopup() == EPopups::SETUP_MISSION_ACCOMPLISHED) {
+        mission->HandleCountryTest(*this, event.countryID, event.countryData);
         feedback.bBreakFromUpdateLoop = true;
+        return;
+    }
+    if (!bTaken) {
+        auto* popup = GetPopupView<CountryTestPopupView>(EPopups::COUNTRY_TEST);
+        if (!popup)
+            return;
+        popup->UpdateDisplay(*this, event.countryID, event.countryData);
+        OpenPopup(EPopups::COUNTRY_TEST);
+    }
+    feedback.bBreakFromUpdateLoop = true;
 }
 
 void KestrovanGame::HandleEventPlotResolve(const GameEvent::PlotResolution& event, GameEventFeedback&) {
@@ -129,14 +142,31 @@ void KestrovanGame::HandleEventPrestigeRoll(const GameEvent::PrestigeRoll& event
     bool bTaken = m_OperationsOverlayUS &&
                   m_OperationsOverlayUS->HandleEventPrestigeRoll(event.prestigeData, event.gwotPenalty, event.dieRolls);
     if (!bTaken && m_OperationsOverlayJihadist)
-        m_OperationsOverlayJihadist->HandleEventPostureRoll(event.prestigeData, event.gwotPenalty, event.dieRolls);
+        bTaken =
+            m_OperationsOverlayJihadist->HandleEventPostureRoll(event.prestigeData, event.gwotPenalty, event.dieRolls);
+    if (bTaken)
+        return;
+    if (auto* popup = GetPopupView<PrestigeRollPopupView>(EPopups::PRESTIGE_ROLL)) {
+        popup->UpdateDisplay(*this, event.prestigeData, event.gwotPenalty, event.dieRolls);
+        OpenPopup(EPopups::PRESTIGE_ROLL);
+    }
 }
 
-void KestrovanGame::HandleEventEndTurn(const GameEvent::EndTurn&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventEndTurn(const GameEvent::EndTurn& event, GameEventFeedback&) {
+    if (auto* popup = GetPopupView<EndTurnPopupView>(EPopups::END_TURN)) {
+        popup->UpdateDisplay(event);
+        OpenPopup(EPopups::END_TURN);
+    }
+}
 
 void KestrovanGame::HandleEventDisrupt(const GameEvent::Disrupt&, GameEventFeedback&) {}
 
-void KestrovanGame::HandleEventCovertAction(const GameEvent::CovertAction&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventCovertAction(const GameEvent::CovertAction& event, GameEventFeedback&) {
+    if (auto* popup = GetPopupView<CovertActionPopupView>(EPopups::COVERT_ACTION)) {
+        popup->UpdateDisplay(*this, event.countryID, event.dieRoll);
+        OpenPopup(EPopups::COVERT_ACTION);
+    }
+}
 
 void KestrovanGame::HandleEventPatriotAct(const GameEvent::PatriotAct& event, GameEventFeedback&) {
     if (m_PatriotActOn)
@@ -145,13 +175,28 @@ void KestrovanGame::HandleEventPatriotAct(const GameEvent::PatriotAct& event, Ga
         m_PatriotActOff->SetActive(event.patriot_act_inplay == 0);
 }
 
-void KestrovanGame::HandleEventLeakEvent(const GameEvent::LeakEvent&, GameEventFeedback&) {}
-
-void KestrovanGame::HandleEventSelectPosture(const GameEvent::SelectPosture&, GameEventFeedback& feedback) {
-    feedback.bBreakFromUpdateLoop = true;
+void KestrovanGame::HandleEventLeakEvent(const GameEvent::LeakEvent& event, GameEventFeedback&) {
+    if (auto* popup = GetPopupView<LeakPopupView>(EPopups::LEAK)) {
+        popup->UpdateDisplay(*this, event.effect_source_id);
+        OpenPopup(EPopups::LEAK);
+    }
 }
 
-void KestrovanGame::HandleEventMissionAccomplished(const GameEvent::MissionAccomplished&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventSelectPosture(const GameEvent::SelectPosture& event, GameEventFeedback& feedback) {
+    feedback.bBreakFromUpdateLoop = true;
+    if (auto* popup = GetPopupView<SelectPosturePopupView>(EPopups::POSTURE_SELECT)) {
+        popup->UpdateDisplay(event.countryID, event.countryData);
+        OpenPopup(EPopups::POSTURE_SELECT);
+    }
+}
+
+void KestrovanGame::HandleEventMissionAccomplished(const GameEvent::MissionAccomplished& event, GameEventFeedback&) {
+    auto* popup = GetPopupView<MissionAccomplishedPopupView>(EPopups::SETUP_MISSION_ACCOMPLISHED);
+    if (!popup)
+        return;
+    OpenPopup(EPopups::SETUP_MISSION_ACCOMPLISHED);
+    popup->SetCloseButtonActive(event.step == 2);
+}
 
 void KestrovanGame::HandleEventReassessment(const GameEvent::Reassessment& event, GameEventFeedback&) {
     ReassessmentPanelView* panel = m_ActiveReassessmentPopup.Get();
@@ -181,7 +226,12 @@ void KestrovanGame::HandleUpdateGWOT(const GameEvent::UpdateGWOT& event, GameEve
 
 void KestrovanGame::HandleEventPlayerReserves(const GameEvent::PlayerReserves&, GameEventFeedback&) {}
 
-void KestrovanGame::HandleEventReshuffle(const GameEvent::ShuffledDiscardIntoDeck&, GameEventFeedback&) {
+void KestrovanGame::HandleEventReshuffle(const GameEvent::ShuffledDiscardIntoDeck& event, GameEventFeedback&) {
+    if (auto* popup = GetPopupView<ReshufflePopupView>(EPopups::ANNOUNCE_RESHUFFLE)) {
+        popup->SetText(event.deckCount);
+        popup->ResetTimer();
+        OpenPopup(EPopups::ANNOUNCE_RESHUFFLE);
+    }
     RebuildDiscardedCardsTray();
 }
 
@@ -225,17 +275,25 @@ void KestrovanGame::HandleEventAssignSides(const GameEvent::AssignSides&, GameEv
     SwitchToPlayer();
 }
 
-void KestrovanGame::HandleEventGameOver(const GameEvent::GameOver&, GameEventFeedback& feedback) {
+void KestrovanGame::HandleEventGameOver(const GameEvent::GameOver& event, GameEventFeedback& feedback) {
     feedback.bBreakFromUpdateLoop = true;
-    if (GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer()) {
+    auto* popup = GetPopupView<GameOverPopupView>(EPopups::GAME_OVER);
+    // The popup opens once the last moves are committed, in the frame step.
+    const bool bWaitForCommit = GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer();
+    if (bWaitForCommit) {
         m_bEndGameWaitingForCommit = true;
         if (m_Button_Commit)
             m_Button_Commit->SetActive(true);
         ShowCommitPrompt();
-        return;
+    } else {
+        ShowPrompt(k_gameOverPrompt);
+        m_bShowingConfirmPrompt = false;
     }
-    ShowPrompt(k_gameOverPrompt);
-    m_bShowingConfirmPrompt = false;
+    if (!popup)
+        return;
+    popup->UpdateDisplay(event.winner, event.loser, event.win_type);
+    if (!bWaitForCommit)
+        OpenPopup(EPopups::GAME_OVER);
 }
 
 void KestrovanGame::HandleEventPauseForRevealedCards(const GameEvent::PauseForRevealedCards& event,
