@@ -1,5 +1,6 @@
 #pragma once
 
+#include "standin/control/BatchChecker.h"
 #include "standin/control/ContractChecker.h"
 #include "standin/control/RecordedCall.h"
 #include "standin/control/Script.h"
@@ -23,6 +24,15 @@ public:
 
     Script& GetScript() { return m_script; }
     ContractChecker& GetChecker() { return m_checker; }
+    BatchChecker& GetBatchChecker() { return m_batchChecker; }
+
+    /// What both checkers have seen.
+    std::vector<std::string> TakeBreaches() {
+        std::vector<std::string> breaches = m_checker.TakeBreaches();
+        for (std::string& breach : m_batchChecker.TakeBreaches())
+            breaches.push_back(std::move(breach));
+        return breaches;
+    }
 
 private:
     struct Answer {
@@ -34,6 +44,7 @@ private:
     std::vector<Answer> m_answers;
     Script m_script;
     ContractChecker m_checker;
+    BatchChecker m_batchChecker;
 };
 
 } // namespace standin

@@ -91,7 +91,9 @@ void GameHost::DeliverSave() {
         m_saveCallback(image->worldData.data(), static_cast<std::int32_t>(image->worldData.size()), &image->summary);
 }
 
-void GameHost::Deliver(const OptionList& list) const {
+void GameHost::Deliver(const OptionList& list) {
+    m_lastDelivered = list;
+    ++m_deliveries;
     if (m_listener)
         m_listener(list.playerID, list.prompt.c_str(), static_cast<std::int32_t>(list.options.size()),
                    list.options.data());

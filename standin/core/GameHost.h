@@ -43,13 +43,18 @@ public:
     const Rules& GetRules() const { return *m_rules; }
     const GameQueries& GetGame() const { return m_session ? m_session->GetGame() : m_noGame; }
 
+    /// The list that the listener received last, and how many it has received, so that a checker can tell whether the
+    /// latest call delivered one.
+    const OptionList& GetLastDelivered() const { return m_lastDelivered; }
+    std::uint64_t CountDeliveries() const { return m_deliveries; }
+
     /// Keeps a copy of the parameters at an address that stays valid for as long as the library is loaded.
     const GameParameters* Publish(const std::optional<GameParameters>& parameters);
 
 private:
     void Run(std::unique_ptr<RunningGame> game);
     void DeliverSave();
-    void Deliver(const OptionList& list) const;
+    void Deliver(const OptionList& list);
 
     const Diagnostics& m_diagnostics;
     std::unique_ptr<Rules> m_rules;
@@ -60,6 +65,8 @@ private:
     SaveWorldDataDelegate m_saveCallback = nullptr;
     bool m_bAnswersInsideSelection = false;
     std::vector<std::size_t> m_droppedEvents;
+    OptionList m_lastDelivered;
+    std::uint64_t m_deliveries = 0;
 };
 
 } // namespace standin

@@ -17,6 +17,7 @@ public:
             m_testAnswer = harness->FindAnswer(call);
             harness->Record(std::move(call));
             m_checker = &harness->GetChecker();
+            m_batchChecker = &harness->GetBatchChecker();
             m_checker->CheckOrder(entryPoint);
         }
     }
@@ -41,6 +42,31 @@ public:
     void ReportDroppedEvent(std::size_t eventBytes) const {
         if (m_checker)
             m_checker->NoteDroppedEvent(eventBytes);
+    }
+
+    /// Lets the batch checker see what an update wrote, and the list if the call delivered one since `deliveries`.
+    void CheckBatch(std::span<const std::byte> buffer, std::int32_t count, std::uint64_t deliveries) const {
+        if (!m_batchChecker)
+            return;
+        const std::vector<GameEvent::OperationsDisplay> log = GetGame().GetOperationInProgress();
+        const bool bDelivered = GetHost().CountDeliveries() != deliveries;
+        m_batchChecker->CheckBatch(buffer, count,
+                                   {.bUncommitted = GetGame().HasUncommittedMoves(),
+                                    .discardCount = GetGame().GetIds(IdList::DiscardPile, 0).size(),
+                                    .operationLog = log,
+                                    .deliveredOptions = bDelivered ? &GetHost().GetLastDelivered().options : nullptr});
+    }
+
+    /// Lets the batch checker see a list that a call other than an update delivered since `deliveries`.
+    void CheckOptions(std::uint64_t deliveries) const {
+        if (m_batchChecker && GetHost().CountDeliveries() != deliveries)
+            m_batchChecker->CheckOptions(GetHost().GetLastDelivered().options);
+    }
+
+    /// After a start or an undo, the operations open are those that the game reports.
+    void RestartBatchCheck() const {
+        if (m_batchChecker)
+            m_batchChecker->Restart(GetGame().GetOperationInProgress());
     }
 
     void Select(std::int32_t position, std::optional<std::uint32_t> data) const {
@@ -81,6 +107,7 @@ private:
     Library& m_library = Library::Get();
     const std::vector<std::byte>* m_testAnswer = nullptr;
     ContractChecker* m_checker = nullptr;
+    BatchChecker* m_batchChecker = nullptr;
 };
 
 } // namespace standin

@@ -16,6 +16,7 @@ void Start(const Call& call, const GameParameters* parameters, GameStart start) 
     }
     start.parameters = *parameters;
     call.GetHost().Start(start);
+    call.RestartBatchCheck();
 }
 
 } // namespace
@@ -69,6 +70,7 @@ void entry::StartTutorial(const GameParameters* parameters, std::int32_t numPlay
 void entry::ResumeGame(const void* worldData, std::int32_t byteCount, std::int32_t worldDataVersion) {
     const Call call(EntryPoint::ResumeGame, worldData, byteCount, worldDataVersion);
     call.GetHost().Resume(ViewArray(static_cast<const std::byte*>(worldData), byteCount), worldDataVersion);
+    call.RestartBatchCheck();
 }
 
 void entry::ExitCurrentGame() {
@@ -78,15 +80,20 @@ void entry::ExitCurrentGame() {
 
 std::int32_t entry::UpdateGame(void* buffer, std::int32_t bufferBytes) {
     const Call call(EntryPoint::UpdateGame, buffer, bufferBytes);
-    const std::int32_t count = call.GetHost().Update(call.GetBuffer(buffer, bufferBytes, k_eventBufferBytes));
-    for (const std::size_t bytes : call.GetHost().TakeDroppedEvents())
-        call.ReportDroppedEvent(bytes);
+    const std::uint64_t deliveries = call.GetHost().CountDeliveries();
+    const std::span<std::byte> bytes = call.GetBuffer(buffer, bufferBytes, k_eventBufferBytes);
+    const std::int32_t count = call.GetHost().Update(bytes);
+    for (const std::size_t dropped : call.GetHost().TakeDroppedEvents())
+        call.ReportDroppedEvent(dropped);
+    call.CheckBatch(bytes, count, deliveries);
     return count;
 }
 
 std::int32_t entry::ForceUpdateStateMachineInput(void* buffer, std::int32_t bufferBytes) {
     const Call call(EntryPoint::ForceUpdateStateMachineInput, buffer, bufferBytes);
+    const std::uint64_t deliveries = call.GetHost().CountDeliveries();
     call.GetHost().ForceInput();
+    call.CheckOptions(deliveries);
     return 0;
 }
 
@@ -102,7 +109,9 @@ void entry::SelectGameOptionWithData(std::int32_t optionIndex, std::uint32_t sel
 
 void entry::ResendGameOptionsList() {
     const Call call(EntryPoint::ResendGameOptionsList);
+    const std::uint64_t deliveries = call.GetHost().CountDeliveries();
     call.GetHost().ResendOptions();
+    call.CheckOptions(deliveries);
 }
 
 std::int32_t entry::HasTemporaryMoveBuffer() {
@@ -118,6 +127,7 @@ void entry::CommitTemporaryMoveBuffer() {
 void entry::RevertTemporaryMoveBuffer() {
     const Call call(EntryPoint::RevertTemporaryMoveBuffer);
     call.GetHost().Revert();
+    call.RestartBatchCheck();
 }
 
 void entry::SetTutorialAIStepHint(SelectionHint selectionHint) {

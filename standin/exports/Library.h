@@ -45,7 +45,7 @@ private:
     void SetAnswersInsideSelection(bool bInside) override { m_host.SetAnswersInsideSelection(bInside); }
     void AdvanceClock(Clock::Duration duration) override { m_clock.Advance(duration); }
     std::vector<RecordedCall> TakeCalls() override { return m_harness->TakeCalls(); }
-    std::vector<std::string> TakeBreaches() override { return m_harness->GetChecker().TakeBreaches(); }
+    std::vector<std::string> TakeBreaches() override { return m_harness->TakeBreaches(); }
     void SetServiceConditions(const ServiceConditions& conditions) override { m_onlineService.conditions = conditions; }
     void ActivateAccount(std::string_view email) override { m_onlineService.accounts.Activate(email); }
     void LoseConnection() override;

@@ -54,6 +54,15 @@ struct FinishOperation {
     auto GetFields() { return std::tie(side, operation); }
 };
 
+/// Tests the governance of a country whose Islamist regime troops have toppled, and rolls for the prestige. Both come
+/// after the troops have arrived, and the prestige roll ends its batch.
+struct ChangeRegime {
+    CountryId country;
+
+    void Run(Table& table) const;
+    auto GetFields() { return std::tie(country); }
+};
+
 /// Asks the US for the posture of a country that has none, which the client asks in a popup.
 struct ChoosePosture {
     CountryId country;

@@ -111,10 +111,8 @@ void Deploy(Table& table, const OperationPlan& plan) {
     const bool bRegimeChange = board.GetStatus(country).governance == Governance::IslamistRule;
     MoveTokens(table, TokenType::Troop, TokenPlace::TroopTrack, country,
                bRegimeChange ? std::max(troops, k_regimeChangeTroops) : troops);
-    if (!bRegimeChange)
-        return;
-    TestGovernance(table, country, Alignment::Ally);
-    RollPrestige(table);
+    if (bRegimeChange)
+        table.Schedule({ChangeRegime{country}});
 }
 
 void Disrupt(Table& table, const OperationPlan& plan) {
@@ -391,6 +389,15 @@ void ChooseReassessment::Choose(Table& table, const Choice& choice) const {
     table.SetStatus(homeland, status);
     table.MoveCard(second, Pile::Discard);
     table.Schedule({FinishOperation{Side::US, SelectionHint::Reassessment}});
+}
+
+} // namespace standin
+
+namespace standin {
+
+void ChangeRegime::Run(Table& table) const {
+    TestGovernance(table, country, Alignment::Ally);
+    RollPrestige(table);
 }
 
 } // namespace standin

@@ -1,0 +1,184 @@
+#include "standin/control/BatchChecker.h"
+
+#include "library/events/EventFraming.h"
+#include "library/events/PackedFields.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace standin {
+namespace {
+
+namespace GameEvent = kestrovan::GameEvent;
+using kestrovan::GameEventID;
+using kestrovan::OperationStep;
+using kestrovan::PauseType;
+using kestrovan::SelectionHint;
+
+std::string Name(GameEventID id) {
+    return "event " + std::to_string(static_cast<int>(id));
+}
+
+/// A popup that does not stop the stream, whose own pacing needs the batch to end with it.
+bool IsPopupThatEndsItsBatch(GameEventID id) {
+    switch (id) {
+    case GameEventID::CovertAction:
+    case GameEventID::EndTurn:
+    case GameEventID::PrestigeRoll:
+    case GameEventID::ShuffledDiscardIntoDeck:
+    case GameEventID::LeakEvent:
+    case GameEventID::MissionAccomplished: return true;
+    default: return false;
+    }
+}
+
+bool IsStoppingPause(const kestrovan::FramedEvent& event) {
+    const auto pause = kestrovan::ReadRecord<GameEvent::OutputEventPause>(event.payload);
+    return event.id == GameEventID::OutputEventPause && pause &&
+           (pause->pause_type == PauseType::Short || pause->pause_type == PauseType::Long);
+}
+
+/// The options that the popup of this event reads as it opens.
+std::vector<SelectionHint> GetPopupHints(const kestrovan::FramedEvent& event) {
+    switch (event.id) {
+    case GameEventID::LeakEvent: return {SelectionHint::LeakToken};
+    case GameEventID::SelectPosture: return {SelectionHint::SoftPosture, SelectionHint::HardPosture};
+    case GameEventID::MissionAccomplished: return {SelectionHint::TestCountry};
+    case GameEventID::PlotResolution: {
+        const auto plot = kestrovan::ReadRecord<GameEvent::PlotResolution>(event.payload);
+        return plot && plot->displayReroll == 1 ? std::vector{SelectionHint::RerollPlot} : std::vector<SelectionHint>{};
+    }
+    default: return {};
+    }
+}
+
+bool Offers(const std::vector<kestrovan::GameOption>& options, SelectionHint hint) {
+    return std::ranges::find(options, hint, &kestrovan::GameOption::selectionHint) != options.end();
+}
+
+} // namespace
+
+void BatchChecker::CheckBatch(std::span<const std::byte> batch, std::int32_t count, const Context& context) {
+    if (context.deliveredOptions)
+        CheckLateOptions(*context.deliveredOptions);
+    m_awaitedHints.clear();
+
+    std::optional<GameEventID> mustEnd;
+    for (std::int32_t index = 0; index < count; ++index) {
+        const std::optional<kestrovan::FramedEvent> event = kestrovan::ReadEvent(batch);
+        if (!event)
+            return Expect(false, "the batch holds fewer events than it counts");
+        batch = batch.subspan(event->GetSize());
+        if (mustEnd) {
+            Expect(IsStoppingPause(*event), Name(event->id) + " follows " + Name(*mustEnd) + " in its batch");
+            mustEnd.reset();
+        }
+        switch (event->id) {
+        case GameEventID::OperationsDisplay: {
+            const auto step = kestrovan::ReadRecord<GameEvent::OperationsDisplay>(event->payload).value();
+            CheckOperationStep(step);
+            if (kestrovan::OperationsEvent::GetStep(step.operations_event) == OperationStep::Finish)
+                mustEnd = event->id;
+            break;
+        }
+        case GameEventID::PlotResolution: mustEnd = event->id; break;
+        case GameEventID::GameOver: Expect(index + 1 == count, "event 24 is not the last of its batch"); break;
+        case GameEventID::CommitRequest: Expect(context.bUncommitted, "event 42 comes with nothing to commit"); break;
+        case GameEventID::ShuffledDiscardIntoDeck:
+            Expect(context.discardCount == 0, "event 52 comes before the discards are gathered");
+            break;
+        case GameEventID::OutputEventAnimationToken: {
+            const auto move = kestrovan::ReadRecord<GameEvent::OutputEventAnimationToken>(event->payload).value();
+            for (OpenOperation& open : m_open) {
+                open.bMovedSincePause = open.type != 0;
+                const bool bPlacesCells = open.type == static_cast<std::int32_t>(SelectionHint::Recruit) ||
+                                          open.type == static_cast<std::int32_t>(SelectionHint::Travel);
+                if (bPlacesCells &&
+                    move.animation_destination_location == static_cast<std::uint32_t>(kestrovan::BoardLocation::Map))
+                    Expect(open.bResultShown, "a cell moves before the result of its row");
+            }
+            break;
+        }
+        case GameEventID::OutputEventPause: {
+            const auto pause = kestrovan::ReadRecord<GameEvent::OutputEventPause>(event->payload).value();
+            if (pause.pause_type == PauseType::UntilAllAnimationsEnd) {
+                for (OpenOperation& open : m_open)
+                    open.bMovedSincePause = false;
+            }
+            break;
+        }
+        default: break;
+        }
+        if (IsPopupThatEndsItsBatch(event->id))
+            mustEnd = event->id;
+        if (const std::vector<SelectionHint> hints = GetPopupHints(*event); !hints.empty()) {
+            const bool bDelivered = context.deliveredOptions != nullptr;
+            if (!bDelivered)
+                m_awaitedHints = hints;
+            else
+                Expect(std::ranges::any_of(hints,
+                                           [&](SelectionHint hint) { return Offers(*context.deliveredOptions, hint); }),
+                       "the options that " + Name(event->id) + " reads are not in the list of its call");
+        }
+    }
+    Expect(context.operationLog.size() * (sizeof(kestrovan::EventHeader) + sizeof(GameEvent::OperationsDisplay)) <=
+               kestrovan::k_operationsReplayBytes,
+           "the operation in progress has " + std::to_string(context.operationLog.size()) +
+               " steps, more than the replay buffer holds");
+}
+
+void BatchChecker::CheckOptions(const std::vector<kestrovan::GameOption>& options) {
+    CheckLateOptions(options);
+    m_awaitedHints.clear();
+}
+
+void BatchChecker::CheckLateOptions(const std::vector<kestrovan::GameOption>& options) {
+    for (const SelectionHint hint : m_awaitedHints)
+        Expect(!Offers(options, hint), "the options of a popup come after its batch");
+}
+
+void BatchChecker::Restart(std::span<const GameEvent::OperationsDisplay> operationLog) {
+    m_open.clear();
+    m_awaitedHints.clear();
+    for (const GameEvent::OperationsDisplay& step : operationLog)
+        GetOpen(step.operations_player_index).type = step.operations_type;
+}
+
+// Reserves are shown by the overlay of the acting side, so they share its slot.
+BatchChecker::OpenOperation& BatchChecker::GetOpen(std::uint32_t player) {
+    const auto open = std::ranges::find(m_open, player, &OpenOperation::player);
+    if (open != m_open.end())
+        return *open;
+    m_open.push_back({.player = player});
+    return m_open.back();
+}
+
+void BatchChecker::CheckOperationStep(const GameEvent::OperationsDisplay& step) {
+    Expect(step.operations_player_index != 0, "an operation step names no player");
+    const std::optional<OperationStep> kind = kestrovan::OperationsEvent::GetStep(step.operations_event);
+    OpenOperation& open = GetOpen(step.operations_player_index);
+    if (open.type != 0 && open.type != step.operations_type) {
+        Expect(false, "operation " + std::to_string(step.operations_type) + " shows a step while operation " +
+                          std::to_string(open.type) + " of the same side is open");
+        return;
+    }
+    switch (kind.value_or(OperationStep::PlotReveal)) {
+    case OperationStep::Open:
+        if (open.type == 0)
+            open = {.type = step.operations_type, .player = open.player};
+        break;
+    case OperationStep::Result: open.bResultShown = true; break;
+    case OperationStep::Finish:
+        Expect(!open.bMovedSincePause, "an operation finishes before its animations are waited for");
+        open = {.player = open.player};
+        break;
+    default: break;
+    }
+}
+
+void BatchChecker::Expect(bool bCondition, const std::string& breach) {
+    if (!bCondition)
+        m_breaches.push_back("UpdateGame: " + breach);
+}
+
+} // namespace standin
