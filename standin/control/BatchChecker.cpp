@@ -109,7 +109,12 @@ void BatchChecker::CheckBatch(std::span<const std::byte> batch, std::int32_t cou
         }
         default: break;
         }
-        if (IsPopupThatEndsItsBatch(event->id))
+        // The plot resolution's display shows its prestige roll, so no popup opens then.
+        const bool bShownByPlotResolution =
+            event->id == GameEventID::PrestigeRoll && std::ranges::any_of(m_open, [](const OpenOperation& open) {
+                return open.type == static_cast<std::int32_t>(SelectionHint::ResolvePlot);
+            });
+        if (IsPopupThatEndsItsBatch(event->id) && !bShownByPlotResolution)
             mustEnd = event->id;
         if (const std::vector<SelectionHint> hints = GetPopupHints(*event); !hints.empty()) {
             const bool bDelivered = context.deliveredOptions != nullptr;

@@ -63,6 +63,15 @@ struct ChangeRegime {
     auto GetFields() { return std::tie(country); }
 };
 
+/// Asks the Jihadist whether a plot that left a country standing is rolled again with the reserves.
+struct ChoosePlotReroll {
+    CountryId country;
+
+    Decision Offer(const Board& board) const;
+    void Choose(Table& table, const Choice& choice) const;
+    auto GetFields() { return std::tie(country); }
+};
+
 /// Asks the US for the posture of a country that has none, which the client asks in a popup.
 struct ChoosePosture {
     CountryId country;

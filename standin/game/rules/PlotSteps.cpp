@@ -1,21 +1,134 @@
 #include "standin/game/rules/MapRules.h"
+#include "standin/game/rules/OperationSteps.h"
 #include "standin/game/rules/TurnSteps.h"
 #include "standin/game/rules/Victory.h"
+
+#include <algorithm>
 
 namespace standin {
 namespace {
 
+namespace GameEvent = kestrovan::GameEvent;
+using kestrovan::CountryTestData;
+using kestrovan::OperationStep;
+using ResolveState = kestrovan::GameData::PlayerPlotResolveState;
+
 /// The least value with which a plot does more than raise the funding.
 constexpr int k_harmfulPlotValue = 2;
 
-void ApplyPlot(Table& table, const Token& plot, CountryId country) {
-    table.SetFunding(table.GetPosition().funding + 1);
-    if (plot.value < k_harmfulPlotValue)
-        return;
-    if (table.GetWorld().Get(country).IsMuslim())
+/// How the client shows the country of a plot.
+enum PlotCountryType : std::int32_t { MuslimCountry = 1, OtherCountry = 2, Homeland = 3 };
+
+/// What the client does once it has shown a plot: go on, offer a reroll, or nothing at all.
+enum DisplayReroll : std::int32_t { Continue = 0, OfferReroll = 1, NoChoice = 2 };
+
+constexpr SelectionHint k_resolution = SelectionHint::ResolvePlot;
+
+int GetTarget(const Board& board, CountryId country) {
+    const Governance governance = board.GetStatus(country).governance;
+    return governance == Governance::None ? 2 : std::min<int>(ToNumber(governance), 3);
+}
+
+/// Worsens a Muslim country's governance once if a die of the plot beats it, and tells how it went.
+void TestGovernance(Table& table, CountryId country, const Token& plot, ResolveState& state) {
+    const int target = GetTarget(table.GetBoard(), country);
+    state.governanceRollTarget = target;
+    bool bFalls = false;
+    for (int die = 0; die < std::min(plot.value, 3); ++die) {
+        state.plotGovernanceRolls[static_cast<std::size_t>(die)] = table.RollDie();
+        bFalls |= state.plotGovernanceRolls[static_cast<std::size_t>(die)] > target;
+    }
+    if (bFalls)
         ShiftGovernance(table, country, -1);
+    const Governance after = table.GetBoard().GetStatus(country).governance;
+    state.newGovernancePosture = ToNumber(after);
+    const CountryTestData test{CountryTestData::k_governanceTest, state.plotGovernanceRolls[0], ToNumber(after)};
+    table.GetReporter().Announce(GameEvent::CountryTest{ToNumber(country), test.Pack(), 0});
+}
+
+/// Rolls the posture of a non-Muslim country and, inside the Schengen area, that of two of its partners.
+void TestPostures(Table& table, CountryId country, ResolveState& state) {
+    const World& world = table.GetWorld();
+    std::vector<CountryId> tested{country};
+    if (world.Get(country).schengen) {
+        for (const Country& partner : world.countries) {
+            if (partner.schengen && partner.id != country && tested.size() < 3)
+                tested.push_back(partner.id);
+        }
+    }
+    for (std::size_t index = 0; index < tested.size(); ++index) {
+        const int die = table.RollDie();
+        CountryStatus status = table.GetBoard().GetStatus(tested[index]);
+        status.posture = die >= 4 ? Posture::Hard : Posture::Soft;
+        table.SetStatus(tested[index], status);
+        state.plotGovernanceRolls[index] = die;
+        state.plotGovernanceCountryIds[index] = ToNumber(tested[index]);
+        const CountryTestData test{CountryTestData::k_postureTest, die, ToNumber(status.posture)};
+        table.GetReporter().Announce(GameEvent::CountryTest{ToNumber(tested[index]), test.Pack(), 0});
+    }
+    state.newGovernancePosture = ToNumber(table.GetBoard().GetStatus(country).posture);
+}
+
+void LowerPrestige(Table& table, ResolveState& state) {
+    const int before = table.GetPosition().prestige;
+    const int direction = table.RollDie();
+    const std::array<std::int32_t, 2> amounts{table.RollDie(), table.RollDie()};
+    table.SetPrestige(before - 1);
+    state.oldPrestige = before;
+    state.newPrestige = table.GetPosition().prestige;
+    const kestrovan::PrestigeRollData roll{before, state.newPrestige, direction, amounts};
+    table.GetReporter().Announce(GameEvent::PrestigeRoll{roll.PackPrestige(), 0, roll.PackDice()});
+}
+
+ResolveState ApplyPlot(Table& table, const Token& plot, CountryId country) {
+    const World& world = table.GetWorld();
+    const int funding = table.GetPosition().funding;
+    table.SetFunding(funding + 1);
+    ResolveState state{.plotCountryInstanceID = ToNumber(country),
+                       .plotValue = plot.value,
+                       .fundingChange = table.GetPosition().funding - funding,
+                       .newFunding = table.GetPosition().funding};
+    if (world.Get(country).IsMuslim())
+        state.plotCountryType = MuslimCountry;
     else
-        table.SetPrestige(table.GetPosition().prestige - 1);
+        state.plotCountryType = country == world.homeland ? Homeland : OtherCountry;
+    if (plot.value < k_harmfulPlotValue)
+        return state;
+    state.backlash = table.GetBoard().GetStatus(country).governance == Governance::Good;
+    if (state.plotCountryType == MuslimCountry)
+        TestGovernance(table, country, plot, state);
+    else if (state.plotCountryType == OtherCountry)
+        TestPostures(table, country, state);
+    else
+        LowerPrestige(table, state);
+    return state;
+}
+
+/// Opens the display of the plots of a country, face down, each with its backlash mark.
+void ShowCountry(Table& table, CountryId country) {
+    const Board& board = table.GetBoard();
+    kestrovan::PlotFaces faces;
+    for (const TokenId plot : board.GetTokens(TokenType::Plot, country)) {
+        if (faces.count < static_cast<std::int32_t>(kestrovan::PlotFaces::k_maxPlots))
+            faces.Add(table.GetWorld().Get(plot).value, board.GetStatus(country).governance == Governance::Good);
+    }
+    table.ShowOperationStep(Side::JIHADIST, k_resolution, OperationStep::Open,
+                            {.operations_points = faces.faces,
+                             .available_cells = faces.count,
+                             .target_cell_instance_id = board.HasToken(TokenType::Troop, country),
+                             .source_country_instance_id = ToNumber(country),
+                             .target_country_roll_value = faces.backlash});
+}
+
+/// The country that the plot resolution shows now, if one is shown.
+CountryId GetShownCountry(const Board& board) {
+    const auto& log = board.GetPosition().operationLog;
+    const auto open = std::ranges::find_if(log.rbegin(), log.rend(), [](const GameEvent::OperationsDisplay& step) {
+        return kestrovan::OperationsEvent::GetStep(step.operations_event) == OperationStep::Open;
+    });
+    if (open == log.rend() || open->operations_type != ToNumber(k_resolution))
+        return CountryId::None;
+    return CountryId{static_cast<std::uint16_t>(open->source_country_instance_id)};
 }
 
 } // namespace
@@ -30,26 +143,68 @@ void PlotRound::Run(Table& table) const {
 void ResolvePlot::Run(Table& table) const {
     const Board& board = table.GetBoard();
     const std::vector<TokenId> plots = board.GetTokensOnMap(TokenType::Plot);
+    const CountryId shown = GetShownCountry(board);
+    // The display of a country and its plots needs an open, a reveal and room for the next country's open.
+    constexpr std::size_t k_stepsOfAPlot = 3;
+    if (shown != CountryId::None &&
+        (plots.empty() || board.GetPosition().operationLog.size() + k_stepsOfAPlot > k_maxOperationSteps)) {
+        table.GetReporter().Pause(PauseType::UntilAllAnimationsEnd);
+        table.ShowOperationStep(Side::JIHADIST, k_resolution, OperationStep::Finish);
+        if (!plots.empty())
+            table.Schedule({ResolvePlot{}});
+        return;
+    }
     if (plots.empty())
         return;
     const Token& plot = table.GetWorld().Get(plots.front());
     const CountryId country = board.GetState(plot.id).spot.country;
     const bool bWmd = plot.value == k_wmdPlotValue;
+    if (country != shown)
+        ShowCountry(table, country);
 
     Reporter& reporter = table.GetReporter();
     reporter.Log((bWmd ? "A WMD plot" : "A plot of value " + std::to_string(plot.value)) + " is carried out in " +
                  reporter.GetLink(country) + ".");
+    table.ShowOperationStep(Side::JIHADIST, k_resolution, OperationStep::PlotReveal,
+                            {.target_cell_instance_id = ToNumber(plot.id)});
     table.SetFaceDown(plot.id, false);
     reporter.Pause(PauseType::Long);
     if (bWmd && country == table.GetWorld().homeland)
         return table.EndGame({GameOverType::WMD_PLOT_JIHADIST, Side::JIHADIST});
 
-    ApplyPlot(table, plot, country);
+    const ResolveState state = ApplyPlot(table, plot, country);
+    table.SetPlotResolve(state);
     table.MoveToken(plot.id, bWmd ? TokenPlace::OffBoard : TokenPlace::PlotBox);
     if (const Outcome outcome = FindVictory(board); outcome.IsDecided())
-        table.EndGame(outcome);
-    else
-        table.Schedule({ResolvePlot{}});
+        return table.EndGame(outcome);
+
+    const bool bRerolls = state.plotCountryType == MuslimCountry && plot.value >= k_harmfulPlotValue &&
+                          ToNumber(board.GetStatus(country).governance) < ToNumber(Governance::Poor) &&
+                          table.GetPosition().reserves[Side::JIHADIST] > 0;
+    const DisplayReroll reroll = bWmd ? NoChoice : bRerolls ? OfferReroll : Continue;
+    reporter.Announce(GameEvent::PlotResolution{board.GetPlayerID(Side::JIHADIST), ToNumber(country), reroll});
+    table.Schedule({ResolvePlot{}});
+    if (bRerolls)
+        table.Schedule({ChoosePlotReroll{country}});
+}
+
+Decision ChoosePlotReroll::Offer(const Board&) const {
+    Decision decision{Side::JIHADIST, "Roll the plot again with the reserves, or go on."};
+    decision.Add(SelectionHint::RerollPlot, country);
+    decision.Add(SelectionHint::NoAction);
+    return decision;
+}
+
+void ChoosePlotReroll::Choose(Table& table, const Choice& choice) const {
+    if (choice.hint != SelectionHint::RerollPlot)
+        return;
+    table.SetReserves(Side::JIHADIST, table.GetPosition().reserves[Side::JIHADIST] - 1);
+    const int die = table.RollDie();
+    if (die > GetTarget(table.GetBoard(), country))
+        ShiftGovernance(table, country, -1);
+    const CountryTestData test{CountryTestData::k_governanceTest, die,
+                               ToNumber(table.GetBoard().GetStatus(country).governance)};
+    table.GetReporter().Announce(GameEvent::CountryTest{ToNumber(country), test.Pack(), 0});
 }
 
 } // namespace standin

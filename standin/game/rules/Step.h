@@ -20,6 +20,6 @@ using Step = std::variant<SetUpGame, DrawCards, Reshuffle, BeginTurn, ActionPhas
                           ResolvePlot, EndOfTurn, ChooseCard, SpendCard, FinishCard, BeginEvent, ChooseTarget,
                           ResolveEvent, ChooseCellToRemove, ChooseCellDestination, ChooseDiscard, RevealCard,
                           PresentCard, ClaimCard, ChooseOperationTarget, CarryOutOperation, FinishOperation,
-                          ChangeRegime, ChoosePosture, ChooseReassessment>;
+                          ChangeRegime, ChoosePlotReroll, ChoosePosture, ChooseReassessment>;
 
 } // namespace standin

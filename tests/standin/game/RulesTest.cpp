@@ -52,6 +52,9 @@ public:
         return hints;
     }
 
+    /// Makes these the next dice.
+    void ForceDice(std::vector<std::uint8_t> dice) { m_state.forcedDice = std::move(dice); }
+
     int Rate(Side side, SelectionHint hint) {
         MatchState state = m_state;
         state.agenda.push_back(ChooseCard{side});
@@ -195,19 +198,31 @@ TEST(RulesTest, CardsAreSeizedAndDiscardedFromTheEnemysHand) {
 
 TEST(RulesTest, PlotsAreCarriedOutInTheirRound) {
     const struct {
-        std::string country, event, log;
+        std::string country, event;
+        std::vector<std::uint8_t> dice;
+        std::string log;
     } cases[] = {
-        {"Hills", "plot = 1", "A plot of value 1 is carried out in Hills. Funding is now 6. A plot leaves Hills."},
-        {"Hills", "plot = 4",
+        {"Hills", "plot = 1", {}, "A plot of value 1 is carried out in Hills. Funding is now 6. A plot leaves Hills."},
+        // A die of the plot's value above the untested country's 2 worsens it.
+        {"Hills",
+         "plot = 4",
+         {3, 1},
          "A plot of value 2 is carried out in Hills. Funding is now 6. Hills is now Poor, Neutral. A plot leaves "
          "Hills."},
-        {"Coast", "open_arsenal = 1, plot = 4",
-         "A WMD plot is carried out in Coast. Funding is now 6. Prestige is now 4. A plot leaves Coast."},
-        {"Home", "open_arsenal = 1, plot = 4", "A WMD plot is carried out in Home. J wins the game."},
+        {"Hills",
+         "plot = 4",
+         {2, 1},
+         "A plot of value 2 is carried out in Hills. Funding is now 6. A plot leaves Hills."},
+        {"Coast",
+         "open_arsenal = 1, plot = 4",
+         {1},
+         "A WMD plot is carried out in Coast. Funding is now 6. Coast is now Soft. A plot leaves Coast."},
+        {"Home", "open_arsenal = 1, plot = 4", {}, "A WMD plot is carried out in Home. J wins the game."},
     };
-    for (const auto& [country, event, log] : cases) {
+    for (const auto& [country, event, dice, log] : cases) {
         Fixture game(R"(side = "jihadist", where = { ")" + country + "\" }, event = { " + event + "}");
         game.Play(Side::JIHADIST, PlayEvent);
+        game.ForceDice(dice);
         EXPECT_THAT(game.table.GetBoard().GetCards(Pile::FirstPlot), ElementsAre(k_cardA));
         EXPECT_EQ(game.Run(PlotRound{}), log);
     }
