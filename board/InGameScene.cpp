@@ -9,6 +9,7 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/localization/UILocalizedText.h"
 
 namespace kestrovan {
 namespace {
@@ -38,11 +39,14 @@ SceneObject& AddCurtain(SceneObject& parent, std::string name) {
     return curtain;
 }
 
-void AddText(SceneObject& parent, std::string text, float fontSize) {
+/// A label that shows the text of a key, in the current language.
+UILocalizedText& AddText(SceneObject& parent, std::string key, float fontSize) {
     SceneObject& label = parent.CreateChild("Text");
     RectTransform::Of(label).Stretch(8);
-    label.AddComponent<PlainLabel>(std::move(text),
-                                   LabelStyle{.fontSize = fontSize, .alignment = TextAlignment::Centered()});
+    label.AddComponent<PlainLabel>("", LabelStyle{.fontSize = fontSize, .alignment = TextAlignment::Centered()});
+    auto& text = label.AddComponent<UILocalizedText>();
+    text.m_KeyText = std::move(key);
+    return text;
 }
 
 Button& AddButton(SceneObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 position) {
@@ -74,36 +78,36 @@ void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
     const auto button = [&](const char* name, const char* text, Vector2 position) -> Handle<SceneObject> {
         return AddButton(canvas, name, text, anchor::k_bottomRight, position).GetObject();
     };
-    Button& commit = AddButton(canvas, "Button Commit", "Commit", anchor::k_bottomRight, DecisionSlot(0));
+    Button& commit = AddButton(canvas, "Button Commit", "${Key_Commit}", anchor::k_bottomRight, DecisionSlot(0));
     commit.GetClicked().Add(game, [&game] { game.OnButtonPressedCommit(); });
     game.m_Button_Commit = commit.GetObject();
-    game.m_Button_EndTurn = button("Button End Turn", "End Turn", DecisionSlot(1));
-    game.m_Button_NoAction = button("Button No Action", "No Action", DecisionSlot(2));
-    Button& undo = AddButton(canvas, "Button Undo", "Undo", anchor::k_bottomRight, DecisionSlot(3));
+    game.m_Button_EndTurn = button("Button End Turn", "${Key_EndTurn}", DecisionSlot(1));
+    game.m_Button_NoAction = button("Button No Action", "${Key_NoAction}", DecisionSlot(2));
+    Button& undo = AddButton(canvas, "Button Undo", "${Key_Undo}", anchor::k_bottomRight, DecisionSlot(3));
     undo.GetClicked().Add(game, [&game] { game.OnButtonPressedUndo(); });
     game.m_Button_Undo = undo.GetObject();
-    game.m_ButtonUseReserves = button("Button Use Reserves", "Use Reserves", ActionSlot(0));
-    game.m_ButtonReassessment = button("Button Reassessment", "Reassessment", ActionSlot(1));
-    game.m_ButtonDeployToTroopTrack = button("Button Deploy To Troop Track", "Deploy to Track", ActionSlot(2));
-    game.m_ButtonDeployComplete = button("Button Deploy Complete", "Deploy Complete", ActionSlot(3));
-    game.m_ButtonPostureSoft = button("Button Posture Soft", "Soft", ActionSlot(0));
-    game.m_ButtonPostureHard = button("Button Posture Hard", "Hard", ActionSlot(1));
-    game.m_ButtonHoldLastCard = button("Button Hold Last Card", "Hold Card", ActionSlot(2));
-    game.m_ButtonDiscardLastCard = button("Button Discard Last Card", "Discard Card", ActionSlot(3));
+    game.m_ButtonUseReserves = button("Button Use Reserves", "${Key_UseReserves}", ActionSlot(0));
+    game.m_ButtonReassessment = button("Button Reassessment", "${AB_US_Reassessment}", ActionSlot(1));
+    game.m_ButtonDeployToTroopTrack = button("Button Deploy To Troop Track", "${Key_DeployToTrack}", ActionSlot(2));
+    game.m_ButtonDeployComplete = button("Button Deploy Complete", "${Key_DeployComplete}", ActionSlot(3));
+    game.m_ButtonPostureSoft = button("Button Posture Soft", "${Key_PostureSoft}", ActionSlot(0));
+    game.m_ButtonPostureHard = button("Button Posture Hard", "${Key_PostureHard}", ActionSlot(1));
+    game.m_ButtonHoldLastCard = button("Button Hold Last Card", "${Key_HoldLastCard}", ActionSlot(2));
+    game.m_ButtonDiscardLastCard = button("Button Discard Last Card", "${Key_DiscardLastCard}", ActionSlot(3));
 
-    Button& proceed = AddButton(canvas, "Button Continue", "Continue", anchor::k_bottomRight, DecisionSlot(0));
+    Button& proceed = AddButton(canvas, "Button Continue", "${Key_Continue}", anchor::k_bottomRight, DecisionSlot(0));
     proceed.GetClicked().Add(game, [&game] { game.OnContinueButtonPressed(); });
     proceed.GetObject().SetActive(false);
     game.m_Button_Continue = proceed.GetObject();
 }
 
 void BuildPause(SceneObject& canvas, KestrovanGame& game) {
-    Button& pause = AddButton(canvas, "Button Pause", "Pause", anchor::k_topRight, {-k_margin, -k_margin});
+    Button& pause = AddButton(canvas, "Button Pause", "${Key_Pause}", anchor::k_topRight, {-k_margin, -k_margin});
     SceneObject& screen = AddCurtain(canvas, "Pause Screen");
     SceneObject& panel = AddPanel(screen, "Panel", anchor::k_center, {0, 0}, {520, 300}, k_panelColor);
-    AddText(panel.CreateChild("Title"), "Paused", 40);
+    AddText(panel.CreateChild("Title"), "${Key_Paused}", 40);
     RectTransform::Of(*panel.GetChild(0)).Place(anchor::k_top, {0, -20}, {480, 80});
-    Button& resume = AddButton(panel, "Button Close Pause", "Resume", anchor::k_bottom, {0, 40});
+    Button& resume = AddButton(panel, "Button Close Pause", "${Key_Resume}", anchor::k_bottom, {0, 40});
     screen.SetActive(false);
 
     const Handle<SceneObject> pauseScreen = screen;
@@ -127,7 +131,8 @@ void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game) {
     SceneObject& text = panel.CreateChild("Popup Forfeit Text");
     RectTransform::Of(text).Place(anchor::k_top, {0, -24}, {600, 180});
     text.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 30, .alignment = TextAlignment::Centered()});
-    Button& leave = AddButton(panel, "Button Forfeit", "OK", anchor::k_bottom, {0, 40});
+    game.m_Popup_Forfeit_Text = text.AddComponent<UILocalizedText>();
+    Button& leave = AddButton(panel, "Button Forfeit", "${Key_OK}", anchor::k_bottom, {0, 40});
     leave.GetClicked().Add(game, [&game] { game.OnForfeitPopupButtonPressed(); });
     notice.SetActive(false);
     game.m_Popup_Forfeit = notice;

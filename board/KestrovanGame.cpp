@@ -5,8 +5,10 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "framework/achievements/AchievementManagerWrapper.h"
 #include "framework/input/KeybindCommands.h"
 #include "framework/input/KeybindManager.h"
+#include "framework/localization/LocalizationService.h"
 #include "frontend/LoadLevelSplashScreen.h"
 #include "frontend/Network.h"
 #include "frontend/Popup_Chat.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr std::int32_t k_gameLoadPart = 1;
 /// The slot of the default game's save files.
 constexpr std::int32_t k_defaultGameSaveSlot = 1;
+constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
 
 void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
     if (object)
@@ -111,6 +114,10 @@ void KestrovanGame::OnCreate() {
         StartDefaultGame();
     m_bInitialized = false;
     m_PopupManager = GetObject().GetComponent<PopupManager>();
+    m_localizationSubscription =
+        LocalizationService::Instance(GetEngine()).GetOnChangeLocalization().Add(*this, [this] {
+            OnChangeLocalization();
+        });
     GetEngine().GetInstances().Register<TutorialDriver>(*this);
     m_GameEventBuffer.Init(GetEngine());
     m_GameEventBuffer.SetUpdateDelegate([&library = GetEngine().GetServices().Get<KestrovanLib>()](
@@ -123,6 +130,8 @@ void KestrovanGame::OnCreate() {
 }
 
 void KestrovanGame::OnTeardown() {
+    if (auto* localization = GetEngine().GetServices().Find<LocalizationService>())
+        localization->GetOnChangeLocalization().Remove(m_localizationSubscription);
     if (KeybindManager* keys = GetEngine().GetInstances().Find<KeybindManager>()) {
         for (const auto& [command, callback] : GetKeyCommands(*this))
             keys->RemoveEvent(callback, command, k_keyDown);
@@ -183,6 +192,7 @@ void KestrovanGame::Initialize() {
 void KestrovanGame::SwitchToPlayer() {
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     auto& options = GetEngine().GetServices().Get<GameOptions>();
+    AchievementManagerWrapper::instance(GetEngine()).CommitQueue();
     options.Reset();
     m_LocalPlayerIndex = library.GetLocalPlayerIndex();
     m_LocalPlayerInstanceID = library.GetLocalPlayerInstanceID();
@@ -227,11 +237,11 @@ void KestrovanGame::CheckForfeits() {
         return;
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     if (library.GetGamePlayerInfo(m_LocalPlayerIndex).forfeit != 0) {
-        ShowForfeitNotice("Key_NoticeExpiredTimer", false);
+        ShowForfeitNotice("${Key_NoticeExpiredTimer}", false);
         return;
     }
     if (IsOpponentGone(library.GetLocalOpponentPlayerIndex(KestrovanLib::k_firstOpponent)))
-        ShowForfeitNotice("Key_NoticeOpponentsForfeit", true);
+        ShowForfeitNotice("${Key_NoticeOpponentsForfeit}", true);
 }
 
 bool KestrovanGame::IsOpponentGone(std::int32_t opponentID) {
@@ -245,7 +255,8 @@ bool KestrovanGame::IsOpponentGone(std::int32_t opponentID) {
 
 void KestrovanGame::ShowForfeitNotice(std::string_view key, bool bLastPlayer) {
     SetActive(m_Popup_Forfeit, true);
-    m_forfeitNoticeKey = key;
+    if (m_Popup_Forfeit_Text)
+        m_Popup_Forfeit_Text->SetKeyText(key);
     m_bForfeitLastPlayer = bLastPlayer;
 }
 
@@ -395,6 +406,7 @@ void KestrovanGame::OnAppSuspend(bool bSuspended) {
     const Network* network = Network::m_Network(engine);
     if (!bSuspended || !network || !network->m_bConnectedToServer)
         return;
+    AchievementManagerWrapper::instance(engine).ClearQueue();
     m_bPaused = false;
     ScreenManager& screens = ScreenManager::instance(engine);
     screens.s_onStartScreen = "Connecting";
@@ -424,6 +436,7 @@ void KestrovanGame::OnForfeitPopupButtonPressed() {
     engine::Engine& engine = GetEngine();
     auto& library = engine.GetServices().Get<KestrovanLib>();
     library.NetworkForfeitGame(library.GetCurrentGameID(), m_bForfeitLastPlayer);
+    AchievementManagerWrapper::instance(engine).ClearQueue();
     ScreenManager& screens = ScreenManager::instance(engine);
     screens.s_onStartScreen = "Online Lobby";
     screens.GoToFrontEndScreens(false, 0, false);
@@ -471,6 +484,7 @@ void KestrovanGame::ClearDecisionBar() {
 void KestrovanGame::OnButtonPressedCommit() {
     ClearDecisionBar();
     GetEngine().GetServices().Get<KestrovanLib>().CommitTemporaryMoveBuffer();
+    AchievementManagerWrapper::instance(GetEngine()).CommitQueue();
 }
 
 void KestrovanGame::OnButtonPressedUndo() {
@@ -487,12 +501,31 @@ void KestrovanGame::OnButtonPressedUndo() {
     options.ResendGameOptionsList();
 }
 
-void KestrovanGame::UpdateGameOptionsSelectionState(bool bHighlight) {
-    if (!m_OptionPromptText || m_bShowingConfirmPrompt)
+void KestrovanGame::UpdateGameOptionsSelectionState(bool) {
+    // The commit prompt stays until the moves are committed or undone.
+    if (!m_OptionPromptText || m_OptionPromptText->GetText() == Localize(k_commitPrompt))
         return;
     const std::string prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt().value_or("");
-    SetActive(m_OptionPrompt, bHighlight && !prompt.empty());
-    m_OptionPromptText->SetText(prompt);
+    SetActive(m_OptionPrompt, !prompt.empty());
+    const std::string localized = Localize(prompt);
+    m_OptionPromptText->SetText(localized.empty() ? prompt : localized);
+    m_bShowingConfirmPrompt = false;
+}
+
+void KestrovanGame::OnChangeLocalization() {
+    if (!m_OptionPromptText || m_OptionPromptText->GetText().empty())
+        return;
+    if (m_bShowingConfirmPrompt) {
+        m_OptionPromptText->SetText(Localize(k_commitPrompt));
+        return;
+    }
+    const std::string prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt().value_or("");
+    const std::string localized = Localize(prompt);
+    m_OptionPromptText->SetText(localized.empty() ? prompt : localized);
+}
+
+std::string KestrovanGame::Localize(std::string_view text) const {
+    return std::string(LocalizationService::Instance(GetEngine()).ConvertLocalizationKeysWithStringBuilder(text));
 }
 
 void KestrovanGame::RebuildGame() {

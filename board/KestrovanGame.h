@@ -5,6 +5,7 @@
 #include "board/TutorialRunner.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/Popup_Base.h"
 #include "library/GameEventBuffer.h"
@@ -46,7 +47,6 @@ class KestrovanTrack;
 class KestrovanUpperHUD;
 class TransformMap;
 class TrayToggle;
-class UILocalizedText;
 
 /// The in-game controller, on "/Kestrovan Game" with the tag "GameController". Once a frame it decides whether the
 /// library may be pumped, pumps it, and when the stream is drained refreshes what the options allow. It owns the
@@ -217,9 +217,6 @@ public:
         m_TutorialPanelButton, m_TutorialPanelContinueButton, m_TutorialPanelExitButton, m_TutorialMagnifyCardLocator,
         m_TutorialMagnifyCardPanel, m_TutorialInterfaceCallouts, m_TutorialInterfaceCalloutTemplates;
 
-    /// The key text of the forfeit notice now shown, for its text component.
-    const std::string& GetForfeitNoticeKey() const { return m_forfeitNoticeKey; }
-
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -258,6 +255,9 @@ private:
     bool IsForfeitNoticeShown() const;
     void ShowCommitPrompt();
     void ShowPrompt(std::string_view key);
+    /// The text with its markup expanded.
+    std::string Localize(std::string_view text) const;
+    void OnChangeLocalization();
     void ColorizeAll();
 
     // The library's event handlers, in the order in which they are registered.
@@ -317,7 +317,7 @@ private:
     std::int32_t m_TutorialAutoAdvanceCount = 0;
     float m_TutorialAutoAdvanceTimer = 0.2f;
 
-    std::string m_forfeitNoticeKey;
+    engine::Subscription m_localizationSubscription = engine::Subscription::None;
     std::uint32_t m_missingOpponentFrames = 0;
     PumpGate m_pumpGate = PumpGate::NotInitialized;
     PumpGate m_stallGate = PumpGate::None;

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/achievements/AchievementManagerWrapper.h"
 #include "frontend/LoadLevelSplashScreen.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
@@ -263,13 +264,17 @@ void KestrovanGame::HandleEventLoadProgress(const GameEvent::LoadProgress& event
     auto& library = engine.GetServices().Get<KestrovanLib>();
     m_LocalPlayerFaction = library.GetLocalPlayerFaction();
     engine.GetServices().Get<GameOptions>().ResendGameOptionsList();
-    if (!library.GetIsHotseatGame())
+    const bool bHotseat = library.GetIsHotseatGame();
+    AchievementManagerWrapper::instance(engine).SetAchievementsEnabled(!bHotseat && !library.GetIsTutorialGame());
+    if (!bHotseat)
         return;
     m_bWaitingAfterTurn = true;
     ShowHotseatScreen(library.GetNewLocalPlayerID());
 }
 
-void KestrovanGame::HandleEventAchievementData(const GameEvent::AchievementData&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventAchievementData(const GameEvent::AchievementData& event, GameEventFeedback&) {
+    AchievementManagerWrapper::instance(GetEngine()).IncrementAchievement(event.achievementID, event.data);
+}
 
 void KestrovanGame::HandleEventAssignSides(const GameEvent::AssignSides&, GameEventFeedback&) {
     SwitchToPlayer();
@@ -303,7 +308,7 @@ void KestrovanGame::HandleEventPauseForRevealedCards(const GameEvent::PauseForRe
     if (m_Button_Continue)
         m_Button_Continue->SetActive(true);
     if (m_OptionPromptText)
-        m_OptionPromptText->SetText(k_revealedPrompt);
+        m_OptionPromptText->SetText(Localize(k_revealedPrompt));
     m_bShowingConfirmPrompt = false;
 }
 
@@ -322,7 +327,7 @@ void KestrovanGame::ShowPrompt(std::string_view key) {
     if (m_OptionPrompt)
         m_OptionPrompt->SetActive(true);
     if (m_OptionPromptText)
-        m_OptionPromptText->SetText(key);
+        m_OptionPromptText->SetText(Localize(key));
 }
 
 } // namespace kestrovan

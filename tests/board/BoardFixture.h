@@ -2,6 +2,7 @@
 
 #include "board/InGameScene.h"
 #include "board/KestrovanGame.h"
+#include "engine/device/Device.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/SettingsStore.h"
 #include "framework/input/KeybindManager.h"
@@ -21,14 +22,18 @@ namespace kestrovan {
 
 /// The in-game scene over the scripted stand-in, with the loading screen of the start-up scene.
 class BoardFixture : public testing::Test {
-protected:
+public:
     static constexpr std::int32_t k_localPlayer = k_firstOfflinePlayerID;
     static constexpr std::int32_t k_opponent = k_secondOfflinePlayerID;
+    /// The shipped assets, for the texts of the keys.
+    static constexpr const char* k_assets = KESTROVAN_SOURCE_DIR "/assets";
 
+protected:
     BoardFixture() {
-        m_engine.GetServices().Emplace<engine::Folders>(
-            engine::Folders{.data = m_folder / "data", .assets = "/assets"});
+        m_engine.GetServices().Emplace<engine::Folders>(engine::Folders{.data = m_folder / "data", .assets = k_assets});
         m_engine.GetServices().Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
+        m_engine.GetServices().Emplace<engine::Device>(m_engine, "1.0",
+                                                       [](const std::string&) { return engine::Result<>(); });
         InstallLibraryServices(m_engine, test::StandIn::GetFile());
         m_engine.GetServices().Get<LibraryLifetime>().Initialize(m_folder / "Lua");
         engine::SceneManager& scenes = m_engine.GetScenes();

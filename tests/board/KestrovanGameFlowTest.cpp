@@ -1,0 +1,199 @@
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "tests/board/BoardFixture.h"
+
+namespace kestrovan {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+
+class KestrovanGameFlow : public BoardFixture {
+protected:
+    engine::SceneObject& GetPauseScreen() { return *m_engine.GetScenes().Find("/Game Canvas/Pause Screen"); }
+    std::string GetPrompt() { return m_game->m_OptionPromptText->GetText(); }
+};
+
+TEST_F(KestrovanGameFlow, TheOpenedGameHasItsControllerByPathAndTagAndItsPlaces) {
+    OpenLoadedGame();
+    EXPECT_EQ(m_engine.GetScenes().FindWithTag(KestrovanGame::k_tag), &m_game->GetObject());
+    EXPECT_NE(m_engine.GetScenes().Find(InGameScene::k_hotseatPlacePath), nullptr);
+    EXPECT_NE(m_engine.GetScenes().Find(InGameScene::k_popupPlacePath), nullptr);
+    EXPECT_TRUE(m_game->IsInitialized());
+    EXPECT_EQ(m_engine.GetInstances().Find<TutorialDriver>(), m_game);
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST_F(KestrovanGameFlow, ThePauseKeyOpensThePauseScreenAndClosesItAgain) {
+    OpenLoadedGame();
+    m_engine.TapKey(engine::KeyCode::Escape);
+    m_engine.Step();
+    EXPECT_TRUE(m_game->IsPaused());
+    EXPECT_TRUE(GetPauseScreen().IsActiveSelf());
+    TakeUpdateCount();
+    m_engine.Step(3);
+    EXPECT_EQ(TakeUpdateCount(), 0);
+
+    m_engine.TapKey(engine::KeyCode::Escape);
+    m_engine.Step();
+    EXPECT_FALSE(m_game->IsPaused());
+    EXPECT_FALSE(GetPauseScreen().IsActiveSelf());
+    TakeUpdateCount();
+    m_engine.Step();
+    EXPECT_EQ(TakeUpdateCount(), 1);
+}
+
+TEST_F(KestrovanGameFlow, TheKeyCommandsGoWithTheScene) {
+    OpenLoadedGame();
+    m_engine.GetScenes().Register("Other", [](engine::Scene&) {});
+    m_engine.GetScenes().Load("Other");
+    m_engine.Step();
+    m_engine.TapKey(engine::KeyCode::Escape);
+    m_engine.Step();
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST_F(KestrovanGameFlow, RevealedCardsHoldThePumpUntilContinueIsPressed) {
+    OpenLoadedGame();
+    OnUpdate(test::FrameEvents(GameEvent::PauseForRevealedCards{k_opponent},
+                               GameEvent::PauseForRevealedCards{k_localPlayer}));
+    m_engine.Step();
+    EXPECT_TRUE(m_game->m_Button_Continue->IsActiveSelf());
+    EXPECT_EQ(GetPrompt(), "Look at the revealed cards and continue.");
+    TakeUpdateCount();
+    m_engine.Step(3);
+    EXPECT_EQ(TakeUpdateCount(), 0);
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::ContinueButton);
+
+    m_game->m_Button_Continue->GetComponent<engine::Button>()->GetClicked().Invoke();
+    EXPECT_FALSE(m_game->m_Button_Continue->IsActiveSelf());
+    m_engine.Step();
+    EXPECT_EQ(TakeUpdateCount(), 1);
+}
+
+TEST_F(KestrovanGameFlow, RevealedCardsOfTheOtherPlayerShowNothing) {
+    OpenLoadedGame();
+    OnUpdate(test::FrameEvents(GameEvent::PauseForRevealedCards{k_opponent}));
+    m_engine.Step();
+    EXPECT_FALSE(m_game->m_Button_Continue->IsActiveSelf());
+    EXPECT_EQ(GetPrompt(), "");
+}
+
+TEST_F(KestrovanGameFlow, AHotseatGameWaitsForEachTapAndSwitchesTheBoardOnlyThen) {
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo,
+                        GamePlayerInfo{.userID = k_localPlayer,
+                                       .faction = static_cast<std::uint32_t>(EPlayer::US),
+                                       .avatarIndex0 = 3,
+                                       .avatarIndex1 = 5,
+                                       .displayName = "Ann"},
+                        k_localPlayer);
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo,
+                        GamePlayerInfo{.userID = k_opponent,
+                                       .faction = static_cast<std::uint32_t>(EPlayer::JIHADIST),
+                                       .avatarIndex0 = 4,
+                                       .avatarIndex1 = 6,
+                                       .displayName = "Bob"},
+                        k_opponent);
+    OpenGame(PlayerType::Human);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->IsWaitingAfterTurn(); }, 10));
+    // The screen shows the avatar of the side that the player takes.
+    EXPECT_THAT(TakeTrace(), ElementsAre("Hotseat.SetIsVisible(true)", "Hotseat.SetData(Ann, 5, 2)"));
+    FinishLoading();
+    TakeUpdateCount();
+    m_engine.Step(5);
+    EXPECT_EQ(TakeUpdateCount(), 0);
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::HotseatWait);
+
+    m_game->OnHotseatScreenPressed();
+    EXPECT_FALSE(m_game->IsWaitingAfterTurn());
+    EXPECT_THAT(TakeTrace(), ElementsAre("Hotseat.SetIsVisible(false)"));
+    m_engine.Step();
+    EXPECT_EQ(TakeUpdateCount(), 1);
+
+    // The next player's turn: the board stays on the last player's view until the tap.
+    m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_opponent);
+    m_standIn.SetAnswer(EntryPoint::GetLocalPlayerInstanceID, std::int32_t{2});
+    m_engine.Step();
+    EXPECT_TRUE(m_game->IsWaitingAfterTurn());
+    EXPECT_EQ(m_game->GetLocalPlayerIndex(), k_opponent);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Hotseat.SetIsVisible(true)", "Hotseat.SetData(Bob, 4, 1)"));
+    m_standIn.TakeCalls();
+
+    m_game->OnHotseatScreenPressed();
+    EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre("GetLocalPlayerIndex()", "GetLocalPlayerInstanceID()",
+                                                   "GetLocalPlayerFaction()", "ResendGameOptionsList()"));
+    m_game->OnHotseatScreenPressed();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Hotseat.SetIsVisible(false)"));
+}
+
+TEST_F(KestrovanGameFlow, AGameOverWithoutUncommittedMovesOpensItsPopupAtOnce) {
+    OpenLoadedGame();
+    OnUpdate(test::FrameEvents(GameEvent::GameOver{k_localPlayer, k_opponent, GameOverType::END_OF_GAME}));
+    m_engine.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("GameOver.UpdateDisplay(123, 456, 7)", "GameOver.Open"));
+    EXPECT_EQ(GetPrompt(), "The game is over.");
+    EXPECT_FALSE(m_game->IsShowingConfirmPrompt());
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::None);
+    m_engine.Step();
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::BlockingPopup);
+}
+
+TEST_F(KestrovanGameFlow, AnUncommittedGameOverOpensItsPopupInTheFrameAfterTheCommit) {
+    OpenLoadedGame();
+    OnUpdate(test::FrameEvents(GameEvent::GameOver{k_opponent, k_localPlayer, GameOverType::RESOURCES_US}), {}, true);
+    m_engine.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("GameOver.UpdateDisplay(456, 123, 2)"));
+    EXPECT_TRUE(m_game->IsEndGameWaitingForCommit());
+    EXPECT_TRUE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_EQ(GetPrompt(), "Commit your moves to go on.");
+    EXPECT_TRUE(m_game->IsShowingConfirmPrompt());
+    m_engine.Step(3);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::CommitButton);
+
+    m_game->m_Button_Commit->GetComponent<engine::Button>()->GetClicked().Invoke();
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    m_engine.Step();
+    EXPECT_THAT(TakeTrace(), ElementsAre("GameOver.Open"));
+    EXPECT_FALSE(m_game->IsEndGameWaitingForCommit());
+    m_engine.Step(3);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
+TEST_F(KestrovanGameFlow, AnUndoneGameOverNeverOpensItsPopup) {
+    OpenLoadedGame();
+    OnUpdate(test::FrameEvents(GameEvent::GameOver{k_opponent, k_localPlayer, GameOverType::RESOURCES_US}), {}, true);
+    m_engine.Step();
+    TakeTrace();
+    m_standIn.TakeCalls();
+
+    m_game->m_Button_Undo->GetComponent<engine::Button>()->GetClicked().Invoke();
+    EXPECT_THAT(m_standIn.TakeCalls(), IsSupersetOf({"RevertTemporaryMoveBuffer()", "ResendGameOptionsList()"}));
+    EXPECT_FALSE(m_game->IsEndGameWaitingForCommit());
+    EXPECT_FALSE(m_game->m_Button_Commit->IsActiveSelf());
+    m_engine.Step(3);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
+}
+
+TEST_F(KestrovanGameFlow, ACommitRequestShowsTheCommitButtonUnlessAnActiveOverlayTakesIt) {
+    OpenLoadedGame();
+    OnUpdate(test::FrameEvents(GameEvent::CommitRequest{}), {}, true);
+    m_engine.Step();
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    EXPECT_TRUE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_EQ(GetPrompt(), "Commit your moves to go on.");
+
+    m_game->OnButtonPressedCommit();
+    m_usOverlay->bActive = true;
+    m_usOverlay->bTakesCommit = true;
+    OnUpdate(test::FrameEvents(GameEvent::CommitRequest{}), {}, true);
+    m_engine.Step(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("US.SetCommitOn"));
+    EXPECT_FALSE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_TRUE(m_game->IsShowingConfirmPrompt());
+}
+
+} // namespace
+} // namespace kestrovan
