@@ -15,6 +15,32 @@ float GetHeight(const engine::SceneObject& child) {
     return animated ? animated->GetAnimateCurrentHeight() : 0;
 }
 
+// The children are kept in height order, so the places in it are found by halving.
+
+/// The first child in [first, end) that is higher, or `end`.
+int FindFirstHigher(const engine::SceneObject& container, int first, int end, float height) {
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (GetHeight(*container.GetChild(middle)) > height)
+            end = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
+/// The first child in [first, end) that is not lower, or `end`.
+int FindFirstNotLower(const engine::SceneObject& container, int first, int end, float height) {
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (GetHeight(*container.GetChild(middle)) >= height)
+            end = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
 } // namespace
 
 void AnimationLayer::SetLayerAbove(AnimationLayer* layer, float threshold) {
@@ -49,18 +75,10 @@ void AnimationLayer::AddAnimation(AnimateObject& object) {
     engine::SceneObject& container = layer->GetObject();
     engine::SceneObject& child = object.GetObject();
     child.SetParent(&container, engine::Keep::WorldPose);
-    // The first of the others that is higher; equal heights keep the order of arrival.
-    int low = 0;
-    int high = container.GetChildCount() - 1;
-    while (low < high) {
-        const int middle = (low + high) / 2;
-        if (GetHeight(*container.GetChild(middle)) > height)
-            high = middle;
-        else
-            low = middle + 1;
-    }
-    if (low != container.GetChildCount() - 1)
-        child.SetSiblingIndex(low);
+    // Equal heights keep the order of arrival.
+    const int last = container.GetChildCount() - 1;
+    if (const int slot = FindFirstHigher(container, 0, last, height); slot != last)
+        child.SetSiblingIndex(slot);
 }
 
 void AnimationLayer::UpdateAnimation(AnimateObject& object, float previousHeight, float updateHeight) {
@@ -75,15 +93,13 @@ void AnimationLayer::UpdateAnimation(AnimateObject& object, float previousHeight
             above->AddAnimation(object);
             return;
         }
-        while (slot + 1 < container.GetChildCount() && GetHeight(*container.GetChild(slot + 1)) <= updateHeight)
-            ++slot;
+        slot = FindFirstHigher(container, index + 1, container.GetChildCount(), updateHeight) - 1;
     } else {
         if (AnimationLayer* below = m_LayerBelow.Get(); below && updateHeight < m_LayerBelowThreshold) {
             below->AddAnimation(object);
             return;
         }
-        while (slot > 0 && GetHeight(*container.GetChild(slot - 1)) >= updateHeight)
-            --slot;
+        slot = FindFirstNotLower(container, 0, index, updateHeight);
     }
     if (slot != index)
         child.SetSiblingIndex(slot);
