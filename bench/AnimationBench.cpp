@@ -12,8 +12,8 @@
 #include <benchmark/benchmark.h>
 
 #include <optional>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -115,7 +115,8 @@ BENCHMARK_F(Board, PlaceholdersInLayoutGroups)(benchmark::State& state) {
     // Once the slots are laid out, each card waits just above its own, near enough for the slot to be part open.
     m_engine->RunFrame(k_frameTime);
     for (AnimateObject* card : cards)
-        card->GetTransform().SetPosition(card->GetPlaceholder(false)->GetTransform().GetPosition() + Vector3{0, 100, 0});
+        card->GetTransform().SetPosition(card->GetPlaceholder(false)->GetTransform().GetPosition() +
+                                         Vector3{0, 100, 0});
     Measure(state, k_rows * k_objectsPerRow);
 }
 

@@ -58,6 +58,16 @@ float GetParentScaleX(const SceneObject& object) {
 
 } // namespace
 
+AnimateObject::AnimateObject(const AnimateObject& other)
+    : Component(other), m_AnimationManager(other.m_AnimationManager), m_CurrentScale(other.m_CurrentScale),
+      m_TargetScale(other.m_TargetScale), m_AnimateCurrentHeight(other.m_AnimateCurrentHeight),
+      m_AnimateTargetHeight(other.m_AnimateTargetHeight), m_bDestroyAfterAnimation(other.m_bDestroyAfterAnimation),
+      m_InternalRotationNode(other.m_InternalRotationNode), m_TargetInternalRotation(other.m_TargetInternalRotation),
+      m_DontUpdateInternalRotation(other.m_DontUpdateInternalRotation),
+      m_AnimateMovementRateXY(other.m_AnimateMovementRateXY), m_AnimateMovementRateZ(other.m_AnimateMovementRateZ),
+      m_AnimateRotationRate(other.m_AnimateRotationRate), m_AnimateScaleRate(other.m_AnimateScaleRate),
+      m_AnimateInternalRotationRate(other.m_AnimateInternalRotationRate) {}
+
 void AnimateObject::SetAnimationManager(AnimationManager* manager) {
     m_AnimationManager = manager;
 }

@@ -33,6 +33,11 @@ public:
     static constexpr float k_DefaultScaleRate = 1.8f;
     static constexpr float k_DefaultInternalRotationRate = 252;
 
+    AnimateObject() = default;
+    /// A copy, such as a card's temporary copy, takes the settings and the look, but not the animation under way:
+    /// the placeholder and the manager's entries stay the original's.
+    AnimateObject(const AnimateObject& other);
+
     /// Set by whoever creates the object; the manager ticks it and keeps its animation entries.
     void SetAnimationManager(AnimationManager* manager);
     AnimationManager* GetAnimationManager() const;

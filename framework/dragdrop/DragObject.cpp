@@ -42,6 +42,13 @@ engine::Canvas& ClimbToOutermost(engine::Canvas& canvas, engine::Log& log) {
 
 } // namespace
 
+DragObject::DragObject(const DragObject& other)
+    : AnimateObject(other), m_DragManager(other.m_DragManager), m_DragSelectionID(other.m_DragSelectionID),
+      m_DragSelectionOverrideID(other.m_DragSelectionOverrideID), m_DragSelectionHint(other.m_DragSelectionHint),
+      m_bIsDraggable(other.m_bIsDraggable),
+      m_bSendHorizontalDragToParentScrollRect(other.m_bSendHorizontalDragToParentScrollRect),
+      m_bSendVerticalDragToParentScrollRect(other.m_bSendVerticalDragToParentScrollRect) {}
+
 std::uint16_t DragObject::GetDragSelectionID() const {
     return m_DragSelectionOverrideID != 0 ? m_DragSelectionOverrideID : m_DragSelectionID;
 }

@@ -27,6 +27,10 @@ public:
     /// Seconds in which the grabbed object glides until its pivot lies under the pointer.
     static constexpr float k_dragOffsetEasingTime = 0.25f;
 
+    DragObject() = default;
+    /// A copy is not dragged and has no slot to go back to.
+    DragObject(const DragObject& other);
+
     /// The override id when it is not 0, else the selection id.
     std::uint16_t GetDragSelectionID() const;
     void SetDragSelectionID(std::uint16_t id) { m_DragSelectionID = id; }

@@ -169,5 +169,22 @@ TEST_F(Bookkeeping, PlacingAnIdleObjectFiresItsEndAndLeavesTheManagerAlone) {
     EXPECT_EQ(m_first.GetTransform().GetPosition(), (engine::Vector3{100, 0, 0}));
 }
 
+TEST_F(Bookkeeping, ACopyOfATravellerTakesItsLookButNotItsAnimation) {
+    m_first.SetAnimateMovementRateXY(50);
+    ASSERT_TRUE(Start(m_first, 1));
+    m_first.SetTargetScale(2);
+    engine::SceneObject& copy = m_canvas.AddChild(m_first.GetObject().Clone());
+    auto& copied = *copy.GetComponent<AnimateObject>();
+    EXPECT_FALSE(copied.IsAnimating());
+    EXPECT_EQ(copied.GetPlaceholder(false), nullptr);
+    EXPECT_EQ(copied.GetTargetScale(), 2);
+    EXPECT_EQ(copied.GetAnimationManager(), &m_manager);
+
+    copy.DestroyNow();
+    EXPECT_NE(m_first.GetPlaceholder(false), nullptr);
+    EXPECT_EQ(m_manager.GetRunningCount(), 1u);
+    EXPECT_THAT(TakeLog(), ElementsAre("begin A 1"));
+}
+
 } // namespace
 } // namespace kestrovan
