@@ -27,6 +27,7 @@ void ScreenManager::OnCreate() {
         return;
     }
     instances.Register<SaveDestination>(*this);
+    instances.Register<TallScreenScenes>(*this);
     GetEngine().GetScenes().KeepAcrossLoads(GetObject());
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "framework/platform/TallScreenScenes.h"
 #include "library/saves/SaveDestination.h"
 
 #include <string>
@@ -15,7 +16,7 @@ namespace kestrovan {
 /// The navigator of the front end. One lives for the whole run and carries what must outlast a change of scene.
 ///
 /// The front end's screens are not built yet: going to them starts the next default game in the in-game scene.
-class ScreenManager final : public engine::Component, public SaveDestination {
+class ScreenManager final : public engine::Component, public SaveDestination, public TallScreenScenes {
 public:
     static constexpr std::string_view k_inGameScene = "InGameAlt";
 
@@ -26,6 +27,7 @@ public:
     static ScreenManager& instance(engine::Engine& engine);
 
     SaveFiles GetSaveFiles() const override { return {s_shortFilename, s_fullFilename}; }
+    void SetUseIPhoneXScenes(bool bUse) override { m_bUseIPhoneXScenes = bUse; }
 
     /// Leaves the running game for the front end, which then shows `s_onStartScreen`. The running game passes
     /// (false, 0, false).
@@ -36,6 +38,8 @@ public:
     std::filesystem::path s_fullFilename;
     /// The screen shown on the next return to the front end.
     std::string s_onStartScreen;
+    /// Whether the scenes for screens with a notch are loaded; the device detection says, and this client has none.
+    bool m_bUseIPhoneXScenes = false;
 
 private:
     void OnCreate() override;
