@@ -2,6 +2,8 @@
 
 #include "board/InGameScene.h"
 #include "engine/core/SceneManager.h"
+#include "framework/audio/AmbianceController.h"
+#include "framework/audio/MusicHandler_Brimhold.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
 #include "framework/audio/AudioSettingsHandler.h"
 #include "framework/input/KeybindManager.h"
@@ -32,7 +34,10 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("Startup", PlatformManager::Build);
     scenes.Register("Startup", AchievementManagerWrapper::Build);
     // Until the front end is built, every game in the scene is a default game.
-    scenes.Register(std::string(ScreenManager::k_inGameScene), InGameScene::BuildWithDefaultGame);
+    const std::string inGame(ScreenManager::k_inGameScene);
+    scenes.Register(inGame, InGameScene::BuildWithDefaultGame);
+    scenes.Register(inGame, MusicHandler_Brimhold::Build);
+    scenes.Register(inGame, AmbianceController::Build);
 }
 
 void LoadFirstScene(engine::SceneManager& scenes) {

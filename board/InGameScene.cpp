@@ -156,8 +156,12 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     canvas.AddComponent<Canvas>(CanvasSettings{.referenceResolution = k_referenceResolution});
     SceneObject& patriotAct = canvas.CreateChild("Patriot Act");
     RectTransform::Of(patriotAct).Place(anchor::k_topLeft, {k_margin, -k_margin}, {180, 48});
-    game.m_PatriotActOn = AddPanel(patriotAct, "On", anchor::k_center, {0, 0}, {180, 48}, {0.2f, 0.45f, 0.8f, 1});
-    game.m_PatriotActOff = AddPanel(patriotAct, "Off", anchor::k_center, {0, 0}, {180, 48}, {0.25f, 0.25f, 0.25f, 1});
+    SceneObject& on = AddPanel(patriotAct, "On", anchor::k_center, {0, 0}, {180, 48}, {0.2f, 0.45f, 0.8f, 1});
+    AddText(on, "${Key_PatriotAct}", 22);
+    SceneObject& off = AddPanel(patriotAct, "Off", anchor::k_center, {0, 0}, {180, 48}, {0.25f, 0.25f, 0.25f, 1});
+    AddText(off, "${Key_PatriotAct}", 22).GetObject().GetComponent<PlainLabel>()->SetColor({0.6f, 0.6f, 0.6f, 1});
+    game.m_PatriotActOn = on;
+    game.m_PatriotActOff = off;
     SceneObject& tutorial = canvas.CreateChild("Tutorial Root");
     RectTransform::Of(tutorial).Stretch();
     game.m_TutorialRoot = tutorial;

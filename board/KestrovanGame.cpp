@@ -368,7 +368,7 @@ void KestrovanGame::TrackStall() {
     m_stallSeconds += GetEngine().GetClock().GetDeltaTime();
     if (m_stallSeconds > k_stallLogSeconds) {
         m_bStallLogged = true;
-        GetEngine().GetLog().Warning("KestrovanGame: The library has not been pumped for {} s, held by the {}",
+        GetEngine().GetLog().Warning("KestrovanGame: The library has not been pumped for {} s. Held by: {}",
                                      k_stallLogSeconds, GetPumpGateName(gate));
     }
 }

@@ -1,3 +1,4 @@
+#include "board/PumpGateReadout.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "tests/board/BoardFixture.h"
@@ -42,6 +43,18 @@ TEST_F(KestrovanGameFlow, ThePauseKeyOpensThePauseScreenAndClosesItAgain) {
     TakeUpdateCount();
     m_engine.Step();
     EXPECT_EQ(TakeUpdateCount(), 1);
+}
+
+TEST_F(KestrovanGameFlow, F3ShowsAndHidesTheReadoutOfThePumpsGate) {
+    OpenLoadedGame();
+    const auto& readout = *m_game->GetObject().GetComponent<PumpGateReadout>();
+    EXPECT_FALSE(readout.IsShown());
+    m_engine.TapKey(engine::KeyCode::F3);
+    m_engine.Step();
+    EXPECT_TRUE(readout.IsShown());
+    m_engine.TapKey(engine::KeyCode::F3);
+    m_engine.Step();
+    EXPECT_FALSE(readout.IsShown());
 }
 
 TEST_F(KestrovanGameFlow, TheKeyCommandsGoWithTheScene) {

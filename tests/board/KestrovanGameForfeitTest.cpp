@@ -109,6 +109,25 @@ TEST_F(KestrovanGameOnline, AnotherCurrentGameHoldsThePumpButNotTheButtons) {
     EXPECT_TRUE(m_game->m_Button_Undo->IsActiveSelf());
 }
 
+TEST_F(KestrovanGameOnline, APumpHeldLongerThanTenSecondsByNoPlayerIsLoggedOnce) {
+    OpenLoadedGame();
+    m_standIn.SetAnswer(EntryPoint::GetCurrentGameID, k_gameID + 1);
+    m_engine.Step(495);
+    EXPECT_THAT(m_engine.GetWarnings(), IsEmpty());
+    m_engine.Step(10);
+    EXPECT_THAT(m_engine.GetWarnings(), testing::ElementsAre("KestrovanGame: The library has not been pumped for 10 s. "
+                                                             "Held by: another online game"));
+    m_engine.Step(1000);
+    EXPECT_THAT(m_engine.GetWarnings(), testing::SizeIs(1));
+}
+
+TEST_F(KestrovanGameOnline, APumpHeldByThePlayerIsNoStall) {
+    OpenLoadedGame();
+    m_game->PauseButtonPressed();
+    m_engine.Step(1000);
+    EXPECT_THAT(m_engine.GetWarnings(), IsEmpty());
+}
+
 TEST_F(KestrovanGameOnline, ASuspendLeavesAConnectedGameForTheConnectingScreen) {
     OpenLoadedGame();
     m_game->OnAppSuspend(true);

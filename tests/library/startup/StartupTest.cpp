@@ -54,6 +54,34 @@ TEST_F(LibraryStartup, TheDebugStartBeginsADefaultGameOnThePackagedScripts) {
                             "Shutdown()"));
 }
 
+TEST_F(LibraryStartup, TheDebugStartPlaysTheChosenDefaultGame) {
+    struct Case {
+        DefaultGame game;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {{.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Bot, .scenario = 2, .seed = 9},
+         "StartGame({2, 0, 1, 0, 2, 0}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"Player 1\"}, "
+         "{456, 2, 2, 0, 0, 3, 1, 0, 0, \"Player 2\"}], 9)"},
+        {{.opponent = PlayerType::Bot, .seed = 1},
+         "StartGame({1, 0, 0, 0, 0, 2}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"Player 1\"}, "
+         "{456, 2, 2, 0, 0, 3, 1, 0, 0, \"Player 2\"}], 1)"},
+        {{.opponent = PlayerType::Human, .seed = 1},
+         "StartGame({1, 0, 0, 0, 0, 0}, [{123, 1, 1, 0, 0, 1, 0, 0, 0, \"Player 1\"}, "
+         "{456, 2, 2, 0, 0, 0, 1, 0, 0, \"Player 2\"}], 1)"},
+    };
+    Start();
+    auto& chosen = m_engine->GetServices().Emplace<DefaultGame>();
+    for (const Case& each : cases) {
+        chosen = each.game;
+        m_standIn.TakeCalls();
+        DebugStart::InitializeKestrovanLib(*m_engine);
+        DebugStart::StartGame(*m_engine);
+        // The start-up scene has brought the library up already.
+        EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre(each.expected));
+    }
+}
+
 TEST_F(LibraryStartup, TheOneShutdownIsTheLastCallOfTheRun) {
     Start();
     DebugStart::InitializeKestrovanLib(*m_engine);

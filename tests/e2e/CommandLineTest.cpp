@@ -1,0 +1,41 @@
+#include "app/CommandLine.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrovan {
+namespace {
+
+engine::Result<CommandLine> Parse(std::vector<const char*> arguments) {
+    return CommandLine::Parse(arguments);
+}
+
+TEST(CommandLine, ChoosesTheDefaultGame) {
+    const auto chosen = Parse({"--side", "us", "--opponent", "hot-seat", "--scenario", "3"});
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(chosen->defaultGame.side, EChooseSidesMethod::CREATORUS);
+    EXPECT_EQ(chosen->defaultGame.opponent, PlayerType::Human);
+    EXPECT_EQ(chosen->defaultGame.scenario, 3u);
+
+    const auto other = Parse({"--side", "jihadist", "--opponent", "bot"});
+    ASSERT_TRUE(other);
+    EXPECT_EQ(other->defaultGame.side, EChooseSidesMethod::CREATORJIHADIST);
+    EXPECT_EQ(other->defaultGame.opponent, PlayerType::Bot);
+    EXPECT_EQ(Parse({})->defaultGame.opponent, PlayerType::AI);
+}
+
+TEST(CommandLine, RefusesAGameItDoesNotKnow) {
+    const std::vector<const char*> cases[] = {
+        {"--side"},          {"--side", "US"},     {"--opponent", "human"},     {"--opponent"},
+        {"--scenario", "x"}, {"--scenario", "-1"}, {"--scenario", "4294967296"}};
+    for (const auto& arguments : cases)
+        EXPECT_FALSE(Parse(arguments)) << arguments.front() << " " << (arguments.size() > 1 ? arguments[1] : "");
+}
+
+TEST(CommandLine, TheUsageNamesTheChoices) {
+    EXPECT_THAT(std::string(CommandLine::GetUsage()),
+                testing::AllOf(testing::HasSubstr("--side"), testing::HasSubstr("--opponent"),
+                               testing::HasSubstr("--scenario")));
+}
+
+} // namespace
+} // namespace kestrovan
