@@ -2,6 +2,7 @@
 
 #include "board/KestrovanGame.h"
 #include "board/PumpGateReadout.h"
+#include "board/layout/BoardPiecesBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -175,6 +176,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     BuildForfeitNotice(canvas, game);
 
     object.AddComponent<PumpGateReadout>();
+    BoardPiecesBuilder::Build(scene, game);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "board/KestrovanGame.h"
 
+#include "board/rebuild/BoardRebuild.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/widgets/Button.h"
@@ -162,6 +163,7 @@ void KestrovanGame::OnFirstFrame() {
         if (*label)
             (*label)->SetText("0");
     }
+    BoardRebuild::RegisterEventHandlers(*this);
     if (m_OperationsOverlayJihadist)
         m_OperationsOverlayJihadist->RegisterEventHandlers(m_GameEventBuffer);
     if (m_OperationsOverlayUS)
@@ -534,6 +536,7 @@ void KestrovanGame::RebuildGame() {
                                                          : m_LocalPlayerFaction == EPlayer::JIHADIST
                                                              ? m_ReassessmetPopup_Jihadist
                                                              : engine::Handle<ReassessmentPanelView>();
+    BoardRebuild::RebuildPieces(*this);
     m_ActiveReassessmentPopup = panel;
     if (m_ActiveReassessmentPopup)
         m_ActiveReassessmentPopup->RebuildInterface();
@@ -541,6 +544,7 @@ void KestrovanGame::RebuildGame() {
     if (m_OptionPromptText)
         m_OptionPromptText->SetText("");
     m_bShowingConfirmPrompt = false;
+    BoardRebuild::RebuildAnimationLocations(*this);
 }
 
 void KestrovanGame::RebuildDiscardedCardsTray() {}

@@ -1,5 +1,7 @@
 #include "board/map/BoardMapBuilder.h"
 
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/countries/KestrovanCountry.h"
 #include "board/map/WorldMapGraphic.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"
@@ -65,6 +67,13 @@ SceneObject& BoardMapBuilder::Build(SceneObject& parent) {
         (bSchengen ? fromParts.schengenLines : fromParts.lines).push_back(&drawn);
         (bSchengen ? toParts.schengenLines : toParts.lines).push_back(&drawn);
     }
+    for (auto& [name, parts] : m_boxes) {
+        auto& country = *parts.country;
+        for (SceneObject* line : parts.lines)
+            country.m_TravelLines.emplace_back(line->GetComponent<engine::Image>());
+        for (SceneObject* line : parts.schengenLines)
+            country.m_TravelLinesSchengen.emplace_back(line->GetComponent<engine::Image>());
+    }
     return map;
 }
 
@@ -87,6 +96,10 @@ void BoardMapBuilder::BuildBox(SceneObject& parent, const CountryBoxPlacement& c
     const engine::Rect box = m_layout->GetBoxRect(country);
     CountryBoxParts& parts = m_boxes[country.name];
     SceneObject& object = AddPart(parent, "Country " + country.name, {box.x, box.y, box.width, box.height});
+    // The glow of a country that an option offers: a frame around the box, drawn behind it.
+    SceneObject& glow = AddPart(object, "Glow", {-5, -5, box.width + 10, box.height + 10});
+    glow.AddComponent<engine::Image>(engine::Color::White()).SetTakesRays(false);
+    glow.SetActive(false);
     object.AddComponent<engine::Image>(palette::k_ink);
     AddPart(object, "Fill", {1.5f, 1.5f, box.width - 3, box.height - 3})
         .AddComponent<engine::Image>(palette::k_boxFill)
@@ -114,6 +127,9 @@ void BoardMapBuilder::BuildBox(SceneObject& parent, const CountryBoxPlacement& c
         parts.alignment[alignment] = &slot;
     }
     parts.posture = &part("Posture", "posture");
+    const auto locator = [](SceneObject& where) -> KestrovanAnimationLocator& {
+        return where.AddComponent<KestrovanAnimationLocator>();
+    };
     const auto row = [&](std::string name, std::string_view layoutName) {
         SceneObject& tokens = part(std::move(name), layoutName);
         tokens.AddComponent<engine::GridLayoutGroup>(
@@ -125,6 +141,18 @@ void BoardMapBuilder::BuildBox(SceneObject& parent, const CountryBoxPlacement& c
     parts.cells = row("Cells", "cells");
     parts.troops = row("Troops", "troops");
     parts.plots = row("Plots", "plots");
+
+    KestrovanCountry& component = object.AddComponent<KestrovanCountry>();
+    component.SetCountryName(country.name);
+    component.m_WorkerSpaceGlow = &glow;
+    for (SceneObject* slot : parts.alignment)
+        component.m_LocatorAlignmentTokens.emplace_back(&locator(*slot));
+    component.m_LocatorPostureToken = &locator(*parts.posture);
+    component.m_LocatorTokenCells = &locator(*parts.cells);
+    component.m_LocatorTokenTroops = &locator(*parts.troops);
+    component.m_LocatorTokenPlots = &locator(*parts.plots);
+    component.m_CountryObj = &object;
+    parts.country = &component;
 }
 
 } // namespace kestrovan

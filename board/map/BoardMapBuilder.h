@@ -10,9 +10,12 @@
 
 namespace kestrovan {
 
+class KestrovanCountry;
+
 /// The scene objects of one country box, as the builder made them.
 struct CountryBoxParts {
     engine::SceneObject* box = nullptr;
+    KestrovanCountry* country = nullptr;
     engine::SceneObject* name = nullptr;
     engine::SceneObject* posture = nullptr;
     /// Indexed by alignment: 0 none, 1 Ally, 2 Neutral, 3 Adversary. The governance token sits on one of them.

@@ -2,9 +2,12 @@
 
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/CounterGraphic.h"
+#include "board/tokens/KestrovanToken.h"
 #include "board/tokens/TokenArt.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/PlainLabel.h"
+#include "framework/animation/AnimateObject.h"
+#include "framework/dragdrop/DragObject.h"
 
 namespace kestrovan {
 namespace {
@@ -29,8 +32,11 @@ std::unique_ptr<SceneObject> MakeCounter(engine::Engine& engine, std::string nam
 ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, bool bPlot) {
     return [name = std::move(name), face, back, bPlot](engine::Engine& engine) {
         auto token = MakeCounter(engine, name, TokenTemplates::k_tokenSize);
-        AddCounter(*token, "Face", face);
-        AddCounter(*token, "Back", back).SetActive(false);
+        token->AddComponent<DragObject>();
+        auto& component = token->AddComponent<KestrovanToken>();
+        component.m_TokenImage = &AddCounter(*token, "Face", face);
+        component.m_TokenImageFacedown = &AddCounter(*token, "Back", back);
+        component.m_TokenImageFacedown->SetActive(false);
         if (bPlot) {
             SceneObject& faces = token->CreateChild("Faces");
             engine::RectTransform::Of(faces).Stretch();
@@ -48,6 +54,7 @@ ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, b
                                                                          .wrapping = engine::TextWrapping::None})
                     .SetTakesRays(false);
                 valueFace.SetActive(value == 0);
+                component.m_TokenFaces.emplace_back(&valueFace);
             }
             SceneObject& backlash = token->CreateChild("Backlash");
             engine::RectTransform::Of(backlash).Place({1, 1}, {2, 2}, {11, 11});
@@ -58,11 +65,13 @@ ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, b
                                                           .symbol = CounterSymbol::None})
                 .SetTakesRays(false);
             backlash.SetActive(false);
+            component.m_PlotBacklashNodes.emplace_back(&backlash);
         }
         SceneObject& glow = token->CreateChild("Glow");
         engine::RectTransform::Of(glow).Stretch(-4);
         glow.AddComponent<CounterGraphic>(token_art::Glow()).SetTakesRays(false);
         glow.SetActive(false);
+        component.m_WorkerGlow = &glow;
         return token;
     };
 }
@@ -71,7 +80,8 @@ ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, b
 ObjectTemplate MakeDisplay(std::string name, CounterLook look, float size) {
     return [name = std::move(name), look, size](engine::Engine& engine) {
         auto token = MakeCounter(engine, name, size);
-        AddCounter(*token, "Face", look);
+        token->AddComponent<AnimateObject>();
+        token->AddComponent<KestrovanToken>().m_TokenImage = &AddCounter(*token, "Face", look);
         return token;
     };
 }

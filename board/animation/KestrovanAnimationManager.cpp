@@ -1,0 +1,209 @@
+#include "board/animation/KestrovanAnimationManager.h"
+
+#include "board/KestrovanGame.h"
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
+#include "board/tokens/KestrovanToken.h"
+#include "board/tokens/KestrovanTokenManager.h"
+#include "board/tokens/TokenArt.h"
+#include "board/tokens/TokenListRebuild.h"
+#include "board/tracks/KestrovanAvailableUnitTrack.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/storage/SettingsStore.h"
+#include "framework/animation/AnimateObject.h"
+#include "framework/animation/AnimationLayer.h"
+#include "library/GameEventBuffer.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace kestrovan {
+namespace {
+
+constexpr std::string_view k_unitedStates = "United States";
+constexpr std::string_view k_philippines = "Philippines";
+
+void SetRates(AnimateObject& object, float factor) {
+    object.SetAnimateMovementRateXY(KestrovanAnimationManager::k_AnimationMovementRateXY * factor);
+    object.SetAnimateMovementRateZ(KestrovanAnimationManager::k_AnimationMovementRateZ * factor);
+    object.SetAnimateRotationRate(KestrovanAnimationManager::k_AnimationRotationRate * factor);
+    object.SetAnimateScaleRate(KestrovanAnimationManager::k_AnimationScaleRate * factor);
+}
+
+} // namespace
+
+void KestrovanAnimationManager::RegisterEventHandlers(GameEventBuffer* buffer) {
+    if (!buffer)
+        return;
+    buffer->RegisterEventHandler(*this, &KestrovanAnimationManager::HandleEventAnimationToken);
+}
+
+void KestrovanAnimationManager::RebuildAnimationManager() {
+    if (AnimationLocator* visible = m_LocatorAnnounceVisible.Get()) {
+        SetAnimationLocator(k_animLocationPlayerHand, 0, visible);
+        SetAnimationLocator(k_animLocationPlayerHand, 1, visible);
+    }
+    if (AnimationLocator* hidden = m_LocatorAnnounceHidden.Get())
+        SetAnimationLocator(k_animLocationPlayerHand, 2, hidden);
+}
+
+std::int32_t KestrovanAnimationManager::GetAnimationSpeed() const {
+    const auto* settings = GetEngine().GetServices().Find<engine::SettingsStore>();
+    return std::clamp(settings ? settings->GetInt(k_speedSetting, 0) : 0, 0, 2);
+}
+
+void KestrovanAnimationManager::SetAnimationRatesCard(AnimateObject& object) const {
+    SetRates(object, 0.75f + 1.25f * static_cast<float>(GetAnimationSpeed()));
+}
+
+void KestrovanAnimationManager::SetAnimationRatesToken(AnimateObject& object) const {
+    SetRates(object, 0.05f + 0.1f * static_cast<float>(GetAnimationSpeed()));
+}
+
+float KestrovanAnimationManager::AdjustAnimationPauseTime(float minTime, float maxTime) const {
+    return maxTime + (minTime - maxTime) * 0.5f * static_cast<float>(GetAnimationSpeed());
+}
+
+AnimationLocator* KestrovanAnimationManager::FindTokenLocator(std::int32_t location, std::int32_t instanceID,
+                                                              std::int32_t tokenType,
+                                                              const KestrovanCountry** country) const {
+    if (location == k_animLocationAvailableCellTrack || location == k_animLocationAvailableTroopTrack) {
+        const KestrovanGame* game = m_KestrovanGame.Get();
+        const auto& track = !game ? engine::Handle<KestrovanAvailableUnitTrack>()
+                            : location == k_animLocationAvailableCellTrack ? game->GetAvailableCellTrack()
+                                                                           : game->GetAvailableTroopTrack();
+        return track ? track->GetLocatorTrackSection(instanceID) : nullptr;
+    }
+    if (location == k_animLocationMap) {
+        KestrovanCountry* found = m_CountryManager ? m_CountryManager->GetCountryByInstanceID(instanceID) : nullptr;
+        *country = found;
+        if (!found)
+            return nullptr;
+        switch (tokenType) {
+        case token_art::k_cell: return found->GetLocatorTokenCells();
+        case token_art::k_troop: return found->GetLocatorTokenTroops();
+        case token_art::k_plot: return found->GetLocatorTokenPlots();
+        // Cadres and markers arrive where a country keeps its other tokens, as they leave from there.
+        default: return found->GetLocatorTokenPlots();
+        }
+    }
+    return GetAnimationLocator(location, instanceID);
+}
+
+void KestrovanAnimationManager::HandleEventAnimationToken(const GameEvent::OutputEventAnimationToken& event,
+                                                          GameEventFeedback&) {
+    KestrovanTokenManager* tokens = m_TokenManager.Get();
+    if (!tokens)
+        return;
+    engine::SceneObject* object = tokens->GetTokenFromInstanceID(event.token_instance_id, true);
+    KestrovanToken* token = object ? object->GetComponent<KestrovanToken>() : nullptr;
+    if (!token)
+        return;
+    const auto sourceKind = static_cast<std::int32_t>(event.animation_source_location);
+    const auto sourceID = static_cast<std::int32_t>(event.animation_source_instance_id);
+    const auto destinationKind = static_cast<std::int32_t>(event.animation_destination_location);
+    const auto destinationID = static_cast<std::int32_t>(event.animation_destination_instance_id);
+    const KestrovanCountry* sourceCountry = nullptr;
+    const KestrovanCountry* destinationCountry = nullptr;
+    AnimationLocator* source = FindTokenLocator(sourceKind, sourceID, token->GetTokenType(), &sourceCountry);
+    if (!source) {
+        GetEngine().GetLog().Info("   OutputEventAnimationToken source not found: {}, {}", sourceKind, sourceID);
+        return;
+    }
+    AnimationLocator* destination =
+        FindTokenLocator(destinationKind, destinationID, token->GetTokenType(), &destinationCountry);
+    if (!destination) {
+        GetEngine().GetLog().Info("   OutputEventAnimationToken destination not found: {}, {}", destinationKind,
+                                  destinationID);
+        return;
+    }
+    AnimateObject* animate = object->GetComponent<AnimateObject>();
+    if (!animate)
+        return;
+    if (token->GetTokenType() == token_art::k_plot && destinationKind == k_animLocationAvailablePlotBox) {
+        auto subscription = std::make_shared<engine::Subscription>();
+        *subscription = animate->AddOnEndAnimationCallback(
+            *this, [this, subscription](AnimateObject& moved, AnimationLocator*, AnimationLocator*) {
+                moved.RemoveOnEndAnimationCallback(*subscription);
+                if (const KestrovanGame* game = m_KestrovanGame.Get())
+                    TokenListRebuild::ShuffleAvailablePlots(game->GetAvailablePlotBox().Get());
+            });
+    }
+    const bool bWraps =
+        token->GetTokenType() == token_art::k_cell && sourceCountry && destinationCountry &&
+        sourceCountry != destinationCountry &&
+        (sourceCountry->GetCountryName() == k_unitedStates || sourceCountry->GetCountryName() == k_philippines) &&
+        (destinationCountry->GetCountryName() == k_unitedStates ||
+         destinationCountry->GetCountryName() == k_philippines);
+    if (bWraps && m_LocatorUsCellOffscreenTravel && m_LocatorPhilippinesCellOffscreenTravel) {
+        StartWrap(*token, source, sourceCountry->GetCountryName() == k_unitedStates);
+        return;
+    }
+    if (StartAnimationToLocator(animate, destination, destinationKind, source, 0, 0, true)) {
+        SetAnimationRatesToken(*animate);
+        return;
+    }
+    SendThroughPlaceholder(*animate, source, *destination, destinationKind, destinationID);
+}
+
+void KestrovanAnimationManager::StartWrap(KestrovanToken& token, AnimationLocator* source, bool bFromUnitedStates) {
+    AnimateObject& animate = *token.GetObject().GetComponent<AnimateObject>();
+    KestrovanAnimationLocator* edge =
+        bFromUnitedStates ? m_LocatorUsCellOffscreenTravel.Get() : m_LocatorPhilippinesCellOffscreenTravel.Get();
+    auto subscription = std::make_shared<engine::Subscription>();
+    *subscription = animate.AddOnEndAnimationCallback(
+        *this, [this, subscription, edge, bFromUnitedStates](AnimateObject& moved, AnimationLocator*,
+                                                             AnimationLocator* placedOn) {
+            moved.RemoveOnEndAnimationCallback(*subscription);
+            // A rebuild or an Undo that parks the cell during the first leg also ends it; the cell then stays where
+            // the rebuild put it, and no second leg moves it away again.
+            if (placedOn != edge)
+                return;
+            // The leg starts from a task: a start made in this callback would be cancelled when the first leg's state
+            // is cleared right after it.
+            StartTask(RunSecondLeg(engine::Handle<AnimateObject>(&moved), bFromUnitedStates));
+        });
+    if (StartAnimationToLocator(&animate, edge, k_animLocationMap, source, 0, 0, true))
+        SetAnimationRatesToken(animate);
+}
+
+engine::Task KestrovanAnimationManager::RunSecondLeg(engine::Handle<AnimateObject> object, bool bFromUnitedStates) {
+    co_await engine::EndOfFrame();
+    KestrovanAnimationLocator* edge =
+        bFromUnitedStates ? m_LocatorUsCellOffscreenTravel.Get() : m_LocatorPhilippinesCellOffscreenTravel.Get();
+    KestrovanAnimationLocator* farEdge =
+        bFromUnitedStates ? m_LocatorPhilippinesCellOffscreenTravel.Get() : m_LocatorUsCellOffscreenTravel.Get();
+    KestrovanCountry* target =
+        m_CountryManager ? m_CountryManager->GetCountryByName(bFromUnitedStates ? k_philippines : k_unitedStates)
+                         : nullptr;
+    // Something may have moved the cell since the first leg ended; then it is no longer on the edge to leave from.
+    if (!object || !edge || !farEdge || !target || !target->GetLocatorTokenCells() ||
+        object->GetObject().GetParent() != &edge->GetObject())
+        co_return;
+    object->GetObject().SetParent(&farEdge->GetObject(), engine::Keep::LocalValues);
+    object->GetTransform().SetLocalPosition({});
+    if (StartAnimationToLocator(object.Get(), target->GetLocatorTokenCells(), k_animLocationMap, farEdge, 0, 0, true))
+        SetAnimationRatesToken(*object);
+}
+
+void KestrovanAnimationManager::SendThroughPlaceholder(AnimateObject& object, AnimationLocator* source,
+                                                       AnimationLocator& destination, std::int32_t destinationKind,
+                                                       std::int32_t destinationID) {
+    engine::SceneObject& moving = object.GetObject();
+    if (!moving.IsActiveSelf() && source) {
+        moving.GetTransform().SetPosition(source->GetTransform().GetPosition());
+        moving.GetTransform().SetRotation(source->GetTransform().GetRotation());
+        moving.SetActive(true);
+    }
+    if (AnimationLayer* layer = GetDefaultAnimationLayer())
+        moving.SetParent(&layer->GetObject(), engine::Keep::WorldPose);
+    engine::SceneObject* placeholder = object.GetPlaceholder(true);
+    object.ResetPlaceholderLayout(0, 0);
+    placeholder->SetParent(&destination.GetObject(), engine::Keep::LocalValues);
+    if (StartAnimationToPlaceholder(&object, placeholder, destinationKind, destinationID, 0, 0, true))
+        SetAnimationRatesToken(object);
+}
+
+} // namespace kestrovan

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "framework/animation/AnimationManager.h"
+#include "library/events/GameEvent.h"
+
+namespace kestrovan {
+
+class GameEventBuffer;
+class GameEventFeedback;
+class KestrovanAnimationLocator;
+class KestrovanCountryManager;
+class KestrovanGame;
+class KestrovanToken;
+class KestrovanTokenManager;
+
+/// The board's animation manager: it moves cards and tokens as the library's animation events say, sets their rates
+/// from the player's speed setting, and sends a cell that travels between the United States and the Philippines off
+/// one edge of the map and in at the other.
+class KestrovanAnimationManager final : public AnimationManager {
+public:
+    static constexpr std::int32_t k_animLocationPlayerHand = 1;
+    static constexpr std::int32_t k_animLocationCardsInPlay = 2;
+    static constexpr std::int32_t k_animLocationDrawPile = 3;
+    static constexpr std::int32_t k_animLocationDiscardedCards = 4;
+    static constexpr std::int32_t k_animLocationRemovedCards = 5;
+    static constexpr std::int32_t k_animLocationResolveEffects = 6;
+    static constexpr std::int32_t k_animLocationRevealCards = 7;
+    static constexpr std::int32_t k_animLocationAnnouncement = 9;
+    static constexpr std::int32_t k_animLocationDiscardCardsInPlay = 10;
+    static constexpr std::int32_t k_animLocationMap = 11;
+    static constexpr std::int32_t k_animLocationFirstPlotCard = 12;
+    static constexpr std::int32_t k_animLocationAvailableCellTrack = 13;
+    static constexpr std::int32_t k_animLocationAvailableTroopTrack = 14;
+    static constexpr std::int32_t k_animLocationAvailablePlotBox = 15;
+    static constexpr std::int32_t k_animLocationPakistanArsenalPlots = 16;
+    static constexpr std::int32_t k_animLocationAdditionalWMDPlots = 17;
+    static constexpr std::int32_t k_animLocationReassessmentCards = 18;
+
+    static constexpr float k_AnimationMovementRateXY = 1024;
+    static constexpr float k_AnimationMovementRateZ = 288;
+    static constexpr float k_AnimationRotationRate = 540;
+    static constexpr float k_AnimationScaleRate = 1.3f;
+
+    static constexpr const char* k_speedSetting = "Option_AnimSpeeds";
+
+    void RegisterEventHandlers(GameEventBuffer* buffer);
+    /// Registers the announcement hands; the controller's rebuild calls it right after emptying the registry.
+    void RebuildAnimationManager();
+
+    void SetAnimationRatesCard(AnimateObject& object) const;
+    void SetAnimationRatesToken(AnimateObject& object) const;
+    /// The maximum at the slowest speed, the midpoint at the middle one and the minimum at the fastest.
+    float AdjustAnimationPauseTime(float minTime, float maxTime) const;
+    /// "Option_AnimSpeeds" clamped to 0 to 2; 0 when absent.
+    std::int32_t GetAnimationSpeed() const;
+
+    void HandleEventAnimationToken(const GameEvent::OutputEventAnimationToken& event, GameEventFeedback& feedback);
+
+    // Scene data.
+    engine::Handle<KestrovanTokenManager> m_TokenManager;
+    engine::Handle<KestrovanCountryManager> m_CountryManager;
+    engine::Handle<KestrovanGame> m_KestrovanGame;
+    engine::Handle<AnimationLocator> m_LocatorAnnounceVisible;
+    engine::Handle<AnimationLocator> m_LocatorAnnounceHidden;
+    engine::Handle<KestrovanAnimationLocator> m_LocatorUsCellOffscreenTravel;
+    engine::Handle<KestrovanAnimationLocator> m_LocatorPhilippinesCellOffscreenTravel;
+
+private:
+    /// The locator of a board location for a token of a type, and the country when the location is the map.
+    AnimationLocator* FindTokenLocator(std::int32_t location, std::int32_t instanceID, std::int32_t tokenType,
+                                       const class KestrovanCountry** country) const;
+    void StartWrap(KestrovanToken& token, AnimationLocator* source, bool bFromUnitedStates);
+    engine::Task RunSecondLeg(engine::Handle<AnimateObject> object, bool bFromUnitedStates);
+    /// Straight to the destination through a placeholder, when a start between locators fails.
+    void SendThroughPlaceholder(AnimateObject& object, AnimationLocator* source, AnimationLocator& destination,
+                                std::int32_t destinationKind, std::int32_t destinationID);
+};
+
+} // namespace kestrovan

@@ -1,0 +1,188 @@
+#include "board/layout/BoardPiecesBuilder.h"
+
+#include "board/KestrovanGame.h"
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/animation/KestrovanAnimationManager.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
+#include "board/layout/BoardDataLoaders.h"
+#include "board/tokens/KestrovanMarkEventBox.h"
+#include "board/tokens/KestrovanTokenManager.h"
+#include "board/tracks/KestrovanAvailableUnitTrack.h"
+#include "board/tracks/KestrovanTrack.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
+#include "framework/animation/AnimationLayer.h"
+
+namespace kestrovan {
+namespace {
+
+using engine::SceneObject;
+
+constexpr engine::Vector2 k_referenceResolution{1920, 1080};
+
+/// The marker types of each container, in the order of k_markerPlaces (standin/README.md).
+const std::vector<std::int32_t> k_markerTypes[] = {
+    {10, 11, 12, 13, 14}, {15, 16, 17, 18, 19}, {20, 21, 22, 23, 24, 32}, {25, 26, 27}, {28, 29}, {30, 31}};
+
+SceneObject& AddPlace(SceneObject& parent, std::string name, const engine::Rect& fromTopLeft) {
+    SceneObject& place = parent.CreateChild(std::move(name));
+    engine::RectTransform::Of(place).Place(engine::anchor::k_topLeft, {fromTopLeft.x, -fromTopLeft.y},
+                                           fromTopLeft.Size());
+    return place;
+}
+
+KestrovanAnimationLocator& AddLocator(SceneObject& parent, std::string name, const engine::Rect& rect,
+                                      bool bGrid = true) {
+    SceneObject& place = AddPlace(parent, std::move(name), rect);
+    if (bGrid) {
+        place.AddComponent<engine::GridLayoutGroup>(
+            engine::GridLayout{.cellSize = {TokenTemplates::k_tokenSize, TokenTemplates::k_tokenSize},
+                               .spacing = {2, 2},
+                               .padding = engine::Padding::All(2)});
+    }
+    return place.AddComponent<KestrovanAnimationLocator>();
+}
+
+KestrovanTrack& AddTrack(SceneObject& parent, const TrackPlacement& placement) {
+    SceneObject& object = parent.CreateChild("Track " + placement.name);
+    engine::RectTransform::Of(object).Stretch();
+    auto& track = object.AddComponent<KestrovanTrack>();
+    for (std::size_t i = 0; i < placement.cells.size(); ++i)
+        track.m_LocatorsTrack.emplace_back(&AddLocator(object, "Cell " + std::to_string(i), placement.cells[i], false));
+    return track;
+}
+
+KestrovanAvailableUnitTrack& AddUnitTrack(SceneObject& parent, const TrackPlacement& placement) {
+    SceneObject& object = parent.CreateChild("Track " + placement.name);
+    engine::RectTransform::Of(object).Stretch();
+    auto& track = object.AddComponent<KestrovanAvailableUnitTrack>();
+    for (std::size_t i = 0; i < placement.cells.size(); ++i)
+        track.m_LocatorsTrackSections.emplace_back(
+            &AddLocator(object, "Section " + std::to_string(i), placement.cells[i]));
+    return track;
+}
+
+} // namespace
+
+bool BoardPiecesBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+    engine::Engine& engine = scene.GetEngine();
+    auto* resources = engine.GetServices().Find<engine::Resources>();
+    if (!resources) {
+        engine.GetLog().Warning("The board is missing: there are no resources to read it from.");
+        return false;
+    }
+    InstallBoardDataLoaders(*resources);
+    const auto map = resources->Load<WorldMap>(WorldMap::k_resourcePath);
+    const auto layout = resources->Load<BoardLayout>(BoardLayout::k_resourcePath);
+    if (!map || !layout) {
+        engine.GetLog().Error("The board is missing: {} could not be read.",
+                              !map ? WorldMap::k_resourcePath : BoardLayout::k_resourcePath);
+        return false;
+    }
+    SceneObject& mapCanvas = scene.CreateObject(std::string(std::string_view(k_mapCanvasPath).substr(1)));
+    mapCanvas.AddComponent<engine::Canvas>(
+        engine::CanvasSettings{.sortOrder = -2, .referenceResolution = k_referenceResolution});
+    SceneObject& boardCanvas = scene.CreateObject(std::string(std::string_view(k_boardCanvasPath).substr(1)));
+    boardCanvas.AddComponent<engine::Canvas>(
+        engine::CanvasSettings{.sortOrder = -1, .referenceResolution = k_referenceResolution});
+    SceneObject& managers = scene.CreateObject("Board Managers");
+    BoardPiecesBuilder(map, layout).Build(mapCanvas, boardCanvas, managers, game);
+    return true;
+}
+
+void BoardPiecesBuilder::Build(SceneObject& mapCanvas, SceneObject& boardCanvas, SceneObject& managers,
+                               KestrovanGame& game) {
+    SceneObject& map = m_mapBuilder.Build(mapCanvas);
+    // The whole map across the reference width, until the player pans and zooms.
+    const float scale = k_referenceResolution.x / m_map->GetSize().x;
+    map.GetTransform().SetLocalScale({scale, scale, 1});
+
+    // Travelling pieces fly in a layer above the map and the places.
+    SceneObject& layerObject = boardCanvas.CreateChild("Animation Layer");
+    engine::RectTransform::Of(layerObject).Stretch();
+    auto& layer = layerObject.AddComponent<AnimationLayer>();
+
+    auto& animation = managers.CreateChild("Animation Manager").AddComponent<KestrovanAnimationManager>();
+    animation.SetDefaultAnimationLayer(&layer);
+    auto& tokens = managers.CreateChild("Token Manager").AddComponent<KestrovanTokenManager>();
+    auto& countries = managers.CreateChild("Country Manager").AddComponent<KestrovanCountryManager>();
+
+    SceneObject& limboObject = managers.CreateChild("Token Limbo");
+    auto& limbo = limboObject.AddComponent<KestrovanAnimationLocator>();
+    limbo.m_HiddenStatus = ELocatorHiddenStatus::HIDDEN;
+    limboObject.SetActive(false);
+
+    tokens.m_Templates = TokenTemplates::Build();
+    tokens.m_TokenLimbo = &limbo;
+    tokens.m_AnimationManager = &animation;
+    tokens.m_KestrovanGame = &game;
+    tokens.m_DragManager = game.m_DragManager;
+
+    SceneObject& markerBox = AddPlace(boardCanvas, "Event Markers", m_layout->GetPlace("event-markers"));
+    auto& box = markerBox.AddComponent<KestrovanMarkEventBox>();
+    for (std::size_t i = 0; i < KestrovanMarkEventBox::k_containerCount; ++i) {
+        const engine::Rect& outer = m_layout->GetPlace("event-markers");
+        engine::Rect inner = m_layout->GetPlace(k_markerPlaces[i]);
+        inner.x -= outer.x;
+        inner.y -= outer.y;
+        box.m_Containers[i] = {.locator = &AddLocator(markerBox, std::string(k_markerPlaces[i]), inner),
+                               .tokenIDs = k_markerTypes[i]};
+    }
+
+    countries.m_KestrovanGame = &game;
+    countries.m_TokenManager = &tokens;
+    countries.m_MarkEventBox = &box;
+    for (const auto& [name, parts] : m_mapBuilder.GetBoxes())
+        countries.m_DefaultCountryList.emplace_back(parts.country);
+
+    animation.m_TokenManager = &tokens;
+    animation.m_CountryManager = &countries;
+    animation.m_KestrovanGame = &game;
+    // The off-screen places beyond the map's edges, level with the two countries that the wrap joins.
+    const auto edge = [&](const char* name, const char* country, float x) -> KestrovanAnimationLocator& {
+        const CountryBoxPlacement* placement = m_layout->FindCountry(country);
+        const float y = placement ? placement->center.y : m_map->GetSize().y / 2;
+        SceneObject& object = map.CreateChild(name);
+        engine::RectTransform::Of(object).SetSize({TokenTemplates::k_tokenSize, TokenTemplates::k_tokenSize});
+        engine::RectTransform::Of(object).SetAnchoredPosition(m_mapBuilder.ToLocal({x, y}));
+        return object.AddComponent<KestrovanAnimationLocator>();
+    };
+    animation.m_LocatorUsCellOffscreenTravel = &edge("US Offscreen Travel", "United States", -120);
+    animation.m_LocatorPhilippinesCellOffscreenTravel =
+        &edge("Philippines Offscreen Travel", "Philippines", m_map->GetSize().x + 120);
+
+    game.m_TokenManager = &tokens;
+    game.m_CountryManager = &countries;
+    game.m_AnimationManager = &animation;
+    game.m_MarkEventTokenBox = &box;
+    game.m_AvailablePlotBox = &AddLocator(boardCanvas, "Available Plots", m_layout->GetPlace("available-plots"));
+    game.m_PakistanArsenalPlotBox =
+        &AddLocator(boardCanvas, "Pakistan Arsenal", m_layout->GetPlace("pakistan-arsenal"));
+    game.m_AdditionalWMDPlotBox = &AddLocator(boardCanvas, "Extra WMD", m_layout->GetPlace("extra-wmd"));
+    game.m_AvailableCellTrack = &AddUnitTrack(boardCanvas, m_layout->GetTrack("AvailableCells"));
+    game.m_AvailableTroopTrack = &AddUnitTrack(boardCanvas, m_layout->GetTrack("AvailableTroops"));
+    game.m_TrackPrestige = &AddTrack(boardCanvas, m_layout->GetTrack("Prestige"));
+    game.m_TrackJihadistFunding = &AddTrack(boardCanvas, m_layout->GetTrack("Funding"));
+    game.m_TrackReservesJihadist = &AddTrack(boardCanvas, m_layout->GetTrack("ReservesJihadist"));
+    game.m_TrackReservesUS = &AddTrack(boardCanvas, m_layout->GetTrack("ReservesUS"));
+    game.m_TrackVictory = &AddTrack(boardCanvas, m_layout->GetTrack("Victory"));
+    game.m_TrackPostureWorldSoft = &AddTrack(boardCanvas, m_layout->GetTrack("WorldPosture"));
+    game.m_TrackPostureUSSoft = &AddTrack(boardCanvas, m_layout->GetTrack("USPosture"));
+    const auto cards = [&](const char* place) {
+        return &AddLocator(boardCanvas, place, m_layout->GetPlace(place), false);
+    };
+    game.m_LocatorLocalPlayerHand = cards("hand");
+    game.m_LocatorDiscardPile = cards("discard-pile");
+    game.m_LocatorRemovedPile = cards("removed-pile");
+    game.m_ResolvingCardsTray = cards("resolving");
+    game.m_RevealedCardsTray = cards("revealed");
+    game.m_LocatorFirstPlotCards = cards("first-plot");
+    game.m_LocatorAnnounce = cards("announce");
+}
+
+} // namespace kestrovan

@@ -1,0 +1,107 @@
+#pragma once
+
+#include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
+#include "board/tokens/KestrovanToken.h"
+#include "board/tokens/KestrovanTokenManager.h"
+#include "engine/resources/Resources.h"
+#include "library/events/EventFraming.h"
+#include "tests/board/BoardFixture.h"
+
+namespace kestrovan {
+
+/// The in-game scene with the board's pieces, over a scripted stand-in whose answers describe a small world.
+class BoardPiecesFixture : public BoardFixture {
+protected:
+    static constexpr std::int32_t k_localInstance = 11;
+    static constexpr std::int32_t k_opponentInstance = 12;
+    static constexpr std::int32_t k_unitedStates = 301;
+    static constexpr std::int32_t k_philippines = 302;
+    static constexpr std::int32_t k_iraq = 303;
+    static constexpr std::int32_t k_canada = 304;
+
+    BoardPiecesFixture() {
+        m_engine.GetServices().Emplace<engine::Resources>(m_engine,
+                                                          std::filesystem::path(KESTROVAN_SOURCE_DIR) / "assets");
+        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerInstanceID, k_localInstance);
+        SetCountries({Country(k_unitedStates, "United States", Religion::NonMuslim, Governance::Good),
+                      Country(k_philippines, "Philippines", Religion::NonMuslim, Governance::Poor),
+                      Country(k_iraq, "Iraq", Religion::Muslim2, Governance::Poor, Alignment::Neutral),
+                      Country(k_canada, "Canada", Religion::NonMuslim, Governance::Good)});
+    }
+
+    static GameData::CountryData Country(std::int32_t id, std::string_view name, Religion religion,
+                                         Governance governance, Alignment alignment = Alignment::None,
+                                         Posture posture = Posture::Hard) {
+        GameData::CountryData country{};
+        country.country_instance_id = id;
+        country.country_religion = religion;
+        country.country_governance = governance;
+        country.country_alignment = alignment;
+        country.country_posture = religion == Religion::NonMuslim ? posture : Posture::None;
+        country.country_name.SetText(name);
+        return country;
+    }
+
+    void SetCountries(const std::vector<GameData::CountryData>& countries) {
+        std::vector<std::int32_t> ids;
+        for (const GameData::CountryData& country : countries) {
+            ids.push_back(country.country_instance_id);
+            m_standIn.SetAnswer(EntryPoint::GetInstanceData, country, InstanceType::Country,
+                                country.country_instance_id);
+        }
+        m_standIn.SetAnswer(EntryPoint::GetInstanceList, ids, IdList::Countries);
+    }
+
+    /// The record that the library gives for the token.
+    void SetToken(std::int16_t id, TokenType type, std::int16_t subtype = 0, std::int16_t owner = k_opponentInstance,
+                  std::int16_t country = 0, std::int16_t facedown = 0) {
+        const GameData::TokenData token{.token_instance_id = id,
+                                        .token_owner_instance_id = owner,
+                                        .token_type = type,
+                                        .token_subtype = subtype,
+                                        .token_facedown = facedown,
+                                        .assigned_country_instance_id = country};
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, token, InstanceType::Token, id);
+    }
+
+    void SetTokenList(TokenList list, const std::vector<GameData::TokenData>& tokens) {
+        m_standIn.SetAnswer(EntryPoint::GetInstanceList, tokens, list);
+    }
+
+    void Start() {
+        OpenGame();
+        FinishLoading();
+    }
+
+    /// Delivers the events through the controller's pump, in one batch.
+    template <EventRecord... Events>
+    void Deliver(const Events&... events) {
+        m_standIn.OnUpdate({.events = test::FrameEvents(events...)});
+        m_engine.Step(2);
+    }
+
+    KestrovanCountry* FindCountry(std::int32_t id) const {
+        return m_game->m_CountryManager->GetCountryByInstanceID(id);
+    }
+    KestrovanToken* FindToken(std::int32_t id) const {
+        engine::SceneObject* object = m_game->m_TokenManager->GetTokenFromInstanceID(id, false);
+        return object ? object->GetComponent<KestrovanToken>() : nullptr;
+    }
+
+    /// Where a token lies: its parent and grandparent, such as "Country Iraq/Cells".
+    static std::string PlaceOf(const engine::SceneObject* object) {
+        const engine::SceneObject* parent = object ? object->GetParent() : nullptr;
+        if (!parent)
+            return "nowhere";
+        const engine::SceneObject* above = parent->GetParent();
+        return (above ? above->GetName() + "/" : "") + parent->GetName();
+    }
+    std::string PlaceOfToken(std::int32_t id) const {
+        const KestrovanToken* token = FindToken(id);
+        return token ? PlaceOf(&token->GetObject()) : "no token";
+    }
+};
+
+} // namespace kestrovan
