@@ -73,7 +73,7 @@ bool BoardPiecesBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     engine::Engine& engine = scene.GetEngine();
     auto* resources = engine.GetServices().Find<engine::Resources>();
     if (!resources) {
-        engine.GetLog().Warning("The board is missing: there are no resources to read it from.");
+        engine.GetLog().Info("The board is missing: there are no resources to read it from.");
         return false;
     }
     InstallBoardDataLoaders(*resources);
