@@ -188,9 +188,7 @@ void AnimateObject::PlaceOnAnimationLocator(AnimationLocator& locator, bool bSet
     SceneObject& destination = locator.GetObject();
     const SceneObject* placeholder = m_Placeholder.Get();
     if (placeholder && placeholder->GetParent() == &destination) {
-        const int slot = placeholder->GetSiblingIndex();
-        object.SetParent(&destination, engine::Keep::WorldPose);
-        object.SetSiblingIndex(slot);
+        TakeSlotOf(*placeholder);
     } else {
         const int childCount = destination.GetChildCount();
         object.SetParent(&destination, engine::Keep::WorldPose);
@@ -207,6 +205,16 @@ void AnimateObject::PlaceOnAnimationLocator(AnimationLocator& locator, bool bSet
     m_OnEndAnimationCallback.Invoke(*this, nullptr, &locator);
     if (m_bIsAnimating)
         StopAnimation();
+}
+
+void AnimateObject::TakeSlotOf(const SceneObject& placeholder) {
+    SceneObject& object = GetObject();
+    object.SetParent(placeholder.GetParent(), engine::Keep::WorldPose);
+    // The object may already have been a sibling, before the placeholder.
+    int slot = placeholder.GetSiblingIndex();
+    if (object.GetSiblingIndex() < slot)
+        --slot;
+    object.SetSiblingIndex(slot);
 }
 
 bool AnimateObject::UpdateAnimate(float animationSpeedScale) {
@@ -357,11 +365,8 @@ bool AnimateObject::UpdateAnimation(float animationSpeedScale) {
         destination->PlaceAnimateObject(this, true, true, false);
         return true;
     }
-    if (SceneObject* parent = placeholder->GetParent()) {
-        const int slot = placeholder->GetSiblingIndex();
-        object.SetParent(parent, engine::Keep::WorldPose);
-        object.SetSiblingIndex(slot);
-    }
+    if (placeholder->GetParent())
+        TakeSlotOf(*placeholder);
     EndAnimationInPlace();
     return true;
 }

@@ -137,6 +137,8 @@ public:
 
 protected:
     void OnTeardown() override;
+    /// Moves the object into the placeholder's parent, just before the placeholder, keeping its world pose.
+    void TakeSlotOf(const engine::SceneObject& placeholder);
 
 private:
     void StartAnimation(AnimationLocator* destination, AnimationLocator* source, float delayAtStart,

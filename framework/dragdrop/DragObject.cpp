@@ -271,10 +271,10 @@ void DragObject::PutBack(SceneObject& placeholder, SceneObject& parent) {
         return;
     }
     // Without an animation the object takes its slot back at once.
-    SceneObject& object = GetObject();
-    const int slot = placeholder.GetParent() == &parent ? placeholder.GetSiblingIndex() : parent.GetChildCount();
-    object.SetParent(&parent, engine::Keep::WorldPose);
-    object.SetSiblingIndex(slot);
+    if (placeholder.GetParent() == &parent)
+        TakeSlotOf(placeholder);
+    else
+        GetObject().SetParent(&parent, engine::Keep::WorldPose);
     GetTransform().SetPosition(placeholder.GetTransform().GetPosition());
     GetTransform().SetRotation(placeholder.GetTransform().GetRotation());
     placeholder.Destroy();

@@ -169,6 +169,19 @@ TEST_F(Bookkeeping, PlacingAnIdleObjectFiresItsEndAndLeavesTheManagerAlone) {
     EXPECT_EQ(m_first.GetTransform().GetPosition(), (engine::Vector3{100, 0, 0}));
 }
 
+TEST_F(Bookkeeping, AnObjectPlacedWithinItsOwnLocatorTakesItsPlaceholdersSlot) {
+    engine::SceneObject& hand = m_hand.GetObject();
+    m_hand.PlaceAnimateObject(&m_first, false, false, false);
+    hand.CreateChild("B");
+    hand.CreateChild("C");
+    m_hand.SetPlaceholderParent(m_first.GetPlaceholder(true));
+    m_first.PlaceOnAnimationLocator(m_hand, false, false, -1);
+    std::vector<std::string> order;
+    for (const engine::Handle<engine::SceneObject>& child : hand.GetChildren())
+        order.push_back(child->GetName());
+    EXPECT_THAT(order, ElementsAre("B", "C", "A", "[placeholder] A"));
+}
+
 TEST_F(Bookkeeping, ACopyOfATravellerTakesItsLookButNotItsAnimation) {
     m_first.SetAnimateMovementRateXY(50);
     ASSERT_TRUE(Start(m_first, 1));
