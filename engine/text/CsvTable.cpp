@@ -157,6 +157,10 @@ std::string_view CsvTable::GetCell(std::size_t row, std::size_t column) const {
     return column == 0 || column > record.size() ? std::string_view() : std::string_view(record[column - 1]);
 }
 
+std::size_t CsvTable::GetColumnCount(std::size_t row) const {
+    return row == 0 || row > m_rows.size() ? 0 : m_rows[row - 1].size();
+}
+
 std::size_t CsvTable::GetLine(std::size_t row) const {
     return row == 0 || row > m_lines.size() ? 0 : m_lines[row - 1];
 }

@@ -27,6 +27,8 @@ public:
     std::size_t GetRowCount() const { return m_rows.size(); }
     /// Counted from 1, as a spreadsheet counts. A cell beyond the end of its record, or outside the table, is empty.
     std::string_view GetCell(std::size_t row, std::size_t column) const;
+    /// The number of fields of the row's record; 0 outside the table.
+    std::size_t GetColumnCount(std::size_t row) const;
     /// The line of the text at which a row starts, for messages that point into the file.
     std::size_t GetLine(std::size_t row) const;
 

@@ -16,7 +16,7 @@ std::vector<std::string> Describe(std::string_view text) {
     std::vector<std::string> lines;
     for (std::size_t row = 1; row <= table.GetRowCount(); ++row) {
         std::string line = fmt::format("{}:", table.GetLine(row));
-        for (std::size_t column = 1; column <= 4; ++column)
+        for (std::size_t column = 1; column <= std::max<std::size_t>(table.GetColumnCount(row), 4); ++column)
             line += fmt::format("|{}", table.GetCell(row, column));
         lines.push_back(line);
     }
