@@ -1,0 +1,53 @@
+#include "framework/widgets/Tooltip_Location.h"
+
+#include "engine/core/Engine.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "framework/widgets/Tooltip_Object.h"
+
+namespace kestrovan {
+namespace {
+
+/// A finger covers what it presses, so on every device the box keeps further away than the scene asks.
+constexpr float k_offsetScale = 1.5f;
+
+} // namespace
+
+void Tooltip_Location::OnCreate() {
+    if (!m_tooltip) {
+        if (engine::SceneObject* object = GetEngine().GetScenes().FindWithTag(k_tooltipObjectTag)) {
+            if (auto* tooltip = object->GetComponent<Tooltip_Object>())
+                m_tooltip = *tooltip;
+        }
+    }
+    m_tooltipOffset = m_tooltipOffset * k_offsetScale;
+}
+
+void Tooltip_Location::OnPress(engine::PointerEvent&) {
+    StartTooltip();
+}
+
+void Tooltip_Location::OnRelease(engine::PointerEvent&) {
+    StopTooltip();
+}
+
+void Tooltip_Location::OnHoverExit(engine::PointerEvent&) {
+    StopTooltip();
+}
+
+void Tooltip_Location::StartTooltip() {
+    if (!m_tooltip || m_tooltipText.empty())
+        return;
+    Tooltip_Object& tooltip = *m_tooltip;
+    tooltip.SetCurrentTooltipLocation(*this);
+    engine::RectTransform::Of(tooltip.GetObject()).SetPivot(m_tooltipPivot);
+    tooltip.SetText(m_tooltipText);
+    tooltip.SetOffset({m_tooltipOffset.x, m_tooltipOffset.y, 0});
+    tooltip.SetOverrideTime(m_bUseOverrideTimer, m_OverrideTooltipHoldTime);
+}
+
+void Tooltip_Location::StopTooltip() {
+    if (m_tooltip && !m_tooltipText.empty())
+        m_tooltip->ReleaseTooltip();
+}
+
+} // namespace kestrovan

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/math/Vector2.h"
+#include "engine/ui/events/PointerHandlers.h"
+
+#include <string>
+
+namespace kestrovan {
+
+class Tooltip_Object;
+
+/// Shows a localized tooltip while its element is held pressed, as on a touch screen.
+class Tooltip_Location final : public engine::Component, public engine::PressHandler, public engine::HoverHandler {
+public:
+    /// The tag of the scene's tooltip box, which a location without one of its own uses.
+    static constexpr std::string_view k_tooltipObjectTag = "Tooltip Object";
+
+    /// A key, or a text with markup.
+    std::string m_tooltipText;
+    engine::Vector2 m_tooltipPivot{0.5f, 0};
+    /// From the pointer to the box, in the units of the box's canvas.
+    engine::Vector2 m_tooltipOffset;
+    bool m_bUseOverrideTimer = false;
+    float m_OverrideTooltipHoldTime = 0;
+    engine::Handle<Tooltip_Object> m_tooltip;
+
+private:
+    void OnCreate() override;
+    void OnDeactivate() override { StopTooltip(); }
+    void OnPress(engine::PointerEvent& event) override;
+    void OnRelease(engine::PointerEvent& event) override;
+    void OnHoverEnter(engine::PointerEvent&) override {}
+    void OnHoverExit(engine::PointerEvent& event) override;
+
+    void StartTooltip();
+    void StopTooltip();
+};
+
+} // namespace kestrovan

@@ -1,0 +1,124 @@
+#include "framework/widgets/Tooltip_Location.h"
+
+#include "engine/device/Device.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "framework/widgets/Tooltip_Object.h"
+#include "tests/framework/localization/LocalizationFixture.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrovan::test {
+namespace {
+
+/// The box shows after five frames of rest, with room for the rounding of the frame times that add up to it.
+constexpr float k_holdSeconds = 0.09f;
+
+class Tooltips : public LocalizationFixture {
+protected:
+    Tooltips() {
+        WriteSheet("Common_Strings/Sheet1", "Key,EN\nHint_Click,Click the card to see more\n");
+        m_canvas = &m_engine.CreateCanvas();
+        engine::SceneObject& box = ::test::UiTestEngine::CreateRect(*m_canvas, "Tooltip", {0, 0, 200, 50});
+        box.SetActive(false);
+        box.SetTag("Tooltip Object");
+        m_tooltip = &box.AddComponent<Tooltip_Object>();
+        m_tooltip->m_delayTimer = k_holdSeconds;
+        m_label = &box.AddComponent<engine::RichLabel>();
+        m_tooltip->m_displayText = *m_label;
+        m_base = ::test::UiTestEngine::CreatePanel(box, "Base", {0, 0, 200, 50}).GetComponent<engine::Image>();
+        m_tooltip->m_displayBase = *m_base;
+        box.SetActive(true);
+    }
+
+    Tooltip_Location& CreateLocation(std::string text) {
+        engine::SceneObject& element = ::test::UiTestEngine::CreatePanel(*m_canvas, "Element", {400, 400, 100, 100});
+        element.SetActive(false);
+        auto& location = element.AddComponent<Tooltip_Location>();
+        location.m_tooltipText = std::move(text);
+        location.m_tooltipOffset = {10, 20};
+        element.SetActive(true);
+        m_center = ::test::UiTestEngine::CenterOf(element);
+        return location;
+    }
+
+    /// Frames until the box shows, at most `limit`.
+    int FramesUntilShown(int limit = 100) {
+        int frames = 0;
+        while (!m_tooltip->IsDisplaying() && frames < limit) {
+            m_engine.Step();
+            ++frames;
+        }
+        return frames;
+    }
+
+    engine::SceneObject* m_canvas = nullptr;
+    Tooltip_Object* m_tooltip = nullptr;
+    engine::RichLabel* m_label = nullptr;
+    engine::Image* m_base = nullptr;
+    engine::Vector2 m_center;
+};
+
+TEST_F(Tooltips, ShowWhileThePointerRestsOnAPressedElementAndHideOnRelease) {
+    CreateLocation("Hint_Click");
+    m_engine.Press(m_center);
+    EXPECT_EQ(m_label->GetText(), "Click the card to see more") << "on a desktop the wording stays";
+    EXPECT_FALSE(m_base->IsEnabled());
+
+    EXPECT_EQ(FramesUntilShown(), 5);
+    EXPECT_TRUE(m_base->IsEnabled());
+    EXPECT_TRUE(m_label->IsEnabled());
+    const engine::Rect bounds = engine::RectTransform::Of(m_tooltip->GetObject()).GetScreenBounds();
+    EXPECT_FLOAT_EQ(bounds.Center().x, m_center.x + 15) << "the offset is half again as far as the scene's";
+    EXPECT_FLOAT_EQ(bounds.Min().y, m_center.y + 30);
+
+    m_engine.Release();
+    EXPECT_FALSE(m_tooltip->IsDisplaying());
+    EXPECT_FALSE(m_base->IsEnabled());
+    EXPECT_EQ(m_tooltip->GetCurrentLocation(), nullptr);
+}
+
+TEST_F(Tooltips, AnyMoveBeforeTheHoldTimeStartsTheWaitAgain) {
+    CreateLocation("Hint_Click");
+    m_engine.Press(m_center);
+    m_engine.Step(3);
+    m_engine.MovePointer(m_center + engine::Vector2{1, 0});
+    EXPECT_FALSE(m_tooltip->IsDisplaying());
+    EXPECT_EQ(FramesUntilShown(), 5);
+}
+
+TEST_F(Tooltips, TheLocationsOwnHoldTimeOverridesTheBoxs) {
+    Tooltip_Location& location = CreateLocation("${Hint_Click}");
+    location.m_bUseOverrideTimer = true;
+    location.m_OverrideTooltipHoldTime = 0.29f;
+    m_engine.Press(m_center);
+    EXPECT_EQ(FramesUntilShown(), 15);
+}
+
+TEST_F(Tooltips, AnElementWithoutTextNeverShowsOrClearsTheBox) {
+    CreateLocation("");
+    m_engine.Press(m_center);
+    EXPECT_EQ(FramesUntilShown(20), 20);
+    EXPECT_EQ(m_tooltip->GetCurrentLocation(), nullptr);
+    m_engine.Release();
+
+    const Tooltip_Location& shown = CreateLocation("Hint_Click");
+    m_engine.Press(m_center);
+    FramesUntilShown();
+    CreateLocation("").GetObject().SetActive(false);
+    EXPECT_TRUE(m_tooltip->IsDisplaying());
+    EXPECT_EQ(m_tooltip->GetCurrentLocation(), &shown);
+}
+
+TEST_F(Tooltips, OnATouchScreenClickReadsTapInTheShownTextButTheKeyStays) {
+    m_engine.GetServices().Emplace<engine::Device>(
+        m_engine, "1", [](const std::string&) { return engine::Result<>(); }, engine::Platform::Android);
+    Tooltip_Location& location = CreateLocation("Hint_Click");
+    m_engine.Press(m_center);
+    EXPECT_EQ(m_label->GetText(), "Tap the card to see more");
+    EXPECT_EQ(location.m_tooltipText, "Hint_Click");
+}
+
+} // namespace
+} // namespace kestrovan::test
