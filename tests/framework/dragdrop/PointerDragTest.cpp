@@ -172,6 +172,28 @@ TEST_F(PointerDrag, ACardThatIsNotDraggableStaysWithNothingFired) {
     EXPECT_FALSE(IsLit(*m_dragManager.GetDragTargetZone(2)));
 }
 
+TEST_F(PointerDrag, WithoutManagersTheCardKeepsItsGripAndGoesBackAtOnce) {
+    DragObject& card = *m_cards[1];
+    card.SetDragManager(nullptr);
+    card.SetAnimationManager(nullptr);
+    const Vector2 grab = CenterOf(card.GetObject()) + Vector2{30, 40};
+    Press(grab);
+    MovePointer(grab + Vector2{0, 20});
+    MovePointer(grab + Vector2{300, 200});
+    Step(20);
+    // Lifted to the hand's parent, and held where it was grabbed when the drag began: nothing eases it.
+    EXPECT_EQ(card.GetObject().GetParent(), &m_canvas);
+    EXPECT_THAT(card.GetTransform().GetPosition(), test::IsNear(Vector3::FromXY(grab + Vector2{270, 140})));
+    EXPECT_FALSE(IsLit(*m_dragManager.GetDragTargetZone(2)));
+    Release();
+    EXPECT_THAT(TakeTrace(), ElementsAre("hint 0", "begin 2 0", "end 2 0", "hint 0"));
+    EXPECT_EQ(card.GetObject().GetParent(), &m_hand);
+    EXPECT_EQ(card.GetObject().GetSiblingIndex(), 1);
+    EXPECT_EQ(card.GetReturnPlaceholder(false), nullptr);
+    Step();
+    EXPECT_THAT(CenterOf(card.GetObject()), test::IsNear(Vector2{250, 175}));
+}
+
 TEST_F(PointerDrag, LeavingAZoneClearsOnlyItsOwnHint) {
     DragTargetZone& event = *m_dragManager.GetDragTargetZone(2);
     DragTargetZone& opponent = *m_dragManager.GetDragTargetZone(3);
