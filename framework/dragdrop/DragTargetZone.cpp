@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "framework/dragdrop/DragObject.h"
+#include "framework/widgets/GlowColorAdjust.h"
 
 namespace kestrovan {
 namespace {
@@ -17,9 +18,12 @@ void DragTargetZone::SetDragSelectionHint(std::uint16_t hint, engine::Color colo
     m_DragSelectionHint = hint;
     m_DragSelectionOverrideID = overrideID;
     const bool bLit = hint != 0;
-    if (engine::SceneObject* glow = m_TargetGlowObject.Get())
+    if (engine::SceneObject* glow = m_TargetGlowObject.Get()) {
+        // Shown first, so that a glow made now takes the colour after its own default.
         glow->SetActive(bLit);
-    static_cast<void>(color);
+        if (auto* tint = glow->GetComponent<GlowColorAdjust>())
+            tint->SetColor(color);
+    }
     for (const engine::Handle<engine::SceneObject>& object : m_ActivateList) {
         if (object)
             object->SetActive(bLit);

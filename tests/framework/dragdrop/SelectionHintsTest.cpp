@@ -2,6 +2,7 @@
 #include "framework/dragdrop/DragManager.h"
 #include "framework/dragdrop/DragTargetZone.h"
 #include "framework/dragdrop/InterfaceSelectionHints.h"
+#include "framework/widgets/GlowColorAdjust.h"
 #include "tests/framework/dragdrop/OfferedOptions.h"
 #include "tests/support/TestEngine.h"
 
@@ -84,9 +85,19 @@ protected:
                 continue;
             engine::SceneObject& banner = banners.CreateChild("banner " + std::to_string(slot));
             auto& zone = banner.AddComponent<DragTargetZone>();
-            zone.SetTargetGlowObject(&banner.CreateChild("glow"));
+            engine::SceneObject& glow = banner.CreateChild("glow");
+            glow.AddComponent<GlowColorAdjust>();
+            zone.SetTargetGlowObject(&glow);
             m_manager->SetDragTargetZone(slot, &zone);
         }
+    }
+
+    Color GetGlowColor(std::size_t slot) const {
+        return m_manager->GetDragTargetZone(slot)
+            ->GetObject()
+            .GetChild(0)
+            ->GetComponent<GlowColorAdjust>()
+            ->GetCurrentColor();
     }
 
     /// The lit zones: slot, hint and whether the glow shows.
@@ -125,9 +136,13 @@ TEST_F(ZoneLighting, TheVisibleOptionsOfTheSelectionIdLightTheirZones) {
         m_offered.Offer(each.options);
         m_manager->SetDragTargetZones(7);
         EXPECT_EQ(GetLit(), each.lit);
+        for (const auto& [slot, lit] : each.lit)
+            EXPECT_EQ(GetGlowColor(slot),
+                      InterfaceSelectionHints::FindSelectionHintDefinition(lit.first)->m_HighlightColor);
     }
     m_manager->ClearDragTargetZones();
     EXPECT_THAT(GetLit(), IsEmpty());
+    EXPECT_EQ(GetGlowColor(2), k_white);
 }
 
 TEST_F(ZoneLighting, HiddenOptionsLightNothing) {
