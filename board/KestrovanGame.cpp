@@ -353,7 +353,8 @@ void KestrovanGame::UpdateUndoAndCommitButtons() {
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     const bool bUncommitted = library.HasTemporaryMoveBuffer();
     if (m_Button_Undo)
-        m_Button_Undo->SetActive(!IsTutorialRunning() && bUncommitted && !IsOverlayActive());
+        m_Button_Undo->SetActive(!IsTutorialRunning() && bUncommitted && !IsOverlayActive() &&
+                                 !(m_DragManager && m_DragManager->IsDraggingObject()));
     if (IsActiveInHierarchy(m_Button_Commit) && !bUncommitted)
         m_Button_Commit->SetActive(false);
 }
@@ -401,7 +402,19 @@ bool KestrovanGame::IsOverlayActive() const {
 
 void KestrovanGame::ColorizeAll() {}
 
-void KestrovanGame::UpdatePlayerHandResolveState() {}
+void KestrovanGame::UpdatePlayerHandResolveState() {
+    // The hand's cards show their icons once the board's cards are in the scene.
+}
+
+std::span<const GameData::CardEventResolveState>
+KestrovanGame::QueryHandResolveState(KestrovanLib& library, std::span<const std::int32_t> handCardIDs,
+                                     std::array<GameData::CardEventResolveState, k_maxResolveCardCount>& states) {
+    const std::size_t count = std::min(handCardIDs.size(), states.size());
+    for (std::size_t index = 0; index < count; ++index)
+        states[index] = {.card_instance_id = handCardIDs[index], .resolve_state = 0};
+    const std::span<GameData::CardEventResolveState> asked(states.data(), count);
+    return library.GetCardEventResolveState(asked) ? asked : asked.first(0);
+}
 
 void KestrovanGame::OnAppSuspend(bool bSuspended) {
     engine::Engine& engine = GetEngine();
@@ -532,6 +545,9 @@ std::string KestrovanGame::Localize(std::string_view text) const {
 
 void KestrovanGame::RebuildGame() {
     m_PauseSimulationTimer = 0;
+    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
+    if (auto* chat = m_Popup_Chat && library.GetIsOnlineGame() ? m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
+        chat->SetLocalUsername(std::string(library.GetGamePlayerInfo(m_LocalPlayerIndex).displayName.GetText()));
     const engine::Handle<ReassessmentPanelView>& panel = m_LocalPlayerFaction == EPlayer::US ? m_ReassessmetPopup_Usa
                                                          : m_LocalPlayerFaction == EPlayer::JIHADIST
                                                              ? m_ReassessmetPopup_Jihadist

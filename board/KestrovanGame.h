@@ -5,12 +5,14 @@
 #include "board/TutorialRunner.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
+#include "framework/dragdrop/DragManager.h"
 #include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/Popup_Base.h"
 #include "library/GameEventBuffer.h"
 #include "library/TutorialDriver.h"
 #include "library/records/BoardValues.h"
+#include "library/records/GameData.h"
 
 #include <array>
 #include <cstdint>
@@ -33,13 +35,13 @@ namespace kestrovan {
 class ActionBannerManager;
 class AnimationLocator;
 class ColorByFaction;
-class DragManager;
 class KestrovanAnimationLocator;
 class KestrovanAnimationManager;
 class KestrovanAudioHandlerIngame;
 class KestrovanAvailableUnitTrack;
 class KestrovanCardManager;
 class KestrovanCountryManager;
+class KestrovanLib;
 class KestrovanMagnifyManager;
 class KestrovanMarkEventBox;
 class KestrovanTokenManager;
@@ -105,6 +107,12 @@ public:
     void Initialize();
     /// Called after every pump.
     void UpdatePlayerHandResolveState();
+    /// Asks the library which of the hand's cards cannot be played for their events. Only the first
+    /// `k_maxResolveCardCount` cards take part, since the library fills no more; the result is empty when it answers
+    /// nothing.
+    static std::span<const GameData::CardEventResolveState>
+    QueryHandResolveState(KestrovanLib& library, std::span<const std::int32_t> handCardIDs,
+                          std::array<GameData::CardEventResolveState, k_maxResolveCardCount>& states);
     /// The application goes to the background (true) or comes back. Only a real suspend calls it, never a loss of
     /// focus.
     void OnAppSuspend(bool bSuspended);

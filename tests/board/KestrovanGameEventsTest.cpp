@@ -1,5 +1,7 @@
 #include "tests/board/BoardFixture.h"
 
+#include <numeric>
+
 namespace kestrovan {
 namespace {
 
@@ -93,6 +95,21 @@ TEST_F(KestrovanGameEvents, AnUnknownPauseIsLoggedAndIgnored) {
     m_engine.Step();
     EXPECT_THAT(m_engine.GetErrors(), ElementsAre("OutputEventPause event unknown: 9:17"));
     EXPECT_THAT(TakeTrace(), ElementsAre("J.Event21"));
+}
+
+TEST_F(KestrovanGameEvents, TheLibraryIsAskedAboutNoMoreHandCardsThanTheStatesHold) {
+    using State = GameData::CardEventResolveState;
+    m_standIn.SetAnswer(EntryPoint::GetCardEventResolveState, std::vector<State>{{10, 1}, {11, 0}});
+    std::vector<std::int32_t> hand(KestrovanGame::k_maxResolveCardCount + 1);
+    std::iota(hand.begin(), hand.end(), 10);
+    std::array<State, KestrovanGame::k_maxResolveCardCount> states{};
+    m_standIn.TakeCalls();
+
+    const auto answered = KestrovanGame::QueryHandResolveState(GetLibrary(), hand, states);
+    EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre(testing::StartsWith("GetCardEventResolveState(16, ")));
+    ASSERT_EQ(answered.size(), KestrovanGame::k_maxResolveCardCount);
+    EXPECT_EQ(answered[0].resolve_state, 1);
+    EXPECT_EQ(answered[15].card_instance_id, 25);
 }
 
 } // namespace
