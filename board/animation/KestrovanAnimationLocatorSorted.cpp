@@ -5,7 +5,7 @@
 
 namespace kestrovan {
 
-int KestrovanAnimationLocatorSorted::CalculateInsertSiblingIndex(engine::Transform& object) const {
+int KestrovanAnimationLocatorSorted::CalculateInsertSiblingIndex(engine::SceneObject& object) const {
     if (!m_SortCompareFunction)
         return -1;
     const engine::SceneObject& self = GetObject();
@@ -13,7 +13,7 @@ int KestrovanAnimationLocatorSorted::CalculateInsertSiblingIndex(engine::Transfo
     int hi = self.GetChildCount();
     while (lo != hi) {
         const int mid = lo + (hi - lo) / 2;
-        if (m_SortCompareFunction(object, self.GetChild(mid)->GetTransform()) < 0)
+        if (m_SortCompareFunction(object, *self.GetChild(mid)) < 0)
             hi = mid;
         else
             lo = mid + 1;
@@ -24,7 +24,7 @@ int KestrovanAnimationLocatorSorted::CalculateInsertSiblingIndex(engine::Transfo
 void KestrovanAnimationLocatorSorted::SetPlaceholderParent(engine::SceneObject* placeholder) {
     if (!placeholder)
         return;
-    const int index = CalculateInsertSiblingIndex(placeholder->GetTransform());
+    const int index = CalculateInsertSiblingIndex(*placeholder);
     placeholder->SetParent(&GetObject(), engine::Keep::LocalValues);
     if (index >= 0)
         placeholder->SetSiblingIndex(index);
@@ -41,7 +41,7 @@ void KestrovanAnimationLocatorSorted::PlaceAnimateObject(AnimateObject* object, 
     }
     // Unlike the base placement, no stored scale is shown again on an object that was hidden.
     object->PlaceOnAnimationLocator(*this, bSetPosition, bSetRotation,
-                                    CalculateInsertSiblingIndex(object->GetTransform()));
+                                    CalculateInsertSiblingIndex(object->GetObject()));
 }
 
 } // namespace kestrovan

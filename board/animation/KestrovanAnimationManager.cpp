@@ -2,6 +2,9 @@
 
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/cards/KestrovanCard.h"
+#include "board/cards/KestrovanCardManager.h"
+#include "board/cards/KestrovanCardStateIndicator.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanToken.h"
@@ -15,6 +18,7 @@
 #include "framework/animation/AnimateObject.h"
 #include "framework/animation/AnimationLayer.h"
 #include "library/GameEventBuffer.h"
+#include "library/KestrovanLib.h"
 
 #include <algorithm>
 #include <memory>
@@ -37,6 +41,7 @@ void SetRates(AnimateObject& object, float factor) {
 void KestrovanAnimationManager::RegisterEventHandlers(GameEventBuffer* buffer) {
     if (!buffer)
         return;
+    buffer->RegisterEventHandler(*this, &KestrovanAnimationManager::HandleEventAnimationCard);
     buffer->RegisterEventHandler(*this, &KestrovanAnimationManager::HandleEventAnimationToken);
 }
 
@@ -90,6 +95,75 @@ AnimationLocator* KestrovanAnimationManager::FindTokenLocator(std::int32_t locat
         }
     }
     return GetAnimationLocator(location, instanceID);
+}
+
+void KestrovanAnimationManager::HandleEventAnimationCard(const GameEvent::OutputEventAnimationCard& event,
+                                                         GameEventFeedback&) {
+    KestrovanCardManager* cards = m_CardManager.Get();
+    if (!cards)
+        return;
+    engine::SceneObject* object = cards->GetCardFromInstanceID(event.card_instance_id, true);
+    auto* card = object ? object->GetComponent<KestrovanCard>() : nullptr;
+    auto* animate = object ? object->GetComponent<AnimateObject>() : nullptr;
+    if (!card || !animate) {
+        GetEngine().GetLog().Info("   OutputEventAnimationCard cardinstance not found: {}", event.card_instance_id);
+        return;
+    }
+    card->SetGlowOverride(false, engine::Color::White(), false);
+    const auto hint = static_cast<std::uint32_t>(event.animation_event_hint);
+    const std::int32_t local = GetEngine().GetServices().Get<KestrovanLib>().GetLocalPlayerInstanceID();
+    const bool bInvolvesLocal =
+        event.animation_source_instance_id == local || event.animation_destination_instance_id == local;
+    const bool bAnnounced = (hint & 0x2u) != 0 || ((hint & 0x1u) != 0 && !bInvolvesLocal);
+    const bool bBadge = (hint & 0x8000u) != 0;
+    const std::uint32_t flags = bAnnounced && bBadge ? (hint & 0x7F00u) | 0x8000u : 0;
+    const auto source = static_cast<std::int32_t>(event.animation_source_location);
+    const auto destination = static_cast<std::int32_t>(event.animation_destination_location);
+    if (bAnnounced && StartAnimation(animate, source, event.animation_source_instance_id, k_animLocationAnnouncement, 0,
+                                     flags, {}, 0, AdjustAnimationPauseTime(0.75f, 3), true)) {
+        SetAnimationRatesCard(*animate);
+        if (bBadge)
+            AddBadgeCallbacks(*animate);
+        QueueAnimation(animate, k_animLocationAnnouncement, 0, destination, event.animation_destination_instance_id, 0,
+                       {}, 0, 0);
+        return;
+    }
+    if (StartAnimation(animate, source, event.animation_source_instance_id, destination,
+                       event.animation_destination_instance_id, flags, {}, 0, 0, true)) {
+        SetAnimationRatesCard(*animate);
+        return;
+    }
+    object->SetActive(false);
+}
+
+void KestrovanAnimationManager::AddBadgeCallbacks(AnimateObject& card) {
+    auto reach = std::make_shared<engine::Subscription>();
+    *reach = card.AddOnReachDestinationCallback(
+        *this, [this, reach](AnimateObject& moved, AnimationLocator*, AnimationLocator*) {
+            moved.RemoveOnReachDestinationCallback(*reach);
+            const AnimationEntry* entry = GetCurrentAnimationEntry(&moved);
+            if (!entry || (entry->m_AnimationFlags & 0x8000u) == 0 || !m_AnnouncementCardStateTemplate)
+                return;
+            engine::SceneObject& badge = moved.GetObject().AddChild(m_AnnouncementCardStateTemplate(GetEngine()));
+            if (auto* indicator = badge.GetComponent<KestrovanCardStateIndicator>())
+                indicator->SetCardState(static_cast<int>((entry->m_AnimationFlags >> 8) & 0x7Fu));
+            badge.GetTransform().SetPosition(moved.GetTransform().GetPosition());
+        });
+    auto end = std::make_shared<engine::Subscription>();
+    *end = card.AddOnEndAnimationCallback(*this, [end](AnimateObject& moved, AnimationLocator*, AnimationLocator*) {
+        moved.RemoveOnEndAnimationCallback(*end);
+        std::vector<engine::SceneObject*> walk{&moved.GetObject()};
+        while (!walk.empty()) {
+            engine::SceneObject* next = walk.back();
+            walk.pop_back();
+            if (next != &moved.GetObject() && next->GetComponent<KestrovanCardStateIndicator>()) {
+                next->DestroyNow();
+                return;
+            }
+            for (int i = next->GetChildCount() - 1; i >= 0; --i)
+                walk.push_back(next->GetChild(i));
+        }
+    });
 }
 
 void KestrovanAnimationManager::HandleEventAnimationToken(const GameEvent::OutputEventAnimationToken& event,

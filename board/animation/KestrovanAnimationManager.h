@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/SceneObject.h"
 #include "framework/animation/AnimationManager.h"
 #include "library/events/GameEvent.h"
 
@@ -8,6 +9,7 @@ namespace kestrovan {
 class GameEventBuffer;
 class GameEventFeedback;
 class KestrovanAnimationLocator;
+class KestrovanCardManager;
 class KestrovanCountryManager;
 class KestrovanGame;
 class KestrovanToken;
@@ -54,9 +56,11 @@ public:
     /// "Option_AnimSpeeds" clamped to 0 to 2; 0 when absent.
     std::int32_t GetAnimationSpeed() const;
 
+    void HandleEventAnimationCard(const GameEvent::OutputEventAnimationCard& event, GameEventFeedback& feedback);
     void HandleEventAnimationToken(const GameEvent::OutputEventAnimationToken& event, GameEventFeedback& feedback);
 
     // Scene data.
+    engine::Handle<KestrovanCardManager> m_CardManager;
     engine::Handle<KestrovanTokenManager> m_TokenManager;
     engine::Handle<KestrovanCountryManager> m_CountryManager;
     engine::Handle<KestrovanGame> m_KestrovanGame;
@@ -64,6 +68,8 @@ public:
     engine::Handle<AnimationLocator> m_LocatorAnnounceHidden;
     engine::Handle<KestrovanAnimationLocator> m_LocatorUsCellOffscreenTravel;
     engine::Handle<KestrovanAnimationLocator> m_LocatorPhilippinesCellOffscreenTravel;
+    /// The badge of an announced card; it carries a KestrovanCardStateIndicator.
+    engine::ObjectTemplate m_AnnouncementCardStateTemplate;
 
 private:
     /// The locator of a board location for a token of a type, and the country when the location is the map.
@@ -71,6 +77,8 @@ private:
                                        const class KestrovanCountry** country) const;
     void StartWrap(KestrovanToken& token, AnimationLocator* source, bool bFromUnitedStates);
     engine::Task RunSecondLeg(engine::Handle<AnimateObject> object, bool bFromUnitedStates);
+    /// The badge comes with the announced card's arrival at the announcement and goes at its final placement.
+    void AddBadgeCallbacks(AnimateObject& card);
     /// Straight to the destination through a placeholder, when a start between locators fails.
     void SendThroughPlaceholder(AnimateObject& object, AnimationLocator* source, AnimationLocator& destination,
                                 std::int32_t destinationKind, std::int32_t destinationID);

@@ -1,5 +1,6 @@
 #include "board/cards/CardTemplates.h"
 
+#include "board/cards/KestrovanCardLayout.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/CounterGraphic.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -55,8 +56,11 @@ std::unique_ptr<SceneObject> CardTemplates::BuildFace(engine::Engine& engine, co
     auto card = MakeBlank(engine, face.templateName + (face.bHalf ? "_HH" : ""), size, palette::k_paper);
     SceneObject& band = AddPart(*card, "Band", {2, 2, size.x - 4, 40});
     band.AddComponent<engine::Image>(GetSideColor(face.side)).SetTakesRays(false);
-    AddLabel(AddPart(*card, "Number", {10, 8, 60, 28}), std::to_string(face.number), 22, palette::k_paper,
+    auto& layout = card->AddComponent<KestrovanCardLayout>();
+    SceneObject& number = AddPart(*card, "Number", {10, 8, 60, 28});
+    AddLabel(number, std::to_string(face.number), 22, palette::k_paper,
              {engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle}, engine::TextWrapping::None);
+    layout.m_TextCardNumber = number.GetComponent<engine::Label>();
     SceneObject& operations = AddPart(*card, "Operations", {size.x - 40, 6, 32, 32});
     operations
         .AddComponent<CounterGraphic>(CounterLook{.shape = CounterShape::Circle,
@@ -70,8 +74,11 @@ std::unique_ptr<SceneObject> CardTemplates::BuildFace(engine::Engine& engine, co
              palette::k_ink, {engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top},
              engine::TextWrapping::Wrap);
     if (!face.bHalf) {
-        AddLabel(AddPart(*card, "Text", {14, 100, size.x - 28, 180}), "${" + face.textKey + "}", 16, palette::k_ink,
+        SceneObject& text = AddPart(*card, "Text", {14, 100, size.x - 28, 180});
+        AddLabel(text, "${" + face.textKey + "}", 16, palette::k_ink,
                  {engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top}, engine::TextWrapping::Wrap);
+        // One text serves every kind of game: the card script has no texts of its own for the bot.
+        layout.m_GenericTextObjects.emplace_back(&text);
     }
     if (face.fate != CardFace::Fate::None) {
         // Removed: a solid red bar; lapsing: a hollow one. The word beside it says which.

@@ -2,10 +2,16 @@
 
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/animation/KestrovanAnimationLocatorSorted.h"
 #include "board/animation/KestrovanAnimationManager.h"
+#include "board/cards/KestrovanCard.h"
+#include "board/cards/KestrovanCardManager.h"
+#include "board/cards/KestrovanCardStateIndicator.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/layout/BoardDataLoaders.h"
+#include "board/tokens/BoardPalette.h"
+#include "board/tokens/CounterGraphic.h"
 #include "board/tokens/KestrovanMarkEventBox.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/tracks/KestrovanAvailableUnitTrack.h"
@@ -16,6 +22,7 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/animation/AnimationLayer.h"
 
 namespace kestrovan {
@@ -67,7 +74,107 @@ KestrovanAvailableUnitTrack& AddUnitTrack(SceneObject& parent, const TrackPlacem
     return track;
 }
 
+/// How a card place shows the cards that reach it.
+KestrovanAnimationLocator& AddCardPlace(SceneObject& parent, std::string name, const engine::Rect& rect,
+                                        ELocatorHiddenStatus status, ECardDisplayState state, float scale,
+                                        bool bRow = false) {
+    SceneObject& place = AddPlace(parent, std::move(name), rect);
+    if (bRow) {
+        place.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayout{
+            .axis = engine::Axis::Horizontal, .spacing = 4, .alignment = engine::anchor::k_center});
+    }
+    auto& locator = place.AddComponent<KestrovanAnimationLocator>();
+    locator.m_HiddenStatus = status;
+    locator.m_CardDisplayStateDesktop = locator.m_CardDisplayStateTablet = locator.m_CardDisplayStatePhone = state;
+    locator.m_CardDisplayScaleDesktop = locator.m_CardDisplayScaleTablet = locator.m_CardDisplayScalePhone = scale;
+    return locator;
+}
+
+/// The badge of an announced card: one element for each state that the library names, each a counter of its own.
+engine::ObjectTemplate MakeBadgeTemplate() {
+    return [](engine::Engine& engine) {
+        auto badge = std::make_unique<SceneObject>(engine, "Card State");
+        engine::RectTransform::Of(*badge).SetSize({56, 56});
+        auto& indicator = badge->AddComponent<KestrovanCardStateIndicator>();
+        const CounterLook looks[] = {
+            {.shape = CounterShape::Circle,
+             .fill = palette::k_paper,
+             .edge = palette::k_ink,
+             .symbol = CounterSymbol::Flag,
+             .symbolColor = palette::k_ink},
+            {.shape = CounterShape::Circle,
+             .fill = palette::k_automatic,
+             .edge = palette::k_ink,
+             .symbol = CounterSymbol::Flag,
+             .symbolColor = palette::k_paper},
+            {.shape = CounterShape::Square,
+             .fill = palette::k_neutral,
+             .edge = palette::k_ink,
+             .symbol = CounterSymbol::Block,
+             .symbolColor = palette::k_paper},
+            {.shape = CounterShape::Square,
+             .fill = palette::k_paper,
+             .edge = palette::k_ink,
+             .symbol = CounterSymbol::Cross,
+             .symbolColor = palette::k_automatic},
+        };
+        for (const CounterLook& look : looks) {
+            SceneObject& element = badge->CreateChild("State");
+            engine::RectTransform::Of(element).Stretch();
+            element.AddComponent<CounterGraphic>(look).SetTakesRays(false);
+            element.SetActive(false);
+            indicator.m_CardStateIndicators.emplace_back(&element);
+        }
+        return badge;
+    };
+}
+
 } // namespace
+
+void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCanvas, KestrovanGame& game,
+                                    KestrovanAnimationManager& animation) {
+    using Status = ELocatorHiddenStatus;
+    using State = ECardDisplayState;
+    SceneObject& limboObject = managers.CreateChild("Card Limbo");
+    auto& limbo = limboObject.AddComponent<KestrovanAnimationLocator>();
+    limbo.m_HiddenStatus = Status::HIDDEN;
+    limboObject.SetActive(false);
+    auto& cards = managers.CreateChild("Card Manager").AddComponent<KestrovanCardManager>();
+    cards.m_CardLimbo = &limbo;
+    cards.m_AnimationManager = &animation;
+    cards.m_DragManager = game.m_DragManager;
+    game.m_CardManager = &cards;
+    animation.m_CardManager = &cards;
+    animation.m_AnnouncementCardStateTemplate = MakeBadgeTemplate();
+
+    const auto place = [&](const char* name) { return m_layout->GetPlace(name); };
+    auto& hand = AddCardPlace(boardCanvas, "Hand", place("hand"), Status::VISIBLE, State::DISPLAY_HALF, 0.9f, true);
+    hand.m_bVisibleToLocalPlayer = true;
+    hand.m_bUnplayableIconVisible = true;
+    game.m_LocatorLocalPlayerHand = &hand;
+    game.m_LocatorDiscardPile =
+        &AddCardPlace(boardCanvas, "Discard Pile", place("discard-pile"), Status::VISIBLE, State::DISPLAY_HALF, 0.25f);
+    game.m_LocatorRemovedPile =
+        &AddCardPlace(boardCanvas, "Removed Pile", place("removed-pile"), Status::VISIBLE, State::DISPLAY_HALF, 0.25f);
+    game.m_ResolvingCardsTray =
+        &AddCardPlace(boardCanvas, "Resolving", place("resolving"), Status::VISIBLE, State::DISPLAY_FULL, 0.8f, true);
+    game.m_RevealedCardsTray =
+        &AddCardPlace(boardCanvas, "Revealed", place("revealed"), Status::VISIBLE, State::DISPLAY_FULL, 0.8f, true);
+    game.m_LocatorFirstPlotCards =
+        &AddCardPlace(boardCanvas, "First Plot", place("first-plot"), Status::UNDEFINED, State::DISPLAY_HALF, 0.5f);
+    game.m_LocatorAnnounce =
+        &AddCardPlace(boardCanvas, "Announce", place("announce"), Status::VISIBLE, State::DISPLAY_FULL, 1.2f);
+    // The trays of the discarded and removed cards keep them in number order; they open over the board.
+    for (auto [name, tray] :
+         {std::pair{"Discard Tray", &game.m_DiscardedCardsTray}, std::pair{"Removed Tray", &game.m_RemovedCardsTray}}) {
+        SceneObject& object = AddPlace(boardCanvas, name, place("resolving"));
+        auto& sorted = object.AddComponent<KestrovanAnimationLocatorSorted>();
+        sorted.SetSortCompateFunction(&KestrovanCard::CustomSortCards);
+        sorted.m_CardDisplayStateDesktop = State::DISPLAY_HALF;
+        object.SetActive(false);
+        *tray = &sorted;
+    }
+}
 
 bool BoardPiecesBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     engine::Engine& engine = scene.GetEngine();
@@ -173,16 +280,7 @@ void BoardPiecesBuilder::Build(SceneObject& mapCanvas, SceneObject& boardCanvas,
     game.m_TrackVictory = &AddTrack(boardCanvas, m_layout->GetTrack("Victory"));
     game.m_TrackPostureWorldSoft = &AddTrack(boardCanvas, m_layout->GetTrack("WorldPosture"));
     game.m_TrackPostureUSSoft = &AddTrack(boardCanvas, m_layout->GetTrack("USPosture"));
-    const auto cards = [&](const char* place) {
-        return &AddLocator(boardCanvas, place, m_layout->GetPlace(place), false);
-    };
-    game.m_LocatorLocalPlayerHand = cards("hand");
-    game.m_LocatorDiscardPile = cards("discard-pile");
-    game.m_LocatorRemovedPile = cards("removed-pile");
-    game.m_ResolvingCardsTray = cards("resolving");
-    game.m_RevealedCardsTray = cards("revealed");
-    game.m_LocatorFirstPlotCards = cards("first-plot");
-    game.m_LocatorAnnounce = cards("announce");
+    BuildCards(managers, boardCanvas, game, animation);
 }
 
 } // namespace kestrovan

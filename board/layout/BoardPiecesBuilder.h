@@ -43,6 +43,9 @@ public:
     const BoardMapBuilder& GetMapBuilder() const { return m_mapBuilder; }
 
 private:
+    void BuildCards(engine::SceneObject& managers, engine::SceneObject& boardCanvas, KestrovanGame& game,
+                    KestrovanAnimationManager& animation);
+
     std::shared_ptr<const WorldMap> m_map;
     std::shared_ptr<const BoardLayout> m_layout;
     BoardMapBuilder m_mapBuilder;

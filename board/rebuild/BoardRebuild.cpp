@@ -3,8 +3,14 @@
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/animation/KestrovanAnimationManager.h"
+#include "board/cards/KestrovanCard.h"
+#include "board/cards/KestrovanCardManager.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/TokenListRebuild.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "framework/animation/AnimateObject.h"
+#include "library/KestrovanLib.h"
 
 namespace kestrovan {
 
@@ -16,13 +22,49 @@ void BoardRebuild::RegisterEventHandlers(KestrovanGame& game) {
 }
 
 void BoardRebuild::RebuildPieces(KestrovanGame& game) {
+    auto& library = game.GetEngine().GetServices().Get<KestrovanLib>();
+    if (KestrovanCardManager* cards = game.m_CardManager.Get()) {
+        const bool bSolo = library.GetLocalPlayerFaction() == EPlayer::US && library.GetIsAutomataGame();
+        cards->PlaceAllCardsInLimbo();
+        if (bSolo)
+            cards->SetCardManagerSoloModeOn();
+        else
+            cards->SetCardManagerMultiplayerModeOn();
+    }
     if (game.m_CountryManager)
         game.m_CountryManager->RebuildCountryList();
+    RebuildCardList(game, game.m_DiscardedCardsTray.Get(), static_cast<std::int32_t>(IdList::DiscardPile), 0);
+    RebuildCardList(game, game.m_RemovedCardsTray.Get(), static_cast<std::int32_t>(IdList::RemovedCards), 0);
+    RebuildCardList(game, game.m_LocatorLocalPlayerHand.Get(), static_cast<std::int32_t>(IdList::Hand),
+                    game.GetLocalPlayerInstanceID());
+    RebuildCardList(game, game.m_LocatorFirstPlotCards.Get(), static_cast<std::int32_t>(IdList::FirstPlotCards), 0);
+    RebuildCardList(game, game.m_ResolvingCardsTray.Get(), static_cast<std::int32_t>(IdList::ResolvingCards), 0);
     if (game.m_CountryManager) {
         game.m_CountryManager->PlaceAllCellTokensInTokenLimbo();
         game.m_CountryManager->PlaceAllTroopTokensInTokenLimbo();
     }
     TokenListRebuild(game).RebuildAll();
+}
+
+void BoardRebuild::RebuildCardList(KestrovanGame& game, AnimationLocator* locator, std::int32_t list,
+                                   std::int32_t owner) {
+    KestrovanCardManager* cards = game.m_CardManager.Get();
+    if (!cards || !locator)
+        return;
+    for (const auto& child : locator->GetObject().GetChildren()) {
+        if (auto* card = child ? child->GetComponent<KestrovanCard>() : nullptr)
+            cards->PlaceCardInCardLimbo(card);
+    }
+    const auto ids = game.GetEngine().GetServices().Get<KestrovanLib>().GetInstanceList(IdList{list}, owner);
+    const auto maximum = static_cast<std::size_t>(GetCapacity(IdList{list}));
+    for (std::size_t i = 0; i < std::min(ids.size(), maximum); ++i) {
+        engine::SceneObject* card = cards->GetCardFromInstanceID(ids[i], true);
+        auto* animate = card ? card->GetComponent<AnimateObject>() : nullptr;
+        if (!animate)
+            continue;
+        card->SetActive(true);
+        locator->PlaceAnimateObject(animate, true, true, false);
+    }
 }
 
 void BoardRebuild::RebuildAnimationLocations(KestrovanGame& game) {

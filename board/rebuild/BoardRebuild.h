@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 namespace kestrovan {
 
 class KestrovanGame;
@@ -12,6 +14,10 @@ public:
     static void RegisterEventHandlers(KestrovanGame& game);
     /// The countries, then the tokens of every list, each where the library's state puts it.
     static void RebuildPieces(KestrovanGame& game);
+    /// Parks every card of the locator in the limbo, then places the cards of the library's list there, in its order.
+    /// A card that cannot be parked is stepped over, so that the walk always ends.
+    static void RebuildCardList(KestrovanGame& game, class AnimationLocator* locator, std::int32_t list,
+                                std::int32_t owner);
     /// Empties the locator registry and registers the board's places again, in the order in which later entries of the
     /// same kind and id replace earlier ones.
     static void RebuildAnimationLocations(KestrovanGame& game);

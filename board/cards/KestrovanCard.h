@@ -1,0 +1,105 @@
+#pragma once
+
+#include "board/animation/BoardDisplayTypes.h"
+#include "engine/math/Vector3.h"
+#include "engine/ui/events/PointerHandlers.h"
+#include "framework/cards/CardObject.h"
+
+#include <string>
+
+namespace kestrovan {
+
+class AnimateObject;
+class AnimationLocator;
+class DragObject;
+class KestrovanCardLayout;
+
+/// One card of the game: a template whose full and half faces are merged in from the card's face records, with a back
+/// and a glow. It turns to show its back or face, switches between full and half size, takes its draggability from
+/// the places it reaches, and on a drag picks the card up and chooses the option of the zone it is dropped on.
+class KestrovanCard final : public CardObject, public engine::ClickHandler {
+public:
+    void SetupCallbacks(CardManager& manager) override;
+    void SetSelectable(bool bSelectable, engine::Color highlightColor) override;
+    bool CanMagnify(bool bAllowShowingCardBack) override;
+
+    void SetCardName(std::string name);
+    const std::string& GetCardName() const { return m_CardName; }
+    void SetCardType(int type) { m_CardType = type; }
+    int GetCardNumber() const { return m_CardNumber; }
+    void SetCardNumber(int number);
+    void SetCardNumberText(std::string_view text);
+    void SetCardUniversalTextOn();
+    void SetCardSoloTextOn();
+    void SetCardMultiplayerTextOn();
+    void SetUnplayableIcon(bool bShown);
+    void SetIgnoreMagnify(bool bIgnore) { m_bIgnoreMagnify = bIgnore; }
+    bool GetIgnoreMagnify() const { return m_bIgnoreMagnify; }
+
+    /// Nothing when the card already shows that side.
+    void DisplayCardBack(bool bCardBackEnabled, bool bImmediate);
+    bool IsShowingCardBack() const { return m_bShowingCardBack; }
+    /// A negative scale keeps the current one.
+    void ShowFullCard(float scale);
+    /// A card without a half face shows its full face at 0.6 of the scale.
+    void ShowHalfCard(float scale);
+    void SetCardDisplayState(ECardDisplayState state, float scale);
+    ECardDisplayState GetActiveDisplayState() const { return m_ActiveDisplayState; }
+    void SetDragType(ECardDragType type);
+    ECardDragType GetDragType() const { return m_DragType; }
+    void SetTargetScale(float scale);
+    void SetGlowOverride(bool bActive, engine::Color glowColor, bool bOverrideColor);
+    bool IsCurrentlyDragging() const { return m_bCurrentlyDragging; }
+    /// The order of the discard and removed trays: by card number, a side that is no card after.
+    static int CustomSortCards(engine::SceneObject& a, engine::SceneObject& b);
+
+    void OnClick(engine::PointerEvent& event) override;
+
+    /// Called by the manager as it builds the card.
+    void MergeFace(std::unique_ptr<engine::SceneObject> face, bool bHalf);
+    void AddUnplayableIcons();
+
+    // Scene data, set by the card template.
+    engine::Handle<engine::SceneObject> m_CardFrontFullCard;
+    engine::Handle<engine::SceneObject> m_CardFrontHalfCard;
+    engine::Handle<engine::SceneObject> m_CardBackFullCard;
+    engine::Handle<engine::SceneObject> m_CardBackHalfCard;
+    engine::Handle<engine::SceneObject> m_CardGlowFull;
+    engine::Handle<engine::SceneObject> m_CardGlowHalf;
+    engine::Handle<engine::SceneObject> m_CardBackRotation;
+    engine::Handle<engine::SceneObject> m_CardFrontParent;
+    engine::Vector3 m_CardBackTargetRotation{0, 180, 180};
+    bool m_bMatchWidthOnActiveDisplay = true;
+    bool m_bMatchHeightOnActiveDisplay = false;
+
+private:
+    AnimateObject* GetAnimateObject() const;
+    DragObject* GetDragObject() const;
+    KestrovanCardLayout* GetLayout(bool bHalf) const;
+    void SetActiveDisplay(engine::SceneObject* front, engine::SceneObject* back, engine::SceneObject* glow,
+                          float scale);
+    void UpdateGlow();
+    void UpdateDragType();
+    void BeginAnimation(AnimateObject& object, AnimationLocator* source, AnimationLocator* destination);
+    void EndAnimation(AnimateObject& object, AnimationLocator* source, AnimationLocator* destination);
+    void BeginDrag(DragObject& drag, engine::PointerEvent* event);
+    void EndDrag(DragObject& drag, engine::PointerEvent* event);
+    void DragHint(DragObject& drag, engine::PointerEvent* event);
+
+    ECardDisplayState m_ActiveDisplayState = ECardDisplayState::DISPLAY_NONE;
+    bool m_bShowingCardBack = false;
+    bool m_bGlowActive = false;
+    bool m_bOverrideGlowColor = false;
+    engine::Color m_GlowColor = engine::Color::White();
+    engine::Handle<engine::SceneObject> m_ActiveCardFront;
+    engine::Handle<engine::SceneObject> m_ActiveCardBack;
+    engine::Handle<engine::SceneObject> m_ActiveGlowDisplay;
+    ECardDragType m_DragType = ECardDragType::Always;
+    bool m_bCurrentlyDragging = false;
+    std::string m_CardName;
+    int m_CardType = 0;
+    int m_CardNumber = 0;
+    bool m_bIgnoreMagnify = false;
+};
+
+} // namespace kestrovan
