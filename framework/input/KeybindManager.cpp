@@ -151,10 +151,11 @@ void KeybindManager::OnCreate() {
 
 void KeybindManager::FrameStep() {
     // Registrations added by a callback wait for the next frame; removed ones are skipped at once.
+    const auto& input = GetEngine().GetServices().Get<engine::Input>();
     m_bWalking = true;
     for (std::size_t i = 0, count = m_events.size(); i < count; ++i) {
         const KeyCallback& registration = m_events[i];
-        if (registration.m_bRemoved || !IsTriggered(registration))
+        if (registration.m_bRemoved || !IsTriggered(registration, input))
             continue;
         const KeyEvent callback = registration.m_event;
         if (engine::HandleTarget* receiver = callback.m_receiver.Get())
@@ -168,8 +169,7 @@ const KeybindManager::KeybindingInspector* KeybindManager::GetRow(std::uint32_t 
     return index < m_inputs.size() ? &m_inputs[index] : nullptr;
 }
 
-bool KeybindManager::IsTriggered(const KeyCallback& registration) const {
-    const auto& input = GetEngine().GetServices().Get<engine::Input>();
+bool KeybindManager::IsTriggered(const KeyCallback& registration, const engine::Input& input) const {
     const KeyCode key = GetKeycode(registration.m_key);
     switch (registration.m_trigger) {
     case KeybindEvents::KeyDownTrigger: return input.WentDown(key);

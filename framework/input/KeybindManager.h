@@ -9,8 +9,9 @@
 #include <vector>
 
 namespace engine {
+class Input;
 class Scene;
-}
+} // namespace engine
 
 namespace kestrovan {
 
@@ -44,10 +45,14 @@ public:
     /// the same operation, and one whose receiver is gone is never called.
     class KeyEvent {
     public:
-        template <auto Operation, std::derived_from<engine::HandleTarget> Receiver>
+        /// The operation's own class receives the call, so that the same operation of the same receiver is equal
+        /// whatever class the caller names the receiver by.
+        template <auto Operation, class Receiver>
         static KeyEvent Of(Receiver& receiver) {
-            return KeyEvent(receiver,
-                            [](engine::HandleTarget& target) { (static_cast<Receiver&>(target).*Operation)(); });
+            using Owner = typename OperationOf<decltype(Operation)>::Owner;
+            static_assert(std::derived_from<Receiver, Owner> && std::derived_from<Owner, engine::HandleTarget>);
+            Owner& owner = receiver;
+            return KeyEvent(owner, &Invoke<Operation>);
         }
 
         bool operator==(const KeyEvent& other) const {
@@ -58,10 +63,24 @@ public:
         friend class KeybindManager;
         using Call = void (*)(engine::HandleTarget&);
 
+        template <class>
+        struct OperationOf;
+        template <class T>
+        struct OperationOf<void (T::*)()> {
+            using Owner = T;
+        };
+
+        /// One function for each operation, whatever the receiver's class.
+        template <auto Operation>
+        static void Invoke(engine::HandleTarget& target) {
+            using Owner = typename OperationOf<decltype(Operation)>::Owner;
+            (static_cast<Owner&>(target).*Operation)();
+        }
+
         KeyEvent(engine::HandleTarget& receiver, Call call) : m_receiver(&receiver), m_call(call) {}
 
         engine::Handle<engine::HandleTarget> m_receiver;
-        /// One function for each operation, so that it tells operations apart.
+        /// Tells the operations apart.
         Call m_call;
     };
 
@@ -114,7 +133,7 @@ private:
     void FrameStep() override;
 
     const KeybindingInspector* GetRow(std::uint32_t index) const;
-    bool IsTriggered(const KeyCallback& registration) const;
+    bool IsTriggered(const KeyCallback& registration, const engine::Input& input) const;
 
     std::map<std::string, engine::KeyCode, std::less<>> m_dict;
     std::vector<KeyCallback> m_events;

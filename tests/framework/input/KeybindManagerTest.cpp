@@ -159,6 +159,22 @@ public:
     std::vector<std::string>* m_calls = nullptr;
 };
 
+class Screen : public engine::Component {
+public:
+    void OnKey() {}
+};
+
+class PauseScreen final : public Screen {};
+
+TEST_F(KeyBindings, TellTheSameOperationOfTheSameReceiverHoweverTheReceiverIsNamed) {
+    KeybindManager& manager = CreateManager(MakeTable());
+    auto& pause = m_engine->CreateObject("pause").AddComponent<PauseScreen>();
+    manager.AddEvent(KeybindManager::KeyEvent::Of<&PauseScreen::OnKey>(pause), "Zoom", Trigger::KeyDownTrigger);
+    manager.AddEvent(KeybindManager::KeyEvent::Of<&Screen::OnKey>(static_cast<Screen&>(pause)), "Zoom",
+                     Trigger::KeyDownTrigger);
+    EXPECT_EQ(m_engine->GetWarnings().size(), 1);
+}
+
 TEST_F(KeyBindings, SkipACallbackRemovedEarlierInTheFrameAndStartAnAddedOneInTheNext) {
     KeybindManager& manager = CreateManager(MakeTable());
     auto& meddler = m_engine->CreateObject("meddler").AddComponent<Meddler>();
