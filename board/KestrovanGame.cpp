@@ -565,7 +565,10 @@ void KestrovanGame::RebuildGame() {
 
 void KestrovanGame::RebuildDiscardedCardsTray() {}
 
-void KestrovanGame::HandleTutorialGameOptionSelection() {}
+void KestrovanGame::HandleTutorialGameOptionSelection() {
+    if (IsTutorialRunning())
+        m_Tutorial->OnOptionSelected();
+}
 
 bool KestrovanGame::PauseSimulationForTutorial() const {
     return IsTutorialRunning() && m_Tutorial->PauseSimulation();
@@ -576,6 +579,9 @@ void KestrovanGame::UpdateTutorial() {
         m_Tutorial->Update(GetEngine().GetClock().GetDeltaTime());
 }
 
-void KestrovanGame::OnActionConfirmButtonTutorialPressed() {}
+void KestrovanGame::OnActionConfirmButtonTutorialPressed() {
+    if (IsTutorialRunning())
+        m_Tutorial->OnConfirmPressed();
+}
 
 } // namespace kestrovan

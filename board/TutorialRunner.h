@@ -20,6 +20,10 @@ public:
     virtual bool PauseSimulation() const = 0;
     /// Advances the current step by the frame's time and acts on it.
     virtual void Update(float deltaTime) = 0;
+    /// The player has chosen an option other than putting a card back.
+    virtual void OnOptionSelected() = 0;
+    /// The player confirms the text of the current step.
+    virtual void OnConfirmPressed() = 0;
     /// One of the events that a step may wait for, with its record. The runner stops the stream when it advances.
     virtual void HandleTutorialEvent(GameEventID id, std::span<const std::byte> record,
                                      GameEventFeedback& feedback) = 0;

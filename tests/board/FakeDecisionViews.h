@@ -170,6 +170,8 @@ public:
     bool IsCompleted() const override { return bCompleted; }
     bool PauseSimulation() const override { return bPause; }
     void Update(float) override { ++updateCount; }
+    void OnOptionSelected() override { m_trace.push_back("Tutorial.OnOptionSelected"); }
+    void OnConfirmPressed() override { m_trace.push_back("Tutorial.OnConfirmPressed"); }
     void HandleTutorialEvent(GameEventID id, std::span<const std::byte>, GameEventFeedback& feedback) override {
         m_trace.push_back(fmt::format("Tutorial.Event{}", int(id)));
         feedback.bBreakFromUpdateLoop = feedback.bBreakFromUpdateLoop || id == stopAt;

@@ -190,6 +190,23 @@ TEST_F(KestrovanGameFlow, AnUndoneGameOverNeverOpensItsPopup) {
     EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
 }
 
+TEST_F(KestrovanGameFlow, ATutorialCommitsAtOnceAndHearsItsKeyAndTheChoices) {
+    OpenLoadedGame();
+    m_game->StartTutorial(std::make_unique<FakeTutorial>(m_trace));
+    OnUpdate(test::FrameEvents(GameEvent::CommitRequest{}, GameEvent::MajorJihadResult{}), {}, true);
+    m_standIn.TakeCalls();
+    m_engine.Step();
+    EXPECT_THAT(m_standIn.TakeCalls(), testing::Contains("CommitTemporaryMoveBuffer()"));
+    EXPECT_FALSE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_FALSE(m_game->m_Button_Undo->IsActiveSelf());
+
+    OnUpdate({}, test::MakeOptions({{SelectionHint::NoAction, 0}}));
+    m_engine.TapKey(engine::KeyCode::Space);
+    m_engine.Step();
+    EXPECT_TRUE(m_engine.GetServices().Get<GameOptions>().SelectOptionByHint(SelectionHint::NoAction));
+    EXPECT_THAT(TakeTrace(), ElementsAre("J.Event21", "Tutorial.OnConfirmPressed", "Tutorial.OnOptionSelected"));
+}
+
 TEST_F(KestrovanGameFlow, ACommitRequestShowsTheCommitButtonUnlessAnActiveOverlayTakesIt) {
     OpenLoadedGame();
     OnUpdate(test::FrameEvents(GameEvent::CommitRequest{}), {}, true);

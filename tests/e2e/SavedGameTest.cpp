@@ -113,6 +113,27 @@ TEST(SavedGame, AHeadlessRunInitialisesTheLibraryOnceOpensTheDefaultGameAndShuts
     EXPECT_EQ(calls.back(), "Shutdown()");
 }
 
+TEST(SavedGame, TheDefaultGameIsSavedInSlotOneAsItIsPlayed) {
+    const test::TemporaryFolder home;
+    const test::StandIn standIn(standin::TestMode::Game);
+    test::CapturedLog log;
+    const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+    {
+        CommandLine commandLine{.bHeadless = true, .frameLimit = 60};
+        commandLine.defaultGame = {.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Bot, .scenario = 2};
+        Application application(
+            commandLine, engine::Folders{home.GetPath(), home / "config", program, program / "assets"}, log.MakeLog());
+        ASSERT_TRUE(application.Run());
+    }
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), 1);
+    engine::Log reader = log.MakeLog();
+    const std::optional<ShortSaveStruct> summary = files.ReadSummary(reader);
+    ASSERT_TRUE(summary);
+    EXPECT_EQ(summary->scenario, 2u);
+    EXPECT_TRUE(files.ReadWorldData(summary->savedDataSize));
+    EXPECT_THAT(log.GetErrors(), IsEmpty());
+}
+
 TEST(SavedGame, AGameSavedInOneRunResumesInTheNextAndSavesIntoItsSlotAgain) {
     const test::TemporaryFolder home;
     const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), 1);
