@@ -1,5 +1,8 @@
 #include "board/KestrovanGame.h"
 #include "engine/resources/TextTables.h"
+#include "framework/achievements/AchievementManagerWrapper.h"
+#include "framework/dragdrop/InterfaceSelectionHints.h"
+#include "framework/input/KeybindManager.h"
 #include "framework/localization/CardTextKeys.h"
 #include "framework/localization/LocalizationLanguageSub.h"
 #include "framework/localization/LocalizationService.h"
@@ -55,6 +58,17 @@ std::set<std::string> CollectUsedKeys() {
     }
     for (const standin::Country& country : world.countries)
         CollectKeysInMarkup(KestrovanGame::GetCountryLocalizationString(country.name), keys);
+    // The tables of the code that give keys as data.
+    for (const DragSelectionHintDefinition& row : InterfaceSelectionHints::m_DragSelectionHintMapping) {
+        if (row.m_OptionTextDisplay)
+            keys.emplace(*row.m_OptionTextDisplay);
+    }
+    for (const auto& row : KeybindManager::GetDefaultInputs())
+        keys.insert(row.displayName);
+    for (const AchievementData& achievement : AchievementManagerWrapper::GetDefaultAchievements()) {
+        keys.insert(achievement.displayName);
+        keys.insert(achievement.displayDescription);
+    }
     return keys;
 }
 
@@ -71,7 +85,8 @@ TEST_F(ShippedTables, HoldAnEnglishTextForEveryKeyThatTheCodeAndTheStandInUse) {
     const std::set<std::string> keys = CollectUsedKeys();
     // A gathering that finds nothing would pass, so a few keys of each source must be among them.
     ASSERT_THAT(keys, testing::IsSupersetOf({"Key_Setup", "Key_Turn", "Card057_Title", "Card057_Text",
-                                             "Country_GulfStates", "EndTurn_USDrawX"}));
+                                             "Country_GulfStates", "EndTurn_USDrawX", "AB_US_Deploy",
+                                             "Keybind_InGameLog", "Achievement_WinOnFirstTurn_Name"}));
     LocalizationService& service = LocalizationService::Instance(m_engine);
     ASSERT_EQ(service.GetCurrentLanguage(), "EN");
 
