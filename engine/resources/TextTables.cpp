@@ -24,8 +24,13 @@ TextTables& TextTables::Of(Engine& engine) {
     std::filesystem::path assets;
     if (const Resources* resources = services.Find<Resources>())
         assets = resources->GetAssets().GetLocation();
+    else if (const Folders* folders = services.Find<Folders>())
+        assets = folders->assets;
     else
-        assets = services.Get<Folders>().assets;
+        engine.GetLog().Misuse("Install the Resources or the Folders before the first text table is read; until "
+                               "then every table is empty.");
+    if (assets.empty())
+        return services.Emplace<TextTables>(std::filesystem::path(), engine.GetLog());
     return services.Emplace<TextTables>(assets / k_folder, engine.GetLog());
 }
 
@@ -36,7 +41,7 @@ bool TextTables::IsName(std::string_view name) {
 
 bool TextTables::HasDocument(std::string_view document) const {
     std::error_code error;
-    return IsName(document) && std::filesystem::is_directory(m_folder / document, error);
+    return !m_folder.empty() && IsName(document) && std::filesystem::is_directory(m_folder / document, error);
 }
 
 int TextTables::GetWorksheetId(std::string_view document, std::string_view worksheet) {

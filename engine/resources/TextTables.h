@@ -23,11 +23,12 @@ public:
     /// The folder of the packaged assets that holds the documents.
     static constexpr std::string_view k_folder = "Localization";
 
+    /// An empty folder holds no documents.
     TextTables(std::filesystem::path folder, Log& log);
     TextTables(const TextTables&) = delete;
     TextTables& operator=(const TextTables&) = delete;
 
-    /// The engine's tables, installed on first use from the folder of the packaged assets.
+    /// The engine's tables, installed on first use from the folder of the packaged assets. Without one they are empty.
     static TextTables& Of(Engine& engine);
 
     bool HasDocument(std::string_view document) const;

@@ -1,5 +1,6 @@
 #include "engine/resources/TextTables.h"
 
+#include "engine/core/Engine.h"
 #include "engine/storage/Files.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TemporaryFolder.h"
@@ -57,6 +58,15 @@ TEST_F(TextTablesTest, AMissingWorksheetIsLoggedAndHasNoCells) {
     EXPECT_EQ(m_tables.GetCell(id, 1, 1), "");
     EXPECT_EQ(m_tables.GetWorksheetId("Doc", "../Doc/Sheet1"), 0);
     EXPECT_EQ(GetErrors().size(), 2u);
+}
+
+TEST(TextTablesOf, AnEngineWithoutPackagedAssetsHasEmptyTablesAndSaysWhy) {
+    test::CapturedLog captured;
+    Engine engine(captured.MakeLog());
+    TextTables& tables = TextTables::Of(engine);
+    EXPECT_FALSE(tables.HasDocument("Common_Strings"));
+    EXPECT_EQ(&TextTables::Of(engine), &tables);
+    EXPECT_EQ(captured.GetErrors().size(), 1u);
 }
 
 } // namespace
