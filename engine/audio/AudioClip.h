@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/audio/AudioStream.h"
+
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,11 +16,15 @@ struct AudioClip {
     std::uint32_t sampleRate = 0;
     /// One or two.
     std::uint32_t channelCount = 1;
-    /// The channels are interleaved, left first.
+    /// The channels are interleaved, left first. Empty when the clip is streamed.
     std::vector<std::int16_t> data;
+    /// Set for a long clip, which is decoded while it plays.
+    std::shared_ptr<AudioStream> stream;
 
     /// The length in samples of one channel, which is also the unit of play positions.
-    std::uint32_t GetSampleCount() const { return static_cast<std::uint32_t>(data.size() / channelCount); }
+    std::uint32_t GetSampleCount() const {
+        return stream ? stream->GetSampleCount() : static_cast<std::uint32_t>(data.size() / channelCount);
+    }
 };
 
 } // namespace engine

@@ -8,12 +8,16 @@
 
 namespace engine {
 
-/// Decodes a mono or stereo WAV or Ogg Vorbis file, which it tells apart by their content. The clip has no name yet.
+/// Decodes a mono or stereo WAV or Ogg Vorbis file, which it tells apart by their content. The clip has no name yet. A
+/// long Ogg Vorbis clip is decoded while it plays.
 Result<AudioClip> DecodeAudio(std::span<const std::byte> file);
 
 /// Reads integer samples of 8 to 32 bits and floating-point samples of 32 bits.
 Result<AudioClip> DecodeWav(std::span<const std::byte> file);
 
+/// Decodes the whole file.
 Result<AudioClip> DecodeVorbis(std::span<const std::byte> file);
+/// As DecodeVorbis for a short clip. A long one is decoded while it plays, so opening it costs next to nothing.
+Result<AudioClip> OpenVorbis(std::span<const std::byte> file);
 
 } // namespace engine

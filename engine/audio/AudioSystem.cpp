@@ -6,12 +6,18 @@ namespace engine {
 namespace {
 
 constexpr std::ptrdiff_t k_tracksKeptFromOneShots = 16;
+// A stream is decoded this far ahead of where it plays, as seconds divided by this, so that a slow frame or two does
+// not leave the device without samples.
+constexpr std::uint32_t k_lookaheadDivisor = 2;
+// And so much of it at most in one frame, for each stream, so that starting a track costs little.
+constexpr std::uint32_t k_decodedInOneFrameDivisor = 10;
 
 } // namespace
 
 AudioSystem::AudioSystem(Engine& engine) {
     engine.GetPhase(FramePhase::End).Add([this] {
         FreeEndedTracks();
+        DecodeStreams();
         SubmitChanges();
     });
 }
@@ -99,6 +105,17 @@ void AudioSystem::FreeEndedTracks() {
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
         if (m_tracks[i].clip && HasEnded(i))
             m_tracks[i] = {.cue = m_tracks[i].cue};
+    }
+}
+
+void AudioSystem::DecodeStreams() {
+    for (const Track& track : m_tracks) {
+        if (track.voice == Voice::None || !track.clip || !track.clip->stream)
+            continue;
+        AudioStream& stream = *track.clip->stream;
+        const std::uint32_t position = GetPosition(track.voice).value_or(track.cuePosition);
+        const std::uint32_t rate = stream.GetSampleRate();
+        stream.DecodeUpTo(position + rate / k_lookaheadDivisor, rate / k_decodedInOneFrameDivisor);
     }
 }
 

@@ -63,6 +63,8 @@ private:
     bool HasEnded(std::size_t track) const;
     Mixer::Order MakeOrder(std::size_t track) const;
     void FreeEndedTracks();
+    /// Decodes ahead of where each stream plays, before the mixer hears of a new one.
+    void DecodeStreams();
     void SubmitChanges();
 
     Mixer m_mixer;
