@@ -31,8 +31,7 @@ card { id = 115, name = "Trade Mission", side = "us", ops = 3, sound = "coins",
        where = { "Gulf", "Asia" }, event = { alignment = 1, governance = 1 } }
 card { id = 116, name = "Honest Count", side = "us", ops = 2, sound = "voices",
        where = { "muslim" }, blocked_by = 161, event = { governance = 1, prestige = 1 } }
-card { id = 117, name = "Homecoming Parade", side = "us", ops = 2, sound = "voices",
-       where = { "anywhere" }, event = { withdraw_troops = 2, prestige = 2 } }
+card { id = 117, name = "Homecoming Parade", side = "us", ops = 2, sound = "voices", event = { mission = 1, prestige = 2 } }
 card { id = 118, name = "Relief Column", side = "us", ops = 3, sound = "engine",
        where = { "muslim" }, with = "cells", event = { troops = 3, governance = 1 } }
 card { id = 119, name = "Desert Wells", side = "us", ops = 1, sound = "voices",
@@ -47,8 +46,7 @@ card { id = 124, name = "Courts Reopened", side = "us", ops = 3, sound = "voices
 card { id = 125, name = "Audit Trail", side = "us", ops = 1, sound = "coins", needs = 104, event = { funding = -2 } }
 card { id = 126, name = "Island Sweep", side = "us", ops = 2, sound = "engine",
        needs = 157, event = { cancel = 157, prestige = 1 } }
-card { id = 129, name = "Capital Tour", side = "us", ops = 2, sound = "voices",
-       where = { "Europe" }, event = { posture = 1, prestige = 1 } }
+card { id = 129, name = "Capital Tour", side = "us", ops = 2, sound = "voices", event = { test_postures = 3 } }
 card { id = 139, name = "Airlift", side = "us", ops = 3, sound = "engine",
        where = { "muslim" }, event = { troops = 4 } }
 card { id = 142, name = "Power Restored", side = "us", ops = 3, sound = "coins",
@@ -78,14 +76,14 @@ card { id = 154, name = "Bought Officials", side = "jihadist", ops = 2, sound = 
 card { id = 155, name = "Student Visa", side = "jihadist", ops = 2, sound = "engine",
        where = { "Americas", "Europe" }, blocked_by = 108, event = { cells = 1, plot = 4 } }
 card { id = 156, name = "Pamphlets", side = "jihadist", ops = 1, sound = "voices",
-       where = { "muslim" }, event = { alignment = -1, cells = 1 } }
+       where = { "muslim" }, event = { covert_action = 1, alignment = -1 } }
 card { id = 157, name = "Velmora", side = "jihadist", ops = 2, sound = "radio",
        where = { "Philippines" }, fate = "removed", marker = 10, event = { cells = 1 } }
 card { id = 158, name = "Unguarded Depot", side = "jihadist", ops = 2, sound = "engine",
        fate = "removed", marker = 11, event = { open_arsenal = 1, funding = 1 } }
 card { id = 159, name = "Missing Crate", side = "jihadist", ops = 3, sound = "engine",
        fate = "removed", min_funding = 4, event = { smuggle_wmd = 1 } }
-card { id = 160, name = "Mole in the Ministry", side = "jihadist", ops = 1, sound = "radio", event = { seize = 1 } }
+card { id = 160, name = "Mole in the Ministry", side = "jihadist", ops = 1, sound = "radio", event = { leak = 1 } }
 card { id = 161, name = "Climate of Fear", side = "jihadist", ops = 1, sound = "voices",
        fate = "lapsing", marker = 25, event = { prestige = -1 } }
 card { id = 162, name = "Long Crossing", side = "jihadist", ops = 2, sound = "engine",

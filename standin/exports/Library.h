@@ -44,8 +44,13 @@ private:
     void SetAnswer(RecordedCall query, std::vector<std::byte> answer) override;
     void SetAnswersInsideSelection(bool bInside) override { m_host.SetAnswersInsideSelection(bInside); }
     void AdvanceClock(Clock::Duration duration) override { m_clock.Advance(duration); }
-    std::vector<RecordedCall> TakeCalls() override { return m_harness->TakeCalls(); }
-    std::vector<std::string> TakeBreaches() override { return m_harness->TakeBreaches(); }
+    // A control outlives the test of a nested stand-in, after which the library records and checks nothing.
+    std::vector<RecordedCall> TakeCalls() override {
+        return m_harness ? m_harness->TakeCalls() : std::vector<RecordedCall>{};
+    }
+    std::vector<std::string> TakeBreaches() override {
+        return m_harness ? m_harness->TakeBreaches() : std::vector<std::string>{};
+    }
     void SetServiceConditions(const ServiceConditions& conditions) override { m_onlineService.conditions = conditions; }
     void ActivateAccount(std::string_view email) override { m_onlineService.accounts.Activate(email); }
     void LoseConnection() override;

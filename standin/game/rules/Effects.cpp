@@ -1,6 +1,9 @@
 #include "standin/game/rules/Effects.h"
 
 #include "standin/game/rules/MapRules.h"
+#include "standin/game/rules/OperationSteps.h"
+#include "standin/game/rules/PopupSteps.h"
+#include "standin/game/state/Standing.h"
 
 #include <algorithm>
 
@@ -38,6 +41,7 @@ bool WouldChange(const Board& board, const Effect& effect, CountryId country) {
     case EffectKind::ShiftGovernance: return GetShiftedGovernance(board, country, effect.amount) != status;
     case EffectKind::ShiftAlignment: return GetShiftedAlignment(board, country, effect.amount) != status;
     case EffectKind::ShiftPosture: return GetShiftedPosture(board, country, effect.amount) != status;
+    case EffectKind::CovertAction: return board.GetWorld().Get(country).IsMuslim();
     default: return false;
     }
 }
@@ -79,6 +83,7 @@ void ApplyInCountry(Table& table, const Effect& effect, Side side, CountryId cou
     case EffectKind::ShiftGovernance: return ShiftGovernance(table, country, amount);
     case EffectKind::ShiftAlignment: return table.SetStatus(country, GetShiftedAlignment(board, country, amount));
     case EffectKind::ShiftPosture: return table.SetStatus(country, GetShiftedPosture(board, country, amount));
+    case EffectKind::CovertAction: return table.Schedule({CovertAction{country}});
     default: return;
     }
 }
@@ -109,9 +114,23 @@ bool IsEventPlayable(const Board& board, const Card& card) {
            std::ranges::any_of(card.targets, [&](CountryId country) { return IsTarget(board, card, country); });
 }
 
-void ApplyEffect(Table& table, const Effect& effect, Side side, CountryId country) {
+void ApplyEffect(Table& table, const Effect& effect, Side side, CardId card, CountryId country) {
     const int amount = effect.amount;
     switch (effect.kind) {
+    case EffectKind::Leak:
+        if (!IsLeakPossible(table.GetBoard(), side))
+            return;
+        table.GetReporter().Announce(kestrovan::GameEvent::LeakEvent{ToNumber(card)});
+        return table.Schedule({ChooseLeak{side}});
+    case EffectKind::TestPostures:
+        table.ShowOperationStep(
+            Side::US, SelectionHint::TestCountry, kestrovan::OperationStep::Open,
+            {.operations_points = amount,
+             .target_country_roll_value = kestrovan::RollValue::FromPosture(GetWorldPosture(table.GetBoard()).us)});
+        return table.Schedule({ChoosePostureTest{0, static_cast<std::uint8_t>(amount)}});
+    case EffectKind::Mission:
+        table.GetReporter().Announce(kestrovan::GameEvent::MissionAccomplished{1});
+        return table.Schedule({ChooseMissionCountry{}});
     case EffectKind::Prestige: return table.SetPrestige(table.GetPosition().prestige + amount);
     case EffectKind::Funding: return table.SetFunding(table.GetPosition().funding + amount);
     case EffectKind::Draw: return ScheduleDraw(table, side, amount);

@@ -15,7 +15,7 @@ std::vector<CountryId> GetTargets(const Board& board, const Card& card);
 bool IsEventPlayable(const Board& board, const Card& card);
 
 /// Applies an effect for a side, or schedules the decisions that it takes.
-void ApplyEffect(Table& table, const Effect& effect, Side side, CountryId country);
+void ApplyEffect(Table& table, const Effect& effect, Side side, CardId card, CountryId country);
 
 /// Takes a card's marker out of the event box if it is there.
 void CancelEvent(Table& table, CardId card);

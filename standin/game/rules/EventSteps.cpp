@@ -34,7 +34,7 @@ void ResolveEvent::Run(Table& table) const {
     const Card& event = table.GetWorld().Get(card);
     if (effect < event.effects.size()) {
         table.Schedule({ResolveEvent{side, card, country, static_cast<std::uint8_t>(effect + 1)}});
-        ApplyEffect(table, event.effects[effect], side, country);
+        ApplyEffect(table, event.effects[effect], side, card, country);
         return;
     }
     if (event.marker != TokenId::None)

@@ -215,6 +215,9 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
             decision.Add(SelectionHint::MinorJihad, country.id);
             if (IsMajorJihadTarget(board, country.id))
                 decision.Add(SelectionHint::MajorJihad, country.id);
+            // A cell on the map stands for a minor jihad in its country.
+            for (const TokenId cell : board.GetTokens(TokenType::Cell, country.id))
+                decision.Add(SelectionHint::JihadCell, cell);
         }
         return;
     case SelectionHint::Plot:
@@ -270,11 +273,14 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
                   .source_country_instance_id = ToNumber(board.GetState(cell).spot.country)});
         return;
     }
+    case SelectionHint::JihadCell:
     case SelectionHint::MinorJihad:
     case SelectionHint::MajorJihad: {
-        const CountryId country{choice.subject};
+        const bool bByCell = choice.hint == SelectionHint::JihadCell;
+        const CountryId country =
+            bByCell ? board.GetState(TokenId{choice.subject}).spot.country : CountryId{choice.subject};
         const bool bMajor = choice.hint == SelectionHint::MajorJihad;
-        const TokenId cell = board.GetTokens(TokenType::Cell, country).front();
+        const TokenId cell = bByCell ? TokenId{choice.subject} : board.GetTokens(TokenType::Cell, country).front();
         if (bMajor)
             plan.flags = static_cast<std::uint8_t>(plan.flags | 1 << row);
         plan.targets.push_back(country);

@@ -16,9 +16,13 @@ using Display = kestrovan::GameEvent::OperationsDisplay;
 constexpr std::uint8_t k_mostRows = 3;
 
 bool IsComplete(const OperationPlan& plan) {
-    if (plan.operation == SelectionHint::Travel && plan.tokens.size() > plan.targets.size())
-        return false;
-    return plan.targets.size() >= plan.rows;
+    switch (plan.operation) {
+    case SelectionHint::Travel: return plan.tokens.size() == plan.targets.size() && plan.targets.size() >= plan.rows;
+    // These end with a choice of their own once their target is known.
+    case SelectionHint::Disrupt: return !plan.tokens.empty();
+    case SelectionHint::Deploy: return false;
+    default: return plan.targets.size() >= plan.rows;
+    }
 }
 
 /// The operation's value: its rows, or for a single target the card's points.
@@ -110,8 +114,12 @@ Decision ChooseOperationTarget::Offer(const Board& board) const {
                              : plan.rows < k_mostRows;
     if (board.GetPosition().reserves[plan.side] > 0 && bMayAdd && plan.targets.empty())
         decision.Add(SelectionHint::UseReserves);
-    if (!plan.targets.empty() && plan.tokens.size() <= plan.targets.size() && plan.operation != SelectionHint::Deploy)
+    const bool bSingle = plan.operation == SelectionHint::Deploy || plan.operation == SelectionHint::Disrupt;
+    if (!plan.targets.empty() && plan.tokens.size() <= plan.targets.size() && !bSingle)
         decision.Add(SelectionHint::CommitOperation);
+    // A decision without choices would be skipped, and the operation would never finish.
+    if (decision.choices.empty())
+        decision.Add(SelectionHint::NoAction);
     return decision;
 }
 
@@ -130,7 +138,7 @@ void ChooseOperationTarget::Choose(Table& table, const Choice& choice) const {
             AddUSTarget(table, next, choice);
         break;
     }
-    if (IsComplete(next) && next.operation != SelectionHint::Deploy)
+    if (IsComplete(next))
         table.Schedule({CarryOutOperation{next}, FinishOperation{plan.side, plan.operation}});
     else
         table.Schedule({ChooseOperationTarget{next}});
@@ -141,6 +149,10 @@ void CarryOutOperation::Run(Table& table) const {
         CarryOutJihadist(table, plan);
     else
         CarryOutUS(table, plan);
+    if (const int dice = table.TakeDiceRolled(); dice > 0) {
+        table.GetReporter().Announce(
+            kestrovan::GameEvent::AchievementData{kestrovan::EAchievements::Roll10000Dice, 0, dice});
+    }
     table.GetReporter().Pause(PauseType::UntilAllAnimationsEnd);
 }
 

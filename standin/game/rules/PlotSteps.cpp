@@ -137,7 +137,27 @@ void PlotRound::Run(Table& table) const {
     if (table.GetBoard().GetTokensOnMap(TokenType::Plot).empty())
         return;
     table.SetPhase({table.GetPosition().phase.turn, Phase::k_plotRound, Side::JIHADIST});
-    table.Schedule({ResolvePlot{}});
+    table.Schedule({ChoosePlotOrder{}, ResolvePlot{}});
+}
+
+Decision ChoosePlotOrder::Offer(const Board& board) const {
+    Decision decision{Side::JIHADIST, "Choose the country whose plots are carried out first."};
+    std::vector<CountryId> countries;
+    for (const TokenId plot : board.GetTokensOnMap(TokenType::Plot)) {
+        if (const CountryId country = board.GetState(plot).spot.country;
+            std::ranges::find(countries, country) == countries.end())
+            countries.push_back(country);
+    }
+    if (countries.size() > 1) {
+        for (const CountryId country : countries)
+            decision.Add(SelectionHint::ResolvePlot, country);
+    }
+    return decision;
+}
+
+void ChoosePlotOrder::Choose(Table& table, const Choice& choice) const {
+    // The resolution scheduled after this step is replaced by one that starts in the chosen country.
+    table.ReplaceNextStep(ResolvePlot{CountryId{choice.subject}});
 }
 
 void ResolvePlot::Run(Table& table) const {
@@ -151,12 +171,14 @@ void ResolvePlot::Run(Table& table) const {
         table.GetReporter().Pause(PauseType::UntilAllAnimationsEnd);
         table.ShowOperationStep(Side::JIHADIST, k_resolution, OperationStep::Finish);
         if (!plots.empty())
-            table.Schedule({ResolvePlot{}});
+            table.Schedule({ResolvePlot{first}});
         return;
     }
     if (plots.empty())
         return;
-    const Token& plot = table.GetWorld().Get(plots.front());
+    const auto chosen =
+        std::ranges::find_if(plots, [&](TokenId each) { return board.GetState(each).spot.country == first; });
+    const Token& plot = table.GetWorld().Get(chosen != plots.end() ? *chosen : plots.front());
     const CountryId country = board.GetState(plot.id).spot.country;
     const bool bWmd = plot.value == k_wmdPlotValue;
     if (country != shown)
@@ -183,7 +205,7 @@ void ResolvePlot::Run(Table& table) const {
                           table.GetPosition().reserves[Side::JIHADIST] > 0;
     const DisplayReroll reroll = bWmd ? NoChoice : bRerolls ? OfferReroll : Continue;
     reporter.Announce(GameEvent::PlotResolution{board.GetPlayerID(Side::JIHADIST), ToNumber(country), reroll});
-    table.Schedule({ResolvePlot{}});
+    table.Schedule({ResolvePlot{first}});
     if (bRerolls)
         table.Schedule({ChoosePlotReroll{country}});
 }

@@ -148,6 +148,7 @@ void Table::ShowOperationStep(Side side, SelectionHint operation, kestrovan::Ope
 
 int Table::RollDie() {
     constexpr std::size_t k_faces = 6;
+    ++m_diceRolled;
     std::vector<std::uint8_t>& forced = m_state.forcedDice;
     if (!forced.empty()) {
         const int die = forced.front();

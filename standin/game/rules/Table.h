@@ -6,6 +6,7 @@
 
 #include <initializer_list>
 #include <optional>
+#include <utility>
 
 namespace standin {
 
@@ -34,6 +35,8 @@ public:
 
     /// Makes these the next steps, in this order.
     void Schedule(std::initializer_list<Step> steps);
+    /// Puts a step in the place of the one that comes next.
+    void ReplaceNextStep(const Step& step) { m_state.agenda.back() = step; }
 
     void SetPhase(const Phase& phase) { m_state.position.phase = phase; }
     void SetLastCardHeld(bool bHeld) { m_state.position.lastCardHeld = bHeld; }
@@ -61,6 +64,8 @@ public:
                            kestrovan::GameEvent::OperationsDisplay fields = {}, bool bBanner = false);
     /// A die from 1 to 6. Forced dice come first.
     int RollDie();
+    /// How many dice were rolled since the last time.
+    int TakeDiceRolled() { return std::exchange(m_diceRolled, 0); }
     void SetPlotResolve(const kestrovan::GameData::PlayerPlotResolveState& state) {
         m_state.position.plotResolve = state;
     }
@@ -71,6 +76,7 @@ private:
     MatchState& m_state;
     Board m_board;
     Reporter m_reporter;
+    int m_diceRolled = 0;
 };
 
 } // namespace standin

@@ -1,12 +1,15 @@
 #include "standin/game/rules/TurnSteps.h"
 
 #include "standin/game/rules/MapRules.h"
+#include "standin/game/rules/PopupSteps.h"
 #include "standin/game/rules/Victory.h"
 
 namespace standin {
 namespace {
 
 constexpr std::uint8_t k_openingHandSize = 9;
+/// The scenario whose set-up lets the Jihadist test two countries.
+constexpr std::uint32_t k_scenarioWithTests = 4;
 constexpr BySide<std::uint8_t> k_firstRound{.jihadist = 1, .us = 3};
 
 bool CanAct(const Board& board, Side side) {
@@ -43,6 +46,8 @@ void SetUpGame::Run(Table& table) const {
     }
     table.GetReporter().EndSimultaneousMoves();
     table.Schedule({DrawCards{{k_openingHandSize, k_openingHandSize}}, BeginTurn{}});
+    if (table.GetBoard().GetSetup().parameters.scenario == k_scenarioWithTests)
+        BeginSetupTests(table);
 }
 
 void DrawCards::Run(Table& table) const {

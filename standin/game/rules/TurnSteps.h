@@ -61,11 +61,19 @@ struct PlotRound {
     void Run(Table& table) const;
 };
 
-/// Resolves the oldest plot on the map, and then the next.
+/// Resolves the oldest plot on the map, those of the country that the Jihadist chose first, and then the next.
 struct ResolvePlot {
     static constexpr bool k_bFinal = true;
+    CountryId first = CountryId::None;
 
     void Run(Table& table) const;
+    auto GetFields() { return std::tie(first); }
+};
+
+/// Asks the Jihadist whose plots come first, when they lie in more than one country.
+struct ChoosePlotOrder {
+    Decision Offer(const Board& board) const;
+    void Choose(Table& table, const Choice& choice) const;
 };
 
 /// One of the six stages of the end of a turn, which the client shows one by one.

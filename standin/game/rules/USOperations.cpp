@@ -109,7 +109,7 @@ void Deploy(Table& table, const OperationPlan& plan) {
         return MoveTokens(table, TokenType::Troop, country, TokenPlace::TroopTrack, troops);
     }
     const bool bRegimeChange = board.GetStatus(country).governance == Governance::IslamistRule;
-    MoveTokens(table, TokenType::Troop, TokenPlace::TroopTrack, country,
+    MoveTokens(table, TokenType::Troop, board.GetState(plan.tokens.front()).spot, country,
                bRegimeChange ? std::max(troops, k_regimeChangeTroops) : troops);
     if (bRegimeChange)
         table.Schedule({ChangeRegime{country}});
@@ -148,6 +148,69 @@ void Alert(Table& table, const OperationPlan& plan) {
     for (const TokenId plot : plan.tokens) {
         table.SetFaceDown(plot, false);
         table.MoveToken(plot, TokenPlace::PlotBox);
+    }
+}
+
+void OfferDeploySources(Decision& decision, const Board& board, const OperationPlan& plan) {
+    const CountryId target = plan.targets.front();
+    if ((plan.flags & 1) != 0)
+        return decision.Add(SelectionHint::DeployToTroopTrack);
+    if (board.HasToken(TokenType::Troop, TokenPlace::TroopTrack))
+        decision.Add(SelectionHint::DeployTroop);
+    for (const Country& country : board.GetWorld().countries) {
+        const int troops = board.CountTokens(TokenType::Troop, country.id);
+        if (country.id != target && troops > 0)
+            decision.Add(troops > 1 ? SelectionHint::DeployChoice1 : SelectionHint::DeployChoice2, country.id);
+    }
+}
+
+struct DisruptCounts {
+    int hidden = 0;
+    int exposed = 0;
+};
+
+DisruptCounts CountCells(const Board& board, CountryId country) {
+    const int hidden = static_cast<int>(board.GetHiddenCells(country).size());
+    return {hidden, board.CountTokens(TokenType::Cell, country) - hidden};
+}
+
+/// The cells or the cadre that a Disrupt choice takes in a country, hidden ones first.
+std::vector<TokenId> GetDisruptTokens(const Board& board, CountryId country, SelectionHint choice) {
+    if (choice == SelectionHint::RemoveCadre)
+        return board.GetTokens(TokenType::Cadre, country);
+    std::vector<TokenId> hidden = board.GetHiddenCells(country);
+    std::vector<TokenId> exposed = board.GetTokens(TokenType::Cell, country);
+    std::erase_if(exposed, [&](TokenId cell) { return board.GetState(cell).faceDown; });
+    const auto take = [](std::vector<TokenId> cells, std::size_t count) {
+        cells.resize(std::min(cells.size(), count));
+        return cells;
+    };
+    switch (choice) {
+    case SelectionHint::DisruptChoice1: return take(hidden, 1);
+    case SelectionHint::DisruptChoice2: return take(exposed, 1);
+    case SelectionHint::DisruptChoice3: return take(exposed, 2);
+    case SelectionHint::DisruptChoice4: return take(hidden, 2);
+    default: return {take(hidden, 1).front(), take(exposed, 1).front()};
+    }
+}
+
+void OfferDisruptChoices(Decision& decision, const Board& board, const OperationPlan& plan) {
+    const CountryId country = plan.targets.front();
+    const DisruptCounts cells = CountCells(board, country);
+    const bool bTwo = board.GetWorld().Get(plan.card).ops >= 2;
+    if (cells.hidden >= 1)
+        decision.Add(SelectionHint::DisruptChoice1, country);
+    if (cells.exposed >= 1)
+        decision.Add(SelectionHint::DisruptChoice2, country);
+    if (cells.exposed >= 2 && bTwo)
+        decision.Add(SelectionHint::DisruptChoice3, country);
+    if (cells.hidden >= 2 && bTwo)
+        decision.Add(SelectionHint::DisruptChoice4, country);
+    if (cells.hidden >= 1 && cells.exposed >= 1 && bTwo)
+        decision.Add(SelectionHint::DisruptChoice5, country);
+    if (cells.hidden + cells.exposed == 0) {
+        for (const TokenId cadre : board.GetTokens(TokenType::Cadre, country))
+            decision.Add(SelectionHint::RemoveCadre, cadre);
     }
 }
 
@@ -203,7 +266,8 @@ bool CanUSOperate(const Board& board, CardId card, SelectionHint operation) {
 void OfferUSTargets(Decision& decision, const Board& board, const OperationPlan& plan) {
     const World& world = board.GetWorld();
     const int ops = world.Get(plan.card).ops;
-    if (plan.targets.size() >= plan.rows && plan.operation != SelectionHint::Deploy)
+    const bool bStaged = plan.operation == SelectionHint::Deploy || plan.operation == SelectionHint::Disrupt;
+    if (plan.targets.size() >= plan.rows && !bStaged)
         return;
     switch (plan.operation) {
     case SelectionHint::WarOfIdeas:
@@ -217,8 +281,10 @@ void OfferUSTargets(Decision& decision, const Board& board, const OperationPlan&
         decision.Add(SelectionHint::NoAction);
         return;
     case SelectionHint::Deploy:
-        if (!plan.targets.empty())
+        if (!plan.tokens.empty())
             return decision.Add(SelectionHint::DeployComplete);
+        if (!plan.targets.empty())
+            return OfferDeploySources(decision, board, plan);
         for (const bool bWithdraw : {false, true}) {
             for (const Country& country : world.countries) {
                 if (const SelectionHint kind = GetDeployKind(board, country.id, bWithdraw); kind != SelectionHint::None)
@@ -227,6 +293,8 @@ void OfferUSTargets(Decision& decision, const Board& board, const OperationPlan&
         }
         return;
     case SelectionHint::Disrupt:
+        if (!plan.targets.empty())
+            return OfferDisruptChoices(decision, board, plan);
         for (const Country& country : world.countries) {
             if (IsDisruptTarget(board, country.id))
                 decision.Add(SelectionHint::DisruptCell, country.id);
@@ -268,42 +336,52 @@ void AddUSTarget(Table& table, OperationPlan& plan, const Choice& choice) {
     case SelectionHint::DeployCountry1:
     case SelectionHint::DeployCountry2:
     case SelectionHint::DeployCountry3:
-    case SelectionHint::DeployCountry4: {
-        const bool bWithdraw = choice.hint == SelectionHint::DeployCountry4;
-        const std::vector<TokenId> troops =
-            board.GetTokens(TokenType::Troop, bWithdraw ? TokenSpot(country) : TokenSpot(TokenPlace::TroopTrack));
+    case SelectionHint::DeployCountry4:
         plan.targets.push_back(country);
-        plan.tokens.push_back(troops.back());
-        plan.flags = bWithdraw;
+        plan.flags = choice.hint == SelectionHint::DeployCountry4;
         ShowStep(table, plan, OperationStep::Target,
                  {.target_country_index = row,
-                  .target_cell_instance_id = board.CountTokens(TokenType::Cell, country),
+                  .target_cell_instance_id = board.CountTokens(TokenType::Troop, country),
                   .target_country_instance_id = ToNumber(country),
                   .target_country_roll_value = showGovernance(country)});
+        return;
+    case SelectionHint::DeployToTroopTrack:
+    case SelectionHint::DeployTroop:
+    case SelectionHint::DeployChoice1:
+    case SelectionHint::DeployChoice2: {
+        // A withdrawal takes the troops of its target; a deploy those of the track or of the chosen country.
+        const bool bFromTrack = choice.hint == SelectionHint::DeployTroop;
+        const CountryId source = choice.hint == SelectionHint::DeployToTroopTrack ? plan.targets.front() : country;
+        const std::vector<TokenId> troops =
+            board.GetTokens(TokenType::Troop, bFromTrack ? TokenSpot(TokenPlace::TroopTrack) : TokenSpot(source));
+        plan.tokens.push_back(troops.back());
         ShowStep(table, plan, OperationStep::Source,
-                 {.target_country_index = row,
+                 {.target_country_index = 0,
                   .target_cell_instance_id = ToNumber(troops.back()),
-                  .source_country_instance_id = bWithdraw ? ToNumber(country) : 0,
+                  .source_country_instance_id = bFromTrack ? 0 : ToNumber(source),
                   .target_country_roll_value = 1});
         return;
     }
-    case SelectionHint::DisruptCell: {
-        plan.targets.push_back(country);
-        std::vector<TokenId> tokens = board.GetTokens(TokenType::Cell, country);
-        if (tokens.empty())
-            tokens = board.GetTokens(TokenType::Cadre, country);
-        tokens.resize(std::min<std::size_t>(tokens.size(), std::clamp(board.GetWorld().Get(plan.card).ops, 1, 2)));
+    case SelectionHint::DisruptChoice1:
+    case SelectionHint::DisruptChoice2:
+    case SelectionHint::DisruptChoice3:
+    case SelectionHint::DisruptChoice4:
+    case SelectionHint::DisruptChoice5:
+    case SelectionHint::RemoveCadre: {
+        const CountryId place = plan.targets.front();
+        const std::vector<TokenId> tokens = GetDisruptTokens(board, place, choice.hint);
         for (std::size_t index = 0; index < tokens.size(); ++index) {
             plan.tokens.push_back(tokens[index]);
             ShowStep(table, plan, OperationStep::Target,
                      {.operations_points = !board.GetState(tokens[index]).faceDown,
                       .target_country_index = static_cast<std::int32_t>(index),
                       .target_cell_instance_id = ToNumber(tokens[index]),
-                      .source_country_instance_id = board.CountTokens(TokenType::Troop, country),
-                      .target_country_instance_id = ToNumber(country)});
+                      .source_country_instance_id = board.CountTokens(TokenType::Troop, place),
+                      .target_country_instance_id = ToNumber(place)});
         }
         return;
     }
+    case SelectionHint::DisruptCell: plan.targets.push_back(country); return;
     case SelectionHint::AlertPlot1:
     case SelectionHint::AlertPlot2: {
         const TokenId plot{choice.subject};

@@ -17,6 +17,9 @@ enum class EffectKind {
     Cancel,
     OpenArsenal,
     SmuggleWmd,
+    Leak,
+    TestPostures,
+    Mission,
 
     PlaceCells,
     PlaceActiveCells,
@@ -31,6 +34,7 @@ enum class EffectKind {
     ShiftGovernance,
     ShiftAlignment,
     ShiftPosture,
+    CovertAction,
 };
 
 struct Effect {

@@ -31,6 +31,9 @@ constexpr EffectSyntax k_effects[] = {
     {"cancel", EffectKind::Cancel, k_firstCard, k_lastCard},
     {"open_arsenal", EffectKind::OpenArsenal, 1, k_maxCount},
     {"smuggle_wmd", EffectKind::SmuggleWmd, 1, k_maxCount},
+    {"leak", EffectKind::Leak, 1, 1},
+    {"test_postures", EffectKind::TestPostures, 1, 3},
+    {"mission", EffectKind::Mission, 1, 1},
     {"cells", EffectKind::PlaceCells, 1, k_maxCount},
     {"active_cells", EffectKind::PlaceActiveCells, 1, k_maxCount},
     {"expose_cells", EffectKind::ExposeCells, 1, k_maxCount},
@@ -44,6 +47,7 @@ constexpr EffectSyntax k_effects[] = {
     {"governance", EffectKind::ShiftGovernance, -k_maxShift, k_maxShift},
     {"alignment", EffectKind::ShiftAlignment, -1, 1},
     {"posture", EffectKind::ShiftPosture, -1, 1},
+    {"covert_action", EffectKind::CovertAction, 1, 1},
 };
 
 Effect ReadEffect(const ScriptValue& field) {
