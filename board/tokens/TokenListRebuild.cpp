@@ -107,7 +107,9 @@ void TokenListRebuild::RebuildPlots(std::int32_t list, KestrovanAnimationLocator
         }
         if (auto* animate = token.GetObject().GetComponent<AnimateObject>()) {
             token.GetObject().SetActive(true);
-            if (token.GetObject().GetParent() != &box->GetObject())
+            // A plot that is leaving the box is still its child; placing it there stops the move, so that a
+            // rebuild in the middle of animations gives the board at rest.
+            if (token.GetObject().GetParent() != &box->GetObject() || animate->IsAnimating())
                 box->PlaceAnimateObject(animate, true, true, false);
         }
     });

@@ -75,11 +75,20 @@ protected:
         FinishLoading();
     }
 
-    /// Delivers the events through the controller's pump, in one batch.
+    /// Delivers the events through the controller's pump, in one batch, and steps one frame more.
     template <EventRecord... Events>
     void Deliver(const Events&... events) {
+        TakeUpdateCount();
         m_standIn.OnUpdate({.events = test::FrameEvents(events...)});
-        m_engine.Step(2);
+        int updates = 0;
+        ASSERT_TRUE(m_engine.StepUntil(
+            [&] {
+                updates += TakeUpdateCount();
+                return updates > 0;
+            },
+            100))
+            << "the pump stays held";
+        m_engine.Step();
     }
 
     KestrovanCountry* FindCountry(std::int32_t id) const {
