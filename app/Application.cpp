@@ -3,6 +3,7 @@
 #include "app/FramePacer.h"
 #include "app/Scenes.h"
 #include "engine/backend/Backend.h"
+#include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/InstallUi.h"
 #include "library/LibraryServices.h"
@@ -37,6 +38,9 @@ engine::Result<> Application::Run() {
 }
 
 void Application::InstallStorage(engine::Folders folders) {
+    // A crash in the middle of a write leaves its temporary file, which nothing else would ever remove.
+    for (const std::filesystem::path& writable : {folders.data, folders.config})
+        engine::RemoveStaleTemporaryFiles(writable);
     engine::Services& services = m_engine.GetServices();
     const auto& settings = services.Emplace<engine::SettingsStore>(folders.config / "settings.txt", m_engine.GetLog());
     if (const std::string assets = settings.GetString(k_assetsFolderSetting); !assets.empty())

@@ -10,19 +10,36 @@ namespace {
 
 constexpr std::size_t k_worldDataSize = 64 * 1024;
 
-void WriteAndReadBack(benchmark::State& state, engine::Flush flush) {
-    const test::TemporaryFolder folder;
-    const auto files = kestrovan::SaveFiles::ForSlot(folder.GetPath(), 1);
-    const engine::Bytes worldData(k_worldDataSize, std::byte{1});
-    const kestrovan::ShortSaveStruct record{.player1Name = "Player 1", .player2Name = "Player 2"};
+struct SavedSlot {
+    test::TemporaryFolder folder;
+    kestrovan::SaveFiles files = kestrovan::SaveFiles::ForSlot(folder.GetPath(), 1);
+    engine::Bytes worldData = engine::Bytes(k_worldDataSize, std::byte{1});
+    kestrovan::ShortSaveStruct record{.player1Name = "Player 1", .player2Name = "Player 2"};
+
+    void Write(engine::Flush flush) const {
+        engine::Check(static_cast<bool>(files.Write(worldData, record, flush)), "The save must work.");
+    }
+};
+
+void Write(benchmark::State& state, engine::Flush flush) {
+    const SavedSlot slot;
+    for (auto _ : state)
+        slot.Write(flush);
+}
+
+void ReadBack(benchmark::State& state) {
+    const SavedSlot slot;
+    slot.Write(engine::Flush::No);
     engine::Log log;
     for (auto _ : state) {
-        const auto summary = files.Write(worldData, record, flush) ? files.ReadSummary(log) : std::nullopt;
-        engine::Check(summary && files.ReadWorldData(summary->savedDataSize), "The save must read back.");
+        const auto summary = slot.files.ReadSummary(log);
+        engine::Check(summary && slot.files.ReadWorldData(summary->savedDataSize), "The save must read back.");
     }
 }
 
-BENCHMARK_CAPTURE(WriteAndReadBack, Flushed, engine::Flush::ToDisk)->UseRealTime()->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(WriteAndReadBack, NotFlushed, engine::Flush::No)->UseRealTime()->Unit(benchmark::kMillisecond);
+// Three flushes: the two contents before the renames, and the folder once after them.
+BENCHMARK_CAPTURE(Write, Flushed, engine::Flush::ToDisk)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(Write, NotFlushed, engine::Flush::No)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadBack)->Unit(benchmark::kMicrosecond);
 
 } // namespace

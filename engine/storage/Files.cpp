@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -50,6 +51,15 @@ bool WriteAll(const Descriptor& file, std::span<const std::byte> content) {
     return true;
 }
 
+constexpr std::string_view k_temporaryMark = ".tmp-";
+constexpr std::size_t k_temporaryUniqueLength = 6;
+
+bool IsTemporaryName(const std::string& name) {
+    const std::size_t mark = name.rfind(k_temporaryMark);
+    return mark != std::string::npos && mark > 0 &&
+           name.size() == mark + k_temporaryMark.size() + k_temporaryUniqueLength;
+}
+
 } // namespace
 
 bool FileExists(const fs::path& path) {
@@ -86,11 +96,13 @@ Result<> WriteFile(const fs::path& path, std::span<const std::byte> content, Flu
     if (error)
         return Failure("create the folder of", path, error.value());
 
-    // The name is unique, so that two running clients cannot write into each other's temporary file.
-    std::string temporary = path.string() + ".tmp-XXXXXX";
+    // The name is unique, so that two running clients cannot write into each other's temporary file. The lock tells a
+    // clean-up that the writer is still at work; it ends with the writer, however that ends.
+    std::string temporary = path.string() + std::string(k_temporaryMark) + std::string(k_temporaryUniqueLength, 'X');
     const Descriptor file(mkostemp(temporary.data(), O_CLOEXEC));
     if (!file.IsOpen())
         return Failure("write", path);
+    flock(file.Get(), LOCK_EX | LOCK_NB);
 
     const bool bWritten = WriteAll(file, content) && (flush == Flush::No || fsync(file.Get()) == 0);
     Result<> result = bWritten ? RenameFile(temporary, path, flush) : Failure("write", path);
@@ -102,13 +114,29 @@ Result<> WriteFile(const fs::path& path, std::span<const std::byte> content, Flu
 Result<> RenameFile(const fs::path& from, const fs::path& to, Flush flush) {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return Failure("move a file to", to);
-    if (flush == Flush::ToDisk) {
-        // The new name is a change of the folder. Some file systems cannot flush one, and the move stands anyway.
-        const Descriptor folder(open(GetFolder(to).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-        if (folder.IsOpen())
-            fsync(folder.Get());
-    }
+    // The new name is a change of the folder. Until the folder is flushed, a loss of power may undo the move.
+    return flush == Flush::ToDisk ? FlushFolder(GetFolder(to)) : Result<>();
+}
+
+Result<> FlushFolder(const fs::path& folder) {
+    const Descriptor descriptor(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!descriptor.IsOpen() || fsync(descriptor.Get()) != 0)
+        return Failure("flush the folder", folder);
     return {};
+}
+
+int RemoveStaleTemporaryFiles(const fs::path& folder) {
+    int removed = 0;
+    std::error_code error;
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (!IsTemporaryName(entry->path().filename().string()) || !entry->is_regular_file(ignored))
+            continue;
+        const Descriptor file(open(entry->path().c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW));
+        if (file.IsOpen() && flock(file.Get(), LOCK_EX | LOCK_NB) == 0 && unlink(entry->path().c_str()) == 0)
+            ++removed;
+    }
+    return removed;
 }
 
 Result<> DeleteFile(const fs::path& path) {

@@ -30,14 +30,18 @@ engine::Result<> SaveFiles::Write(std::span<const std::byte> worldData, const Sh
 
     // Staging new world data would make an earlier save that still lacks its summary look as if it had never counted.
     engine::Result<> result = CompleteInterruptedSave();
+    // Both contents are on the disk before the first rename, and the folder takes all four renames in one flush.
+    const engine::Flush content = flush == engine::Flush::No ? engine::Flush::No : engine::Flush::Content;
     if (result)
-        result = engine::WriteFile(GetStaged(fullFile), worldData, flush);
+        result = engine::WriteFile(GetStaged(fullFile), worldData, content);
     if (result)
-        result = engine::WriteFile(GetStaged(shortFile), summary, flush);
+        result = engine::WriteFile(GetStaged(shortFile), summary, content);
     if (result)
-        result = engine::RenameFile(GetStaged(fullFile), fullFile, flush);
+        result = engine::RenameFile(GetStaged(fullFile), fullFile, engine::Flush::No);
     if (result)
-        result = engine::RenameFile(GetStaged(shortFile), shortFile, flush);
+        result = engine::RenameFile(GetStaged(shortFile), shortFile, engine::Flush::No);
+    if (result && flush == engine::Flush::ToDisk)
+        result = engine::FlushFolder(fullFile.has_parent_path() ? fullFile.parent_path() : ".");
     return result;
 }
 

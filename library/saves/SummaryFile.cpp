@@ -2,6 +2,8 @@
 
 #include "engine/serialization/Nrbf.h"
 
+#include <fmt/core.h>
+
 namespace kestrovan {
 namespace {
 
@@ -83,6 +85,9 @@ engine::Result<ShortSaveStruct> ParseSummary(std::span<const std::byte> content)
     auto summary = engine::nrbf::Read<TaggedSummary>(content);
     if (!summary)
         return summary.GetError();
+    // Bytes after the stream would be a second summary or garbage, and either means that the file is not ours.
+    if (!content.empty())
+        return engine::Error{fmt::format("{} bytes follow the summary.", content.size())};
     if (summary->header != k_summaryTag || summary->footer != k_summaryTag)
         return engine::Error{"The header or the footer is wrong."};
     if (summary->saveFileVersionNumber == 0)

@@ -6,6 +6,12 @@
 
 #include <gmock/gmock.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace engine {
 namespace {
 
@@ -35,6 +41,39 @@ TEST(Files, AFailureNamesTheFileAndLeavesNothingBehind) {
 
     std::filesystem::remove(taken);
     EXPECT_TRUE(std::filesystem::is_empty(folder.GetPath()));
+}
+
+// The writer is killed in the middle of its write, when the file grows past the limit set for its process.
+TEST(Files, TheTemporaryFileOfAKilledWriterIsRemovedAndThoseOfALiveWriterAndOtherFilesStay) {
+    const test::TemporaryFolder folder;
+    const auto file = folder / "saves/world";
+    ASSERT_TRUE(WriteFile(file, AsBytes("old")));
+    const pid_t writer = fork();
+    if (writer == 0) {
+        const rlimit limit{4096, 4096};
+        setrlimit(RLIMIT_FSIZE, &limit);
+        _exit(WriteFile(file, Bytes(1 << 20)) ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(writer, &status, 0), writer);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    const auto live = folder / "live.tmp-abcdef";
+    ASSERT_TRUE(WriteFile(live, {}));
+    const int held = open(live.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_EQ(flock(held, LOCK_EX), 0);
+    for (const char* other : {"notes.tmp-abc", "notes.tmp-abcdefg", ".tmp-abcdef"})
+        ASSERT_TRUE(WriteFile(folder / other, {}));
+
+    const auto countFiles = [&] {
+        return std::distance(std::filesystem::recursive_directory_iterator(folder.GetPath()), {});
+    };
+    const auto before = countFiles();
+    EXPECT_EQ(RemoveStaleTemporaryFiles(folder.GetPath()), 1);
+    EXPECT_EQ(countFiles(), before - 1);
+    EXPECT_EQ(AsText(*ReadFile(file)), "old");
+    EXPECT_TRUE(FileExists(live));
+    close(held);
 }
 
 TEST(Folders, OnlyAnAbsoluteXdgVariableOverridesTheHomeFolder) {

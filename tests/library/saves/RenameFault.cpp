@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,8 +16,25 @@ namespace {
 // These are set only in the child process.
 test::Fault s_fault;
 int s_renamesLeft = -1;
+bool s_bFolderFlushFails = false;
+
+bool Succeeds(pid_t child) {
+    int status = 0;
+    engine::Check(child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status),
+                  "The child must run and exit.");
+    return WEXITSTATUS(status) == EXIT_SUCCESS;
+}
 
 } // namespace
+
+extern "C" int fsync(int descriptor) {
+    struct stat status {};
+    if (s_bFolderFlushFails && fstat(descriptor, &status) == 0 && S_ISDIR(status.st_mode)) {
+        errno = EIO;
+        return -1;
+    }
+    return static_cast<int>(syscall(SYS_fsync, descriptor));
+}
 
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (s_renamesLeft != 0) {
@@ -35,8 +54,14 @@ bool test::RunWithRenameFault(Fault fault, int renamesBefore, const std::functio
         s_renamesLeft = renamesBefore;
         _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
-    int status = 0;
-    engine::Check(child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status),
-                  "The child must run and exit.");
-    return WEXITSTATUS(status) == EXIT_SUCCESS;
+    return Succeeds(child);
+}
+
+bool test::RunWithFailingFolderFlush(const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        s_bFolderFlushFails = true;
+        _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    return Succeeds(child);
 }

@@ -3,7 +3,7 @@
 #include <functional>
 
 // Every step of a save takes effect by one rename, so a fault at each rename in turn reaches every state of the files.
-// The test program supplies its own `rename`, which lets the code under test stay as it is shipped.
+// The test program supplies its own `rename` and `fsync`, which lets the code under test stay as it is shipped.
 
 namespace test {
 
@@ -14,5 +14,8 @@ enum class Fault {
 
 /// Runs `work` in a child process that meets the fault after so many renames. Returns whether `work` returned true.
 bool RunWithRenameFault(Fault fault, int renamesBefore, const std::function<bool()>& work);
+
+/// Runs `work` in a child process in which every flush of a folder fails. Returns whether `work` returned true.
+bool RunWithFailingFolderFlush(const std::function<bool()>& work);
 
 } // namespace test

@@ -82,6 +82,16 @@ TEST(SaveFiles, LogsWhyASummaryIsSkipped) {
                 ElementsAre(HasSubstr("No such file"), HasSubstr("cut short"), HasSubstr("too large")));
 }
 
+TEST(SaveFiles, ASaveWhoseFolderCannotBeFlushedFails) {
+    Slot slot;
+    const auto save = [&](engine::Flush flush) {
+        return [&slot, flush] { return static_cast<bool>(slot.files.Write(engine::AsBytes("new"), {}, flush)); };
+    };
+    EXPECT_FALSE(test::RunWithFailingFolderFlush(save(engine::Flush::ToDisk)));
+    EXPECT_TRUE(test::RunWithFailingFolderFlush(save(engine::Flush::No)));
+    EXPECT_TRUE(test::RunWithRenameFault(Fault::Refusal, 4, save(engine::Flush::ToDisk)));
+}
+
 class InterruptedSave : public testing::TestWithParam<Fault> {
 protected:
     static constexpr int k_renamesOfASave = 4;

@@ -93,6 +93,14 @@ TEST(SummaryFile, IsRejectedWhereverItIsCutShort) {
         EXPECT_FALSE(Parse(k_stream.substr(0, size))) << size;
 }
 
+TEST(SummaryFile, IsRejectedWhenAnythingFollowsIt) {
+    for (const std::string& after : {Hex("00"), std::string(k_stream)}) {
+        const auto summary = Parse(std::string(k_stream) + after);
+        ASSERT_FALSE(summary) << after.size();
+        EXPECT_THAT(summary.GetError().message, testing::HasSubstr("follow the summary"));
+    }
+}
+
 TEST(SummaryFile, IsRejectedWhenDamaged) {
     const struct {
         std::string from;
