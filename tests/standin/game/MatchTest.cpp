@@ -231,8 +231,7 @@ TEST_F(MatchTest, AGameWithTheBotOnEitherSeatIsAnAutomataGameEvenAgainstTheAI) {
     const std::pair<PlayerType, PlayerType> seats[] = {{PlayerType::Bot, PlayerType::AI},
                                                        {PlayerType::AI, PlayerType::Bot}};
     for (const auto& [first, second] : seats) {
-        GameDriver driver;
-        driver.Start({first, second});
+        m_driver.Start({first, second});
         EXPECT_TRUE(entry::GetIsAutomataGame());
     }
 }
