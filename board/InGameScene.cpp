@@ -18,6 +18,8 @@ namespace {
 using namespace engine;
 
 constexpr Vector2 k_referenceResolution{1920, 1080};
+/// The decision bar, the pause screen and the popups stand in front of the board.
+constexpr int k_canvasSortOrder = 10;
 constexpr Vector2 k_buttonSize{220, 64};
 constexpr float k_buttonGap = 12;
 constexpr float k_margin = 24;
@@ -154,7 +156,8 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     game.m_StartADefaultGameOnSceneStart = bStartDefaultGame;
 
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(InGameScene::k_canvasPath).substr(1)));
-    canvas.AddComponent<Canvas>(CanvasSettings{.referenceResolution = k_referenceResolution});
+    canvas.AddComponent<Canvas>(
+        CanvasSettings{.sortOrder = k_canvasSortOrder, .referenceResolution = k_referenceResolution});
     SceneObject& patriotAct = canvas.CreateChild("Patriot Act");
     RectTransform::Of(patriotAct).Place(anchor::k_topLeft, {k_margin, -k_margin}, {180, 48});
     SceneObject& on = AddPanel(patriotAct, "On", anchor::k_center, {0, 0}, {180, 48}, {0.2f, 0.45f, 0.8f, 1});

@@ -1,15 +1,21 @@
 #include "board/KestrovanGame.h"
 
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/cards/KestrovanCard.h"
 #include "board/rebuild/BoardRebuild.h"
+#include "board/tokens/KestrovanTokenManager.h"
+#include "board/tracks/KestrovanTrack.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
+#include "framework/animation/AnimationLocator.h"
 #include "framework/input/KeybindCommands.h"
 #include "framework/input/KeybindManager.h"
 #include "framework/localization/LocalizationService.h"
+#include "framework/widgets/ColorByFaction.h"
 #include "frontend/LoadLevelSplashScreen.h"
 #include "frontend/Network.h"
 #include "frontend/Popup_Chat.h"
@@ -159,6 +165,7 @@ void KestrovanGame::OnFirstFrame() {
         SetActive(*button, false);
     SetActive(m_PatriotActOn, false);
     SetActive(m_PatriotActOff, true);
+    PlaceTrackTokens();
     for (const auto* label : {&m_CountWorldSoftPopup, &m_CountWorldHardPopup}) {
         if (*label)
             (*label)->SetText("0");
@@ -169,6 +176,48 @@ void KestrovanGame::OnFirstFrame() {
     if (m_OperationsOverlayUS)
         m_OperationsOverlayUS->RegisterEventHandlers(m_GameEventBuffer);
     Initialize();
+}
+
+void KestrovanGame::PlaceTrackTokens() {
+    struct TrackToken {
+        const engine::Handle<KestrovanTrack>* track;
+        std::int32_t marker;
+        std::int32_t slot;
+    };
+    // In the order in which the tokens are made. Every copy of a track in a popup has tokens of its own.
+    const TrackToken tokens[] = {
+        {&m_TrackPrestige, 1, 1},
+        {&m_TrackPrestigePopup, 1, 1},
+        {&m_TrackJihadistFunding, 2, 1},
+        {&m_TrackReservesJihadist, 3, 1},
+        {&m_TrackReservesUS, 4, 1},
+        {&m_TrackVictory, 5, 1},
+        {&m_TrackVictory, 6, 2},
+        {&m_TrackVictory, 7, 3},
+        {&m_TrackVictory, 8, 4},
+        {&m_TrackVictory_Popup, 5, 1},
+        {&m_TrackVictory_Popup, 6, 2},
+        {&m_TrackVictory_Popup, 7, 3},
+        {&m_TrackVictory_Popup, 8, 4},
+        {&m_TrackPostureUSSoft, 9, 1},
+        {&m_TrackPostureUSSoftPopup, 9, 1},
+        {&m_TrackPostureUSHard, 10, 1},
+        {&m_TrackPostureUSHardPopup, 10, 1},
+        {&m_TrackPostureWorldSoft, 11, 1},
+        {&m_TrackPostureWorldSoftPopup, 11, 1},
+        {&m_TrackPostureWorldHard, 12, 1},
+        {&m_TrackPostureWorldHardPopup, 12, 1},
+    };
+    if (!m_TokenManager)
+        return;
+    for (const TrackToken& token : tokens) {
+        KestrovanTrack* track = token.track->Get();
+        engine::SceneObject* marker = track ? m_TokenManager->CreateTokenTrack(token.marker) : nullptr;
+        if (!marker)
+            continue;
+        track->SetTrackToken(token.slot, marker);
+        track->SetTrackPosition(token.slot, 0);
+    }
 }
 
 void KestrovanGame::Initialize() {
@@ -400,10 +449,30 @@ bool KestrovanGame::IsOverlayActive() const {
            (m_OperationsOverlayUS && m_OperationsOverlayUS->IsOverlayActive());
 }
 
-void KestrovanGame::ColorizeAll() {}
+void KestrovanGame::ColorizeAll() {
+    for (const engine::Handle<ColorByFaction>& colorizer : m_colorizerList) {
+        if (colorizer)
+            colorizer->Colorize(static_cast<std::uint32_t>(m_LocalPlayerFaction));
+    }
+}
 
 void KestrovanGame::UpdatePlayerHandResolveState() {
-    // The hand's cards show their icons once the board's cards are in the scene.
+    if (!m_LocatorLocalPlayerHand)
+        return;
+    std::vector<KestrovanCard*> cards;
+    std::vector<std::int32_t> ids;
+    for (const engine::Handle<engine::SceneObject>& child : m_LocatorLocalPlayerHand->GetObject().GetChildren()) {
+        if (auto* card = child ? child->GetComponent<KestrovanCard>() : nullptr) {
+            cards.push_back(card);
+            ids.push_back(card->GetCardInstanceID());
+        }
+    }
+    std::array<GameData::CardEventResolveState, k_maxResolveCardCount> states{};
+    const auto answered = QueryHandResolveState(GetEngine().GetServices().Get<KestrovanLib>(), ids, states);
+    for (std::size_t index = 0; index < answered.size(); ++index) {
+        if (cards[index]->GetCardInstanceID() == answered[index].card_instance_id)
+            cards[index]->SetUnplayableIcon(answered[index].resolve_state != 0);
+    }
 }
 
 std::span<const GameData::CardEventResolveState>
@@ -563,7 +632,9 @@ void KestrovanGame::RebuildGame() {
     BoardRebuild::RebuildAnimationLocations(*this);
 }
 
-void KestrovanGame::RebuildDiscardedCardsTray() {}
+void KestrovanGame::RebuildDiscardedCardsTray() {
+    BoardRebuild::RebuildCardList(*this, m_DiscardedCardsTray.Get(), static_cast<std::int32_t>(IdList::DiscardPile), 0);
+}
 
 void KestrovanGame::HandleTutorialGameOptionSelection() {
     if (IsTutorialRunning())

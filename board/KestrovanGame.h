@@ -243,6 +243,7 @@ private:
 
     void StartDefaultGame();
     void RegisterEventHandlers();
+    void PlaceTrackTokens();
     void SwitchToPlayer();
     void ShowHotseatScreen(std::int32_t playerID);
 

@@ -1,5 +1,7 @@
 #include "board/KestrovanGame.h"
 
+#include "board/animation/KestrovanAnimationManager.h"
+#include "board/tracks/KestrovanTrack.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
@@ -18,6 +20,11 @@ constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
 // Written with an underscore like every other key, so that the tables can hold it.
 constexpr std::string_view k_gameOverPrompt = "${Key_GameOver}";
 constexpr std::string_view k_revealedPrompt = "${Key_ConfirmRevealed}";
+
+void SetTrackPosition(const engine::Handle<KestrovanTrack>& track, std::int32_t slot, std::int32_t position) {
+    if (track)
+        track->SetTrackPosition(slot, position);
+}
 
 } // namespace
 
@@ -93,8 +100,11 @@ void KestrovanGame::HandleEventPause(const GameEvent::OutputEventPause& event, G
         m_PauseSimulationTimer = std::max(m_PauseSimulationTimer, k_longPauseSeconds);
         return;
     case PauseType::UntilAllAnimationsEnd:
+        feedback.bBreakFromUpdateLoop = m_AnimationManager && m_AnimationManager->AddWaitForAllAnimation();
+        return;
     case PauseType::UntilAnimationsToDestinationEnd:
-        // The board's animation manager holds these waits once it is in the scene.
+        feedback.bBreakFromUpdateLoop = m_AnimationManager && m_AnimationManager->AddWaitForDestination(
+                                                                  static_cast<std::int32_t>(event.animation_data));
         return;
     }
     GetEngine().GetLog().Error("OutputEventPause event unknown: {}:{}", static_cast<std::int32_t>(event.pause_type),
@@ -214,18 +224,51 @@ void KestrovanGame::HandleEventReassessment(const GameEvent::Reassessment& event
     }
 }
 
-void KestrovanGame::HandleTrackPrestige(const GameEvent::TrackPrestige&, GameEventFeedback&) {}
-void KestrovanGame::HandleTrackFunding(const GameEvent::TrackFunding&, GameEventFeedback&) {}
-void KestrovanGame::HandleControlCount(const GameEvent::ControlCount&, GameEventFeedback&) {}
+void KestrovanGame::HandleTrackPrestige(const GameEvent::TrackPrestige& event, GameEventFeedback&) {
+    SetTrackPosition(m_TrackPrestige, 1, event.track_prestige);
+    SetTrackPosition(m_TrackPrestigePopup, 1, event.track_prestige);
+}
+
+void KestrovanGame::HandleTrackFunding(const GameEvent::TrackFunding& event, GameEventFeedback&) {
+    SetTrackPosition(m_TrackJihadistFunding, 1, event.track_funding);
+}
+
+void KestrovanGame::HandleControlCount(const GameEvent::ControlCount& event, GameEventFeedback&) {
+    for (const auto* track : {&m_TrackVictory, &m_TrackVictory_Popup}) {
+        SetTrackPosition(*track, 1, event.count_countries_poorislamist);
+        SetTrackPosition(*track, 2, event.count_resources_islamist);
+        SetTrackPosition(*track, 3, event.count_countries_fairgood);
+        SetTrackPosition(*track, 4, event.count_resources_good);
+    }
+}
 
 void KestrovanGame::HandleUpdateGWOT(const GameEvent::UpdateGWOT& event, GameEventFeedback&) {
+    const std::int32_t soft = event.posture_united_states == Posture::Soft ? 1 : 0;
+    const std::int32_t hard = event.posture_united_states == Posture::Hard ? 1 : 0;
+    SetTrackPosition(m_TrackPostureUSSoft, 1, soft);
+    SetTrackPosition(m_TrackPostureUSHard, 1, hard);
+    SetTrackPosition(m_TrackPostureUSSoftPopup, 1, soft);
+    SetTrackPosition(m_TrackPostureUSHardPopup, 1, hard);
+    // An even world posture stands on the first place of the hard track.
+    const std::int32_t world = event.track_world_posture;
+    const std::int32_t worldSoft = world < 0 ? -world : 0;
+    const std::int32_t worldHard = world >= 0 ? world + 1 : 0;
+    SetTrackPosition(m_TrackPostureWorldSoft, 1, worldSoft);
+    SetTrackPosition(m_TrackPostureWorldHard, 1, worldHard);
+    SetTrackPosition(m_TrackPostureWorldSoftPopup, 1, worldSoft);
+    SetTrackPosition(m_TrackPostureWorldHardPopup, 1, worldHard);
     if (m_CountWorldSoftPopup)
         m_CountWorldSoftPopup->SetText(std::to_string(event.count_world_posture_soft));
     if (m_CountWorldHardPopup)
         m_CountWorldHardPopup->SetText(std::to_string(event.count_world_posture_hard));
 }
 
-void KestrovanGame::HandleEventPlayerReserves(const GameEvent::PlayerReserves&, GameEventFeedback&) {}
+void KestrovanGame::HandleEventPlayerReserves(const GameEvent::PlayerReserves& event, GameEventFeedback&) {
+    if (event.player_faction == EPlayer::US)
+        SetTrackPosition(m_TrackReservesUS, 1, event.player_reserve_value);
+    else if (event.player_faction == EPlayer::JIHADIST)
+        SetTrackPosition(m_TrackReservesJihadist, 1, event.player_reserve_value);
+}
 
 void KestrovanGame::HandleEventReshuffle(const GameEvent::ShuffledDiscardIntoDeck& event, GameEventFeedback&) {
     if (auto* popup = GetPopupView<ReshufflePopupView>(EPopups::ANNOUNCE_RESHUFFLE)) {

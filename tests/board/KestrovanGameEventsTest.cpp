@@ -1,3 +1,4 @@
+#include "board/tracks/KestrovanTrack.h"
 #include "tests/board/BoardFixture.h"
 
 #include <numeric>
@@ -95,6 +96,47 @@ TEST_F(KestrovanGameEvents, AnUnknownPauseIsLoggedAndIgnored) {
     m_engine.Step();
     EXPECT_THAT(m_engine.GetErrors(), ElementsAre("OutputEventPause event unknown: 9:17"));
     EXPECT_THAT(TakeTrace(), ElementsAre("J.Event21"));
+}
+
+TEST_F(KestrovanGameEvents, TrackEventsMoveTheMarkersOfEveryCopy) {
+    OpenLoadedGame();
+    engine::SceneObject& tracks = m_engine.CreateObject("Tracks");
+    const auto track = [&](engine::Handle<KestrovanTrack>& reference) -> KestrovanTrack& {
+        auto& added = tracks.CreateChild("Track").AddComponent<KestrovanTrack>();
+        for (std::int32_t slot = 1; slot <= KestrovanTrack::k_slotCount; ++slot)
+            added.SetTrackToken(slot, &added.GetObject().CreateChild("Marker"));
+        reference = added;
+        return added;
+    };
+    KestrovanTrack& usSoft = track(m_game->m_TrackPostureUSSoft);
+    KestrovanTrack& usHardPopup = track(m_game->m_TrackPostureUSHardPopup);
+    KestrovanTrack& worldSoft = track(m_game->m_TrackPostureWorldSoft);
+    KestrovanTrack& worldHardPopup = track(m_game->m_TrackPostureWorldHardPopup);
+    KestrovanTrack& victoryPopup = track(m_game->m_TrackVictory_Popup);
+    KestrovanTrack& usReserves = track(m_game->m_TrackReservesUS);
+    KestrovanTrack& jihadistReserves = track(m_game->m_TrackReservesJihadist);
+    KestrovanTrack& prestigePopup = track(m_game->m_TrackPrestigePopup);
+
+    using namespace GameEvent;
+    OnUpdate(test::FrameEvents(UpdateGWOT{Posture::Hard, 2, 3, 0, 0}, ControlCount{1, 2, 3, 4},
+                               PlayerReserves{0, EPlayer::US, 2}, PlayerReserves{0, EPlayer::NONE, 3},
+                               TrackPrestige{7}));
+    m_engine.Step();
+    EXPECT_EQ(usSoft.GetTrackPosition(1), 0);
+    EXPECT_EQ(usHardPopup.GetTrackPosition(1), 1);
+    // An even world posture stands on the first place of the hard track.
+    EXPECT_EQ(worldSoft.GetTrackPosition(1), 0);
+    EXPECT_EQ(worldHardPopup.GetTrackPosition(1), 1);
+    EXPECT_EQ(victoryPopup.GetTrackPosition(4), 4);
+    EXPECT_EQ(usReserves.GetTrackPosition(1), 2);
+    EXPECT_EQ(jihadistReserves.GetTrackPosition(1), -1) << "A reserve of no side moves no track.";
+    EXPECT_EQ(prestigePopup.GetTrackPosition(1), 7);
+
+    OnUpdate(test::FrameEvents(UpdateGWOT{Posture::Soft, 2, 3, -2, 0}));
+    m_engine.Step();
+    EXPECT_EQ(usSoft.GetTrackPosition(1), 1);
+    EXPECT_EQ(worldSoft.GetTrackPosition(1), 2);
+    EXPECT_EQ(worldHardPopup.GetTrackPosition(1), 0);
 }
 
 TEST_F(KestrovanGameEvents, TheLibraryIsAskedAboutNoMoreHandCardsThanTheStatesHold) {
