@@ -1,3 +1,4 @@
+#include "engine/audio/AudioDecoding.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/AudioClipLoader.h"
@@ -78,5 +79,18 @@ void StartMusicTrack(benchmark::State& state) {
     }
 }
 BENCHMARK(StartMusicTrack)->Unit(benchmark::kMicrosecond);
+
+/// What starting the same track would cost if it were decoded whole when it is loaded, for comparison.
+void DecodeMusicTrackWhole(benchmark::State& state) {
+    const auto file =
+        engine::ReadFile(engine::Folders::Locate("kestrovan")->assets / (std::string(k_frontEndPlaylist[0]) + ".ogg"));
+    if (!file) {
+        state.SkipWithError("The track is missing.");
+        return;
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::DecodeVorbis(*file));
+}
+BENCHMARK(DecodeMusicTrackWhole)->Unit(benchmark::kMicrosecond);
 
 } // namespace

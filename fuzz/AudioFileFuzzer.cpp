@@ -12,5 +12,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     engine::Check(mixer.TrySubmit(orders), "An idle mixer takes orders.");
     std::array<engine::StereoSample, 256> output;
     mixer.Mix(output);
+    // A long clip is a stream, which plays silence until the main thread decodes it.
+    if (clip->stream) {
+        clip->stream->DecodeUpTo(clip->stream->GetSampleCount(), clip->stream->GetSampleCount());
+        mixer.Mix(output);
+    }
     return 0;
 }

@@ -5,13 +5,13 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace engine {
 namespace {
 
-/// The file in memory, read through vorbisfile's callbacks. Seeking lets it find the clip's length.
+/// The file in memory, read through vorbisfile's callbacks. It is not seekable, so opening reads only the headers.
 struct Cursor {
     std::vector<std::byte> bytes;
     std::size_t offset = 0;
@@ -25,19 +25,32 @@ std::size_t Read(void* destination, std::size_t itemSize, std::size_t itemCount,
     return count;
 }
 
-int Seek(void* source, ogg_int64_t offset, int whence) {
-    Cursor& cursor = *static_cast<Cursor*>(source);
-    const ogg_int64_t base = whence == SEEK_SET   ? 0
-                             : whence == SEEK_CUR ? static_cast<ogg_int64_t>(cursor.offset)
-                                                  : static_cast<ogg_int64_t>(cursor.bytes.size());
-    if (base + offset < 0 || base + offset > static_cast<ogg_int64_t>(cursor.bytes.size()))
-        return -1;
-    cursor.offset = static_cast<std::size_t>(base + offset);
-    return 0;
+std::uint64_t ReadLittleEndian(std::span<const std::byte> bytes, std::size_t offset, std::size_t size) {
+    std::uint64_t value = 0;
+    for (std::size_t i = size; i-- > 0;)
+        value = value << 8 | std::to_integer<std::uint64_t>(bytes[offset + i]);
+    return value;
 }
 
-long Tell(void* source) {
-    return static_cast<long>(static_cast<Cursor*>(source)->offset);
+/// The length of the clip: the position after the last sample, which the last page of its stream carries.
+std::optional<std::uint64_t> FindLength(std::span<const std::byte> file) {
+    constexpr std::size_t k_pageHeaderSize = 27;
+    constexpr std::size_t k_granuleOffset = 6;
+    constexpr std::size_t k_serialOffset = 14;
+    constexpr std::uint64_t k_noGranule = UINT64_MAX;
+    if (file.size() < k_pageHeaderSize)
+        return std::nullopt;
+    const std::uint64_t serial = ReadLittleEndian(file, k_serialOffset, 4);
+    for (std::size_t page = file.size() - k_pageHeaderSize + 1; page-- > 0;) {
+        const bool bPage = file[page] == std::byte{'O'} && file[page + 1] == std::byte{'g'} &&
+                           file[page + 2] == std::byte{'g'} && file[page + 3] == std::byte{'S'} &&
+                           file[page + 4] == std::byte{0};
+        if (!bPage || ReadLittleEndian(file, page + k_serialOffset, 4) != serial)
+            continue;
+        if (const std::uint64_t granule = ReadLittleEndian(file, page + k_granuleOffset, 8); granule != k_noGranule)
+            return granule;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -56,19 +69,18 @@ struct AudioStream::Decoder {
 Result<std::unique_ptr<AudioStream>> AudioStream::OpenVorbis(std::span<const std::byte> file) {
     auto decoder = std::make_unique<Decoder>();
     decoder->cursor.bytes.assign(file.begin(), file.end());
-    const ov_callbacks callbacks{.read_func = Read, .seek_func = Seek, .close_func = nullptr, .tell_func = Tell};
-    if (ov_open_callbacks(&decoder->cursor, &decoder->file, nullptr, 0, callbacks) != 0)
+    if (ov_open_callbacks(&decoder->cursor, &decoder->file, nullptr, 0, {.read_func = Read}) != 0)
         return Error{"The file is not an Ogg Vorbis file."};
     decoder->bOpen = true;
 
     const vorbis_info& info = *ov_info(&decoder->file, -1);
-    const ogg_int64_t total = ov_pcm_total(&decoder->file, -1);
-    if (info.channels < 1 || info.rate < 1 || total < 0 || total > std::numeric_limits<std::uint32_t>::max() / 2)
+    const std::optional<std::uint64_t> total = FindLength(file);
+    if (info.channels < 1 || info.rate < 1 || !total || *total > std::numeric_limits<std::uint32_t>::max() / 2)
         return Error{"The Ogg Vorbis file's format or length is out of range."};
     std::unique_ptr<AudioStream> stream(new AudioStream);
     stream->m_sampleRate = static_cast<std::uint32_t>(info.rate);
     stream->m_channelCount = static_cast<std::uint32_t>(info.channels);
-    stream->m_sampleCount = static_cast<std::uint32_t>(total);
+    stream->m_sampleCount = static_cast<std::uint32_t>(*total);
     stream->m_blocks.resize((stream->m_sampleCount + k_blockLength - 1) / k_blockLength);
     stream->m_decoder = std::move(decoder);
     return stream;
@@ -97,8 +109,8 @@ void AudioStream::DecodeUpTo(std::uint32_t position, std::uint32_t budget) {
         const bool bSameFormat =
             info.channels == static_cast<int>(m_channelCount) && info.rate == static_cast<long>(m_sampleRate);
         if (size <= 0 || !bSameFormat) {
-            // A file that ends early or changes its format on the way plays as silence from there on.
-            m_bFailed = true;
+            // A file that is damaged, ends early or changes its format on the way plays as silence from there on.
+            m_bFailed = size < 0 || !bSameFormat;
             Close();
             return;
         }

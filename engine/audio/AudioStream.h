@@ -19,7 +19,8 @@ namespace engine {
 /// the clip is freed, so a loop or a replay decodes nothing again.
 class AudioStream {
 public:
-    /// Reads the headers only. The stream keeps its own copy of the file until it has decoded the whole of it.
+    /// Reads the headers, and the length from the last page. The stream keeps its own copy of the file until it has
+    /// decoded the whole of it.
     static Result<std::unique_ptr<AudioStream>> OpenVorbis(std::span<const std::byte> file);
     AudioStream(const AudioStream&) = delete;
     AudioStream& operator=(const AudioStream&) = delete;
@@ -29,9 +30,10 @@ public:
     std::uint32_t GetChannelCount() const { return m_channelCount; }
     std::uint32_t GetSampleCount() const { return m_sampleCount; }
 
-    /// For the main thread. Decodes up to the position, but no more than `budget` samples in this call. A damaged file
-    /// stops the decoding for good, and the rest of the clip plays as silence.
+    /// For the main thread. Decodes up to the position, but no more than `budget` samples in this call. A file that is
+    /// damaged or ends early stops the decoding for good, and the rest of the clip plays as silence.
     void DecodeUpTo(std::uint32_t position, std::uint32_t budget);
+    /// The file is damaged. One that merely ends early has not failed.
     bool HasFailed() const { return m_bFailed; }
 
     /// For either thread: every sample below this one can be read.

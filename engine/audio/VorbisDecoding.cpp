@@ -18,7 +18,8 @@ Result<AudioClip> DecodeVorbis(std::span<const std::byte> file) {
     if (samples.HasFailed())
         return Error{"The Ogg Vorbis file is damaged, or changes its format on the way."};
     AudioClip clip{.sampleRate = samples.GetSampleRate(), .channelCount = samples.GetChannelCount()};
-    const std::size_t total = std::size_t{samples.GetSampleCount()} * clip.channelCount;
+    // A file whose last page claims more than it holds is as long as what it holds.
+    const std::size_t total = std::size_t{samples.GetDecodedCount()} * clip.channelCount;
     clip.data.reserve(total);
     while (clip.data.size() < total) {
         const std::span<const std::int16_t> run =

@@ -57,36 +57,30 @@ void AudioSettingsHandler::Build(engine::Scene& scene) {
 }
 
 void AudioSettingsHandler::SetMusicVolume(const engine::Slider* slider) {
-    if (!slider)
-        return;
-    GetEngine().GetServices().Get<engine::SettingsStore>().SetFloat(k_musicVolumeKey, slider->GetValue());
-    if (m_musicSource)
-        m_musicSource->SetVolume(slider->GetValue());
+    const std::optional<float> volume = StoreVolume(k_musicVolumeKey, slider);
+    if (volume && m_musicSource)
+        m_musicSource->SetVolume(*volume);
 }
 
 void AudioSettingsHandler::SetEffectsVolume(const engine::Slider* slider) {
-    if (!slider)
-        return;
-    GetEngine().GetServices().Get<engine::SettingsStore>().SetFloat(k_effectsVolumeKey, slider->GetValue());
-    GetEngine().GetServices().Get<engine::AudioSystem>().SetListenerVolume(slider->GetValue());
+    if (const std::optional<float> volume = StoreVolume(k_effectsVolumeKey, slider))
+        GetEngine().GetServices().Get<engine::AudioSystem>().SetListenerVolume(*volume);
 }
 
 void AudioSettingsHandler::SetAmbientVolume(const engine::Slider* slider) {
-    if (!slider)
+    const std::optional<float> volume = StoreVolume(k_ambianceVolumeKey, slider);
+    if (!volume)
         return;
-    GetEngine().GetServices().Get<engine::SettingsStore>().SetFloat(k_ambianceVolumeKey, slider->GetValue());
     if (m_ambianceSliderSource)
-        m_ambianceSliderSource->SetVolume(slider->GetValue());
+        m_ambianceSliderSource->SetVolume(*volume);
     if (AmbianceController* ambiance = FindAmbianceController())
-        ambiance->UpdateVolume(slider->GetValue());
+        ambiance->UpdateVolume(*volume);
 }
 
 void AudioSettingsHandler::SetAmbientMusicVolume(const engine::Slider* slider) {
-    if (!slider)
-        return;
-    GetEngine().GetServices().Get<engine::SettingsStore>().SetFloat(k_ambianceMusicVolumeKey, slider->GetValue());
-    if (m_ambianceMusicSliderSource)
-        m_ambianceMusicSliderSource->SetVolume(slider->GetValue());
+    const std::optional<float> volume = StoreVolume(k_ambianceMusicVolumeKey, slider);
+    if (volume && m_ambianceMusicSliderSource)
+        m_ambianceMusicSliderSource->SetVolume(*volume);
 }
 
 void AudioSettingsHandler::RetrieveAudioSliderSettings(engine::Slider* musicSlider,
@@ -266,6 +260,13 @@ void AudioSettingsHandler::ReplaceMusic(const std::string& path, bool bLoop) {
     m_musicSource->SetClip(m_currentAudio);
     m_musicSource->SetLooping(bLoop);
     m_musicSource->Play();
+}
+
+std::optional<float> AudioSettingsHandler::StoreVolume(std::string_view key, const engine::Slider* slider) const {
+    if (!slider)
+        return std::nullopt;
+    GetEngine().GetServices().Get<engine::SettingsStore>().SetFloat(key, slider->GetValue());
+    return slider->GetValue();
 }
 
 AmbianceController* AudioSettingsHandler::FindAmbianceController() const {

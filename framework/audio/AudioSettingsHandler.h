@@ -3,6 +3,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Component.h"
 
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -85,6 +86,8 @@ private:
     void PlayNextMusic();
     bool StartTrack(const std::string& path, bool bLoop);
     void ReplaceMusic(const std::string& path, bool bLoop);
+    /// Stores the slider's value and gives it back. Nothing for a null slider.
+    std::optional<float> StoreVolume(std::string_view key, const engine::Slider* slider) const;
     AmbianceController* FindAmbianceController() const;
 
     std::shared_ptr<const engine::AudioClip> m_currentAudio;

@@ -88,11 +88,23 @@ TEST_F(AudioStreamTest, AJumpAheadOfTheDecodingIsSilentButKeepsTime) {
     EXPECT_GT(std::ranges::max(Record(1)), 0.1f) << "The decoding must catch up.";
 }
 
-TEST(AudioStreamOpening, ADamagedLongClipIsRefusedWhenItOpens) {
-    // Opening reads every page's header to find the length, so damage anywhere shows at once.
+TEST_F(AudioStreamTest, ADamagedStreamPlaysOutAsSilence) {
     Bytes file = ReadLongTone();
-    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(file.size() * 3 / 4), 4, std::byte{0x55});
-    EXPECT_FALSE(DecodeAudio(file));
+    std::fill_n(file.begin() + static_cast<std::ptrdiff_t>(file.size() / 2), 64, std::byte{0x55});
+    EXPECT_FALSE(DecodeVorbis(file));
+    Result<AudioClip> opened = DecodeAudio(file);
+    ASSERT_TRUE(opened);
+    const auto clip = std::make_shared<const AudioClip>(std::move(*opened));
+    EXPECT_EQ(clip->GetSampleCount(), k_sampleCount);
+
+    AudioSource& source = AddSource(clip);
+    source.Play();
+    m_engine.Step(5 * 50);
+    EXPECT_TRUE(clip->stream->HasFailed());
+    EXPECT_LT(clip->stream->GetDecodedCount(), k_sampleCount);
+    EXPECT_EQ(std::ranges::max(Record(1)), 0);
+    m_engine.Step();
+    EXPECT_FALSE(source.IsPlaying());
 }
 
 } // namespace
