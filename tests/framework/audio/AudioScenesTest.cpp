@@ -1,0 +1,76 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/ClockedAudioOutput.h"
+#include "engine/resources/AudioClipLoader.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/SettingsStore.h"
+#include "framework/audio/AmbianceController.h"
+#include "framework/audio/AudioSettingsHandler.h"
+#include "framework/audio/MusicHandler_Brimhold.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrovan {
+namespace {
+
+/// The scenes' audio objects with the shipped clips.
+class AudioScenesTest : public testing::Test {
+protected:
+    AudioScenesTest() {
+        engine::Services& services = m_engine.GetServices();
+        services.Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
+        services.Emplace<engine::AudioSystem>(m_engine);
+        services.Emplace<engine::ClockedAudioOutput>(m_engine);
+        auto& resources = services.Emplace<engine::Resources>(m_engine, engine::Folders::Locate("kestrovan")->assets);
+        resources.SetLoader<engine::AudioClip>(engine::AudioClipLoader(resources.GetAssets(), m_engine.GetLog()));
+        m_engine.GetScenes().Register("First", AudioSettingsHandler::Build);
+        m_engine.GetScenes().Register("Game", AmbianceController::Build);
+        m_engine.GetScenes().Register("Game", MusicHandler_Brimhold::Build);
+    }
+
+    void Load(const std::string& scene) {
+        m_engine.GetScenes().Load(scene);
+        m_engine.Step();
+    }
+
+    test::TemporaryFolder m_folder;
+    test::TestEngine m_engine;
+};
+
+TEST_F(AudioScenesTest, TheAudioObjectOutlivesTheFirstSceneAndPlaysTheMenuMusic) {
+    Load("First");
+    Load("Game");
+    engine::SceneObject* audio = m_engine.GetScenes().Find("/Audio");
+    ASSERT_TRUE(audio);
+    const auto* handler = audio->GetComponent<AudioSettingsHandler>();
+    ASSERT_TRUE(handler);
+    EXPECT_TRUE(handler->m_musicSource->IsPlaying());
+    EXPECT_TRUE(handler->m_musicSource->GetClip()->name.starts_with("Menu_"));
+
+    engine::SceneObject* startGame = m_engine.GetScenes().Find("/Audio/AudioStartGame");
+    ASSERT_TRUE(startGame);
+    EXPECT_TRUE(startGame->IsActiveInHierarchy());
+    EXPECT_EQ(startGame->GetComponent<engine::AudioSource>()->GetClip()->name, "StartGame");
+    EXPECT_TRUE(m_engine.GetWarnings().empty()) << m_engine.GetWarnings().front();
+}
+
+TEST_F(AudioScenesTest, AGameHasItsLayeredMusicFromItsFirstFrame) {
+    Load("Game");
+    const auto* music = m_engine.GetScenes().Find("/LayeredMusic")->GetComponent<MusicHandler_Brimhold>();
+    ASSERT_TRUE(music);
+    const std::uint32_t position = music->m_audio[MusicHandler_Brimhold::k_firstStem]->GetSamplePosition();
+    EXPECT_GT(position, 0u);
+    for (std::size_t i = MusicHandler_Brimhold::k_firstStem; i < MusicHandler_Brimhold::k_sourceCount; ++i) {
+        EXPECT_TRUE(music->m_audio[i]->IsPlaying());
+        EXPECT_EQ(music->m_audio[i]->GetSamplePosition(), position);
+    }
+    const auto* ambiance = m_engine.GetScenes().Find("/Ambiance")->GetComponent<AmbianceController>();
+    ASSERT_TRUE(ambiance);
+    EXPECT_TRUE(ambiance->m_audioSource->IsIgnoringListenerVolume());
+    EXPECT_TRUE(m_engine.GetWarnings().empty()) << m_engine.GetWarnings().front();
+}
+
+} // namespace
+} // namespace kestrovan
