@@ -8,6 +8,7 @@
 
 namespace kestrovan {
 
+class AnimationManager;
 class GameEventBuffer;
 class KestrovanGame;
 
@@ -67,6 +68,12 @@ public:
     virtual void RegisterEventHandlers(GameEventBuffer& buffer) = 0;
     /// True when the overlay shows its own commit control in place of the board's.
     virtual bool SetCommitOnForGameController() = 0;
+    /// Lights what the current options allow, or nothing.
+    virtual void UpdateSelectionState(bool /*bHighlight*/) {}
+    /// Clears what the overlay shows, before a rebuild replays the operation under way.
+    virtual void ResetDisplay() {}
+    /// The library's id of the player whose operations the overlay shows.
+    virtual void SetOperationsPlayerIndex(std::int32_t /*playerIndex*/) {}
 
 protected:
     ~OperationsOverlayView() = default;
@@ -185,6 +192,10 @@ public:
     virtual void PlaceCard(std::int32_t cardInstanceID, std::int32_t index, std::int32_t objectState) = 0;
     virtual void SetCardState(std::int32_t index, std::int32_t objectState) = 0;
     virtual void RebuildInterface() = 0;
+    /// Lights what the current options allow, or nothing.
+    virtual void UpdateSelectionState(bool /*bHighlight*/) {}
+    /// Registers the panel's card places with the animation manager.
+    virtual void RegisterAnimationLocators(AnimationManager& /*manager*/) {}
 
 protected:
     ~ReassessmentPanelView() = default;

@@ -2,6 +2,7 @@
 
 #include "board/KestrovanGame.h"
 #include "board/PumpGateReadout.h"
+#include "board/banners/ActionBannerBuilder.h"
 #include "board/layout/BoardPiecesBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -78,25 +79,34 @@ void BuildPrompt(SceneObject& canvas, KestrovanGame& game) {
 }
 
 void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
-    const auto button = [&](const char* name, const char* text, Vector2 position) -> Handle<SceneObject> {
-        return AddButton(canvas, name, text, anchor::k_bottomRight, position).GetObject();
+    using Press = void (KestrovanGame::*)();
+    const auto button = [&](const char* name, const char* text, Vector2 position, Press press) -> Handle<SceneObject> {
+        Button& added = AddButton(canvas, name, text, anchor::k_bottomRight, position);
+        added.GetClicked().Add(game, [&game, press] { (game.*press)(); });
+        return added.GetObject();
     };
-    Button& commit = AddButton(canvas, "Button Commit", "${Key_Commit}", anchor::k_bottomRight, DecisionSlot(0));
-    commit.GetClicked().Add(game, [&game] { game.OnButtonPressedCommit(); });
-    game.m_Button_Commit = commit.GetObject();
-    game.m_Button_EndTurn = button("Button End Turn", "${Key_EndTurn}", DecisionSlot(1));
-    game.m_Button_NoAction = button("Button No Action", "${Key_NoAction}", DecisionSlot(2));
-    Button& undo = AddButton(canvas, "Button Undo", "${Key_Undo}", anchor::k_bottomRight, DecisionSlot(3));
-    undo.GetClicked().Add(game, [&game] { game.OnButtonPressedUndo(); });
-    game.m_Button_Undo = undo.GetObject();
-    game.m_ButtonUseReserves = button("Button Use Reserves", "${Key_UseReserves}", ActionSlot(0));
-    game.m_ButtonReassessment = button("Button Reassessment", "${AB_US_Reassessment}", ActionSlot(1));
-    game.m_ButtonDeployToTroopTrack = button("Button Deploy To Troop Track", "${Key_DeployToTrack}", ActionSlot(2));
-    game.m_ButtonDeployComplete = button("Button Deploy Complete", "${Key_DeployComplete}", ActionSlot(3));
-    game.m_ButtonPostureSoft = button("Button Posture Soft", "${Key_PostureSoft}", ActionSlot(0));
-    game.m_ButtonPostureHard = button("Button Posture Hard", "${Key_PostureHard}", ActionSlot(1));
-    game.m_ButtonHoldLastCard = button("Button Hold Last Card", "${Key_HoldLastCard}", ActionSlot(2));
-    game.m_ButtonDiscardLastCard = button("Button Discard Last Card", "${Key_DiscardLastCard}", ActionSlot(3));
+    using G = KestrovanGame;
+    game.m_Button_Commit = button("Button Commit", "${Key_Commit}", DecisionSlot(0), &G::OnButtonPressedCommit);
+    game.m_Button_EndTurn = button("Button End Turn", "${Key_EndTurn}", DecisionSlot(1), &G::OnButtonPressedEndTurn);
+    game.m_Button_NoAction =
+        button("Button No Action", "${Key_NoAction}", DecisionSlot(2), &G::OnButtonPressedNoAction);
+    game.m_Button_Undo = button("Button Undo", "${Key_Undo}", DecisionSlot(3), &G::OnButtonPressedUndo);
+    game.m_ButtonUseReserves =
+        button("Button Use Reserves", "${Key_UseReserves}", ActionSlot(0), &G::OnButtonPressedUseReserves);
+    game.m_ButtonReassessment =
+        button("Button Reassessment", "${AB_US_Reassessment}", ActionSlot(1), &G::OnButtonPressedReassessment);
+    game.m_ButtonDeployToTroopTrack = button("Button Deploy To Troop Track", "${Key_DeployToTrack}", ActionSlot(2),
+                                             &G::OnButtonPressedDeployToTroopTrack);
+    game.m_ButtonDeployComplete =
+        button("Button Deploy Complete", "${Key_DeployComplete}", ActionSlot(3), &G::OnButtonPressedDeployComplete);
+    game.m_ButtonPostureSoft =
+        button("Button Posture Soft", "${Key_PostureSoft}", ActionSlot(0), &G::OnButtonPressedSetPostureSoft);
+    game.m_ButtonPostureHard =
+        button("Button Posture Hard", "${Key_PostureHard}", ActionSlot(1), &G::OnButtonPressedSetPostureHard);
+    game.m_ButtonHoldLastCard =
+        button("Button Hold Last Card", "${Key_HoldLastCard}", ActionSlot(2), &G::OnButtonPressedHoldLastCard);
+    game.m_ButtonDiscardLastCard =
+        button("Button Discard Last Card", "${Key_DiscardLastCard}", ActionSlot(3), &G::OnButtonPressedDiscardLastCard);
 
     Button& proceed = AddButton(canvas, "Button Continue", "${Key_Continue}", anchor::k_bottomRight, DecisionSlot(0));
     proceed.GetClicked().Add(game, [&game] { game.OnContinueButtonPressed(); });
@@ -179,6 +189,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     BuildForfeitNotice(canvas, game);
 
     object.AddComponent<PumpGateReadout>();
+    ActionBannerBuilder::Build(scene, game);
     BoardPiecesBuilder::Build(scene, game);
 }
 

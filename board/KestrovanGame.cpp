@@ -121,6 +121,9 @@ void KestrovanGame::OnCreate() {
         StartDefaultGame();
     m_bInitialized = false;
     m_PopupManager = GetObject().GetComponent<PopupManager>();
+    if (m_PopupManager)
+        m_PopupManager->AddOnCurrentPopupChangedCallback(
+            *this, [this](EPopups next, EPopups) { OnCurrentPopupChanged(next); });
     m_localizationSubscription =
         LocalizationService::Instance(GetEngine()).GetOnChangeLocalization().Add(*this, [this] {
             OnChangeLocalization();
@@ -250,6 +253,7 @@ void KestrovanGame::SwitchToPlayer() {
     m_LocalPlayerFaction = library.GetLocalPlayerFaction();
     m_bCheckLocalPlayFaction = m_LocalPlayerFaction == EPlayer::NONE;
     ColorizeAll();
+    InstallLocalActionBanners();
     RebuildGame();
     options.ResendGameOptionsList();
 }
@@ -556,46 +560,6 @@ void KestrovanGame::LogButtonKeybind() {
     // The log's tray is one of the board's trays, which flip it once they are in the scene.
 }
 
-void KestrovanGame::ClearDecisionBar() {
-    for (const auto* object :
-         {&m_Button_NoAction, &m_Button_EndTurn, &m_Button_Undo, &m_Button_Commit, &m_OptionPrompt})
-        SetActive(*object, false);
-    if (m_OptionPromptText)
-        m_OptionPromptText->SetText("");
-    m_bShowingConfirmPrompt = false;
-}
-
-void KestrovanGame::OnButtonPressedCommit() {
-    ClearDecisionBar();
-    GetEngine().GetServices().Get<KestrovanLib>().CommitTemporaryMoveBuffer();
-    AchievementManagerWrapper::instance(GetEngine()).CommitQueue();
-}
-
-void KestrovanGame::OnButtonPressedUndo() {
-    if (IsTutorialRunning())
-        return;
-    ClearDecisionBar();
-    m_GameEventBuffer.Reset();
-    auto& options = GetEngine().GetServices().Get<GameOptions>();
-    options.Reset();
-    GetEngine().GetServices().Get<KestrovanLib>().RevertTemporaryMoveBuffer();
-    // A game over that arrived uncommitted is reverted with the moves; the game goes on.
-    m_bEndGameWaitingForCommit = false;
-    RebuildGame();
-    options.ResendGameOptionsList();
-}
-
-void KestrovanGame::UpdateGameOptionsSelectionState(bool) {
-    // The commit prompt stays until the moves are committed or undone.
-    if (!m_OptionPromptText || m_OptionPromptText->GetText() == Localize(k_commitPrompt))
-        return;
-    const std::string prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt().value_or("");
-    SetActive(m_OptionPrompt, !prompt.empty());
-    const std::string localized = Localize(prompt);
-    m_OptionPromptText->SetText(localized.empty() ? prompt : localized);
-    m_bShowingConfirmPrompt = false;
-}
-
 void KestrovanGame::OnChangeLocalization() {
     if (!m_OptionPromptText || m_OptionPromptText->GetText().empty())
         return;
@@ -610,26 +574,6 @@ void KestrovanGame::OnChangeLocalization() {
 
 std::string KestrovanGame::Localize(std::string_view text) const {
     return std::string(LocalizationService::Instance(GetEngine()).ConvertLocalizationKeysWithStringBuilder(text));
-}
-
-void KestrovanGame::RebuildGame() {
-    m_PauseSimulationTimer = 0;
-    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    if (auto* chat = m_Popup_Chat && library.GetIsOnlineGame() ? m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
-        chat->SetLocalUsername(std::string(library.GetGamePlayerInfo(m_LocalPlayerIndex).displayName.GetText()));
-    const engine::Handle<ReassessmentPanelView>& panel = m_LocalPlayerFaction == EPlayer::US ? m_ReassessmetPopup_Usa
-                                                         : m_LocalPlayerFaction == EPlayer::JIHADIST
-                                                             ? m_ReassessmetPopup_Jihadist
-                                                             : engine::Handle<ReassessmentPanelView>();
-    BoardRebuild::RebuildPieces(*this);
-    m_ActiveReassessmentPopup = panel;
-    if (m_ActiveReassessmentPopup)
-        m_ActiveReassessmentPopup->RebuildInterface();
-    SetActive(m_OptionPrompt, false);
-    if (m_OptionPromptText)
-        m_OptionPromptText->SetText("");
-    m_bShowingConfirmPrompt = false;
-    BoardRebuild::RebuildAnimationLocations(*this);
 }
 
 void KestrovanGame::RebuildDiscardedCardsTray() {

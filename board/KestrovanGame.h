@@ -132,7 +132,18 @@ public:
     void RemovedCardButtonKeybind();
     void LogButtonKeybind();
 
-    // The decision bar's Commit and Undo.
+    // The decision buttons. Each selects its hint only while an option with that hint is visible.
+    void OnButtonPressedUseReserves();
+    void OnButtonPressedReassessment();
+    void OnButtonPressedDeployToTroopTrack();
+    void OnButtonPressedDeployComplete();
+    void OnButtonPressedSetPostureSoft();
+    void OnButtonPressedSetPostureHard();
+    void OnButtonPressedHoldLastCard();
+    void OnButtonPressedDiscardLastCard();
+    void OnButtonPressedNoAction();
+    /// Commits the achievements and then the moves, and only when the end of the turn could be chosen.
+    void OnButtonPressedEndTurn();
     void OnButtonPressedCommit();
     void OnButtonPressedUndo();
 
@@ -141,6 +152,14 @@ public:
     /// Rebuilds the whole board from the library's state.
     void RebuildGame();
     void RebuildDiscardedCardsTray();
+    /// The overlays, the reassessment panel, the status bar, the prompt and the tracks.
+    void RebuildInterface();
+    /// Every track's markers where the world record puts them.
+    void RebuildTrackValues();
+    /// Registers every place of the board with the animation manager again.
+    void RebuildAnimationManager();
+    /// Resets both overlays and replays to them the display events of the operation under way.
+    void RebuildOperationsOverlays();
 
     // The tutorial driver. Without a running tutorial each does nothing, or answers as for no tutorial.
     /// The tutorial's start hands its runner over.
@@ -240,6 +259,14 @@ private:
     void OpenPopup(EPopups slot);
     bool DoesPopupBlockGameUpdate() const;
     void ClearDecisionBar();
+    /// Selects the hint's first option, when one is visible.
+    void SelectHint(SelectionHint hint);
+    void ShowDecisionButtons(bool bHighlight);
+    void ShowVictoryPanels();
+    /// The local side's banners become the drop zones.
+    void InstallLocalActionBanners();
+    /// Every banner is off while a popup is up.
+    void OnCurrentPopupChanged(EPopups newPopup);
 
     void StartDefaultGame();
     void RegisterEventHandlers();

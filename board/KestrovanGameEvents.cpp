@@ -306,6 +306,7 @@ void KestrovanGame::HandleEventLoadProgress(const GameEvent::LoadProgress& event
     RebuildGame();
     auto& library = engine.GetServices().Get<KestrovanLib>();
     m_LocalPlayerFaction = library.GetLocalPlayerFaction();
+    InstallLocalActionBanners();
     engine.GetServices().Get<GameOptions>().ResendGameOptionsList();
     const bool bHotseat = library.GetIsHotseatGame();
     AchievementManagerWrapper::instance(engine).SetAchievementsEnabled(!bHotseat && !library.GetIsTutorialGame());

@@ -22,6 +22,8 @@ public:
     virtual void Update(float deltaTime) = 0;
     /// The player has chosen an option other than putting a card back.
     virtual void OnOptionSelected() = 0;
+    /// Hides every option but the one that the current step expects.
+    virtual void UpdateGameOptions() {}
     /// The player confirms the text of the current step.
     virtual void OnConfirmPressed() = 0;
     /// One of the events that a step may wait for, with its record. The runner stops the stream when it advances.

@@ -2,6 +2,7 @@
 
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/banners/ActionBannerManager.h"
 #include "board/cards/KestrovanCardLayout.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/tokens/BoardPalette.h"
@@ -394,6 +395,16 @@ void KestrovanCard::BeginDrag(DragObject& drag, engine::PointerEvent*) {
     }
     if (game)
         game->UpdateGameOptionsSelectionState(false);
+    ShowActionBanners(game, options, id);
+}
+
+void KestrovanCard::ShowActionBanners(KestrovanGame* game, const GameOptions& options, std::uint16_t id) {
+    ActionBannerManager* banners = game ? game->m_ActionBannerManager.Get() : nullptr;
+    if (!banners)
+        return;
+    const ReassessmentPanelView* panel = game->GetReassessmentPopup().Get();
+    banners->DisplayActionBannersForHints(options.GetSelectionHints(id), panel && panel->IsPanelShown(),
+                                          options.IsSelectableInstanceIDWithHint(id, SelectionHint::PlayOpponentEvent));
 }
 
 void KestrovanCard::DragHint(DragObject& drag, engine::PointerEvent*) {
@@ -418,6 +429,8 @@ void KestrovanCard::EndDrag(DragObject& drag, engine::PointerEvent*) {
     KestrovanGame* game = KestrovanGame::Find(GetEngine());
     const std::uint16_t id = drag.GetDragSelectionID();
     const std::uint16_t hint = drag.GetDragSelectionHint();
+    if (ActionBannerManager* banners = game ? game->m_ActionBannerManager.Get() : nullptr)
+        banners->HideAllActionBanners();
     if (id != 0 && hint != 0 && options.SelectOptionByInstanceIDAndHint(id, SelectionHint{hint})) {
         const auto* row = InterfaceSelectionHints::FindSelectionHintDefinition(hint);
         if (row && row->m_bUseTargetZoneInstanceID)

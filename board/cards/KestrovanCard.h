@@ -12,6 +12,8 @@ namespace kestrovan {
 class AnimateObject;
 class AnimationLocator;
 class DragObject;
+class GameOptions;
+class KestrovanGame;
 class KestrovanCardLayout;
 
 /// One card of the game: a template whose full and half faces are merged in from the card's face records, with a back
@@ -85,6 +87,8 @@ private:
     void BeginDrag(DragObject& drag, engine::PointerEvent* event);
     void EndDrag(DragObject& drag, engine::PointerEvent* event);
     void DragHint(DragObject& drag, engine::PointerEvent* event);
+    /// The banners of what the card may be played for, read after any pick-up.
+    void ShowActionBanners(KestrovanGame* game, const GameOptions& options, std::uint16_t id);
 
     ECardDisplayState m_ActiveDisplayState = ECardDisplayState::DISPLAY_NONE;
     bool m_bShowingCardBack = false;

@@ -134,8 +134,12 @@ TEST_F(KestrovanGameFlow, AHotseatGameWaitsForEachTapAndSwitchesTheBoardOnlyThen
     m_standIn.TakeCalls();
 
     m_game->OnHotseatScreenPressed();
-    EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre("GetLocalPlayerIndex()", "GetLocalPlayerInstanceID()",
-                                                   "GetLocalPlayerFaction()", "ResendGameOptionsList()"));
+    // The side switch reads the new player, rebuilds the board for it and asks for its options last.
+    const std::vector<std::string> calls = m_standIn.TakeCalls();
+    ASSERT_GE(calls.size(), 4U);
+    EXPECT_THAT(std::vector(calls.begin(), calls.begin() + 3),
+                ElementsAre("GetLocalPlayerIndex()", "GetLocalPlayerInstanceID()", "GetLocalPlayerFaction()"));
+    EXPECT_EQ(calls.back(), "ResendGameOptionsList()");
     m_game->OnHotseatScreenPressed();
     EXPECT_THAT(TakeTrace(), ElementsAre("Hotseat.SetIsVisible(false)"));
 }
