@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "board/InGameScene.h"
+#include "decisions/DecisionPopupsScene.h"
 #include "engine/core/SceneManager.h"
 #include "framework/audio/AmbianceController.h"
 #include "framework/audio/MusicHandler_Brimhold.h"
@@ -36,6 +37,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     // Until the front end is built, every game in the scene is a default game.
     const std::string inGame(ScreenManager::k_inGameScene);
     scenes.Register(inGame, InGameScene::BuildWithDefaultGame);
+    scenes.Register(inGame, DecisionPopupsScene::Build);
     scenes.Register(inGame, MusicHandler_Brimhold::Build);
     scenes.Register(inGame, AmbianceController::Build);
 }

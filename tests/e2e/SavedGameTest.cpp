@@ -58,8 +58,11 @@ private:
 /// One run of the client, which has opened the default game and then left it for a scene of the test's own.
 class ClientRun {
 public:
+    /// Each builder of a scene takes a frame of its own, so the run must outlast all of them.
+    static constexpr int k_frames = 20;
+
     explicit ClientRun(const std::filesystem::path& home)
-        : m_application({.bHeadless = true, .frameLimit = 10}, GetFolders(home), m_log.MakeLog()) {
+        : m_application({.bHeadless = true, .frameLimit = k_frames}, GetFolders(home), m_log.MakeLog()) {
         EXPECT_TRUE(m_application.Run());
         engine::SceneManager& scenes = GetEngine().GetScenes();
         EXPECT_TRUE(scenes.IsLoaded(ScreenManager::k_inGameScene));

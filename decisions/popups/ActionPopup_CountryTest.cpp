@@ -1,0 +1,75 @@
+#include "decisions/popups/ActionPopup_CountryTest.h"
+
+#include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountryManager.h"
+#include "board/tokens/KestrovanTokenManager.h"
+#include "decisions/popups/TutorialFlags.h"
+#include "framework/animation/AnimationLocator.h"
+#include "framework/localization/UILocalizedText.h"
+#include "framework/popups/PopupManager.h"
+
+namespace kestrovan {
+namespace {
+
+constexpr std::int32_t k_governanceTest = 1;
+
+void SetKey(const engine::Handle<UILocalizedText>& label, std::string_view key) {
+    if (label)
+        label->SetKeyText(key);
+}
+
+} // namespace
+
+void ActionPopup_CountryTest::UpdateDisplay(KestrovanGame& game, std::int32_t countryID, std::int32_t countryData) {
+    CleanUp();
+    m_TokenManager = game.GetTokenManager();
+    const auto& countries = game.GetCountryManager();
+    m_Country.Fill(GetEngine(), countries ? countries->GetCountryByInstanceID(countryID) : nullptr);
+
+    m_DieToken = popup::AddDie(m_TemplateDisplayDiceJihadist, (countryData >> 4) & 0xF, m_ResultDiceLocator.Get());
+    if (!m_DieToken)
+        return;
+    const bool bGovernance = (countryData & 0xF) == k_governanceTest;
+    const std::int32_t newValue = (countryData >> 8) & 0xF;
+    SetKey(m_TitleLabel, bGovernance ? "${OPS_GovernanceTest}" : "${OPS_PostureTest}");
+    SetKey(m_ResultLabel, bGovernance ? "${UI_NewGovernance}" : "${UI_NewPosture}");
+    m_currentHelp = bGovernance ? m_HelpGovernance : m_HelpPosture;
+    if (m_TokenManager)
+        m_ResultToken = bGovernance ? m_TokenManager->CreateTokenGovernance(newValue)
+                                    : m_TokenManager->CreateTokenPosture(newValue);
+    if (!m_ResultToken)
+        return;
+    if (m_ResultTokenLocator)
+        popup::PlaceInLocator(*m_ResultToken, *m_ResultTokenLocator);
+    popup::SetShown(m_CloseButton, true);
+    popup::SetShown(m_GovernanceRoot, true);
+}
+
+void ActionPopup_CountryTest::DismissPopup() {
+    CleanUp();
+    Popup_Base::DismissPopup();
+}
+
+void ActionPopup_CountryTest::HandleTutorialFlags(std::uint32_t tutorialFlags) {
+    popup::SetShown(m_CloseButton, (tutorialFlags & k_HidePopupButtonCheck) == 0);
+}
+
+void ActionPopup_CountryTest::OnActionButtonCheck() {
+    if (PopupManager* host = GetPopupManager())
+        host->SetPopup(EPopups::NONE);
+}
+
+void ActionPopup_CountryTest::DisplayCurrentHelp() {
+    popup::SetShown(m_currentHelp, true);
+}
+
+void ActionPopup_CountryTest::CleanUp() {
+    popup::DestroyHeld(m_DieToken);
+    if (m_TokenManager)
+        m_TokenManager->DestroyToken(m_ResultToken.Get());
+    m_ResultToken = nullptr;
+    popup::SetShown(m_HelpGovernance, false);
+    popup::SetShown(m_HelpPosture, false);
+}
+
+} // namespace kestrovan

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "board/DecisionViews.h"
+#include "decisions/popups/PopupParts.h"
+#include "framework/popups/Popup_Base.h"
+
+namespace kestrovan {
+
+class AnimationLocator;
+class KestrovanTokenManager;
+class UILocalizedText;
+
+/// A country's governance or posture test that no operations overlay showed: the die and the new value.
+class ActionPopup_CountryTest final : public Popup_Base, public CountryTestPopupView {
+public:
+    void UpdateDisplay(KestrovanGame& game, std::int32_t countryID, std::int32_t countryData) override;
+    void DismissPopup() override;
+    void HandleTutorialFlags(std::uint32_t tutorialFlags) override;
+    void OnActionButtonCheck() override;
+    /// Shows the help of the last test's kind.
+    void DisplayCurrentHelp();
+
+    // Scene data.
+    popup::CountryBlock m_Country;
+    /// The status bar that tells the phasing side is not in the scene yet, so every test rolls the Jihadist dice.
+    popup::DieFaces m_TemplateDisplayDiceJihadist;
+    engine::Handle<engine::SceneObject> m_GovernanceRoot;
+    engine::Handle<UILocalizedText> m_TitleLabel;
+    engine::Handle<AnimationLocator> m_ResultDiceLocator;
+    engine::Handle<UILocalizedText> m_ResultLabel;
+    engine::Handle<AnimationLocator> m_ResultTokenLocator;
+    engine::Handle<engine::SceneObject> m_CloseButton;
+    engine::Handle<engine::SceneObject> m_HelpGovernance, m_HelpPosture;
+
+private:
+    void CleanUp();
+
+    engine::Handle<engine::SceneObject> m_DieToken;
+    engine::Handle<engine::SceneObject> m_ResultToken;
+    engine::Handle<engine::SceneObject> m_currentHelp;
+    engine::Handle<KestrovanTokenManager> m_TokenManager;
+};
+
+} // namespace kestrovan

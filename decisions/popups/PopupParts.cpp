@@ -1,0 +1,80 @@
+#include "decisions/popups/PopupParts.h"
+
+#include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountry.h"
+#include "engine/core/Engine.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "framework/animation/AnimateObject.h"
+#include "framework/animation/AnimationLocator.h"
+#include "framework/localization/LocalizationService.h"
+#include "framework/widgets/ColorByFaction.h"
+
+namespace kestrovan::popup {
+
+void SetShown(const engine::Handle<engine::SceneObject>& object, bool bShown) {
+    if (object)
+        object->SetActive(bShown);
+}
+
+bool IsShown(const engine::Handle<engine::SceneObject>& object) {
+    return object && object->IsActiveSelf();
+}
+
+void PlaceInLocator(engine::SceneObject& object, AnimationLocator& locator) {
+    if (auto* animate = object.GetComponent<AnimateObject>()) {
+        locator.PlaceAnimateObject(animate, true, true, false);
+    } else {
+        object.SetParent(&locator.GetObject(), engine::Keep::LocalValues);
+        object.GetTransform().SetLocalPosition({});
+    }
+    object.SetActive(true);
+}
+
+engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, AnimationLocator* locator) {
+    if (!locator || value < 1 || static_cast<std::size_t>(value) >= faces.size() || !faces[value])
+        return nullptr;
+    engine::SceneObject& die = locator->GetObject().AddChild(faces[value](locator->GetEngine()));
+    die.SetActive(true);
+    return &die;
+}
+
+void DestroyHeld(engine::Handle<engine::SceneObject>& object) {
+    if (object)
+        object->Destroy();
+    object = nullptr;
+}
+
+void DestroyAll(std::vector<engine::Handle<engine::SceneObject>>& objects) {
+    for (engine::Handle<engine::SceneObject>& object : objects)
+        DestroyHeld(object);
+    objects.clear();
+}
+
+void CountryBlock::Fill(engine::Engine& engine, const KestrovanCountry* country) const {
+    if (m_Name)
+        m_Name->SetText(country
+                            ? Localize(engine, KestrovanGame::GetCountryLocalizationString(country->GetCountryName()))
+                            : std::string());
+    if (m_Colorizer && country)
+        m_Colorizer->Colorize(country->GetTravelColorIndexDestination());
+}
+
+std::string Localize(engine::Engine& engine, std::string_view text) {
+    return std::string(LocalizationService::Instance(engine).ConvertLocalizationKeysWithStringBuilder(text));
+}
+
+std::string FormatComposite(std::string_view format, std::string_view first, std::string_view second) {
+    std::string result;
+    result.reserve(format.size() + first.size() + second.size());
+    for (std::size_t at = 0; at < format.size();) {
+        if (format.substr(at, 3) == "{0}" || format.substr(at, 3) == "{1}") {
+            result += format[at + 1] == '0' ? first : second;
+            at += 3;
+        } else {
+            result += format[at++];
+        }
+    }
+    return result;
+}
+
+} // namespace kestrovan::popup

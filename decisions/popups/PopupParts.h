@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class RichLabel;
+} // namespace engine
+
+namespace kestrovan {
+
+class AnimationLocator;
+class ColorByFaction;
+class KestrovanCountry;
+class KestrovanGame;
+
+/// What the popups share: showing and hiding what may be missing, dice made from templates indexed by their value, a
+/// country's name and colour, and objects put into the locators that lay them out.
+namespace popup {
+
+/// Element v shows the value v; element 0 stays empty.
+using DieFaces = std::vector<engine::ObjectTemplate>;
+
+void SetShown(const engine::Handle<engine::SceneObject>& object, bool bShown);
+bool IsShown(const engine::Handle<engine::SceneObject>& object);
+
+/// Puts an object into a locator's slot and shows it: through its animation companion when it has one, so that the
+/// locator's layout takes it in, else as a plain child at the locator's origin.
+void PlaceInLocator(engine::SceneObject& object, AnimationLocator& locator);
+
+/// A copy of the face of `value` in the locator, or null for a value without a face or without a locator.
+engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, AnimationLocator* locator);
+
+/// Destroys the object, when it is still there, and forgets it.
+void DestroyHeld(engine::Handle<engine::SceneObject>& object);
+void DestroyAll(std::vector<engine::Handle<engine::SceneObject>>& objects);
+
+/// A country shown in a popup: its name, and its colour by the side that it travels for.
+struct CountryBlock {
+    engine::Handle<engine::RichLabel> m_Name;
+    engine::Handle<ColorByFaction> m_Colorizer;
+
+    /// The localized name, or empty when there is no country.
+    void Fill(engine::Engine& engine, const KestrovanCountry* country) const;
+};
+
+/// The text of a key, or of a text with markup, in the current language.
+std::string Localize(engine::Engine& engine, std::string_view text);
+
+/// `format` with every "{0}" replaced by `first` and every "{1}" by `second`.
+std::string FormatComposite(std::string_view format, std::string_view first, std::string_view second = {});
+
+} // namespace popup
+} // namespace kestrovan
