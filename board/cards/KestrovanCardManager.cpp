@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/widgets/Image.h"
 #include "framework/dragdrop/DragObject.h"
 #include "framework/resources/ResourceManager.h"
@@ -43,6 +44,8 @@ std::unique_ptr<SceneObject> BuildCardTemplate(engine::Engine& engine) {
     engine::RectTransform::Of(*card).SetSize(CardTemplates::k_fullSize);
     // The card takes the pointer over its whole face, whatever part of it is shown.
     card->AddComponent<engine::Image>(engine::Color::Clear());
+    // A row of cards, such as the hand, gives each card the size of the face that it shows.
+    card->AddComponent<engine::LayoutElement>();
     card->AddComponent<DragObject>();
     auto& component = card->AddComponent<KestrovanCard>();
     SceneObject& rotation = card->CreateChild("Rotation");

@@ -1,0 +1,73 @@
+#include "board/cards/KestrovanCard.h"
+#include "board/cards/KestrovanCardManager.h"
+#include "tests/board/pieces/BoardPiecesFixture.h"
+
+#include <fmt/format.h>
+
+namespace kestrovan {
+namespace {
+
+using testing::Contains;
+using testing::Not;
+
+class CardDragTest : public BoardPiecesFixture {
+protected:
+    void StartWithHand() {
+        for (const std::int16_t id : {101, 102}) {
+            GameData::CardData card{};
+            card.card_instance_id = id;
+            card.card_type = 1;
+            card.card_number = static_cast<std::uint16_t>(id - 100);
+            card.card_name.SetText(fmt::format("Card {}", id));
+            card.card_template.SetText(fmt::format("Card{:03}", id - 100));
+            m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
+        }
+        m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{101, 102}, IdList::Hand);
+        Start();
+    }
+
+    engine::SceneObject& GetCard(std::int32_t id) { return *m_game->m_CardManager->GetCardFromInstanceID(id, false); }
+};
+
+TEST_F(CardDragTest, APickUpChoosesTheCardsPickUpOptionAndNotItsFirst) {
+    StartWithHand();
+    // The event comes first in the list: a pick-up that took the card's first option would play it.
+    m_standIn.OnUpdate(
+        {.options = test::MakeOptions(
+             {{SelectionHint::PlayEvent, 101}, {SelectionHint::PickUpCard, 101}, {SelectionHint::NoAction, 0}})});
+    m_engine.Step(3);
+    m_standIn.TakeCalls();
+    const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(101));
+    m_engine.Press(from);
+    m_engine.Step();
+    m_engine.MovePointer(from + engine::Vector2{0, 60});
+    m_engine.Step();
+    m_engine.MovePointer(from + engine::Vector2{0, 120});
+    m_engine.Step();
+    const std::vector<std::string> calls = m_standIn.TakeCalls();
+    EXPECT_THAT(calls, Contains("SelectGameOption(1)"));
+    EXPECT_THAT(calls, Not(Contains("SelectGameOption(0)")));
+    EXPECT_THAT(calls, Contains("ForceUpdateStateMachineInput(null, 0)"));
+    EXPECT_TRUE(GetCard(101).GetComponent<KestrovanCard>()->IsCurrentlyDragging());
+    m_engine.Release();
+    m_engine.Step();
+}
+
+TEST_F(CardDragTest, TheHandShowsItsCardsFaceUpAndTheDiscardTrayKeepsThemInNumberOrder) {
+    StartWithHand();
+    for (const std::int32_t id : {101, 102}) {
+        const auto& card = *GetCard(id).GetComponent<KestrovanCard>();
+        EXPECT_EQ(PlaceOf(&GetCard(id)), "Board Canvas/Hand") << id;
+        EXPECT_FALSE(card.IsShowingCardBack()) << id;
+    }
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{}, IdList::Hand);
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{102, 101}, IdList::DiscardPile);
+    m_game->RebuildGame();
+    const engine::SceneObject& tray = m_game->m_DiscardedCardsTray->GetObject();
+    ASSERT_EQ(tray.GetChildCount(), 2);
+    EXPECT_EQ(tray.GetChild(0)->GetComponent<KestrovanCard>()->GetCardNumber(), 1);
+    EXPECT_EQ(tray.GetChild(1)->GetComponent<KestrovanCard>()->GetCardNumber(), 2);
+}
+
+} // namespace
+} // namespace kestrovan
