@@ -149,7 +149,7 @@ TEST_F(BoardAnimationTest, ACellParkedDuringTheFirstLegOfTheWrapStaysWhereTheReb
     m_engine.Step(2);
     ASSERT_TRUE(FindToken(401)->GetObject().GetComponent<AnimateObject>()->IsAnimating());
     m_game->RebuildGame();
-    m_engine.Step(200);
+    m_engine.Step(10);
     EXPECT_EQ(PlaceOfToken(401), "Country Canada/Cells");
     EXPECT_FALSE(FindToken(401)->GetObject().GetComponent<AnimateObject>()->IsAnimating());
 }
@@ -173,7 +173,7 @@ TEST_F(BoardAnimationTest, ARebuildGivesTheSameBoardTwiceAndInTheMiddleOfAnimati
     m_engine.Step(2);
     ASSERT_GT(GetManager().GetRunningCount(), 0u);
     m_game->RebuildGame();
-    m_engine.Step(300);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return GetManager().GetRunningCount() == 0; }, 2000));
     EXPECT_EQ(Snapshot(), first);
 }
 
@@ -244,7 +244,8 @@ TEST_F(BoardAnimationTest, AnOpponentsCardIsAnnouncedWithItsBadge) {
             ASSERT_TRUE(m_engine.StepUntil([&] { return GetManager().GetRunningCount() == 0; }, 800));
             EXPECT_EQ(badge(), nullptr) << "the badge goes with the final placement";
         }
-        m_engine.Step(400);
+        ASSERT_TRUE(m_engine.StepUntil(
+            [&] { return GetManager().GetRunningCount() == 0 && GetManager().GetQueuedCount() == 0; }, 800));
     }
 }
 
