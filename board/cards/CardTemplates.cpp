@@ -6,6 +6,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
+#include "framework/localization/UILocalizedText.h"
 
 namespace kestrovan {
 namespace {
@@ -22,10 +23,14 @@ SceneObject& AddPart(SceneObject& card, std::string name, engine::Rect fromTopLe
 
 void AddLabel(SceneObject& part, std::string text, float size, engine::Color color, engine::TextAlignment alignment,
               engine::TextWrapping wrapping) {
+    const bool bKey = text.starts_with("${");
     part.AddComponent<engine::PlainLabel>(
             std::move(text),
             engine::LabelStyle{.fontSize = size, .color = color, .alignment = alignment, .wrapping = wrapping})
         .SetTakesRays(false);
+    // The texts are keys of the text tables, which the localization shows in the chosen language.
+    if (bKey)
+        part.AddComponent<UILocalizedText>().m_KeyText = part.GetComponent<engine::PlainLabel>()->GetText();
 }
 
 /// The card's outline and paper: a dark edge one pixel wide around a light inside.

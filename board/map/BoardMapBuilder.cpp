@@ -1,5 +1,6 @@
 #include "board/map/BoardMapBuilder.h"
 
+#include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/map/WorldMapGraphic.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
+#include "framework/localization/UILocalizedText.h"
 
 #include <cmath>
 #include <numbers>
@@ -116,6 +118,7 @@ void BoardMapBuilder::BuildBox(SceneObject& parent, const CountryBoxPlacement& c
                                          .alignment = engine::TextAlignment::Centered(),
                                          .wrapping = engine::TextWrapping::None});
     label.SetTakesRays(false);
+    parts.name->AddComponent<UILocalizedText>().m_KeyText = KestrovanGame::GetCountryLocalizationString(country.name);
     // A long name is set smaller, so that it stays inside its box.
     const float width = m_layout->GetBoxPart("name").width;
     if (const float wanted = label.GetPreferredSize(engine::Axis::Horizontal); wanted > width)

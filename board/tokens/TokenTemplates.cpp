@@ -1,8 +1,10 @@
 #include "board/tokens/TokenTemplates.h"
 
+#include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/CounterGraphic.h"
 #include "board/tokens/KestrovanToken.h"
+#include "board/tokens/KestrovanToken_EmbeddedCard.h"
 #include "board/tokens/TokenArt.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/PlainLabel.h"
@@ -29,11 +31,12 @@ std::unique_ptr<SceneObject> MakeCounter(engine::Engine& engine, std::string nam
 }
 
 /// A piece of the board with both sides, its glow and, for a plot, its values and backlash marker.
-ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, bool bPlot) {
-    return [name = std::move(name), face, back, bPlot](engine::Engine& engine) {
+ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, bool bPlot, bool bCarriesCard = false) {
+    return [name = std::move(name), face, back, bPlot, bCarriesCard](engine::Engine& engine) {
         auto token = MakeCounter(engine, name, TokenTemplates::k_tokenSize);
         token->AddComponent<DragObject>();
-        auto& component = token->AddComponent<KestrovanToken>();
+        KestrovanToken& component =
+            bCarriesCard ? token->AddComponent<KestrovanToken_EmbeddedCard>() : token->AddComponent<KestrovanToken>();
         component.m_TokenImage = &AddCounter(*token, "Face", face);
         component.m_TokenImageFacedown = &AddCounter(*token, "Back", back);
         component.m_TokenImageFacedown->SetActive(false);
@@ -72,6 +75,15 @@ ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, b
         glow.AddComponent<CounterGraphic>(token_art::Glow()).SetTakesRays(false);
         glow.SetActive(false);
         component.m_WorkerGlow = &glow;
+        if (bCarriesCard) {
+            // The carried card's picture sits in the corner of the marker, at a tenth of its size.
+            SceneObject& holder = token->CreateChild("Card Holder");
+            engine::RectTransform::Of(holder).Place({1, 0}, {4, -4}, {12, 16});
+            auto& locator = holder.AddComponent<KestrovanAnimationLocator>();
+            locator.m_CardDisplayScaleDesktop = locator.m_CardDisplayScaleTablet = locator.m_CardDisplayScalePhone =
+                0.06f;
+            static_cast<KestrovanToken_EmbeddedCard&>(component).m_cardHolder = &locator;
+        }
         return token;
     };
 }
@@ -102,9 +114,11 @@ TokenTemplates TokenTemplates::Build() {
     for (int marker = 10; marker <= 32; ++marker)
         types.push_back(marker);
     for (const int type : types) {
+        // The event markers may carry the card of their event; the library says which do.
+        const bool bMarker = type >= 10 && type <= 32;
         Put(templates.instanceTokens, static_cast<std::size_t>(type),
             MakeToken("Token " + std::to_string(type), token_art::FaceOf(type, 0), token_art::BackOf(type),
-                      type == token_art::k_plot));
+                      type == token_art::k_plot, bMarker));
     }
     for (const int subtype : {0, 1}) {
         Put(templates.cells, static_cast<std::size_t>(subtype),

@@ -1,4 +1,6 @@
+#include "board/cards/KestrovanCard.h"
 #include "board/tokens/KestrovanMarkEventBox.h"
+#include "board/tokens/KestrovanToken_EmbeddedCard.h"
 #include "engine/ui/widgets/Image.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 
@@ -166,6 +168,36 @@ TEST_F(CountryEventsTest, ACountryLeftOutOfALaterListIsSwitchedOffAndComesBack) 
     EXPECT_EQ(FindCountry(k_iraq), iraq);
     EXPECT_TRUE(iraq->GetObject().IsActiveSelf());
     EXPECT_EQ(PlaceOf(iraq->GetGovernanceToken()), "Country Iraq/Alignment 1");
+}
+
+} // namespace
+} // namespace kestrovan
+
+namespace kestrovan {
+namespace {
+
+TEST_F(CountryEventsTest, AMarkerThatCarriesACardShowsItOnItselfAndMagnifiesNothing) {
+    GameData::CardData card{};
+    card.card_instance_id = 157;
+    card.card_type = 1;
+    card.card_number = 57;
+    card.card_name.SetText("Velmora");
+    card.card_template.SetText("Card057");
+    m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, 157);
+    m_standIn.SetAnswer(EntryPoint::GetCardInstanceIDFromTokenInstanceID, std::int32_t{157}, 406);
+    SetUpWorld();
+    Deliver(AssignToken{0, 406, 1, 0});
+    const auto* marker = dynamic_cast<const KestrovanToken_EmbeddedCard*>(FindToken(406));
+    ASSERT_NE(marker, nullptr);
+    ASSERT_NE(marker->GetCard(), nullptr);
+    EXPECT_EQ(marker->GetCard(), marker->m_cardObj.Get());
+    EXPECT_EQ(PlaceOf(marker->GetCard()), "Token 10/Card Holder");
+    EXPECT_TRUE(marker->GetCard()->GetComponent<KestrovanCard>()->GetIgnoreMagnify());
+    EXPECT_EQ(marker->GetCard()->GetComponent<KestrovanCard>()->GetCardNumber(), 57);
+    // A marker whose event has no card carries none.
+    SetToken(409, TokenType{11});
+    Deliver(AssignToken{0, 409, 1, 0});
+    EXPECT_EQ(dynamic_cast<const KestrovanToken_EmbeddedCard*>(FindToken(409))->GetCard(), nullptr);
 }
 
 } // namespace
