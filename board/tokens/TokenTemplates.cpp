@@ -7,6 +7,7 @@
 #include "board/tokens/KestrovanToken_EmbeddedCard.h"
 #include "board/tokens/TokenArt.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "framework/animation/AnimateObject.h"
 #include "framework/dragdrop/DragObject.h"
@@ -27,6 +28,8 @@ SceneObject& AddCounter(SceneObject& parent, std::string name, const CounterLook
 std::unique_ptr<SceneObject> MakeCounter(engine::Engine& engine, std::string name, float size) {
     auto object = std::make_unique<SceneObject>(engine, std::move(name));
     engine::RectTransform::Of(*object).SetSize({size, size});
+    // The pointer meets the whole counter, whichever of its faces shows.
+    object->AddComponent<engine::Image>(engine::Color::Clear());
     return object;
 }
 

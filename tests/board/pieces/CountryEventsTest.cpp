@@ -202,3 +202,23 @@ TEST_F(CountryEventsTest, AMarkerThatCarriesACardShowsItOnItselfAndMagnifiesNoth
 
 } // namespace
 } // namespace kestrovan
+
+namespace kestrovan {
+namespace {
+
+TEST_F(CountryEventsTest, ATokenDestroyedWhileItsDoubleClickIsPendingIsLeftAlone) {
+    SetUpWorld();
+    Deliver(AssignToken{k_iraq, 401, 0, 0});
+    KestrovanToken* token = FindToken(401);
+    ASSERT_NE(token, nullptr);
+    m_engine.Click(token->GetObject());
+    m_engine.Step();
+    ASSERT_TRUE(token->IsDoubleClickPending()) << "a first click that nothing takes opens the double-click window";
+    token->GetObject().DestroyNow();
+    // The window's task belonged to the token and ends with it; the next frames touch nothing of it.
+    m_engine.Step(30);
+    EXPECT_EQ(FindToken(401), nullptr);
+}
+
+} // namespace
+} // namespace kestrovan
