@@ -1,6 +1,7 @@
 #include "board/PumpGateReadout.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "tests/board/BoardFixture.h"
 
 namespace kestrovan {
@@ -55,6 +56,28 @@ TEST_F(KestrovanGameFlow, F3ShowsAndHidesTheReadoutOfThePumpsGate) {
     m_engine.TapKey(engine::KeyCode::F3);
     m_engine.Step();
     EXPECT_FALSE(readout.IsShown());
+}
+
+TEST_F(KestrovanGameFlow, TheTrayKeysSwitchTheirTraysOn) {
+    OpenLoadedGame();
+    engine::SceneObject& trays = m_engine.CreateObject("Trays");
+    engine::Toggle& hand = trays.CreateChild("Hand").AddComponent<engine::Toggle>();
+    engine::Toggle& discard = trays.CreateChild("Discard").AddComponent<engine::Toggle>();
+    engine::Toggle& removed = trays.CreateChild("Removed").AddComponent<engine::Toggle>();
+    m_game->m_HandTrayToggleButton = hand;
+    m_game->m_DiscardTrayToggleButton = discard;
+    m_game->m_RemovedCardsTrayToggleButton = removed;
+    int opened = 0;
+    hand.GetValueChanged().Add([&](bool bOn) { opened += bOn; });
+
+    for (const engine::KeyCode key : {engine::KeyCode::H, engine::KeyCode::H, engine::KeyCode::D, engine::KeyCode::R}) {
+        m_engine.TapKey(key);
+        m_engine.Step();
+    }
+    EXPECT_TRUE(hand.IsOn());
+    EXPECT_EQ(opened, 1) << "A key switches a tray on, never off.";
+    EXPECT_TRUE(discard.IsOn());
+    EXPECT_TRUE(removed.IsOn());
 }
 
 TEST_F(KestrovanGameFlow, TheKeyCommandsGoWithTheScene) {
