@@ -10,7 +10,9 @@ namespace kestrovan {
 
 class AnimationManager;
 class GameEventBuffer;
+class KestrovanCountry;
 class KestrovanGame;
+class KestrovanToken;
 
 /// What the board needs of the overlays and popups of a running game. They are built after the board, so the board
 /// declares these views and those classes implement them. The controller reaches each through a scene reference or
@@ -98,6 +100,13 @@ public:
                                              std::int32_t prestige) = 0;
     virtual bool HandleEventPrestigeRoll(std::int32_t prestigeData, std::int32_t gwotPenalty,
                                          std::int32_t dieRolls) = 0;
+    /// The selection hint of the operation shown, or 0.
+    virtual std::int32_t GetActiveDisplayType() const { return 0; }
+    /// Previews a War of Ideas on the country; `bPredictive` for a click, as opposed to the library's own target.
+    virtual void SelectWarOfIdeasTarget(KestrovanCountry* /*country*/, bool /*bPredictive*/, bool /*bNeedReserves*/,
+                                        std::int32_t /*specialFlags*/) {}
+    /// Takes the plot that the player chose as the target of an Alert.
+    virtual void SelectAlertTarget(KestrovanToken* /*plot*/, KestrovanCountry* /*country*/) {}
 
 protected:
     ~OperationsOverlayUSView() = default;
