@@ -27,6 +27,17 @@ TEST_F(KestrovanGameFrame, TheLoadIsHeldForThreeFramesAndTheThirdEndsTheLoadingS
     EXPECT_EQ(m_game->GetPumpGate(), PumpGate::None);
 }
 
+TEST_F(KestrovanGameFrame, AGameLeftDuringTheLoadHoldDoesNotHoldTheNextOne) {
+    OpenGame();
+    ASSERT_TRUE(m_engine.StepUntil([&] { return KestrovanGame::GetLoadingScreenHoldUpdateCount() != 0; }, 10));
+    m_engine.Step();
+    ASSERT_EQ(KestrovanGame::GetLoadingScreenHoldUpdateCount(), 2u);
+
+    OpenGame();
+    EXPECT_EQ(KestrovanGame::GetLoadingScreenHoldUpdateCount(), 0u);
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::None);
+}
+
 TEST_F(KestrovanGameFrame, LoadProgressBelowCompletionMovesTheBarOfPartOne) {
     OpenGame();
     std::vector<std::string> texts;
