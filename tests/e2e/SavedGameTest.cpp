@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "board/KestrovanGame.h"
 #include "engine/core/SceneManager.h"
 #include "frontend/ScreenManager.h"
 #include "library/GameEventBuffer.h"
@@ -134,6 +135,31 @@ TEST(SavedGame, TheDefaultGameIsSavedInSlotOneAsItIsPlayed) {
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->scenario, 2u);
     EXPECT_TRUE(files.ReadWorldData(summary->savedDataSize));
+    EXPECT_THAT(log.GetErrors(), IsEmpty());
+}
+
+TEST(SavedGame, LeavingTheDefaultGameStartsTheNextOne) {
+    const test::TemporaryFolder home;
+    test::StandIn standIn(standin::TestMode::Game);
+    test::CapturedLog log;
+    const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+    Application application({.bHeadless = true, .frameLimit = 20},
+                            engine::Folders{home.GetPath(), home / "config", program, program / "assets"},
+                            log.MakeLog());
+    ASSERT_TRUE(application.Run());
+    engine::Engine& engine = application.GetEngine();
+    const engine::Handle<KestrovanGame> first = KestrovanGame::Find(engine);
+    ASSERT_TRUE(first);
+    standIn.TakeCalls();
+
+    ScreenManager::instance(engine).GoToFrontEndScreens(false, 0, false);
+    for (int frame = 0; frame < 20; ++frame)
+        engine.RunFrame(engine::ToMicroseconds(0.02));
+    EXPECT_FALSE(first) << "The first game's scene has gone.";
+    ASSERT_NE(KestrovanGame::Find(engine), nullptr);
+    const std::vector<std::string> calls = standIn.TakeCalls();
+    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("StartGame("); }), 1);
+    EXPECT_EQ(std::ranges::count_if(calls, [](const std::string& call) { return call.starts_with("Initialize("); }), 0);
     EXPECT_THAT(log.GetErrors(), IsEmpty());
 }
 
