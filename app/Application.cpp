@@ -34,7 +34,12 @@ engine::Result<> Application::Run() {
 
     auto& backend = m_engine.GetServices().Get<engine::Backend>();
     RunFrames(backend);
-    return m_commandLine.screenshotFile ? backend.SaveScreenshot(*m_commandLine.screenshotFile) : engine::Result<>();
+    engine::Result<> outcome =
+        m_commandLine.screenshotFile ? backend.SaveScreenshot(*m_commandLine.screenshotFile) : engine::Result<>();
+    // A script that runs the client must see a start that went no further, although the user saw its message.
+    if (const std::optional<std::string>& failure = m_engine.GetFailure(); failure && outcome)
+        outcome = engine::Error{*failure};
+    return outcome;
 }
 
 void Application::InstallStorage(engine::Folders folders) {

@@ -12,6 +12,8 @@
 #include "engine/core/TaskScheduler.h"
 
 #include <array>
+#include <optional>
+#include <string>
 
 namespace engine {
 
@@ -53,6 +55,14 @@ public:
     void RequestQuit() { m_bQuitRequested = true; }
     bool IsQuitRequested() const { return m_bQuitRequested; }
 
+    /// Marks the run as failed, for whoever runs the frames to report when it ends: the application may still show
+    /// a message until the user closes it. The first reason is kept.
+    void SetFailure(std::string reason) {
+        if (!m_failure)
+            m_failure = std::move(reason);
+    }
+    const std::optional<std::string>& GetFailure() const { return m_failure; }
+
 private:
     friend class Component;
     friend class SceneManager;
@@ -72,6 +82,7 @@ private:
     Instances m_instances{m_scenes};
     bool m_bInFrame = false;
     bool m_bQuitRequested = false;
+    std::optional<std::string> m_failure;
 };
 
 } // namespace engine

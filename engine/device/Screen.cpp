@@ -47,8 +47,12 @@ void Screen::NoteMode(Mode mode) {
 }
 
 void Screen::EnterMode(Mode mode) {
-    mode.width = std::clamp(mode.width, k_shortestSide, k_longestSide);
-    mode.height = std::clamp(mode.height, k_shortestSide, k_longestSide);
+    // A full screen scales the picture to the monitor, but a window larger than the display would hang off it.
+    const std::optional<Mode> largest = mode.bFullScreen ? std::nullopt : GetLargestWindow();
+    mode.width =
+        std::clamp(std::min(mode.width, largest ? largest->width : k_longestSide), k_shortestSide, k_longestSide);
+    mode.height =
+        std::clamp(std::min(mode.height, largest ? largest->height : k_longestSide), k_shortestSide, k_longestSide);
     NoteMode(mode);
     ApplyMode(mode);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -59,6 +60,9 @@ protected:
     void RestoreMode(Mode fallback);
     /// Records a mode that the screen has, whoever chose it.
     void NoteMode(Mode mode);
+
+    /// The largest window that the display shows whole, or none when any size fits.
+    virtual std::optional<Mode> GetLargestWindow() const { return std::nullopt; }
 
 private:
     virtual void ApplyMode(Mode mode) = 0;

@@ -25,12 +25,20 @@ void Resources::UnloadUnused() {
         continue;
 }
 
-Resource Resources::Load(const Key& key) {
+// One file has many spellings, and each would otherwise load a copy of its own.
+Resources::Key Resources::Normalize(Key key) {
+    if (PackagedAssets::IsValidPath(key.second))
+        key.second = std::filesystem::path(key.second).lexically_normal().generic_string();
+    return key;
+}
+
+Resource Resources::Load(const Key& spelled) {
+    const Key key = Normalize(spelled);
     if (const auto loaded = m_loaded.find(key); loaded != m_loaded.end())
         return loaded->second;
     const auto& [kind, path] = key;
     const auto loader = m_loaders.find(kind);
-    if (loader == m_loaders.end() || !PackagedAssets::IsValidPath(path))
+    if (loader == m_loaders.end() || !PackagedAssets::IsValidPath(spelled.second))
         return {};
 
     const Result<Resource> resource = loader->second(path);

@@ -63,7 +63,8 @@ public:
 private:
     using Key = std::pair<TypeId, std::string>;
 
-    Resource Load(const Key& key);
+    static Key Normalize(Key key);
+    Resource Load(const Key& spelled);
     std::shared_ptr<ResourceRequest> LoadAsync(Key key);
     void FinishRequests();
 

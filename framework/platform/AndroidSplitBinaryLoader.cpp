@@ -37,6 +37,7 @@ engine::Task AndroidSplitBinaryLoader::CopyFiles() {
         co_await engine::WaitUntil([&] { return fetch->IsDone(); });
         if (const auto installed = Install(path, fetch->GetOutcome()); !installed) {
             GetEngine().GetLog().Error("Error unpacking:{} path: {}", installed.GetError().message, address);
+            GetEngine().SetFailure("The library's script files cannot be installed.");
             obbisok = false;
             co_return;
         }

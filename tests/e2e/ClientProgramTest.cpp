@@ -33,6 +33,12 @@ TEST(ClientProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     EXPECT_THAT(client.GetOutput(), HasSubstr("last.png"));
 }
 
+TEST(ClientProgramTest, AStartThatCannotInstallTheScriptFilesShowsWhyAndFailsTheRun) {
+    ClientProcess client({"--headless", "--frames", "10"}, {"XDG_DATA_HOME=/proc/kestrovan-unwritable"});
+    EXPECT_EQ(client.WaitForExitCode(), 1);
+    EXPECT_THAT(client.GetOutput(), AllOf(HasSubstr("Error unpacking"), HasSubstr("cannot be installed")));
+}
+
 TEST(ClientProgramTest, BadArgumentsGiveTheUsageAndStartNothing) {
     const std::vector<std::string> cases[] = {{"--unknown"},      {"--frames"},     {"--frames", "-1"},
                                               {"--frames", "2x"}, {"--screenshot"}, {"--screenshot", "--headless"}};

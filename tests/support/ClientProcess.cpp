@@ -63,6 +63,7 @@ pid_t Spawn(std::vector<std::string> command, std::vector<std::string> variables
 
 ClientProcess::ClientProcess(std::vector<std::string> arguments, std::vector<std::string> variables) {
     arguments.insert(arguments.begin(), std::filesystem::read_symlink("/proc/self/exe").replace_filename("kestrovan"));
+    // A folder that the caller gives stands; the process reads the first of two settings of one variable.
     variables.push_back("XDG_DATA_HOME=" + (m_home / "data").string());
     variables.push_back("XDG_CONFIG_HOME=" + (m_home / "config").string());
     // Without an address, the D-Bus library that SDL uses tries to launch a bus of its own, and leaks when it fails.

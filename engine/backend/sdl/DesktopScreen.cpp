@@ -51,6 +51,13 @@ void DesktopScreen::ApplyMode(Mode mode) {
     SDL_SetWindowPosition(m_window, centered, centered);
 }
 
+std::optional<Screen::Mode> DesktopScreen::GetLargestWindow() const {
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(GetDisplay(), &usable) != 0 || usable.w <= 0 || usable.h <= 0)
+        return std::nullopt;
+    return Mode{usable.w, usable.h};
+}
+
 Screen::Mode DesktopScreen::ChooseFirstMode() const {
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(GetDisplay(), &usable) != 0)

@@ -15,6 +15,7 @@ public:
     float GetDpi() const override;
 
 private:
+    std::optional<Mode> GetLargestWindow() const override;
     void ApplyMode(Mode mode) override;
     Mode ChooseFirstMode() const;
     void FollowWindow();

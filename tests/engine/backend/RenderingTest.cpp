@@ -11,6 +11,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -231,11 +232,17 @@ TEST_F(RenderingTest, AnImageComesFromItsFileOrIsAPlaceholder) {
     const Sprite original = MakeQuarters(77);
     ASSERT_TRUE(WritePng(m_folder / "assets/Avatars/Real.png", *original.bitmap));
     ASSERT_TRUE(WriteFile(m_folder / "assets/Avatars/Broken.png", AsBytes("no image")));
+    // A header of 30,000 by 30,000 pixels and nothing after it, which a decoder would make 3.6 GB.
+    const std::string huge =
+        "\x89PNG\r\n\x1a\n" + std::string("\0\0\0\x0dIHDR\0\0\x75\x30\0\0\x75\x30\x08\x06\0\0\0", 21);
+    ASSERT_TRUE(WriteFile(m_folder / "assets/Avatars/Huge.png", AsBytes(huge)));
     auto& resources = Get<Resources>();
 
     EXPECT_EQ(resources.Load<Bitmap>("Avatars/Real")->pixels, original.bitmap->pixels);
     EXPECT_FALSE(resources.Load<Bitmap>("Avatars/Broken"));
-    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("Avatars/Broken")));
+    EXPECT_FALSE(resources.Load<Bitmap>("Avatars/Huge"));
+    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("Avatars/Broken"),
+                                                  AllOf(HasSubstr("Avatars/Huge"), HasSubstr("900000000 pixels"))));
 
     const auto first = resources.Load<Bitmap>("Avatars/First");
     const auto second = resources.Load<Bitmap>("Avatars/" + std::string(300, 'W'));

@@ -39,5 +39,30 @@ TEST_F(ScreenTest, AnAbsurdStoredSizeAndAnUnknownDpiGiveUsableValues) {
     EXPECT_EQ(VirtualScreen(m_engine, 300).GetDpiOrFallback(), 300);
 }
 
+/// A display of 1280 by 720 pixels.
+class SmallDisplay final : public Screen {
+public:
+    explicit SmallDisplay(Engine& engine) : Screen(engine) { RestoreMode({800, 600}); }
+
+    std::vector<Resolution> GetSupportedResolutions() const override { return {{1280, 720, 60}}; }
+    float GetDpi() const override { return 0; }
+
+private:
+    std::optional<Mode> GetLargestWindow() const override { return Mode{1280, 720}; }
+    void ApplyMode(Mode) override {}
+};
+
+TEST_F(ScreenTest, AStoredWindowLargerThanTheDisplayShrinksToItButAFullScreenKeepsItsSize) {
+    m_settings.SetInt("Screen_Width", 2560);
+    m_settings.SetInt("Screen_Height", 600);
+    const SmallDisplay window(m_engine);
+    EXPECT_EQ(m_input.GetScreenSize(), (Vector2{1280, 600}));
+
+    m_settings.SetInt("Screen_Height", 1440);
+    m_settings.SetInt("Screen_FullScreen", 1);
+    const SmallDisplay fullScreen(m_engine);
+    EXPECT_EQ(m_input.GetScreenSize(), (Vector2{2560, 1440}));
+}
+
 } // namespace
 } // namespace engine

@@ -44,6 +44,10 @@ TEST_F(ResourcesTest, KeepsOneCopyForEachKindAndPathUntilItIsUnloaded) {
 
     m_resources.Unload(text);
     EXPECT_NE(m_resources.Load<std::string>("Shared"), text);
+
+    const auto good = m_resources.Load<std::string>("Cards/Good");
+    for (const char* spelling : {"Cards/./Good", "Cards//Good", "./Cards/Good"})
+        EXPECT_EQ(m_resources.Load<std::string>(spelling), good) << spelling;
 }
 
 TEST_F(ResourcesTest, AnAsynchronousLoadCompletesBetweenFrames) {
@@ -118,8 +122,20 @@ TEST_F(ResourcesTest, NoPathOrAddressLeavesThePackagedAssets) {
     for (const std::string& path : {secret, "../assets-private/secret"s, "Sounds/../../assets-private/secret"s, ""s})
         EXPECT_FALSE(m_resources.Load<AudioClip>(path)) << path;
 
+    namespace fs = std::filesystem;
+    Write("assets/Sounds/tone.ogg", *ReadFile(KESTROVAN_TEST_DATA "/tone.ogg"));
+    fs::create_symlink("../../assets-private/secret.ogg", m_folder / "assets/Sounds/linked.ogg");
+    fs::create_directory_symlink("../assets-private", m_folder / "assets/Private");
+    fs::create_symlink("tone.ogg", m_folder / "assets/Sounds/alias.ogg");
+    // A sound without a file is silent, and the secret is the same tone as the one inside.
+    const std::vector<std::int16_t>& tone = m_resources.Load<AudioClip>("Sounds/tone")->data;
+    for (const char* path : {"Sounds/linked", "Private/secret"})
+        EXPECT_NE(m_resources.Load<AudioClip>(path)->data, tone) << path;
+    EXPECT_EQ(m_resources.Load<AudioClip>("Sounds/alias")->data, tone) << "A link that stays inside is followed.";
+
     const std::string location = m_resources.GetAssets().GetLocation();
-    for (const std::string& address : {secret + ".ogg", location + "/../assets-private/secret.ogg"}) {
+    for (const std::string& address : {secret + ".ogg", location + "/../assets-private/secret.ogg",
+                                       location + "/Sounds/linked.ogg", location + "/Private/secret.ogg"}) {
         const auto fetch = m_resources.Fetch(address);
         m_engine.Step();
         EXPECT_FALSE(fetch->GetOutcome()) << address;
