@@ -2,8 +2,10 @@
 
 #include "board/KestrovanGame.h"
 #include "board/PumpGateReadout.h"
+#include "board/audio/IngameAudioBuilder.h"
 #include "board/banners/ActionBannerBuilder.h"
 #include "board/layout/BoardPiecesBuilder.h"
+#include "board/trays/BoardTrayBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -191,6 +193,8 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     object.AddComponent<PumpGateReadout>();
     ActionBannerBuilder::Build(scene, game);
     BoardPiecesBuilder::Build(scene, game);
+    IngameAudioBuilder::Build(scene, game);
+    BoardTrayBuilder::Build(scene, game);
 }
 
 } // namespace

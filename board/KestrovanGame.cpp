@@ -5,6 +5,7 @@
 #include "board/rebuild/BoardRebuild.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/tracks/KestrovanTrack.h"
+#include "board/trays/TrayToggle.h"
 #include "engine/core/Engine.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/widgets/Button.h"
@@ -259,8 +260,9 @@ void KestrovanGame::SwitchToPlayer() {
 }
 
 void KestrovanGame::FrameStep() {
-    if (!m_bInitialized || m_bPaused) {
-        m_pumpGate = m_bInitialized ? PumpGate::Paused : PumpGate::NotInitialized;
+    const bool bLogOpen = m_Log_Tray && m_Log_Tray->IsTrayOpen();
+    if (!m_bInitialized || m_bPaused || bLogOpen) {
+        m_pumpGate = !m_bInitialized ? PumpGate::NotInitialized : m_bPaused ? PumpGate::Paused : PumpGate::LogTrayOpen;
         TrackStall();
         return;
     }
@@ -542,22 +544,23 @@ void KestrovanGame::PauseButtonKeybind() {
 }
 
 void KestrovanGame::HandButtonKeybind() {
-    if (m_HandTrayToggleButton)
+    if (m_HandTrayToggleButton && !AreTrayKeysBlocked())
         m_HandTrayToggleButton->SetOn(true);
 }
 
 void KestrovanGame::DiscardButtonKeybind() {
-    if (m_DiscardTrayToggleButton)
+    if (m_DiscardTrayToggleButton && !AreTrayKeysBlocked())
         m_DiscardTrayToggleButton->SetOn(true);
 }
 
 void KestrovanGame::RemovedCardButtonKeybind() {
-    if (m_RemovedCardsTrayToggleButton)
+    if (m_RemovedCardsTrayToggleButton && !AreTrayKeysBlocked())
         m_RemovedCardsTrayToggleButton->SetOn(true);
 }
 
 void KestrovanGame::LogButtonKeybind() {
-    // The log's tray is one of the board's trays, which flip it once they are in the scene.
+    if (m_Log_Tray && !AreTrayKeysBlocked())
+        m_Log_Tray->TrayState();
 }
 
 void KestrovanGame::OnChangeLocalization() {

@@ -265,6 +265,8 @@ private:
     void ShowVictoryPanels();
     /// The local side's banners become the drop zones.
     void InstallLocalActionBanners();
+    /// While the chat is open or a text field has the keyboard, the tray keys are the player's typing.
+    bool AreTrayKeysBlocked() const;
     /// Every banner is off while a popup is up.
     void OnCurrentPopupChanged(EPopups newPopup);
 

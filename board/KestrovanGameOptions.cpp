@@ -5,8 +5,12 @@
 #include "board/cards/KestrovanCardManager.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanTokenManager.h"
+#include "board/trays/TrayToggle.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/events/KeyboardFocus.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "engine/ui/widgets/PlainLabel.h"
+#include "engine/ui/widgets/TextField.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
@@ -82,6 +86,13 @@ void KestrovanGame::ShowDecisionButtons(bool bHighlight) {
 void KestrovanGame::InstallLocalActionBanners() {
     if (m_ActionBannerManager)
         m_ActionBannerManager->SetLocalSuperpower(m_LocalPlayerFaction);
+}
+
+bool KestrovanGame::AreTrayKeysBlocked() const {
+    if (m_Popup_Chat_Tray && m_Popup_Chat_Tray->IsTrayOpen())
+        return true;
+    const auto* focus = GetEngine().GetServices().Find<engine::KeyboardFocus>();
+    return focus && dynamic_cast<const engine::TextField*>(focus->GetFocused()) != nullptr;
 }
 
 void KestrovanGame::OnCurrentPopupChanged(EPopups newPopup) {

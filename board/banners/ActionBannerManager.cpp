@@ -168,14 +168,16 @@ void ActionBannerManager::UpdateBannerBase() {
     m_BannerBase->SetActive(bAnyShown);
 }
 
-void ActionBannerManager::DisplayActionBannersForHints(std::span<const SelectionHint> hints,
+void ActionBannerManager::DisplayActionBannersForHints(std::span<const SelectionHint> hints, bool bPickedUp,
                                                        bool bReassessmentPanelShown, bool bOpponentEventSelectable) {
-    if (Has(hints, SelectionHint::PlayForReassessment) && !bReassessmentPanelShown)
-        DisplayActionBannerPlayReassessment();
-    else if (Has(hints, SelectionHint::DiscardCard))
-        DisplayActionBannerDiscard();
-    else if (Has(hints, SelectionHint::TakeCard))
-        DisplayActionBannerGeneric();
+    if (!bPickedUp) {
+        if (Has(hints, SelectionHint::PlayForReassessment) && !bReassessmentPanelShown)
+            DisplayActionBannerPlayReassessment();
+        else if (Has(hints, SelectionHint::DiscardCard))
+            DisplayActionBannerDiscard();
+        else if (Has(hints, SelectionHint::TakeCard))
+            DisplayActionBannerGeneric();
+    }
     for (const SelectionHint hint : hints) {
         const auto* row = std::ranges::find(k_hintBanners, hint, &std::pair<SelectionHint, Slot>::first);
         if (row == std::end(k_hintBanners))

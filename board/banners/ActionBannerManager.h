@@ -71,11 +71,12 @@ public:
     void SetActionBannersForOpponentEvent();
     void HideAllActionBanners();
 
-    /// What a card's drag shows for the hints that its selection id offers: the reassessment banner (unless the panel
-    /// is shown), else the discard banner, else the generic one; then the banner of each hint with one, in the hints'
-    /// order; then the bottom group when the card may be played for the opponent's event.
-    void DisplayActionBannersForHints(std::span<const SelectionHint> hints, bool bReassessmentPanelShown,
-                                      bool bOpponentEventSelectable);
+    /// What a card's drag shows for the hints that its selection id offers. A card that was not picked up shows the
+    /// reassessment banner (unless the panel is shown), else the discard banner, else the generic one. Then the banner
+    /// of each hint with one, in the hints' order, and the bottom group when the card may be played for the opponent's
+    /// event.
+    void DisplayActionBannersForHints(std::span<const SelectionHint> hints, bool bPickedUp,
+                                      bool bReassessmentPanelShown, bool bOpponentEventSelectable);
 
     engine::SceneObject* GetActiveBanner(std::size_t slot) const;
     std::span<const engine::Handle<engine::SceneObject>> GetActiveBottomGroup() const {

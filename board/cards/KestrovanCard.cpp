@@ -381,12 +381,14 @@ void KestrovanCard::BeginDrag(DragObject& drag, engine::PointerEvent*) {
     const std::uint16_t id = drag.GetDragSelectionID();
     const std::vector<SelectionHint> hints = options.GetSelectionHints(id);
     KestrovanGame* game = KestrovanGame::Find(GetEngine());
+    bool bPickedUp = false;
     // The pick-up chooses the card's own pick-up option, not merely the first option of the card, which might play
     // its event.
     for (const SelectionHint pickUp : {SelectionHint::PickUpCard, SelectionHint::PickUpResolvingCard}) {
         if (!HasHint(hints, pickUp))
             continue;
         if (options.SelectOptionByInstanceIDAndHint(id, pickUp)) {
+            bPickedUp = true;
             GetEngine().GetServices().Get<KestrovanLib>().ForceUpdateStateMachineInput();
             if (game)
                 game->HandleTutorialGameOptionSelection();
@@ -395,15 +397,16 @@ void KestrovanCard::BeginDrag(DragObject& drag, engine::PointerEvent*) {
     }
     if (game)
         game->UpdateGameOptionsSelectionState(false);
-    ShowActionBanners(game, options, id);
+    ShowActionBanners(game, options, id, bPickedUp);
 }
 
-void KestrovanCard::ShowActionBanners(KestrovanGame* game, const GameOptions& options, std::uint16_t id) {
+void KestrovanCard::ShowActionBanners(KestrovanGame* game, const GameOptions& options, std::uint16_t id,
+                                      bool bPickedUp) {
     ActionBannerManager* banners = game ? game->m_ActionBannerManager.Get() : nullptr;
     if (!banners)
         return;
     const ReassessmentPanelView* panel = game->GetReassessmentPopup().Get();
-    banners->DisplayActionBannersForHints(options.GetSelectionHints(id), panel && panel->IsPanelShown(),
+    banners->DisplayActionBannersForHints(options.GetSelectionHints(id), bPickedUp, panel && panel->IsPanelShown(),
                                           options.IsSelectableInstanceIDWithHint(id, SelectionHint::PlayOpponentEvent));
 }
 

@@ -88,7 +88,7 @@ private:
     void EndDrag(DragObject& drag, engine::PointerEvent* event);
     void DragHint(DragObject& drag, engine::PointerEvent* event);
     /// The banners of what the card may be played for, read after any pick-up.
-    void ShowActionBanners(KestrovanGame* game, const GameOptions& options, std::uint16_t id);
+    void ShowActionBanners(KestrovanGame* game, const GameOptions& options, std::uint16_t id, bool bPickedUp);
 
     ECardDisplayState m_ActiveDisplayState = ECardDisplayState::DISPLAY_NONE;
     bool m_bShowingCardBack = false;

@@ -3,6 +3,7 @@
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/animation/KestrovanAnimationManager.h"
+#include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/countries/KestrovanCountryManager.h"
@@ -15,6 +16,8 @@
 namespace kestrovan {
 
 void BoardRebuild::RegisterEventHandlers(KestrovanGame& game) {
+    if (game.m_AudioManager)
+        game.m_AudioManager->RegisterEventHandlers(&game.GetGameEventBuffer());
     if (game.m_AnimationManager)
         game.m_AnimationManager->RegisterEventHandlers(&game.GetGameEventBuffer());
     if (game.m_CountryManager)

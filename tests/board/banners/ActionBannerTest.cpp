@@ -74,7 +74,7 @@ TEST_F(ActionBanners, EachSideInstallsItsOwnBannersAsZonesOneToEighteen) {
 TEST_F(ActionBanners, ACardsHintsShowTheirBannersInTheirOrderAndTheOtherSidesHintsShowNothing) {
     m_banners->SetLocalSuperpower(EPlayer::JIHADIST);
     const std::vector<SelectionHint> hints = {H::PutBackCard, H::Recruit, H::PlayEvent, H::WarOfIdeas, H::TakeCard};
-    m_banners->DisplayActionBannersForHints(hints, false, false);
+    m_banners->DisplayActionBannersForHints(hints, false, false, false);
     EXPECT_THAT(GetShownBanners(), ElementsAre("${Key_Take}", "${AB_PlayEvent}", "${AB_JH_Recruit}"));
     EXPECT_TRUE(IsBaseShown());
     EXPECT_FALSE(IsBottomGroupShown());
@@ -82,7 +82,7 @@ TEST_F(ActionBanners, ACardsHintsShowTheirBannersInTheirOrderAndTheOtherSidesHin
     EXPECT_THAT(GetShownBanners(), IsEmpty());
     EXPECT_FALSE(IsBaseShown());
 
-    m_banners->DisplayActionBannersForHints(std::vector{H::WarOfIdeas}, false, false);
+    m_banners->DisplayActionBannersForHints(std::vector{H::WarOfIdeas}, false, false, false);
     EXPECT_THAT(GetShownBanners(), IsEmpty());
     EXPECT_FALSE(IsBaseShown());
 }
@@ -90,19 +90,23 @@ TEST_F(ActionBanners, ACardsHintsShowTheirBannersInTheirOrderAndTheOtherSidesHin
 TEST_F(ActionBanners, TheReassessmentBannerComesBeforeDiscardAndTakeUnlessItsPanelIsShown) {
     m_banners->SetLocalSuperpower(EPlayer::US);
     const std::vector<SelectionHint> hints = {H::TakeCard, H::DiscardCard, H::PlayForReassessment};
-    m_banners->DisplayActionBannersForHints(hints, false, false);
+    m_banners->DisplayActionBannersForHints(hints, false, false, false);
     EXPECT_THAT(GetShownBanners(), ElementsAre("${AB_US_Reassessment}"));
     m_banners->HideAllActionBanners();
-    m_banners->DisplayActionBannersForHints(hints, true, false);
+    m_banners->DisplayActionBannersForHints(hints, false, true, false);
     EXPECT_THAT(GetShownBanners(), ElementsAre("${AB_Discard}"));
+    m_banners->HideAllActionBanners();
+    // A card that was just picked up shows only the banners of the hints of its new options.
+    m_banners->DisplayActionBannersForHints(hints, true, false, false);
+    EXPECT_THAT(GetShownBanners(), IsEmpty());
 }
 
 TEST_F(ActionBanners, DisabledBannersShowNothingButTheOpponentEventsBottomGroup) {
     m_banners->SetLocalSuperpower(EPlayer::US);
-    m_banners->DisplayActionBannersForHints(std::vector{H::PlayEvent}, false, false);
+    m_banners->DisplayActionBannersForHints(std::vector{H::PlayEvent}, false, false, false);
     m_banners->SetDisableAllActionBanners(true);
     EXPECT_THAT(GetShownBanners(), IsEmpty());
-    m_banners->DisplayActionBannersForHints(std::vector{H::PlayEvent, H::PlayOpponentEvent}, false, true);
+    m_banners->DisplayActionBannersForHints(std::vector{H::PlayEvent, H::PlayOpponentEvent}, false, false, true);
     EXPECT_THAT(GetShownBanners(), IsEmpty());
     EXPECT_FALSE(IsBaseShown());
     EXPECT_TRUE(IsBottomGroupShown());

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace kestrovan {
+
+class KestrovanGame;
+
+/// Puts the in-game sound handler, tagged "Audio Manager", into the scene with its three sources and the shipped
+/// clips, and hands it to the controller. It runs after the board's pieces are built, whose managers it listens to.
+class IngameAudioBuilder {
+public:
+    static constexpr const char* k_objectName = "Ingame Audio";
+
+    static void Build(engine::Scene& scene, KestrovanGame& game);
+};
+
+} // namespace kestrovan

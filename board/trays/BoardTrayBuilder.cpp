@@ -1,0 +1,118 @@
+#include "board/trays/BoardTrayBuilder.h"
+
+#include "board/KestrovanGame.h"
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/tokens/BoardPalette.h"
+#include "board/trays/BoardTray.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/PlainLabel.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "framework/animation/AnimationLocator.h"
+#include "framework/localization/UILocalizedText.h"
+
+namespace kestrovan {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+
+constexpr Vector2 k_referenceResolution{1920, 1080};
+/// In front of the banners, which only show during a drag, and behind the decision bar.
+constexpr int k_sortOrder = 6;
+constexpr Vector2 k_switchSize{150, 48};
+constexpr float k_margin = 24;
+constexpr engine::Color k_switchOff{0.16f, 0.2f, 0.27f, 0.95f};
+
+/// A tray's machine: closed or open, each shown at once. What the tray holds is its object's children.
+engine::SharedAnimatorController MakeTrayController() {
+    return engine::SharedAnimatorController({
+        .parameters = {engine::AnimatorParameter::Bool(TrayToggle::k_hiddenParameter, true)},
+        .properties = {{"open",
+                        [](SceneObject& tray, float open) {
+                            for (const auto& child : tray.GetChildren()) {
+                                if (child)
+                                    child->SetActive(open > 0.5f);
+                            }
+                        }}},
+        .states = {{.name = "Closed", .tag = "Close", .curves = {{"open", 0.0f}}},
+                   {.name = "Open", .tag = "Open", .curves = {{"open", 1.0f}}}},
+        .transitions = {{.to = "Open",
+                         .conditions = {engine::AnimatorCondition::IsFalse(TrayToggle::k_hiddenParameter)}},
+                        {.to = "Closed",
+                         .conditions = {engine::AnimatorCondition::IsTrue(TrayToggle::k_hiddenParameter)}}},
+    });
+}
+
+/// A tray around what the board put there: the object moves under a root that the tray shows and hides.
+BoardTray* AddTray(engine::SceneObject* content, const char* name, bool bStartOpen) {
+    if (!content)
+        return nullptr;
+    SceneObject* parent = content->GetParent();
+    if (!parent)
+        return nullptr;
+    SceneObject& root = parent->CreateChild(name);
+    engine::RectTransform::Of(root).Stretch();
+    content->SetParent(&root, engine::Keep::LocalValues);
+    content->SetActive(true);
+    root.AddComponent<engine::Animator>(MakeTrayController());
+    auto& tray = root.AddComponent<BoardTray>();
+    tray.tray = root.GetComponent<engine::Animator>();
+    tray.m_startTrayHidden = !bStartOpen;
+    return &tray;
+}
+
+/// The switch of a tray, in the strip at the bottom left.
+engine::Toggle& AddSwitch(SceneObject& canvas, int index, const char* key, BoardTray* tray) {
+    SceneObject& object = canvas.CreateChild(std::string("Switch ") + key);
+    engine::RectTransform::Of(object).Place(engine::anchor::k_bottomLeft,
+                                            {k_margin, k_margin + static_cast<float>(index) * (k_switchSize.y + 8)},
+                                            k_switchSize);
+    object.AddComponent<engine::Image>(k_switchOff);
+    SceneObject& mark = object.CreateChild("On");
+    engine::RectTransform::Of(mark).Stretch();
+    mark.AddComponent<engine::Image>(palette::k_us).SetTakesRays(false);
+    SceneObject& label = object.CreateChild("Label");
+    engine::RectTransform::Of(label).Stretch(6);
+    label
+        .AddComponent<engine::PlainLabel>(
+            "", engine::LabelStyle{.fontSize = 20, .alignment = engine::TextAlignment::Centered()})
+        .SetTakesRays(false);
+    label.AddComponent<UILocalizedText>().m_KeyText = key;
+    auto& toggle = object.AddComponent<engine::Toggle>();
+    toggle.SetCheckMark(&mark);
+    if (tray) {
+        tray->m_Switch = toggle;
+        const engine::Handle<BoardTray> target = *tray;
+        toggle.GetValueChanged().Add(*tray, [target](bool bOn) {
+            if (target)
+                target->SetTrayState(bOn);
+        });
+    }
+    return toggle;
+}
+
+} // namespace
+
+void BoardTrayBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+    SceneObject& canvas = scene.CreateObject(std::string(std::string_view(k_canvasPath).substr(1)));
+    canvas.AddComponent<engine::Canvas>(
+        engine::CanvasSettings{.sortOrder = k_sortOrder, .referenceResolution = k_referenceResolution});
+    const auto object = [](const auto& handle) -> SceneObject* { return handle ? &handle->GetObject() : nullptr; };
+    BoardTray* hand = AddTray(object(game.m_LocatorLocalPlayerHand), "Hand Tray", true);
+    BoardTray* discard = AddTray(object(game.m_DiscardedCardsTray), "Discard Tray Root", false);
+    BoardTray* removed = AddTray(object(game.m_RemovedCardsTray), "Removed Tray Root", false);
+    // The discard and removed trays open over the same place.
+    if (discard && removed) {
+        discard->m_CloseOtherTrays.emplace_back(*removed);
+        removed->m_CloseOtherTrays.emplace_back(*discard);
+    }
+    game.m_HandTrayToggleButton = AddSwitch(canvas, 2, "${Key_Hand}", hand);
+    game.m_DiscardTrayToggleButton = AddSwitch(canvas, 1, "${Key_Discard}", discard);
+    game.m_RemovedCardsTrayToggleButton = AddSwitch(canvas, 0, "${Key_RemovedCards}", removed);
+}
+
+} // namespace kestrovan
