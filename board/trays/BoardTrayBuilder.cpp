@@ -27,16 +27,15 @@ constexpr Vector2 k_switchSize{150, 48};
 constexpr float k_margin = 24;
 constexpr engine::Color k_switchOff{0.16f, 0.2f, 0.27f, 0.95f};
 
-/// A tray's machine: closed or open, each shown at once. What the tray holds is its object's children.
+/// A tray's machine: closed or open, each shown at once, by showing or hiding what the tray holds.
 engine::SharedAnimatorController MakeTrayController() {
     return engine::SharedAnimatorController({
         .parameters = {engine::AnimatorParameter::Bool(TrayToggle::k_hiddenParameter, true)},
         .properties = {{"open",
-                        [](SceneObject& tray, float open) {
-                            for (const auto& child : tray.GetChildren()) {
-                                if (child)
-                                    child->SetActive(open > 0.5f);
-                            }
+                        [](SceneObject& object, float open) {
+                            const auto* tray = object.GetComponent<BoardTray>();
+                            if (tray && tray->m_Content)
+                                tray->m_Content->SetActive(open > 0.5f);
                         }}},
         .states = {{.name = "Closed", .tag = "Close", .curves = {{"open", 0.0f}}},
                    {.name = "Open", .tag = "Open", .curves = {{"open", 1.0f}}}},
@@ -47,20 +46,13 @@ engine::SharedAnimatorController MakeTrayController() {
     });
 }
 
-/// A tray around what the board put there: the object moves under a root that the tray shows and hides.
-BoardTray* AddTray(engine::SceneObject* content, const char* name, bool bStartOpen) {
+BoardTray* AddTray(SceneObject& canvas, engine::SceneObject* content, const char* name, bool bStartOpen) {
     if (!content)
         return nullptr;
-    SceneObject* parent = content->GetParent();
-    if (!parent)
-        return nullptr;
-    SceneObject& root = parent->CreateChild(name);
-    engine::RectTransform::Of(root).Stretch();
-    content->SetParent(&root, engine::Keep::LocalValues);
-    content->SetActive(true);
-    root.AddComponent<engine::Animator>(MakeTrayController());
-    auto& tray = root.AddComponent<BoardTray>();
-    tray.tray = root.GetComponent<engine::Animator>();
+    SceneObject& object = canvas.CreateChild(name);
+    auto& tray = object.AddComponent<BoardTray>();
+    tray.m_Content = content;
+    tray.tray = object.AddComponent<engine::Animator>(MakeTrayController());
     tray.m_startTrayHidden = !bStartOpen;
     return &tray;
 }
@@ -102,9 +94,9 @@ void BoardTrayBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     canvas.AddComponent<engine::Canvas>(
         engine::CanvasSettings{.sortOrder = k_sortOrder, .referenceResolution = k_referenceResolution});
     const auto object = [](const auto& handle) -> SceneObject* { return handle ? &handle->GetObject() : nullptr; };
-    BoardTray* hand = AddTray(object(game.m_LocatorLocalPlayerHand), "Hand Tray", true);
-    BoardTray* discard = AddTray(object(game.m_DiscardedCardsTray), "Discard Tray Root", false);
-    BoardTray* removed = AddTray(object(game.m_RemovedCardsTray), "Removed Tray Root", false);
+    BoardTray* hand = AddTray(canvas, object(game.m_LocatorLocalPlayerHand), "Hand Tray", true);
+    BoardTray* discard = AddTray(canvas, object(game.m_DiscardedCardsTray), "Discard Pile Tray", false);
+    BoardTray* removed = AddTray(canvas, object(game.m_RemovedCardsTray), "Removed Cards Tray", false);
     // The discard and removed trays open over the same place.
     if (discard && removed) {
         discard->m_CloseOtherTrays.emplace_back(*removed);

@@ -162,7 +162,7 @@ TEST_F(BoardAnimationTest, ARebuildGivesTheSameBoardTwiceAndInTheMiddleOfAnimati
     EXPECT_EQ(first.at("token 402"), "Country Iraq/Cells true true");
     EXPECT_EQ(first.at("token 403"), "Board Canvas/Available Plots true true");
     EXPECT_EQ(first.at("token 405"), "Event Markers/markers-us-permanent false true");
-    EXPECT_EQ(first.at("card 101"), "Hand Tray/Hand false");
+    EXPECT_EQ(first.at("card 101"), "Board Canvas/Hand false");
     m_game->RebuildGame();
     EXPECT_EQ(Snapshot(), first);
 
