@@ -19,7 +19,8 @@ constexpr std::string_view k_assetsFolderSetting = "Paths_Assets";
 } // namespace
 
 Application::Application(CommandLine commandLine, engine::Folders folders, engine::Log log)
-    : m_commandLine(std::move(commandLine)), m_engine(std::move(log), std::random_device{}()) {
+    : m_commandLine(std::move(commandLine)),
+      m_engine(std::move(log), m_commandLine.randomSeed.value_or(std::random_device{}())) {
     InstallStorage(std::move(folders));
     engine::InstallUi(m_engine);
     m_engine.GetServices().Emplace<DefaultGame>(m_commandLine.defaultGame);
@@ -28,6 +29,8 @@ Application::Application(CommandLine commandLine, engine::Folders folders, engin
 engine::Result<> Application::Run() {
     if (engine::Result<> installed = InstallBackend(); !installed)
         return installed;
+    const std::uint64_t seed = m_engine.GetRandom().GetSeed();
+    m_engine.GetLog().Info("The random seed is {}; --seed {} repeats the run.", seed, seed);
     InstallRulesLibrary();
     RegisterScenes(m_engine.GetScenes());
     LoadFirstScene(m_engine.GetScenes());
@@ -66,7 +69,7 @@ void Application::InstallRulesLibrary() {
 }
 
 void Application::RunFrames(const engine::Backend& backend) {
-    // A headless run is the same every time, and one with a frame limit has nobody to wait for.
+    // A headless run is the same every time with the same seed, and one with a frame limit has nobody to wait for.
     const bool bPaced = !m_commandLine.bHeadless || !m_commandLine.frameLimit;
     FramePacer pacer;
     while (!IsFinished()) {

@@ -58,6 +58,10 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
             commandLine.screenshotFile = takeValue();
             if (commandLine.screenshotFile->empty() || commandLine.screenshotFile->starts_with("--"))
                 return engine::Error{"--screenshot needs the name of a file."};
+        } else if (argument == "--seed") {
+            commandLine.randomSeed = ParseCount(takeValue());
+            if (!commandLine.randomSeed)
+                return engine::Error{"--seed needs a number."};
         } else if (argument == "--side") {
             const std::optional<EChooseSidesMethod> side = ParseSide(takeValue());
             if (!side)
@@ -85,6 +89,7 @@ std::string_view CommandLine::GetUsage() {
            "  --headless         run without a display or sound\n"
            "  --frames N         quit after N frames\n"
            "  --screenshot FILE  save the last frame as a PNG file\n"
+           "  --seed N           start the random numbers from N, to repeat a run\n"
            "  --side SIDE        play us or jihadist (the default)\n"
            "  --opponent WHO     play against the bot, the ai (the default) or hot-seat\n"
            "  --scenario N       play scenario N (the default is 1)\n"

@@ -16,6 +16,8 @@ struct CommandLine {
     bool bHeadless = false;
     std::optional<std::uint64_t> frameLimit;
     std::optional<std::string> screenshotFile;
+    /// Without one, the seed comes from the device. Either way it is logged, so that a run can be repeated.
+    std::optional<std::uint64_t> randomSeed;
     /// The game that the client opens, until the front end lets the player choose one.
     DefaultGame defaultGame;
 

@@ -1,11 +1,15 @@
 #include "engine/core/Engine.h"
 #include "library/GameEventBuffer.h"
 #include "library/events/GameEvent.h"
+#include "library/records/Prototypes.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <filesystem>
+#include <map>
 
 namespace {
 
@@ -22,44 +26,125 @@ public:
     }
 };
 
-std::vector<std::byte> MakeFullBatch() {
-    std::vector<std::byte> batch;
-    for (std::int32_t index = 0; index < k_eventCount; ++index)
-        AppendEvent(batch, OperationsDisplay{.target_country_index = index});
+struct Batch {
+    std::vector<std::byte> bytes;
+    std::int32_t count = 0;
+};
+
+Batch MakeFullBatch() {
+    Batch batch;
+    for (; batch.count < k_eventCount; ++batch.count)
+        AppendEvent(batch.bytes, OperationsDisplay{.target_country_index = batch.count});
     return batch;
 }
 
-// The yardstick: dispatching a batch should cost no more than twenty times this.
-void CopyFullBatch(benchmark::State& state) {
-    const std::vector<std::byte> batch = MakeFullBatch();
-    std::vector<std::byte> copy(batch.size());
+/// The events of a game of the stand-in's bot against itself, back to back until they fill a buffer.
+Batch MakeGameBatch() {
+    entry::Initialize((std::filesystem::read_symlink("/proc/self/exe").replace_filename("assets") / "Lua").c_str(), 1);
+    const GameParameters parameters{.scenario = 1, .deckCount = 3};
+    const AppPlayerData players[] = {{.id = k_firstOfflinePlayerID, .playerType = PlayerType::Bot},
+                                     {.id = k_secondOfflinePlayerID, .playerType = PlayerType::Bot}};
+    entry::StartGame(&parameters, k_maxGamePlayers, players, 1);
+    Batch batch;
+    std::array<std::byte, k_eventBufferBytes> buffer;
+    for (int update = 0; update < 10'000; ++update) {
+        std::span<const std::byte> rest = buffer;
+        for (int count = entry::UpdateGame(buffer.data(), k_eventBufferBytes); count > 0; --count) {
+            const FramedEvent event = ReadEvent(rest).value();
+            if (batch.bytes.size() + event.GetSize() > k_eventBufferBytes) {
+                entry::Shutdown();
+                return batch;
+            }
+            AppendEvent(batch.bytes, event.id, event.payload);
+            ++batch.count;
+            rest = rest.subspan(event.GetSize());
+        }
+    }
+    entry::Shutdown();
+    return batch;
+}
+
+/// Like the board's: one handler for each of the 40 ids that come most often, and a second one for 16 of them.
+void RegisterBoardTable(GameEventBuffer& buffer, const engine::HandleTarget& owner, const Batch& batch) {
+    std::map<std::int32_t, int> counts;
+    std::span<const std::byte> rest = batch.bytes;
+    for (std::int32_t i = 0; i < batch.count; ++i) {
+        const FramedEvent event = ReadEvent(rest).value();
+        ++counts[static_cast<std::int32_t>(event.id)];
+        rest = rest.subspan(event.GetSize());
+    }
+    std::vector<std::pair<int, std::int32_t>> byCount;
+    for (const auto& [id, count] : counts)
+        byCount.emplace_back(count, id);
+    std::ranges::sort(byCount, std::greater{});
+    for (std::int32_t id = 1; byCount.size() < 40; ++id) {
+        if (!counts.contains(id))
+            byCount.emplace_back(0, id);
+    }
+    const auto handler = [](std::span<const std::byte> payload, GameEventFeedback&) {
+        benchmark::DoNotOptimize(payload.data());
+    };
+    for (std::size_t i = 0; i < 40; ++i) {
+        buffer.RegisterEventHandler(GameEventID{byCount[i].second}, owner, handler);
+        if (i < 16)
+            buffer.RegisterEventHandler(GameEventID{byCount[i].second}, owner, handler);
+    }
+}
+
+void Copy(benchmark::State& state, const Batch& batch) {
+    std::vector<std::byte> copy(batch.bytes.size());
     for (auto _ : state) {
-        std::memcpy(copy.data(), batch.data(), batch.size());
+        std::memcpy(copy.data(), batch.bytes.data(), batch.bytes.size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(batch.bytes.size()));
 }
-BENCHMARK(CopyFullBatch);
 
-// The time includes an empty frame, since the buffer pumps once a frame. It leaves out the library's writing.
-void DispatchFullBatch(benchmark::State& state) {
+// The time includes an empty frame, since the buffer pumps once a frame, and the library's writing as one copy of the
+// batch into the buffer. Set it beside the copy of the same bytes.
+void Dispatch(benchmark::State& state, const Batch& batch, bool bBoardTable) {
     engine::Engine engine;
     Overlay overlay;
     GameEventBuffer buffer;
     buffer.Init(engine);
-    buffer.RegisterEventHandler(overlay, &Overlay::HandleEventOperationsDisplay);
-    buffer.SetUpdateDelegate([bWritten = false](std::span<std::byte> room) mutable {
-        if (!std::exchange(bWritten, true))
-            std::ranges::copy(MakeFullBatch(), room.begin());
-        return k_eventCount;
+    if (bBoardTable)
+        RegisterBoardTable(buffer, overlay, batch);
+    else
+        buffer.RegisterEventHandler(overlay, &Overlay::HandleEventOperationsDisplay);
+    buffer.SetUpdateDelegate([&batch](std::span<std::byte> room) {
+        std::memcpy(room.data(), batch.bytes.data(), batch.bytes.size());
+        return batch.count;
     });
 
     for (auto _ : state) {
         engine.RunFrame(engine::Clock::k_fixedStep);
         buffer.Update();
     }
-    state.SetItemsProcessed(state.iterations() * k_eventCount);
+    state.SetItemsProcessed(state.iterations() * batch.count);
+    state.counters["events"] = batch.count;
+}
+
+// The best case: one kind of record, one handler. The yardstick is that dispatch costs no more than twenty copies.
+void CopyFullBatch(benchmark::State& state) {
+    Copy(state, MakeFullBatch());
+}
+BENCHMARK(CopyFullBatch);
+
+void DispatchFullBatch(benchmark::State& state) {
+    Dispatch(state, MakeFullBatch(), false);
 }
 BENCHMARK(DispatchFullBatch);
+
+// The realistic case: what a game sends, over a table of 56 handlers on 40 ids.
+void CopyGameBatch(benchmark::State& state) {
+    Copy(state, MakeGameBatch());
+}
+BENCHMARK(CopyGameBatch);
+
+void DispatchGameBatch(benchmark::State& state) {
+    Dispatch(state, MakeGameBatch(), true);
+}
+BENCHMARK(DispatchGameBatch);
 
 } // namespace

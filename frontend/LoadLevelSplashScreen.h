@@ -24,7 +24,7 @@ public:
     /// Adds the loading screen to the start-up scene.
     static void Build(engine::Scene& scene);
 
-    /// The registered loading screen, or null.
+    /// The registered loading screen, or null. Every caller asks for the single instance by this name.
     static LoadLevelSplashScreen* instance(engine::Engine& engine);
 
     /// Begins a sequence of `partCount` parts, at least one, and shows the loading canvas.

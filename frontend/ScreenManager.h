@@ -23,7 +23,7 @@ public:
     /// Adds the navigator to the start-up scene.
     static void Build(engine::Scene& scene);
 
-    /// The registered navigator, else one found in the scenes, else a new one.
+    /// The registered navigator, else one found in the scenes, else a new one. Every screen asks for it by this name.
     static ScreenManager& instance(engine::Engine& engine);
 
     SaveFiles GetSaveFiles() const override { return {s_shortFilename, s_fullFilename}; }
@@ -33,7 +33,8 @@ public:
     /// (false, 0, false).
     void GoToFrontEndScreens(bool bSuppressLoadingScreen, float minimumLoadTime, bool bManualSceneActivation);
 
-    // The full paths of the current offline game's two files. Whoever starts or resumes such a game sets them.
+    // The full paths of the current offline game's two files. Whoever starts or resumes such a game sets them. These
+    // three keep the `s_` of the static fields that they were, because there is only one navigator.
     std::filesystem::path s_shortFilename;
     std::filesystem::path s_fullFilename;
     /// The screen shown on the next return to the front end.

@@ -7,7 +7,10 @@ namespace engine {
 /// Uniform random numbers for presentation (shuffles and choices of sound), never for secrets.
 class Random {
 public:
-    explicit Random(std::uint64_t seed) : m_state(seed) {}
+    explicit Random(std::uint64_t seed) : m_seed(seed), m_state(seed) {}
+
+    /// The seed that the numbers started from.
+    std::uint64_t GetSeed() const { return m_seed; }
 
     /// From `min` up to but not including `maxExclusive`. An empty range gives `min`.
     int NextInt(int min, int maxExclusive);
@@ -18,6 +21,7 @@ public:
 private:
     std::uint64_t NextBits();
 
+    std::uint64_t m_seed;
     std::uint64_t m_state;
 };
 

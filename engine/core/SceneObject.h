@@ -74,9 +74,12 @@ public:
     void SetSiblingIndex(int index);
     void SetAsLastSibling();
 
-    /// On an active object, the component's OnCreate and OnActivate run before this returns.
+    /// On an active object, the component's OnCreate and OnActivate run before this returns. A class that cannot work
+    /// without a component of another names it as `RequiredComponent`, and the object gets one first if it lacks it.
     template <std::derived_from<Component> T, class... Args>
     T& AddComponent(Args&&... args) {
+        if constexpr (requires { typename T::RequiredComponent; })
+            GetOrAddComponent<typename T::RequiredComponent>();
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& added = *component;
         Attach(std::move(component), Component::GetTypeOf<T>());

@@ -1,5 +1,7 @@
 #include "engine/core/StepScheduler.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,8 @@ void StepScheduler::Remove(Component& component) {
         if (const std::uint32_t slot = std::exchange(component.m_stepSlots[hook], 0)) {
             m_lists[hook].components[slot - 1] = nullptr;
             m_lists[hook].bHasHoles = true;
+            if (m_walkedHook == hook && slot - 1 > m_walkPosition)
+                m_vacated.push_back({&component, slot});
         }
     }
 }
@@ -30,14 +34,31 @@ void StepScheduler::Remove(Component& component) {
 void StepScheduler::Run(StepHook hook) {
     const auto index = static_cast<std::size_t>(hook);
     const std::vector<Component*>& components = m_lists[index].components;
-    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
-        if (Component* component = components[i])
+    m_walkedHook = index;
+    for (std::size_t count = components.size(); m_walkPosition < count; ++m_walkPosition) {
+        if (Component* component = components[m_walkPosition])
             Call(*component, hook);
     }
+    m_walkedHook.reset();
+    m_walkPosition = 0;
+    m_vacated.clear();
     CloseHoles(index);
 }
 
 void StepScheduler::Enlist(Component& component, std::size_t hook) {
+    // One that is switched off and on again before its turn keeps its turn: it steps once in the walk, not never.
+    if (m_walkedHook == hook) {
+        const auto vacated = std::ranges::find(m_vacated, &component, &Vacated::component);
+        if (vacated != m_vacated.end()) {
+            const std::uint32_t slot = vacated->slot;
+            m_vacated.erase(vacated);
+            if (!m_lists[hook].components[slot - 1]) {
+                m_lists[hook].components[slot - 1] = &component;
+                component.m_stepSlots[hook] = slot;
+                return;
+            }
+        }
+    }
     m_lists[hook].components.push_back(&component);
     component.m_stepSlots[hook] = static_cast<std::uint32_t>(m_lists[hook].components.size());
 }

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -23,11 +24,21 @@ private:
         bool bHasHoles = false;
     };
 
+    /// A component that leaves the list of the walk in progress before its turn, and comes back in the same walk.
+    struct Vacated {
+        Component* component;
+        std::uint32_t slot;
+    };
+
     void Enlist(Component& component, std::size_t hook);
     void CloseHoles(std::size_t hook);
     void Call(Component& component, StepHook hook);
 
     std::array<List, k_stepHookCount> m_lists;
+    /// The hook whose list is being walked, and the place of the walk in it.
+    std::optional<std::size_t> m_walkedHook;
+    std::size_t m_walkPosition = 0;
+    std::vector<Vacated> m_vacated;
 };
 
 } // namespace engine

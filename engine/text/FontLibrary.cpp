@@ -4,9 +4,13 @@
 
 namespace engine {
 
-FontLibrary& FontLibrary::Of(Engine& engine) {
+FontLibrary& FontLibrary::Install(Engine& engine) {
     FontLibrary* library = engine.GetServices().Find<FontLibrary>();
     return library ? *library : engine.GetServices().Emplace<FontLibrary>();
+}
+
+FontLibrary& FontLibrary::Of(Engine& engine) {
+    return engine.GetServices().Get<FontLibrary>();
 }
 
 void FontLibrary::SetFont(LabelKind kind, std::string_view language, std::shared_ptr<const Font> font) {

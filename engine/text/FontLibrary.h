@@ -22,7 +22,9 @@ public:
     /// The language whose fonts serve every language that has none of its own.
     static constexpr std::string_view k_anyLanguage = "";
 
-    /// The engine's library, which is installed on first use.
+    /// Adds the library to the engine's services where it is missing. InstallUi does so.
+    static FontLibrary& Install(Engine& engine);
+    /// The engine's library, which Install has added.
     static FontLibrary& Of(Engine& engine);
 
     /// The library keeps every font it is given for as long as it lives, so labels refer to fonts by plain pointers.

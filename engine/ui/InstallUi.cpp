@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/Collider.h"
 #include "engine/ui/draw/DrawList.h"
@@ -14,6 +15,7 @@ namespace engine {
 // Within a phase of the frame, the services run in the order in which they are installed here.
 void InstallUi(Engine& engine) {
     Services& services = engine.GetServices();
+    FontLibrary::Install(engine);
     Input& input = services.Emplace<Input>(engine);
     const CanvasSystem& canvases = services.Emplace<CanvasSystem>(engine, services.Emplace<DrawList>());
     services.Emplace<LayoutSystem>(engine);

@@ -26,7 +26,8 @@ public:
     static std::vector<AchievementData> GetDefaultAchievements();
     /// Adds the service to the start-up scene, with the local back end.
     static void Build(engine::Scene& scene);
-    /// The registered one, else one found in the scenes, else one made on a new object "ScreenManager".
+    /// The registered one, else one found in the scenes, else one made on a new object "ScreenManager". Every caller
+    /// asks for the single instance by this name.
     static AchievementManagerWrapper& instance(engine::Engine& engine);
 
     static std::int32_t CountBits(std::int64_t value);

@@ -98,7 +98,8 @@ public:
 
     /// Adds the key bindings to the start-up scene.
     static void Build(engine::Scene& scene);
-    /// The registered manager, else one found in the scenes, else one made on a new object "KeybindManager".
+    /// The registered manager, else one found in the scenes, else one made on a new object "KeybindManager". Every
+    /// caller asks for the single instance by this name.
     static KeybindManager& instance(engine::Engine& engine);
 
     void AddEvent(KeyEvent callback, std::string_view command, KeybindEvents trigger);

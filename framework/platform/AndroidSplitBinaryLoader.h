@@ -20,6 +20,7 @@ public:
     static void Build(engine::Scene& scene);
 
     std::string nextScene = "Startup";
+    /// The skin of the message. Scenes set it under this name, which the loader has always had.
     engine::GuiSkin mySkin;
 
 private:
@@ -29,7 +30,7 @@ private:
     engine::Task CopyFiles();
     engine::Result<> Install(std::string_view path, const engine::Result<engine::Bytes>& fetched) const;
 
-    /// Set when the copy starts, and cleared when it fails.
+    /// Set when the copy starts, and cleared when it fails. The loader's own name for "the packaged files are good".
     bool obbisok = false;
 };
 

@@ -9,7 +9,8 @@ namespace kestrovan {
 /// The version of the application, as the main menu shows it. One lives for the whole run.
 class VersionManager final : public engine::Component {
 public:
-    /// The registered one, else one found in the scenes, else one made on a new object "VersionManager".
+    /// The registered one, else one found in the scenes, else one made on a new object "VersionManager". Every caller
+    /// asks for the single instance by this name.
     static VersionManager& instance(engine::Engine& engine);
 
     /// "v" and the application's version.

@@ -5,7 +5,7 @@
 #include "library/startup/KestrovanDebug.h"
 #include "library/startup/LibraryLifetime.h"
 
-#include <random>
+#include <limits>
 
 namespace kestrovan {
 namespace {
@@ -55,8 +55,10 @@ void DebugStart::InitializeKestrovanLib(engine::Engine& engine) {
 void DebugStart::StartGame(engine::Engine& engine) {
     const DefaultGame* chosen = engine.GetServices().Find<DefaultGame>();
     const DefaultGame game = chosen ? *chosen : DefaultGame{};
+    // The engine's numbers come from the seed that the run logs, so that the same seed deals the same game again.
+    const auto drawn = static_cast<std::uint32_t>(engine.GetRandom().NextInt(0, std::numeric_limits<int>::max()));
     engine.GetServices().Get<KestrovanLib>().StartGame(MakeParameters(game), MakePlayers(game),
-                                                       game.seed.value_or(std::random_device{}()));
+                                                       game.seed.value_or(drawn));
 }
 
 } // namespace kestrovan

@@ -27,6 +27,22 @@ TEST(ClientProgramTest, AHeadlessRunStartsUpAndWritesItsScreenshot) {
     EXPECT_EQ(screenshot->height, 1080);
 }
 
+TEST(ClientProgramTest, TwoHeadlessRunsWithOneSeedGiveOneScreenshotAndLogTheSeed) {
+    const TemporaryFolder folder;
+    std::vector<engine::Bitmap> screenshots;
+    for (const char* name : {"first.png", "second.png"}) {
+        ClientProcess client({"--headless", "--seed", "1234", "--frames", "30", "--screenshot", folder / name});
+        ASSERT_EQ(client.WaitForExitCode(), 0) << client.GetOutput();
+        EXPECT_THAT(client.GetOutput(), HasSubstr("The random seed is 1234"));
+        screenshots.push_back(*engine::ReadPng(folder / name));
+    }
+    EXPECT_EQ(screenshots[0].pixels, screenshots[1].pixels);
+
+    ClientProcess unseeded({"--headless", "--frames", "1"});
+    ASSERT_EQ(unseeded.WaitForExitCode(), 0);
+    EXPECT_THAT(unseeded.GetOutput(), HasSubstr("--seed"));
+}
+
 TEST(ClientProgramTest, AScreenshotThatCannotBeWrittenFailsTheRun) {
     ClientProcess client({"--headless", "--frames", "1", "--screenshot", "/proc/last.png"});
     EXPECT_EQ(client.WaitForExitCode(), 1);
@@ -41,7 +57,8 @@ TEST(ClientProgramTest, AStartThatCannotInstallTheScriptFilesShowsWhyAndFailsThe
 
 TEST(ClientProgramTest, BadArgumentsGiveTheUsageAndStartNothing) {
     const std::vector<std::string> cases[] = {{"--unknown"},      {"--frames"},     {"--frames", "-1"},
-                                              {"--frames", "2x"}, {"--screenshot"}, {"--screenshot", "--headless"}};
+                                              {"--frames", "2x"}, {"--screenshot"}, {"--screenshot", "--headless"},
+                                              {"--seed"},         {"--seed", "x"}};
     for (const auto& arguments : cases) {
         ClientProcess client(arguments);
         EXPECT_EQ(client.WaitForExitCode(), 2);

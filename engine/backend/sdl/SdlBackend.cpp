@@ -44,7 +44,7 @@ Result<SdlBackend*> SdlBackend::Install(Engine& engine, SdlWindow window) {
     if (!font)
         return font.GetError();
     for (const LabelKind kind : {LabelKind::Plain, LabelKind::Rich})
-        FontLibrary::Of(engine).SetFont(kind, FontLibrary::k_anyLanguage, *font);
+        FontLibrary::Install(engine).SetFont(kind, FontLibrary::k_anyLanguage, *font);
 
     auto backend = std::make_unique<SdlBackend>(engine, std::move(window), **font);
     SdlBackend* installed = backend.get();

@@ -1,10 +1,17 @@
 #include "engine/ui/canvas/Graphic.h"
 
+#include "engine/core/Check.h"
 #include "engine/math/Scalar.h"
 #include "engine/ui/draw/DrawList.h"
 #include "engine/ui/layout/LayoutSystem.h"
 
 namespace engine {
+
+RectTransform& Graphic::GetRectTransform() const {
+    RectTransform* rect = GetObject().GetComponent<RectTransform>();
+    Check(rect != nullptr, "A graphic's object keeps the rectangle that it was given with the graphic.");
+    return *rect;
+}
 
 void Graphic::Draw(DrawList& list, float opacity) {
     const Color tinted = m_color * m_stateTint;

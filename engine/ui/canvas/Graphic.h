@@ -11,7 +11,9 @@ namespace engine {
 /// A class that overrides one of the hooks here calls the inherited one too.
 class Graphic : public Drawable {
 public:
-    RectTransform& GetRectTransform() const { return RectTransform::Of(GetObject()); }
+    using RequiredComponent = RectTransform;
+
+    RectTransform& GetRectTransform() const;
 
     Color GetColor() const { return m_color; }
     void SetColor(Color color) { m_color = color; }
@@ -36,7 +38,6 @@ protected:
 
     void MarkLayoutDirty() const;
 
-    void OnCreate() override { GetRectTransform(); }
     void OnActivate() override { MarkLayoutDirty(); }
     void OnDeactivate() override { MarkLayoutDirty(); }
 

@@ -7,10 +7,9 @@ namespace engine {
 /// Clips its object's whole tree to the object's rectangle, for drawing and for the pointer alike.
 class Mask final : public Component {
 public:
-    const Rect& GetRect() const { return RectTransform::Of(GetObject()).GetRect(); }
+    using RequiredComponent = RectTransform;
 
-private:
-    void OnCreate() override { RectTransform::Of(GetObject()); }
+    const Rect& GetRect() const { return GetObject().GetComponent<RectTransform>()->GetRect(); }
 };
 
 } // namespace engine

@@ -152,6 +152,26 @@ TEST_F(Lifecycle, AComponentAddedDuringTheWalkStartsInThatFrameAndStepsFromTheNe
     EXPECT_THAT(TakeTrace(), ElementsAre("b.step"));
 }
 
+TEST_F(Lifecycle, AComponentSwitchedOffAndOnAgainDuringTheWalkStepsOnceInThatFrame) {
+    Probe& a = AddRoot("a");
+    Probe& b = AddRoot("b");
+    Probe& c = AddRoot("c");
+    Settle();
+    b.On("step", [&] {
+        for (Probe* other : {&a, &c}) {
+            other->SetEnabled(false);
+            other->SetEnabled(true);
+        }
+    });
+    m_engine.Step();
+    std::erase_if(m_trace, [](const std::string& line) { return !line.ends_with(".step"); });
+    EXPECT_THAT(TakeTrace(), ElementsAre("a.step", "b.step", "c.step"));
+    m_engine.Step();
+    std::erase_if(m_trace, [](const std::string& line) { return !line.ends_with(".step"); });
+    EXPECT_THAT(TakeTrace(), ElementsAre("b.step", "c.step", "a.step"))
+        << "The one that came back after its turn is last.";
+}
+
 TEST_F(Lifecycle, AnObjectMayHideItselfAtCreation) {
     auto popup = std::make_unique<SceneObject>(m_engine, "popup");
     SceneObject& object = *popup;

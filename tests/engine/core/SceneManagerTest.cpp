@@ -39,6 +39,41 @@ protected:
     SceneManager& m_scenes = m_engine.GetScenes();
 };
 
+/// Its task waits for ever, holding a local that looks at the component when the task is freed.
+class Waiter final : public Component {
+public:
+    explicit Waiter(test::Trace& trace) : m_trace(trace) {}
+    Waiter(const Waiter&) = delete;
+    ~Waiter() override { m_trace.push_back("component freed"); }
+
+private:
+    struct Witness {
+        explicit Witness(const Waiter* waiter) : owner(waiter) {}
+        Witness(const Witness&) = delete;
+        const Waiter* owner;
+        ~Witness() { owner->m_trace.push_back("task freed"); }
+    };
+
+    void OnCreate() override { StartTask(Wait()); }
+
+    Task Wait() {
+        const Witness witness{this};
+        co_await WaitUntil([] { return false; });
+    }
+
+    test::Trace& m_trace;
+};
+
+TEST_F(Scenes, ATaskWaitingInTheOldSceneIsFreedBeforeTheObjectsOfThatScene) {
+    m_scenes.Register("Menu", [this](Scene& built) { built.CreateObject("menu").AddComponent<Waiter>(m_trace); });
+    RegisterProbe("Game", "game");
+    LoadAndSettle("Menu");
+    m_scenes.Load("Game");
+    m_engine.Step();
+    std::erase_if(m_trace, [](const std::string& line) { return !line.ends_with("freed"); });
+    EXPECT_THAT(m_trace, ElementsAre("task freed", "component freed"));
+}
+
 TEST_F(Scenes, ALoadFromAHookReplacesAllButTheKeptObjectsBetweenFrames) {
     RegisterProbe("Menu", "menu");
     RegisterProbe("Menu", "music");
