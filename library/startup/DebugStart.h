@@ -17,7 +17,7 @@ struct DefaultGame {
     EChooseSidesMethod side = EChooseSidesMethod::CREATORJIHADIST;
     PlayerType opponent = PlayerType::AI;
     std::uint32_t scenario = 1;
-    /// Without one, each game is dealt anew.
+    /// Without one, the seed is drawn from the engine's random numbers.
     std::optional<std::uint32_t> seed;
 };
 
