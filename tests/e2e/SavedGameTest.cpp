@@ -163,6 +163,27 @@ TEST(SavedGame, LeavingTheDefaultGameStartsTheNextOne) {
     EXPECT_THAT(log.GetErrors(), IsEmpty());
 }
 
+TEST(SavedGame, TheSameSeedDealsTheSameDefaultGame) {
+    const test::TemporaryFolder home;
+    const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+    const auto startOf = [&](std::uint64_t seed) {
+        test::StandIn standIn(standin::TestMode::Game);
+        test::CapturedLog log;
+        Application application({.bHeadless = true, .frameLimit = 12, .randomSeed = seed},
+                                engine::Folders{home.GetPath(), home / "config", program, program / "assets"},
+                                log.MakeLog());
+        EXPECT_TRUE(application.Run());
+        const std::vector<std::string> calls = standIn.TakeCalls();
+        const auto start =
+            std::ranges::find_if(calls, [](const std::string& call) { return call.starts_with("StartGame("); });
+        return start != calls.end() ? *start : std::string();
+    };
+    const std::string first = startOf(5);
+    EXPECT_THAT(first, testing::StartsWith("StartGame("));
+    EXPECT_EQ(startOf(5), first);
+    EXPECT_NE(startOf(6), first);
+}
+
 TEST(SavedGame, AGameSavedInOneRunResumesInTheNextAndSavesIntoItsSlotAgain) {
     const test::TemporaryFolder home;
     const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), 1);
