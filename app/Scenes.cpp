@@ -2,6 +2,7 @@
 
 #include "board/InGameScene.h"
 #include "decisions/DecisionPopupsScene.h"
+#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "framework/audio/AmbianceController.h"
 #include "framework/audio/MusicHandler_Brimhold.h"
@@ -38,6 +39,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     const std::string inGame(ScreenManager::k_inGameScene);
     scenes.Register(inGame, InGameScene::BuildWithDefaultGame);
     scenes.Register(inGame, DecisionPopupsScene::Build);
+    scenes.Register(inGame, OperationsOverlayJihadistBuilder::Build);
     scenes.Register(inGame, MusicHandler_Brimhold::Build);
     scenes.Register(inGame, AmbianceController::Build);
 }

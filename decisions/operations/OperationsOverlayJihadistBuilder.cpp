@@ -1,0 +1,367 @@
+#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
+
+#include "board/InGameScene.h"
+#include "board/KestrovanGame.h"
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/tokens/BoardPalette.h"
+#include "board/tokens/TokenTemplates.h"
+#include "decisions/operations/OperationsOverlayJihadist.h"
+#include "decisions/operations/OverlayWidgets.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/PlainLabel.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "framework/localization/UILocalizedText.h"
+
+#include <string>
+
+namespace kestrovan {
+namespace {
+
+using namespace overlay_widgets;
+using engine::Color;
+using engine::SceneObject;
+using engine::Vector2;
+using Row = OperationsOverlayJihadist::OperationsTargetDisplay;
+
+// The overlay's frame at 1920 x 1080: it stands at the left edge, clear of the decision bar and the prompt.
+constexpr Vector2 k_overlayPosition{24, 150};
+constexpr Vector2 k_overlaySize{720, 660};
+constexpr float k_inset = 16;
+constexpr float k_contentWidth = k_overlaySize.x - 2 * k_inset;
+constexpr float k_panelTop = 64;
+constexpr float k_panelHeight = 420;
+constexpr Vector2 k_rowSize{k_contentWidth, 84};
+constexpr float k_rowGap = 8;
+constexpr Vector2 k_buttonSize{126, 48};
+constexpr float k_buttonGap = 7;
+constexpr Vector2 k_tokenSlot{40, 40};
+constexpr Vector2 k_helpButtonSize{40, 44};
+/// The help button stands beside the title, in the header above the panel.
+constexpr Vector2 k_helpButtonPosition{384, 10 - k_panelTop};
+
+constexpr Color k_frameColor = palette::k_jihadist;
+constexpr Color k_buttonColor = Color::FromBytes(0x33, 0x39, 0x1B);
+constexpr Color k_choiceColor = Color::FromBytes(0x8E, 0x1F, 0x1F);
+constexpr Color k_light = palette::k_paper;
+constexpr Color k_ink = palette::k_ink;
+constexpr Color k_warningInk = Color::FromBytes(0xF2, 0xC9, 0x4C);
+constexpr Color k_successInk = Color::FromBytes(0x2E, 0x7D, 0x32);
+constexpr Color k_failureInk = Color::FromBytes(0xB7, 0x1C, 0x1C);
+constexpr Color k_noteFill = Color::FromBytes(0x33, 0x39, 0x1B, 0xF0);
+
+Vector2 RowPosition(int slot) {
+    return {0, static_cast<float>(slot) * (k_rowSize.y + k_rowGap)};
+}
+
+/// One target row: the source, the cell, the target with its roll, the die, the outcome and its token, the jihad
+/// choice; notes on a second line.
+Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, std::string name) {
+    Row row;
+    engine::Image& background = AddPanel(panel, std::move(name), RowPosition(slot), k_rowSize, Color::White());
+    SceneObject& root = background.GetObject();
+    row.m_TargetRoot = root;
+    row.m_TargetBackground = background;
+    row.m_SourceCountryName = AddLabel(root, "Source Name", {8, 4}, {120, 40}, k_bodyFontSize, k_ink);
+
+    SceneObject& cell = AddPlace(root, "Display Cell", {132, 4}, k_tokenSlot);
+    row.m_DisplayCell = cell;
+    row.m_LocatorCellToken = AddLocator(cell, "Locator", {0, 0}, k_tokenSlot);
+
+    row.m_TargetCountryName = AddLabel(root, "Target Name", {176, 4}, {140, 40}, k_bodyFontSize, k_ink);
+    SceneObject& roll = AddPlace(root, "Target Roll", {320, 4}, {110, 40});
+    row.m_TargetRoll = roll;
+    row.m_LocatorTargetRollToken = AddLocator(roll, "Locator", {0, 0}, k_tokenSlot);
+    row.m_TargetRollValue = AddLabel(roll, "Roll Value", {42, 0}, {66, 40}, k_bodyFontSize, k_ink);
+
+    SceneObject& die = AddPlace(root, "Roll Result", {434, 4}, k_tokenSlot);
+    row.m_RollResult = die;
+    row.m_LocatorDieRollToken = AddLocator(die, "Locator", {0, 0}, k_tokenSlot);
+
+    SceneObject& success = AddPlace(root, "Success Result", {478, 4}, {200, 40});
+    row.m_SuccessResult = success;
+    row.m_TextResultIcon = AddLabel(success, "Result Icon", {0, 0}, {150, 40}, k_bodyFontSize, k_ink);
+    row.m_ResultSuccessObj =
+        AddText(success, "Success", "OPS_JH_Success", {150, 0}, {50, 40}, k_bodyFontSize, k_successInk).GetObject();
+    row.m_ResultFailureObj =
+        AddText(success, "Failure", "OPS_JH_Failure", {150, 0}, {50, 40}, k_bodyFontSize, k_failureInk).GetObject();
+    row.m_LocatorResultCellToken = AddLocator(root, "Result Cell", {530, 4}, {150, 40});
+
+    engine::Button& minor =
+        AddButton(root, "Button Minor Jihad", "OPS_JH_MinorJihad", {560, 48}, {120, 32}, k_choiceColor);
+    engine::Button& major =
+        AddButton(root, "Button Major Jihad", "OPS_JH_MajorJihad", {560, 48}, {120, 32}, k_choiceColor);
+    // Each button selects the option that made it interactable: the major button the major hint, and the other way
+    // round, through the crosswise names of the overlay.
+    const engine::Handle<engine::Button> minorHandle = minor, majorHandle = major;
+    major.GetClicked().Add(overlay,
+                           [&overlay, majorHandle] { overlay.OnButtonPressedSelectMinorJihad(majorHandle.Get()); });
+    minor.GetClicked().Add(overlay,
+                           [&overlay, minorHandle] { overlay.OnButtonPressedSelectMajorJihad(minorHandle.Get()); });
+    minor.GetObject().SetActive(false);
+    major.GetObject().SetActive(false);
+    row.m_ButtonMinorJihad = minor;
+    row.m_ButtonMajorJihad = major;
+    row.m_RemoveButton = AddPlace(root, "Remove Button", {0, 0}, {1, 1});
+
+    UILocalizedText& initialTest =
+        AddText(root, "Initial Test", "OPS_GovernanceTest", {176, 52}, {250, 28}, k_noteFontSize, k_failureInk);
+    row.m_initialTestObj = initialTest.GetObject();
+    row.m_initialTestLabel = initialTest;
+    row.m_resultInsufficentObj =
+        AddText(root, "Insufficient", "OPS_JH_Insufficient", {8, 52}, {164, 28}, k_noteFontSize, k_failureInk)
+            .GetObject();
+    row.m_autoSuccessLabel =
+        AddText(root, "Auto Success", "OPS_AutoSuccess", {434, 52}, {120, 28}, k_noteFontSize, k_successInk)
+            .GetObject();
+    for (const auto* part :
+         {&row.m_initialTestObj, &row.m_resultInsufficentObj, &row.m_autoSuccessLabel, &row.m_ResultSuccessObj,
+          &row.m_ResultFailureObj, &row.m_SuccessResult, &row.m_RollResult, &row.m_RemoveButton})
+        (*part)->SetActive(false);
+    return row;
+}
+
+std::vector<Row> BuildRows(SceneObject& panel, OperationsOverlayJihadist& overlay, int count) {
+    std::vector<Row> rows;
+    for (int slot = 0; slot < count; ++slot)
+        rows.push_back(BuildRow(panel, overlay, slot, "Row " + std::to_string(slot)));
+    return rows;
+}
+
+/// The help tray shows the help text of the panel whose button opened it, and pauses the close timer meanwhile.
+engine::Handle<SceneObject> BuildHelpButton(SceneObject& panel, OperationsOverlayJihadist& overlay,
+                                            std::string helpKey) {
+    engine::Button& button =
+        AddButton(panel, "Help Button", "OPS_HelpButton", k_helpButtonPosition, k_helpButtonSize, k_buttonColor);
+    button.GetClicked().Add(overlay, [&overlay, helpKey = std::move(helpKey)] {
+        const engine::Handle<SceneObject>& tray = overlay.GetControls().m_HelpTrayPopup;
+        if (!tray)
+            return;
+        const bool bOpen = !tray->IsActiveSelf();
+        if (auto* text = tray->FindInChildren<UILocalizedText>())
+            text->SetKeyText(helpKey);
+        tray->SetActive(bOpen);
+        if (bOpen)
+            overlay.SetPauseDismissOn();
+        else
+            overlay.SetPauseDismissOff();
+    });
+    return button.GetObject();
+}
+
+SceneObject& BuildPanel(SceneObject& root, std::string name) {
+    SceneObject& panel = AddPlace(root, std::move(name), {k_inset, k_panelTop}, {k_contentWidth, k_panelHeight});
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildHeader(SceneObject& root, OperationsOverlayJihadist& overlay) {
+    OperationsOverlayControls& controls = overlay.GetControls();
+    SceneObject& banner =
+        AddPanel(root, "Banner Radicalization", {0, -30}, {k_overlaySize.x, 30}, k_choiceColor).GetObject();
+    AddText(banner, "Text", "OPS_JH_Radicalization", {k_inset, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
+    overlay.m_BannerRadicalization = banner;
+    controls.m_TextOperationType =
+        AddText(root, "Operation Type", "", {k_inset, 10}, {370, 44}, k_headingFontSize, k_light);
+    SceneObject& ops =
+        AddPanel(root, "Ops Value", {k_overlaySize.x - k_inset - 120, 10}, {120, 44}, k_buttonColor).GetObject();
+    AddText(ops, "Caption", "OPS_Value", {8, 0}, {64, 44}, k_noteFontSize, k_light);
+    controls.m_OpsValueDisplay = ops;
+    controls.m_OpsValueText = AddLabel(ops, "Value", {72, 0}, {40, 44}, k_headingFontSize, k_light, true);
+    SceneObject& reserveValue = AddPlace(root, "Reserve Value", {k_overlaySize.x - k_inset - 120, 10}, {120, 44});
+    overlay.m_ReserveValueDisplay = reserveValue;
+    reserveValue.SetActive(false);
+
+    SceneObject& used = AddPanel(root, "Used Reserves", {440, 10}, {136, 44}, k_choiceColor).GetObject();
+    AddText(used, "Caption", "OPS_UsedReserves", {6, 0}, {90, 44}, k_noteFontSize, k_light);
+    SceneObject& usedText = AddPlace(used, "Text Holder", {96, 0}, {38, 44});
+    controls.m_UsedReservesObject = used;
+    controls.m_UsedReservesTextObject = usedText;
+    controls.m_UsedReservesText = AddLabel(usedText, "Value", {0, 0}, {40, 44}, k_headingFontSize, k_light, true);
+}
+
+void BuildOperationsPanel(SceneObject& root, OperationsOverlayJihadist& overlay) {
+    SceneObject& panel = BuildPanel(root, "Operations");
+    overlay.m_OperationsRoot = panel;
+    overlay.m_OperationsTargetDisplays = BuildRows(panel, overlay, 3);
+    overlay.m_JihadHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_Jihad");
+    overlay.m_PlotHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_Plot");
+
+    const Vector2 resultPosition = RowPosition(3) + Vector2{0, 8};
+    const Vector2 resultSize{k_contentWidth, 72};
+    const auto result = [&](const char* name, const char* key) -> SceneObject& {
+        SceneObject& object = AddPanel(panel, name, resultPosition, resultSize, k_noteFill).GetObject();
+        AddText(object, "Text", key, {12, 0}, {300, resultSize.y}, k_bodyFontSize, k_light);
+        object.SetActive(false);
+        return object;
+    };
+    SceneObject& failure = result("Major Jihad Failure", "OPS_JH_MajorJihadFailure");
+    overlay.m_MajorJihadFailure = failure;
+    overlay.m_MajorJihadFailureToken = AddLocator(failure, "Token", {320, 16}, k_tokenSlot);
+    SceneObject& success = result("Major Jihad Success", "OPS_JH_MajorJihadSuccess");
+    overlay.m_MajorJihadSuccess = success;
+    overlay.m_MajorJihaSuccessToken = AddLocator(success, "Token", {320, 16}, k_tokenSlot);
+    SceneObject& funding = AddPlace(success, "Funding", {380, 0}, {300, resultSize.y});
+    overlay.m_MajorJihadSuccessFunding = funding;
+    AddText(funding, "Caption", "Map_JHFunding", {0, 0}, {150, resultSize.y}, k_bodyFontSize, k_light);
+    overlay.m_MajorJihadSuccessFundingChange =
+        AddLabel(funding, "Change", {150, 0}, {60, resultSize.y}, k_bodyFontSize, k_light);
+    overlay.m_MajorJihadSuccessFundingResult =
+        AddLabel(funding, "Result", {220, 0}, {60, resultSize.y}, k_bodyFontSize, k_light);
+    overlay.m_MajorJihadPakistanArsenal = result("Major Jihad Pakistan Arsenal", "OPS_JH_PakistanArsenal");
+}
+
+void BuildPlotResolvePanel(SceneObject& root, OperationsOverlayJihadist& overlay) {
+    SceneObject& panel = BuildPanel(root, "Plot Resolve");
+    overlay.m_PlotResolveRoot = panel;
+    // Row 0 holds the plots; rows 1 to 3 share the place below it, since only the hit country's kind shows.
+    std::vector<Row> rows{BuildRow(panel, overlay, 0, "Row 0")};
+    for (int type = 1; type <= 3; ++type)
+        rows.push_back(BuildRow(panel, overlay, 1, "Row " + std::to_string(type)));
+    overlay.m_PlotResolveTargetDisplays = std::move(rows);
+    overlay.m_PlotResolveHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_PlotResolution");
+
+    const float notesTop = RowPosition(2).y;
+    const auto note = [&](const char* name, const char* key, float x) -> SceneObject& {
+        SceneObject& object = AddPanel(panel, name, {x, notesTop}, {330, 36}, k_noteFill).GetObject();
+        AddText(object, "Text", key, {10, 0}, {310, 36}, k_noteFontSize, k_warningInk);
+        object.SetActive(false);
+        return object;
+    };
+    overlay.m_PlotResolveTroopsRoot = note("Troops", "OPS_JH_PlotTroops", 0);
+    overlay.m_PlotResolveVelmoraRoot = note("Card Group", "OPS_JH_PlotGroup", k_contentWidth - 330);
+
+    SceneObject& schengen =
+        AddPanel(panel, "Schengen", {0, notesTop + 44}, {k_contentWidth, 112}, k_noteFill).GetObject();
+    schengen.SetActive(false);
+    overlay.m_PlotResolveSchengenRoot = schengen;
+    AddText(schengen, "Caption", "OPS_JH_Schengen", {10, 0}, {k_contentWidth - 20, 28}, k_noteFontSize, k_light);
+    std::vector<engine::Handle<KestrovanAnimationLocator>> dice, postures;
+    for (int neighbour = 0; neighbour < 2; ++neighbour) {
+        const float top = 30 + static_cast<float>(neighbour) * 40;
+        overlay.m_PlotResolveSchengenNames.emplace_back(
+            AddLabel(schengen, "Name " + std::to_string(neighbour), {10, top}, {260, 38}, k_bodyFontSize, k_light));
+        dice.emplace_back(AddLocator(schengen, "Die " + std::to_string(neighbour), {280, top}, k_tokenSlot));
+        postures.emplace_back(AddLocator(schengen, "Posture " + std::to_string(neighbour), {330, top}, k_tokenSlot));
+    }
+    overlay.m_PlotResolveSchengenTokens = dice;
+    overlay.m_PlotResolveSchengenTokens.insert(overlay.m_PlotResolveSchengenTokens.end(), postures.begin(),
+                                               postures.end());
+}
+
+void BuildReservesPanel(SceneObject& root, OperationsOverlayJihadist& overlay) {
+    SceneObject& panel = BuildPanel(root, "Reserves");
+    overlay.m_ReservesRoot = panel;
+    overlay.m_ReservesHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_Reserves");
+    engine::Image& box = AddPanel(panel, "Amounts", {0, 0}, {k_contentWidth, 80}, Color::White());
+    AddText(box.GetObject(), "Before Caption", "OPS_ReservesBefore", {12, 0}, {200, 80}, k_bodyFontSize, k_ink);
+    overlay.m_ReservesBeforeAmount = AddLabel(box.GetObject(), "Before", {212, 0}, {80, 80}, k_headingFontSize, k_ink);
+    AddText(box.GetObject(), "After Caption", "OPS_ReservesAfter", {340, 0}, {200, 80}, k_bodyFontSize, k_ink);
+    overlay.m_ReservesAfterAmount = AddLabel(box.GetObject(), "After", {540, 0}, {80, 80}, k_headingFontSize, k_ink);
+}
+
+void BuildButtons(SceneObject& root, OperationsOverlayJihadist& overlay) {
+    OperationsOverlayControls& controls = overlay.GetControls();
+    const float top = k_overlaySize.y - k_inset - k_buttonSize.y;
+    const auto slot = [&](int index) {
+        return Vector2{k_inset + static_cast<float>(index) * (k_buttonSize.x + k_buttonGap), top};
+    };
+    const auto button = [&](const char* name, const char* key, int index, auto press) {
+        engine::Button& made = AddButton(root, name, key, slot(index), k_buttonSize, k_buttonColor);
+        made.GetClicked().Add(overlay, [&overlay, press] { (overlay.*press)(); });
+        made.GetObject().SetActive(false);
+        return engine::Handle<SceneObject>(made.GetObject());
+    };
+    controls.m_ButtonUseReserves =
+        button("Button Use Reserves", "Key_UseReserves", 0, &OperationsOverlayJihadist::OnButtonPressedUseReserves);
+    controls.m_ButtonUndo = button("Button Undo", "Key_Undo", 1, &OperationsOverlayJihadist::OnButtonPressedUndo);
+    controls.m_ButtonCommitOperation =
+        button("Button Commit", "Key_Commit", 4, &OperationsOverlayJihadist::OnButtonPressedCommitOperation);
+    controls.m_ButtonPauseDismiss =
+        button("Button Pause", "Key_Pause", 3, &OperationsOverlayJihadist::OnButtonPressedPauseDismiss);
+    controls.m_TextPauseDismiss = controls.m_ButtonPauseDismiss->FindInChildren<UILocalizedText>();
+    controls.m_ButtonDismiss =
+        button("Button Dismiss", "Key_Dismiss", 4, &OperationsOverlayJihadist::OnButtonPressedDismiss);
+    overlay.m_ButtonPlotReroll =
+        button("Button Plot Reroll", "OPS_JH_PlotReroll", 3, &OperationsOverlayJihadist::OnButtonPressedPlotReroll);
+    overlay.m_ButtonPlotContinue =
+        button("Button Plot Continue", "Key_Continue", 4, &OperationsOverlayJihadist::OnButtonPressedPlotContinue);
+
+    engine::Image& timer = AddPanel(root, "Timer", {k_inset, top - 14}, {k_contentWidth, 8}, k_warningInk);
+    timer.SetFillMethod(engine::FillMethod::FromLeft);
+    timer.GetObject().SetActive(false);
+    controls.m_TimerImage = timer;
+
+    SceneObject& warning =
+        AddPanel(root, "Recruit Warning", {k_inset, top - 60}, {k_contentWidth, 40}, k_noteFill).GetObject();
+    AddText(warning, "Text", "OPS_JH_RecruitWarning", {10, 0}, {k_contentWidth - 20, 40}, k_bodyFontSize, k_warningInk);
+    warning.SetActive(false);
+    overlay.m_RecruitWarning = warning;
+}
+
+void BuildHelpTray(SceneObject& overlayObject, OperationsOverlayJihadist& overlay) {
+    SceneObject& tray =
+        AddPanel(overlayObject, "Help Tray", {k_overlayPosition.x + k_overlaySize.x + 12, k_overlayPosition.y},
+                 {460, 300}, k_noteFill)
+            .GetObject();
+    AddPlace(tray, "Text", {16, 16}, {428, 268})
+        .AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
+    tray.AddComponent<UILocalizedText>();
+    tray.SetActive(false);
+    overlay.GetControls().m_HelpTrayPopup = tray;
+}
+
+} // namespace
+
+void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
+    SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
+    SceneObject* controller = scene.Find(KestrovanGame::k_path);
+    KestrovanGame* game = controller ? controller->GetComponent<KestrovanGame>() : nullptr;
+    if (!canvas || !game)
+        return;
+    SceneObject& object = canvas->CreateChild(
+        std::string(std::string_view(k_path).substr(std::string_view(InGameScene::k_canvasPath).size() + 1)));
+    engine::RectTransform::Of(object).Stretch();
+    // Under the popups, which the player must see over it.
+    if (SceneObject* popups = scene.Find(InGameScene::k_popupPlacePath))
+        object.SetSiblingIndex(popups->GetSiblingIndex());
+
+    auto& overlay = object.AddComponent<OperationsOverlayJihadist>();
+    overlay.m_KestrovanGame = game;
+    overlay.m_CountryManager = game->m_CountryManager;
+    overlay.m_TokenManager = game->m_TokenManager;
+    overlay.GetControls().m_TemplateDisplayDice =
+        TokenTemplates::Build().dice[static_cast<std::size_t>(EPlayer::JIHADIST)];
+
+    SceneObject& root = AddPanel(object, "Overlay Root", k_overlayPosition, k_overlaySize, k_frameColor).GetObject();
+    overlay.GetControls().m_OverlayRoot = root;
+    BuildHeader(root, overlay);
+
+    SceneObject& recruit = BuildPanel(root, "Recruit");
+    overlay.m_RecruitRoot = recruit;
+    overlay.m_RecruitTargetDisplays = BuildRows(recruit, overlay, 3);
+    overlay.m_RecruitHelpButton = BuildHelpButton(recruit, overlay, "OPS_JH_Help_Recruit");
+
+    SceneObject& travel = BuildPanel(root, "Travel");
+    overlay.m_TravelRoot = travel;
+    overlay.m_TravelTargetDisplays = BuildRows(travel, overlay, 3);
+    overlay.m_TravelHelpButton = BuildHelpButton(travel, overlay, "OPS_JH_Help_Travel");
+
+    BuildOperationsPanel(root, overlay);
+    BuildPlotResolvePanel(root, overlay);
+    BuildReservesPanel(root, overlay);
+
+    SceneObject& anaconda = BuildPanel(root, "Anaconda");
+    overlay.m_AnacondaRoot = anaconda;
+    overlay.m_AnacondaTargetDisplays = BuildRows(anaconda, overlay, 4);
+    overlay.m_AnacondaHelpButton = BuildHelpButton(anaconda, overlay, "OPS_JH_Help_Anaconda");
+
+    BuildButtons(root, overlay);
+    BuildHelpTray(object, overlay);
+    root.SetActive(false);
+    game->m_OperationsOverlayJihadist = overlay;
+}
+
+} // namespace kestrovan

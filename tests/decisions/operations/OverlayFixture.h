@@ -1,0 +1,201 @@
+#pragma once
+
+#include "board/InGameScene.h"
+#include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountryManager.h"
+#include "board/tokens/KestrovanTokenManager.h"
+#include "decisions/operations/OperationsOverlayJihadist.h"
+#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
+#include "engine/backend/Backend.h"
+#include "engine/device/Device.h"
+#include "engine/device/Screen.h"
+#include "engine/resources/Resources.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "framework/input/KeybindManager.h"
+#include "frontend/LoadLevelSplashScreen.h"
+#include "library/GameOptions.h"
+#include "library/KestrovanLib.h"
+#include "library/LibraryServices.h"
+#include "library/startup/LibraryLifetime.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/UiTestEngine.h"
+
+#include <gmock/gmock.h>
+
+namespace kestrovan {
+
+/// The in-game scene with the real board and the Jihadist overlay, over a scripted stand-in whose answers describe a
+/// small world, on a headless screen of the given size.
+class OverlayFixture {
+public:
+    static constexpr std::int32_t k_jihadist = k_firstOfflinePlayerID;
+    static constexpr std::int32_t k_us = k_secondOfflinePlayerID;
+    static constexpr std::int32_t k_unitedStates = 301;
+    static constexpr std::int32_t k_iraq = 302;
+    static constexpr std::int32_t k_saudiArabia = 303;
+    static constexpr std::int32_t k_france = 304;
+    static constexpr std::int32_t k_germany = 305;
+    static constexpr std::int32_t k_spain = 306;
+    static constexpr std::int32_t k_cell = 401;
+    static constexpr const char* k_assets = KESTROVAN_SOURCE_DIR "/assets";
+
+    /// With a screen size, the headless backend draws every frame, for screenshots; without one nothing is drawn,
+    /// which is much faster.
+    explicit OverlayFixture(std::optional<engine::Vector2> screen = {}) {
+        m_engine.GetServices().Emplace<engine::Folders>(
+            engine::Folders{.data = m_folder / "data", .config = m_folder.GetPath(), .assets = k_assets});
+        m_engine.GetServices().Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
+        // The backend brings the device and the packaged resources.
+        if (screen && engine::InstallHeadlessBackend(m_engine, {})) {
+            m_engine.GetServices().Get<engine::Screen>().SetMode(
+                {static_cast<int>(screen->x), static_cast<int>(screen->y)});
+        } else {
+            m_engine.GetServices().Emplace<engine::Resources>(m_engine, std::filesystem::path(k_assets));
+            m_engine.GetServices().Emplace<engine::Device>(m_engine, "1.0",
+                                                           [](const std::string&) { return engine::Result<>(); });
+        }
+        InstallLibraryServices(m_engine, test::StandIn::GetFile());
+        m_engine.GetServices().Get<LibraryLifetime>().Initialize(m_folder / "Lua");
+        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_jihadist);
+        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, EPlayer::JIHADIST);
+        m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, k_us);
+        SetCountries(
+            {Country(k_unitedStates, "United States", Religion::NonMuslim, Governance::Good),
+             Country(k_iraq, "Iraq", Religion::Muslim1, Governance::Poor, Alignment::Neutral),
+             Country(k_saudiArabia, "Saudi Arabia", Religion::Muslim2, Governance::None),
+             Country(k_france, "France", Religion::NonMuslim, Governance::Good, Alignment::None, Posture::Soft, true),
+             Country(k_germany, "Germany", Religion::NonMuslim, Governance::Good, Alignment::None, Posture::Hard, true),
+             Country(k_spain, "Spain", Religion::NonMuslim, Governance::Good, Alignment::None, Posture::Soft, true)});
+        SetToken(k_cell, TokenType::Cell, k_iraq);
+        engine::SceneManager& scenes = m_engine.GetScenes();
+        scenes.Register("Startup", LoadLevelSplashScreen::Build);
+        scenes.Register("Startup", KeybindManager::Build);
+        scenes.Register("InGameAlt", InGameScene::Build);
+        scenes.Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
+        scenes.Load("Startup");
+        m_engine.Step();
+    }
+
+    static GameData::CountryData Country(std::int32_t id, std::string_view name, Religion religion,
+                                         Governance governance, Alignment alignment = Alignment::None,
+                                         Posture posture = Posture::Hard, bool bSchengen = false) {
+        GameData::CountryData country{};
+        country.country_instance_id = id;
+        country.country_religion = religion;
+        country.country_governance = governance;
+        country.country_alignment = alignment;
+        country.country_posture = religion == Religion::NonMuslim ? posture : Posture::None;
+        country.country_schengen = bSchengen;
+        country.country_name.SetText(name);
+        return country;
+    }
+
+    void SetCountries(const std::vector<GameData::CountryData>& countries) {
+        std::vector<std::int32_t> ids;
+        for (const GameData::CountryData& country : countries) {
+            ids.push_back(country.country_instance_id);
+            m_standIn.SetAnswer(EntryPoint::GetInstanceData, country, InstanceType::Country,
+                                country.country_instance_id);
+        }
+        m_standIn.SetAnswer(EntryPoint::GetInstanceList, ids, IdList::Countries);
+    }
+
+    void SetToken(std::int16_t id, TokenType type, std::int16_t country) {
+        const GameData::TokenData token{.token_instance_id = id,
+                                        .token_owner_instance_id = static_cast<std::int16_t>(k_jihadist),
+                                        .token_type = type,
+                                        .token_facedown = 1,
+                                        .assigned_country_instance_id = country};
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, token, InstanceType::Token, id);
+    }
+
+    /// Starts a scripted game and loads the in-game scene until its loading is complete.
+    void OpenGame() {
+        const std::array<AppPlayerData, 2> players{{
+            {.id = k_jihadist, .playerType = PlayerType::Human, .name = "Ann"},
+            {.id = k_us, .playerType = PlayerType::Bot, .name = "Bob"},
+        }};
+        GetLibrary().StartGame({.scenario = 1}, players, 1);
+        auto& loading = *LoadLevelSplashScreen::instance(m_engine);
+        loading.BeginLoadSequence(2);
+        m_engine.GetScenes().Load("InGameAlt");
+        m_engine.Step();
+        loading.MarkLoadComplete(0);
+        m_game = KestrovanGame::Find(m_engine);
+        ASSERT_TRUE(m_game);
+        m_overlay = m_game->GetOperationsOverlayJihadist().Get()
+                        ? static_cast<OperationsOverlayJihadist*>(m_game->GetOperationsOverlayJihadist().Get())
+                        : nullptr;
+        ASSERT_TRUE(m_overlay);
+        ASSERT_TRUE(m_engine.StepUntil([&] { return loading.m_bLoadSequenceComplete; }, 20));
+        m_standIn.TakeCalls();
+    }
+
+    KestrovanLib& GetLibrary() { return m_engine.GetServices().Get<KestrovanLib>(); }
+    engine::SettingsStore& GetSettings() { return m_engine.GetServices().Get<engine::SettingsStore>(); }
+
+    /// Plays a batch at the library's next update, and steps until it was delivered and one frame more.
+    void Deliver(std::vector<std::byte> events, std::optional<standin::OptionList> options = {},
+                 bool bUncommitted = false) {
+        TakeUpdates();
+        m_standIn.OnUpdate(
+            {.events = std::move(events), .options = std::move(options), .bUncommittedMove = bUncommitted});
+        int updates = 0;
+        ASSERT_TRUE(m_engine.StepUntil(
+            [&] {
+                updates += TakeUpdates();
+                return updates > 0;
+            },
+            100))
+            << "the pump stays held by " << GetPumpGateName(m_game->GetPumpGate());
+        m_engine.Step(2);
+    }
+
+    /// The same, for the batch that follows a commit.
+    void OnCommit(std::vector<std::byte> events, std::optional<standin::OptionList> options = {}) {
+        m_standIn.OnCommit({.events = std::move(events), .options = std::move(options)});
+    }
+
+    /// The calls since the last time, less the pumps.
+    std::vector<std::string> TakeChoices() {
+        std::vector<std::string> choices;
+        for (std::string& call : m_standIn.TakeCalls()) {
+            if (call.starts_with("SelectGameOption") || call.starts_with("CommitTemporaryMoveBuffer") ||
+                call.starts_with("RevertTemporaryMoveBuffer"))
+                choices.push_back(std::move(call));
+        }
+        return choices;
+    }
+
+    /// Steps until the pump runs again, within the frames.
+    bool StepUntilReleased(int frameLimit) {
+        return m_engine.StepUntil([&] { return !m_overlay->IsBlockingGameUpdate(); }, frameLimit);
+    }
+
+    int TakeUpdates() {
+        int count = 0;
+        for (const std::string& call : m_standIn.TakeCalls())
+            count += call.starts_with("UpdateGame(");
+        return count;
+    }
+
+    test::TemporaryFolder m_folder;
+    test::StandIn m_standIn;
+    test::UiTestEngine m_engine;
+    KestrovanGame* m_game = nullptr;
+    OperationsOverlayJihadist* m_overlay = nullptr;
+};
+
+/// A record of the operations display.
+inline GameEvent::OperationsDisplay Step(SelectionHint operation, OperationStep step,
+                                         GameEvent::OperationsDisplay fields = {}) {
+    fields.operations_player_index = OverlayFixture::k_jihadist;
+    fields.operations_type = static_cast<std::int32_t>(operation);
+    fields.operations_event = OperationsEvent::Make(step, true);
+    return fields;
+}
+
+} // namespace kestrovan
