@@ -4,6 +4,7 @@
 #include "board/PumpGateReadout.h"
 #include "board/audio/IngameAudioBuilder.h"
 #include "board/banners/ActionBannerBuilder.h"
+#include "board/hud/UpperHUDBuilder.h"
 #include "board/layout/BoardPiecesBuilder.h"
 #include "board/trays/BoardTrayBuilder.h"
 #include "engine/core/Scene.h"
@@ -193,6 +194,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     object.AddComponent<PumpGateReadout>();
     ActionBannerBuilder::Build(scene, game);
     BoardPiecesBuilder::Build(scene, game);
+    UpperHUDBuilder::Build(scene, game);
     IngameAudioBuilder::Build(scene, game);
     BoardTrayBuilder::Build(scene, game);
 }

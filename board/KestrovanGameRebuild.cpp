@@ -2,6 +2,7 @@
 #include "board/KestrovanGame.h"
 
 #include "board/animation/KestrovanAnimationManager.h"
+#include "board/hud/KestrovanUpperHUD.h"
 #include "board/rebuild/BoardRebuild.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/RichLabel.h"
@@ -39,6 +40,10 @@ void KestrovanGame::RebuildInterface() {
                                                             : engine::Handle<ReassessmentPanelView>();
     if (m_ActiveReassessmentPopup)
         m_ActiveReassessmentPopup->RebuildInterface();
+    if (m_KestrovanUpperHUD) {
+        m_KestrovanUpperHUD->SetPlayerInfo();
+        m_KestrovanUpperHUD->RebuildUpperHUD();
+    }
     SetActive(m_OptionPrompt, false);
     if (m_OptionPromptText)
         m_OptionPromptText->SetText("");
@@ -76,6 +81,8 @@ void KestrovanGame::RebuildAnimationManager() {
     BoardRebuild::RebuildAnimationLocations(*this);
     if (m_ActiveReassessmentPopup)
         m_ActiveReassessmentPopup->RegisterAnimationLocators(*m_AnimationManager);
+    if (m_KestrovanUpperHUD)
+        m_KestrovanUpperHUD->RebuildAnimationManager(m_AnimationManager.Get());
 }
 
 void KestrovanGame::RebuildOperationsOverlays() {

@@ -7,6 +7,7 @@
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/countries/KestrovanCountryManager.h"
+#include "board/hud/KestrovanUpperHUD.h"
 #include "board/tokens/TokenListRebuild.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +23,8 @@ void BoardRebuild::RegisterEventHandlers(KestrovanGame& game) {
         game.m_AnimationManager->RegisterEventHandlers(&game.GetGameEventBuffer());
     if (game.m_CountryManager)
         game.m_CountryManager->RegisterEventHandlers(&game.GetGameEventBuffer());
+    if (game.m_KestrovanUpperHUD)
+        game.m_KestrovanUpperHUD->RegisterEventHandlers(&game.GetGameEventBuffer());
 }
 
 void BoardRebuild::RebuildPieces(KestrovanGame& game) {

@@ -1,0 +1,20 @@
+#pragma once
+
+namespace engine {
+class Scene;
+}
+
+namespace kestrovan {
+
+class KestrovanGame;
+
+/// Puts the upper status bar across the top of the screen and hands it to the controller: each side's name, hand
+/// count, reserves and phasing mark, the turn, the deck counts, the posture texts and the prestige.
+class UpperHUDBuilder {
+public:
+    static constexpr const char* k_canvasPath = "/HUD Canvas";
+
+    static void Build(engine::Scene& scene, KestrovanGame& game);
+};
+
+} // namespace kestrovan

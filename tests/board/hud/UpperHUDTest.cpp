@@ -1,0 +1,80 @@
+#include "board/hud/KestrovanTroopTrackGlows.h"
+#include "board/hud/KestrovanUpperHUD.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "tests/board/BoardFixture.h"
+
+namespace kestrovan {
+namespace {
+
+using HUD = KestrovanUpperHUD;
+
+TEST(UpperHUDTexts, PrestigeAndPostureTextsFollowTheirThresholds) {
+    const std::pair<std::int32_t, std::pair<std::string, std::string>> prestige[] = {
+        {3, {"${Map_Low}", "-1 ${Map_WarOfIdeas}"}},
+        {4, {"${Map_Medium}", ""}},
+        {6, {"${Map_Medium}", ""}},
+        {7, {"${Map_High}", "+1 ${Map_WarOfIdeas}"}},
+        {9, {"${Map_High}", "+1 ${Map_WarOfIdeas}"}},
+        {10, {"${Map_VeryHigh}", "+2 ${Map_WarOfIdeas}"}}};
+    for (const auto& [value, texts] : prestige)
+        EXPECT_EQ(HUD::GetPrestigeTexts(value), texts) << value;
+    EXPECT_EQ(HUD::GetWorldPostureText(-2), "${Map_Soft} 2");
+    EXPECT_EQ(HUD::GetWorldPostureText(0), "${Key_PostureEven}");
+    EXPECT_EQ(HUD::GetWorldPostureText(3), "${Map_Hard} 3");
+}
+
+TEST(UpperHUDTexts, TheTroopGlowFollowsTheTroopsOnTheTrack) {
+    const std::pair<std::size_t, std::size_t> cases[] = {{10, 0}, {12, 0}, {9, 1}, {5, 1}, {4, 2}, {0, 2}};
+    for (const auto& [troops, glow] : cases)
+        EXPECT_EQ(KestrovanTroopTrackGlows::GetGlowIndex(troops), glow) << troops;
+}
+
+class UpperHUD : public BoardFixture {
+protected:
+    UpperHUD() { m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, static_cast<std::int32_t>(EPlayer::US)); }
+
+    KestrovanUpperHUD& GetHUD() { return *m_game->GetUpperHUD(); }
+    std::string Text(const engine::Handle<engine::RichLabel>& label) { return label->GetText(); }
+};
+
+TEST_F(UpperHUD, ShowsTheNamesAsTheyStandTheTurnAndTheWorld) {
+    m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, k_opponent);
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo, GamePlayerInfo{.userID = k_opponent, .displayName = "<b>Bob"},
+                        k_opponent);
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo, GamePlayerInfo{.userID = k_localPlayer, .displayName = "Ann"},
+                        k_localPlayer);
+    GameData::WorldData world{};
+    world.turnNumber = 0;
+    world.track_prestige = 7;
+    world.track_world_posture = -2;
+    m_standIn.SetAnswer(EntryPoint::GetInstanceData, world, InstanceType::World);
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerHandState,
+                        GamePlayerHandState{.activePlayer = 1, .handCardCount = 7, .playerReservesCount = 1},
+                        k_localPlayer);
+    OpenLoadedGame();
+    m_engine.Step();
+    // The opponent's name is text, not markup.
+    EXPECT_NE(Text(GetHUD().m_PlayerJihadistName), "<b>Bob");
+    EXPECT_NE(Text(GetHUD().m_PlayerJihadistName).find("Bob"), std::string::npos);
+    EXPECT_EQ(Text(GetHUD().m_PlayerUSName), "Ann");
+    EXPECT_EQ(Text(GetHUD().m_TextTurnNumber), "The game is set up.");
+    EXPECT_EQ(Text(GetHUD().m_TextPrestigeValue), "7");
+    EXPECT_EQ(Text(GetHUD().m_TextPrestigeLevel), "High");
+    EXPECT_EQ(Text(GetHUD().m_TextGWOTWorldPosture), "Soft 2");
+    EXPECT_EQ(Text(GetHUD().m_TextUSHandCount), "7");
+    EXPECT_EQ(GetHUD().GetActivePlayerFaction(), EPlayer::US);
+    EXPECT_TRUE(GetHUD().m_USReserves[0]->IsActiveSelf());
+    EXPECT_FALSE(GetHUD().m_USReserves[1]->IsActiveSelf());
+
+    world.turnNumber = 2;
+    m_standIn.SetAnswer(EntryPoint::GetInstanceData, world, InstanceType::World);
+    m_engine.Step();
+    EXPECT_EQ(Text(GetHUD().m_TextTurnNumber), "Turn 2");
+    // Event 16 rewrites the prestige at once.
+    OnUpdate(test::FrameEvents(GameEvent::TrackPrestige{3}));
+    m_engine.Step(2);
+    EXPECT_EQ(Text(GetHUD().m_TextPrestigeLevel), "Low");
+}
+
+} // namespace
+} // namespace kestrovan
