@@ -6,6 +6,7 @@
 #include "board/banners/ActionBannerBuilder.h"
 #include "board/hud/UpperHUDBuilder.h"
 #include "board/layout/BoardPiecesBuilder.h"
+#include "board/mapview/MapViewBuilder.h"
 #include "board/trays/BoardTrayBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -194,6 +195,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     object.AddComponent<PumpGateReadout>();
     ActionBannerBuilder::Build(scene, game);
     BoardPiecesBuilder::Build(scene, game);
+    MapViewBuilder::Build(scene, game);
     UpperHUDBuilder::Build(scene, game);
     IngameAudioBuilder::Build(scene, game);
     BoardTrayBuilder::Build(scene, game);

@@ -1,0 +1,113 @@
+#include "board/mapview/TransformMap.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "framework/input/KeybindManager.h"
+#include "tests/support/UiTestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrovan {
+namespace {
+
+using engine::Vector2;
+using engine::Vector3;
+
+/// A map of 2400 x 1200 pixels at scale 1 on a full HD screen, which is its visible area.
+class TransformMapTest : public testing::Test {
+protected:
+    TransformMapTest() {
+        KeybindManager::Build(m_engine.GetScenes().GetActiveScene());
+        engine::SceneObject& canvas = m_engine.CreateCanvas();
+        engine::SceneObject& map = test::UiTestEngine::CreatePanel(canvas, "Map", {-240, -60, 2400, 1200});
+        m_map = &map.AddComponent<TransformMap>();
+        m_map->m_VisibleAreaRect = engine::RectTransform::Of(canvas);
+        m_map->m_fullZoomTime = 1;
+        m_map->m_autoAnimateTime = 0.5f;
+        m_map->m_autoAnimateRegions = {{.position = {300, 100, 0}, .zoom = 0.8f}};
+        m_engine.Step();
+    }
+
+    Vector3 GetPosition() const { return m_map->GetObject().GetTransform().GetLocalPosition(); }
+    engine::Rect GetBounds() const { return engine::RectTransform::Of(m_map->GetObject()).GetScreenBounds(); }
+
+    test::UiTestEngine m_engine;
+    TransformMap* m_map = nullptr;
+};
+
+TEST_F(TransformMapTest, TheZoomKeysStepToTheLimitAndThenChangeNothing) {
+    m_engine.MovePointer({960, 540});
+    for (int press = 1; press <= 6; ++press) {
+        m_engine.TapKey(engine::KeyCode::KeypadMinus);
+        m_engine.Step();
+        EXPECT_NEAR(m_map->GetZoom(), 1.0f - 0.1f * static_cast<float>(press), 1e-4f) << press;
+    }
+    const Vector3 position = GetPosition();
+    m_engine.TapKey(engine::KeyCode::KeypadMinus);
+    m_engine.Step();
+    EXPECT_NEAR(m_map->GetZoom(), 0.4f, 1e-4f);
+    EXPECT_EQ(GetPosition(), position);
+}
+
+TEST_F(TransformMapTest, TheMapAlwaysCoversTheScreenAndIsCentredWhereItIsSmaller) {
+    // A drag that would pull the map's left edge into the screen is pushed back.
+    m_engine.Drag({900, 500}, {1500, 500});
+    m_engine.Step();
+    EXPECT_NEAR(GetBounds().x, 0, 0.5f);
+    EXPECT_FALSE(m_map->IsIgnoringXScroll());
+
+    // At 0.4 the map is 960 wide: centred, and horizontal drags are ignored.
+    for (int press = 0; press < 6; ++press) {
+        m_engine.TapKey(engine::KeyCode::KeypadMinus);
+        m_engine.Step();
+    }
+    EXPECT_TRUE(m_map->IsIgnoringXScroll());
+    EXPECT_NEAR(GetBounds().x + GetBounds().width / 2, 960, 0.5f);
+    m_engine.Drag({900, 500}, {1200, 500});
+    m_engine.Step();
+    EXPECT_NEAR(GetBounds().x + GetBounds().width / 2, 960, 0.5f);
+}
+
+TEST_F(TransformMapTest, ARegionButtonGoesThereAndAsecondPressZoomsOutAndPanningClearsTheMark) {
+    m_map->AutoAnimateToRegion(0, true);
+    EXPECT_EQ(m_map->GetMapAtAutoPosition(), 0);
+    m_engine.Step(40);
+    EXPECT_NEAR(m_map->GetZoom(), 0.8f, 1e-4f);
+    m_map->AutoAnimateToRegion(0, true);
+    EXPECT_EQ(m_map->GetMapAtAutoPosition(), -1);
+    m_engine.Step(40);
+    EXPECT_NEAR(m_map->GetZoom(), 0.4f, 1e-4f);
+    m_map->AutoAnimateToRegion(0, true);
+    EXPECT_EQ(m_map->GetMapAtAutoPosition(), 0);
+    // A new move replaces the one under way: the double click's zoom-out wins over the region.
+    m_map->AutoAnimateToZoomOut();
+    m_engine.Step(80);
+    EXPECT_NEAR(m_map->GetZoom(), 0.4f, 1e-4f);
+    m_map->AutoAnimateToRegion(0, true);
+    m_engine.Step(40);
+    m_engine.Drag({900, 500}, {950, 520});
+    EXPECT_EQ(m_map->GetMapAtAutoPosition(), -1);
+}
+
+TEST_F(TransformMapTest, TwoFingersMovingApartZoomInAndTogetherZoomOut) {
+    m_map->AutoAnimateToZoomOut();
+    m_engine.Step(80);
+    const struct {
+        float spread;
+        float zoom;
+    } steps[] = {{100, 0.4f}, {150, 0.9f}, {120, 0.6f}, {120, 0.6f}};
+    m_engine.Touch(1, engine::TouchPhase::Began, {960 - 50, 540});
+    m_engine.Touch(2, engine::TouchPhase::Began, {960 + 50, 540});
+    m_engine.Step();
+    for (const auto& each : steps) {
+        SCOPED_TRACE(each.spread);
+        m_engine.Touch(1, engine::TouchPhase::Moved, {960 - each.spread / 2, 540});
+        m_engine.Touch(2, engine::TouchPhase::Moved, {960 + each.spread / 2, 540});
+        m_engine.Step();
+        EXPECT_NEAR(m_map->GetZoom(), each.zoom, 1e-3f);
+    }
+    m_engine.Touch(1, engine::TouchPhase::Ended, {910, 540});
+    m_engine.Touch(2, engine::TouchPhase::Ended, {1010, 540});
+    m_engine.Step();
+}
+
+} // namespace
+} // namespace kestrovan
