@@ -1,6 +1,8 @@
 #include "board/mapview/TransformMap.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/input/KeybindManager.h"
+#include "engine/storage/SettingsStore.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@ using engine::Vector3;
 class TransformMapTest : public testing::Test {
 protected:
     TransformMapTest() {
+        m_engine.GetServices().Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
         KeybindManager::Build(m_engine.GetScenes().GetActiveScene());
         engine::SceneObject& canvas = m_engine.CreateCanvas();
         engine::SceneObject& map = test::UiTestEngine::CreatePanel(canvas, "Map", {-240, -60, 2400, 1200});
@@ -29,6 +32,7 @@ protected:
     Vector3 GetPosition() const { return m_map->GetObject().GetTransform().GetLocalPosition(); }
     engine::Rect GetBounds() const { return engine::RectTransform::Of(m_map->GetObject()).GetScreenBounds(); }
 
+    test::TemporaryFolder m_folder;
     test::UiTestEngine m_engine;
     TransformMap* m_map = nullptr;
 };
