@@ -3,6 +3,7 @@
 #include "board/animation/KestrovanAnimationManager.h"
 #include "board/layout/BoardLayout.h"
 #include "board/map/WorldMap.h"
+#include "board/mapview/TransformMap.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
@@ -64,6 +65,7 @@ public:
 
     engine::Engine& GetEngine() { return m_engine; }
     KestrovanGame& GetGame() { return *m_game; }
+    test::StandIn& GetStandIn() { return m_standIn; }
     std::int32_t GetCountryCount() const { return m_countryCount; }
 
 private:
@@ -196,5 +198,46 @@ void BoardFrameWith30MovingPieces(benchmark::State& state) {
     state.counters["moving"] = static_cast<double>(animation.GetRunningCount());
 }
 BENCHMARK(BoardFrameWith30MovingPieces)->Unit(benchmark::kMillisecond);
+
+// The option refresh over the full board with 140 options, the most the library sends: every card, country and token
+// lights what the options allow, and the decision buttons and the prompt follow.
+void OptionRefreshWith140Options(benchmark::State& state) {
+    FullBoard board;
+    std::vector<std::pair<SelectionHint, std::uint16_t>> options;
+    for (std::uint16_t i = 0; i < 140; ++i) {
+        switch (i % 3) {
+        case 0: options.emplace_back(SelectionHint::RecruitCountry, k_firstCountry + i / 3); break;
+        case 1: options.emplace_back(SelectionHint::RemoveCell, k_firstToken + i); break;
+        default: options.emplace_back(SelectionHint::PickUpCard, k_firstCard + i % 60); break;
+        }
+    }
+    standin::OptionList list;
+    list.prompt = "${Key_CommitDecision}";
+    for (std::size_t i = 0; i < options.size(); ++i)
+        list.options.push_back({.optionIndex = static_cast<std::int32_t>(i),
+                                .selectionID = options[i].second,
+                                .selectionHint = options[i].first});
+    board.GetStandIn().OnUpdate({.options = std::move(list)});
+    board.GetEngine().RunFrame(k_frameTime);
+    for (auto _ : state)
+        board.GetGame().UpdateGameOptionsSelectionState(true);
+}
+BENCHMARK(OptionRefreshWith140Options)->Unit(benchmark::kMicrosecond);
+
+// A frame of the full board while the player zooms the map in and out a step at a time.
+void BoardFrameWhileZooming(benchmark::State& state) {
+    FullBoard board;
+    TransformMap& map = *board.GetGame().m_MapRoot;
+    bool bIn = true;
+    for (auto _ : state) {
+        if (bIn)
+            map.ZoomInTick();
+        else
+            map.ZoomOutTick();
+        bIn = !bIn;
+        board.GetEngine().RunFrame(k_frameTime);
+    }
+}
+BENCHMARK(BoardFrameWhileZooming)->Unit(benchmark::kMillisecond);
 
 } // namespace
