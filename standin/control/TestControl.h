@@ -5,6 +5,8 @@
 #include "standin/core/Clock.h"
 #include "standin/online/ServiceConditions.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -25,6 +27,10 @@ public:
     /// Makes a query answer with the given value, record or list of records, whatever the game would say. It applies
     /// to the calls whose arguments begin with those of `query`, and the latest answer that applies wins.
     virtual void SetAnswer(RecordedCall query, std::vector<std::byte> answer) = 0;
+
+    /// Sets up a rare situation for the next game of the stand-in's own rules: its opening position, written as a
+    /// statement of "kestrovan_load.lua", and the dice that it rolls first. The scripted games ignore it.
+    virtual void ArrangeNextGame(std::string opening, std::vector<std::uint8_t> dice) = 0;
 
     /// Makes the library send the follow-up list from inside the selection call, as the contract allows.
     virtual void SetAnswersInsideSelection(bool bInside) = 0;

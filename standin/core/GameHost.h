@@ -41,6 +41,7 @@ public:
     void SetTutorialStepHint(SelectionHint hint);
 
     const Rules& GetRules() const { return *m_rules; }
+    void ArrangeNextGame(GameArrangement arrangement) { m_rules->Arrange(std::move(arrangement)); }
     const GameQueries& GetGame() const { return m_session ? m_session->GetGame() : m_noGame; }
 
     /// The list that the listener received last, and how many it has received, so that a checker can tell whether the

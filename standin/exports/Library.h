@@ -43,6 +43,9 @@ private:
     void QueueStep(ScriptCue cue, ScriptStep step) override;
     void SetAnswer(RecordedCall query, std::vector<std::byte> answer) override;
     void SetAnswersInsideSelection(bool bInside) override { m_host.SetAnswersInsideSelection(bInside); }
+    void ArrangeNextGame(std::string opening, std::vector<std::uint8_t> dice) override {
+        m_host.ArrangeNextGame({std::move(opening), std::move(dice)});
+    }
     void AdvanceClock(Clock::Duration duration) override { m_clock.Advance(duration); }
     // A control outlives the test of a nested stand-in, after which the library records and checks nothing.
     std::vector<RecordedCall> TakeCalls() override {

@@ -1,7 +1,9 @@
 #include "standin/game/GameRules.h"
 
 #include "standin/game/play/Match.h"
+#include "standin/game/world/ScriptValue.h"
 #include "standin/game/world/WorldLoader.h"
+#include "standin/game/world/WorldScripts.h"
 
 namespace standin {
 namespace {
@@ -37,6 +39,17 @@ std::int32_t GetNumber(const Item* item) {
     return item ? ToNumber(item->id) : 0;
 }
 
+/// The world with the opening of one scenario replaced.
+World ArrangeWorld(const World& world, std::uint32_t scenario, const std::string& opening) {
+    World arranged = world;
+    World parsed = world;
+    parsed.scenarios.clear();
+    ReadScenarioScript(ParseScript(opening), parsed);
+    const std::size_t index = scenario >= 1 && scenario <= world.scenarios.size() ? scenario - 1 : 0;
+    arranged.scenarios[index] = parsed.scenarios.front();
+    return arranged;
+}
+
 } // namespace
 
 void GameRules::Load(std::string_view scriptFolder) {
@@ -54,10 +67,23 @@ std::unique_ptr<RunningGame> GameRules::Start(const GameStart& start) {
         return Refuse(k_noWorld);
     if (start.players.size() != k_maxGamePlayers)
         return Refuse("it needs two players");
-    SavedMatch match = MakeNewMatch(*m_world, start);
+    const World* world = &*m_world;
+    std::optional<GameArrangement> arrangement = std::exchange(m_arrangement, std::nullopt);
+    m_arrangedWorld.reset();
+    if (arrangement && !arrangement->opening.empty()) {
+        try {
+            m_arrangedWorld = ArrangeWorld(*m_world, start.parameters.scenario, arrangement->opening);
+            world = &*m_arrangedWorld;
+        } catch (const ScriptError& error) {
+            return Refuse(std::string("its arranged opening is unusable: ") + error.what());
+        }
+    }
+    SavedMatch match = MakeNewMatch(*world, start);
     if (!match.setup.HasDistinctPlayers())
         return Refuse("its players need two different ids other than 0");
-    return std::make_unique<Match>(*m_world, std::move(match));
+    if (arrangement)
+        match.state.forcedDice = std::move(arrangement->dice);
+    return std::make_unique<Match>(*world, std::move(match));
 }
 
 std::unique_ptr<RunningGame> GameRules::Resume(std::span<const std::byte> worldData, std::int32_t version) {

@@ -16,12 +16,16 @@ public:
     std::unique_ptr<RunningGame> Resume(std::span<const std::byte> worldData, std::int32_t version) override;
     std::optional<GameData::CardData> FindCard(std::string_view name) const override;
     std::int32_t FindInstance(InstanceType type, std::string_view name) const override;
+    void Arrange(GameArrangement arrangement) override { m_arrangement = std::move(arrangement); }
 
 private:
     std::nullptr_t Refuse(const std::string& reason) const;
 
     const Diagnostics& m_diagnostics;
     std::optional<World> m_world;
+    std::optional<GameArrangement> m_arrangement;
+    /// The world of an arranged game, whose scenario is the arranged one. It lives until the next start.
+    std::optional<World> m_arrangedWorld;
 };
 
 } // namespace standin

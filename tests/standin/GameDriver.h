@@ -46,6 +46,10 @@ public:
     ~GameDriver();
 
     void Start(const GameConfig& config = {});
+    /// Sets up the opening and the first dice of the next game that starts.
+    void Arrange(std::string opening, std::vector<std::uint8_t> dice) {
+        m_standIn->ArrangeNextGame(std::move(opening), std::move(dice));
+    }
     void Resume(const SaveImage& image);
 
     /// Updates the game once and gives the batch.
