@@ -79,21 +79,13 @@ void RecruitIn(Table& table, const OperationPlan& plan, std::size_t row) {
         MoveTokens(table, TokenType::Cadre, TokenPlace::OffBoard, country);
 }
 
-void TestGovernance(Table& table, CountryId country) {
-    const int die = table.RollDie();
-    const Governance governance = die <= 3 ? Governance::Poor : Governance::Fair;
-    const kestrovan::CountryTestData test{kestrovan::CountryTestData::k_governanceTest, die, ToNumber(governance)};
-    table.GetReporter().Announce(GameEvent::CountryTest{ToNumber(country), test.Pack(), 0});
-    table.SetStatus(country, {governance, Alignment::Neutral});
-}
-
 void TravelTo(Table& table, const OperationPlan& plan, std::size_t row) {
     const Board& board = table.GetBoard();
     const CountryId destination = plan.targets[row];
     const TokenId cell = plan.tokens[row];
     const CountryId source = board.GetState(cell).spot.country;
     if (board.GetWorld().Get(destination).IsMuslim() && board.GetStatus(destination).governance == Governance::None)
-        TestGovernance(table, destination);
+        TestGovernance(table, destination, Alignment::Neutral);
     const auto& neighbours = board.GetWorld().Get(source).neighbours;
     const bool bAdjacent = std::ranges::find(neighbours, destination) != neighbours.end();
     const int die = bAdjacent ? 0 : table.RollDie();
@@ -298,15 +290,7 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
     }
     case SelectionHint::PlotCell: {
         const TokenId cell{choice.subject};
-        const CountryId country = board.GetState(cell).spot.country;
-        plan.targets.push_back(country);
-        plan.tokens.push_back(cell);
-        ShowStep(table, plan, OperationStep::Target,
-                 {.target_country_index = row,
-                  .target_cell_instance_id = ToNumber(cell),
-                  .target_country_instance_id = ToNumber(country),
-                  .target_country_roll_value = GetRollValue(board, country)});
-        return;
+        return AddTokenRow(table, plan, cell, GetRollValue(board, board.GetState(cell).spot.country));
     }
     default: return;
     }

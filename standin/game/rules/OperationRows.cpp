@@ -26,6 +26,26 @@ std::int32_t GetRollValue(const Board& board, CountryId country) {
     return RollValue::FromGovernance(status.governance);
 }
 
+void AddTokenRow(Table& table, OperationPlan& plan, TokenId token, std::int32_t roll) {
+    const CountryId country = table.GetBoard().GetState(token).spot.country;
+    const auto row = static_cast<std::int32_t>(plan.targets.size());
+    plan.targets.push_back(country);
+    plan.tokens.push_back(token);
+    ShowStep(table, plan, kestrovan::OperationStep::Target,
+             {.target_country_index = row,
+              .target_cell_instance_id = ToNumber(token),
+              .target_country_instance_id = ToNumber(country),
+              .target_country_roll_value = roll});
+}
+
+void TestGovernance(Table& table, CountryId country, Alignment alignment) {
+    const int die = table.RollDie();
+    const Governance governance = die <= 3 ? Governance::Poor : Governance::Fair;
+    const kestrovan::CountryTestData test{kestrovan::CountryTestData::k_governanceTest, die, ToNumber(governance)};
+    table.GetReporter().Announce(kestrovan::GameEvent::CountryTest{ToNumber(country), test.Pack(), 0});
+    table.SetStatus(country, {governance, alignment});
+}
+
 void ShowStep(Table& table, const OperationPlan& plan, kestrovan::OperationStep step,
               kestrovan::GameEvent::OperationsDisplay fields) {
     table.ShowOperationStep(plan.side, plan.operation, step, fields);

@@ -21,6 +21,10 @@ inline constexpr std::uint8_t k_reservesAddedFlag = 0x80;
 int GetTargetNumber(const Board& board, CountryId country);
 /// What a target row shows of a country before its die is rolled.
 std::int32_t GetRollValue(const Board& board, CountryId country);
+/// Adds a row for a cell or plot on the map, whose country is the row's target, and shows it.
+void AddTokenRow(Table& table, OperationPlan& plan, TokenId token, std::int32_t roll);
+/// Rolls the governance of an untested Muslim country, which the client shows as a country test.
+void TestGovernance(Table& table, CountryId country, Alignment alignment);
 /// Shows a step of the plan's operation.
 void ShowStep(Table& table, const OperationPlan& plan, kestrovan::OperationStep step,
               kestrovan::GameEvent::OperationsDisplay fields);

@@ -47,14 +47,6 @@ bool AnyCountry(const Board& board, Test test) {
     return std::ranges::any_of(board.GetWorld().countries, [&](const Country& country) { return test(country.id); });
 }
 
-void TestGovernance(Table& table, CountryId country, Alignment alignment) {
-    const int die = table.RollDie();
-    const Governance governance = die <= 3 ? Governance::Poor : Governance::Fair;
-    const CountryTestData test{CountryTestData::k_governanceTest, die, ToNumber(governance)};
-    table.GetReporter().Announce(GameEvent::CountryTest{ToNumber(country), test.Pack(), 0});
-    table.SetStatus(country, {governance, alignment});
-}
-
 void WageWarOfIdeas(Table& table, const OperationPlan& plan) {
     const Board& board = table.GetBoard();
     const CountryId country = plan.targets.front();
@@ -385,15 +377,7 @@ void AddUSTarget(Table& table, OperationPlan& plan, const Choice& choice) {
     case SelectionHint::AlertPlot1:
     case SelectionHint::AlertPlot2: {
         const TokenId plot{choice.subject};
-        const CountryId place = board.GetState(plot).spot.country;
-        plan.targets.push_back(place);
-        plan.tokens.push_back(plot);
-        ShowStep(table, plan, OperationStep::Target,
-                 {.target_country_index = row,
-                  .target_cell_instance_id = ToNumber(plot),
-                  .target_country_instance_id = ToNumber(place),
-                  .target_country_roll_value = board.GetWorld().Get(plot).value});
-        return;
+        return AddTokenRow(table, plan, plot, board.GetWorld().Get(plot).value);
     }
     default: return;
     }
