@@ -40,11 +40,11 @@ public:
     virtual std::unique_ptr<RunningGame> Start(const GameStart& start) = 0;
     virtual std::unique_ptr<RunningGame> Resume(std::span<const std::byte> worldData, std::int32_t version) = 0;
 
-    /// Applies to the next start only. Rules that have no such situations ignore it.
-    virtual void Arrange(GameArrangement /*arrangement*/) {}
-
     virtual std::optional<GameData::CardData> FindCard(std::string_view name) const = 0;
     virtual std::int32_t FindInstance(InstanceType type, std::string_view name) const = 0;
+
+    /// Applies to the next start only. Rules that have no such situations ignore it.
+    virtual void Arrange(GameArrangement /*arrangement*/) {}
 };
 
 } // namespace standin
