@@ -313,4 +313,139 @@ std::optional<GameData::PlayerReassessmentState> BoardQueries::GetReassessmentSt
     return state;
 }
 
+std::optional<std::vector<GameEvent::OperationsDisplay>> BoardQueries::FindOperation(PlayerID player,
+                                                                                     SelectionHint kind) const {
+    const std::vector<GameEvent::OperationsDisplay>& log = GetBoard().GetPosition().operationLog;
+    if (log.empty() || log.front().operations_type != ToNumber(kind) ||
+        log.front().operations_player_index != static_cast<std::uint32_t>(player))
+        return std::nullopt;
+    return log;
+}
+
+std::int32_t BoardQueries::GetResolvingCard() const {
+    const std::vector<CardId> resolving = GetBoard().GetCards(Pile::Resolving);
+    return resolving.empty() ? 0 : ToNumber(resolving.back());
+}
+
+namespace {
+
+using kestrovan::OperationStep;
+
+/// Calls `visit` with each step of a kind and the attempt that its row names, if it names one of the four.
+template <class Visit>
+void ForEachRow(const std::vector<GameEvent::OperationsDisplay>& steps, OperationStep kind, Visit visit) {
+    for (const GameEvent::OperationsDisplay& step : steps) {
+        const auto row = static_cast<std::size_t>(step.target_country_index);
+        if (kestrovan::OperationsEvent::GetStep(step.operations_event) == kind && row < 4)
+            visit(step, row);
+    }
+}
+
+} // namespace
+
+std::optional<GameData::PlayerRecruitState> BoardQueries::GetRecruitState(PlayerID player) const {
+    const auto steps = FindOperation(player, SelectionHint::Recruit);
+    if (!steps)
+        return std::nullopt;
+    GameData::PlayerRecruitState state{.recruitSourceCardInstanceID = GetResolvingCard(),
+                                       .recruitOperationsPoints = steps->front().operations_points};
+    ForEachRow(*steps, OperationStep::Target, [&](const auto& step, std::size_t row) {
+        state.recruitCountryInstanceID[row] = step.target_country_instance_id;
+        state.recruitDieRollTarget[row] = GetTargetNumber(GetBoard(), ToId<CountryId>(step.target_country_instance_id));
+    });
+    ForEachRow(*steps, OperationStep::Result, [&](const auto& step, std::size_t row) {
+        state.recruitDieRollResult[row] = step.target_country_roll_value;
+        state.recruitResultFlags[row] = step.operations_points;
+    });
+    return state;
+}
+
+std::optional<GameData::PlayerTravelState> BoardQueries::GetTravelState(PlayerID player) const {
+    const auto steps = FindOperation(player, SelectionHint::Travel);
+    if (!steps)
+        return std::nullopt;
+    GameData::PlayerTravelState state{.travelSourceCardInstanceID = GetResolvingCard(),
+                                      .travelOperationsPoints = steps->front().operations_points};
+    ForEachRow(*steps, OperationStep::Target, [&](const auto& step, std::size_t row) {
+        state.travelEndCountryInstanceID[row] = step.target_country_instance_id;
+        state.travelDieRollTarget[row] = GetTargetNumber(GetBoard(), ToId<CountryId>(step.target_country_instance_id));
+    });
+    ForEachRow(*steps, OperationStep::Source, [&](const auto& step, std::size_t row) {
+        state.travelStartCountryInstanceID[row] = step.source_country_instance_id;
+    });
+    ForEachRow(*steps, OperationStep::Result, [&](const auto& step, std::size_t row) {
+        state.travelDieRollResult[row] = step.target_country_roll_value;
+        state.travelResultFlags[row] = step.operations_points;
+    });
+    return state;
+}
+
+std::optional<GameData::PlayerPlotState> BoardQueries::GetPlotState(PlayerID player) const {
+    auto steps = FindOperation(player, SelectionHint::Plot);
+    if (!steps)
+        steps = FindOperation(player, SelectionHint::PlotToken);
+    if (!steps)
+        return std::nullopt;
+    GameData::PlayerPlotState state{.plotSourceCardInstanceID = GetResolvingCard(),
+                                    .plotOperationsPoints = steps->front().operations_points};
+    ForEachRow(*steps, OperationStep::Target, [&](const auto& step, std::size_t row) {
+        state.plotCountryInstanceID[row] = step.target_country_instance_id;
+        state.plotCellInstanceID[row] = step.target_cell_instance_id;
+        state.plotDieRollTarget[row] = GetTargetNumber(GetBoard(), ToId<CountryId>(step.target_country_instance_id));
+    });
+    ForEachRow(*steps, OperationStep::Result, [&](const auto& step, std::size_t row) {
+        state.plotDieRollResult[row] = step.target_country_roll_value;
+        state.plotResultFlags[row] = step.operations_points;
+    });
+    return state;
+}
+
+std::optional<GameData::PlayerJihadState> BoardQueries::GetJihadState(PlayerID player) const {
+    const auto steps = FindOperation(player, SelectionHint::Jihad);
+    if (!steps)
+        return std::nullopt;
+    GameData::PlayerJihadState state{.jihadSourceCardInstanceID = GetResolvingCard(),
+                                     .jihadOperationsPoints = steps->front().operations_points};
+    ForEachRow(*steps, OperationStep::Target, [&](const auto& step, std::size_t row) {
+        const CountryId country = ToId<CountryId>(step.target_country_instance_id);
+        state.jihadCountryInstanceID[row] = step.target_country_instance_id;
+        state.jihadMajor[row] = step.operations_points;
+        state.jihadType |= step.operations_points;
+        state.jihadCountryGovernanceBefore[row] = GetBoard().GetStatus(country).governance;
+        state.jihadCountryAlignmentBefore[row] = GetBoard().GetStatus(country).alignment;
+        state.jihadDieRollTarget[row] = GetTargetNumber(GetBoard(), country) + 1;
+    });
+    ForEachRow(*steps, OperationStep::Result, [&](const auto& step, std::size_t row) {
+        const CountryId country = ToId<CountryId>(state.jihadCountryInstanceID[row]);
+        state.jihadDieRollResult[row] = step.target_country_roll_value;
+        state.jihadResultFlags[row] = step.operations_points;
+        state.jihadCountryGovernanceAfter[row] = GetBoard().GetStatus(country).governance;
+        state.jihadCountryAlignmentAfter[row] = GetBoard().GetStatus(country).alignment;
+    });
+    return state;
+}
+
+std::optional<GameData::PlayerDisruptState> BoardQueries::GetDisruptState(PlayerID player) const {
+    const auto steps = FindOperation(player, SelectionHint::Disrupt);
+    if (!steps)
+        return std::nullopt;
+    GameData::PlayerDisruptState state{.disruptSourceCardInstanceID = GetResolvingCard(),
+                                       .disruptOperationsPoints = steps->front().operations_points,
+                                       .disruptPrestigeNewValue = GetBoard().GetPosition().prestige};
+    ForEachRow(*steps, OperationStep::Target, [&](const auto& step, std::size_t) {
+        state.disruptCountryInstanceID = step.target_country_instance_id;
+        if (step.operations_points == 0)
+            ++state.disruptSleeperCellsActivated;
+        else
+            ++state.disruptActiveCellsRemoved;
+    });
+    ForEachRow(*steps, OperationStep::Source, [&](const auto& step, std::size_t) {
+        if (step.operations_points < 0)
+            ++state.disruptCadresRemoved;
+        else
+            state.disruptPrestigeGained = step.operations_points;
+    });
+    return state;
+}
+
 } // namespace standin

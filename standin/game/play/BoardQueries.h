@@ -39,6 +39,12 @@ public:
     std::optional<GameData::PlayerWarOfIdeasState> GetWarOfIdeasState(PlayerID player,
                                                                       InstanceID country) const override;
     std::optional<GameData::PlayerPlotResolveState> GetPlotResolveState(PlayerID player) const override;
+    // These describe the operation in progress of their kind, from what its display has shown so far.
+    std::optional<GameData::PlayerRecruitState> GetRecruitState(PlayerID player) const override;
+    std::optional<GameData::PlayerTravelState> GetTravelState(PlayerID player) const override;
+    std::optional<GameData::PlayerPlotState> GetPlotState(PlayerID player) const override;
+    std::optional<GameData::PlayerJihadState> GetJihadState(PlayerID player) const override;
+    std::optional<GameData::PlayerDisruptState> GetDisruptState(PlayerID player) const override;
     std::optional<GameData::PlayerReassessmentState> GetReassessmentState(PlayerID player) const override;
     std::vector<GameEvent::OperationsDisplay> GetOperationInProgress() const override {
         return GetBoard().GetPosition().operationLog;
@@ -57,6 +63,11 @@ protected:
         record.userID = static_cast<std::uint32_t>(player);
         return record;
     }
+
+private:
+    /// The steps of the player's operation in progress if it is of this kind; none otherwise.
+    std::optional<std::vector<GameEvent::OperationsDisplay>> FindOperation(PlayerID player, SelectionHint kind) const;
+    std::int32_t GetResolvingCard() const;
 };
 
 } // namespace standin

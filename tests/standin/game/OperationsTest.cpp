@@ -251,6 +251,13 @@ TEST_F(OperationsTest, EachOperationShowsItsStepsKeepsItsLogAndIsUndoneWhole) {
         EXPECT_EQ(shown.front().operations_player_index, static_cast<std::uint32_t>(side));
         EXPECT_EQ(ToBytes(GetReplayLog()), ToBytes(GetOpenSteps(shown)));
         EXPECT_TRUE(entry::HasTemporaryMoveBuffer());
+        const std::int32_t pakistan = entry::GetInstanceID(InstanceType::Country, "Pakistan");
+        const auto recruit = Ask<GameData::PlayerRecruitState>(entry::GetGamePlayerRecruitState, side);
+        EXPECT_EQ(recruit.has_value(), operation == Recruit);
+        if (recruit) {
+            EXPECT_EQ(recruit->recruitCountryInstanceID[0], pakistan);
+            EXPECT_EQ(recruit->recruitDieRollTarget[0], 3);
+        }
         m_driver.Undo();
         EXPECT_THAT(GetReplayLog(), IsEmpty());
         EXPECT_EQ(BoardPicture().GetFacts(), before.GetFacts());
@@ -263,6 +270,7 @@ TEST_F(OperationsTest, EachOperationShowsItsStepsKeepsItsLogAndIsUndoneWhole) {
         std::erase_if(all, [&](const auto& step) { return step.operations_type != ToNumber(operation); });
         EXPECT_THAT(Describe(all), ElementsAreArray(steps));
         EXPECT_THAT(GetReplayLog(), IsEmpty());
+        EXPECT_FALSE(Ask<GameData::PlayerRecruitState>(entry::GetGamePlayerRecruitState, side));
         if (roll) {
             const auto target = std::ranges::find_if(all, [](const auto& step) {
                 return kestrovan::OperationsEvent::GetStep(step.operations_event) == OperationStep::Target;
