@@ -11,11 +11,14 @@
 namespace standin {
 namespace {
 
-/// Offers what a side can do with a card's operations points.
-void OfferOperations(Decision& decision, const Board& board, CardId card, SelectionHint pickUp) {
-    decision.Add(SelectionHint::PlayForReserves, card, pickUp);
-    for (const SelectionHint operation : GetOperations(board, decision.side, card))
-        decision.Add(operation, card, pickUp);
+/// Offers what a side can do with a card's operations points, of the operations that it can carry out now.
+void OfferOperations(Decision& decision, const Card& card, SelectionHint pickUp,
+                     const std::vector<SelectionHint>& operations) {
+    decision.Add(SelectionHint::PlayForReserves, card.id, pickUp);
+    for (const SelectionHint operation : operations) {
+        if (IsStrongEnough(card, operation))
+            decision.Add(operation, card.id, pickUp);
+    }
 }
 
 void SpendOperations(Table& table, Side side, const Card& card, SelectionHint hint) {
@@ -30,7 +33,7 @@ void SpendOperations(Table& table, Side side, const Card& card, SelectionHint hi
     table.Schedule({FinishOperation{side, SelectionHint::PlayForReserves}});
 }
 
-void OfferCard(Decision& decision, const Board& board, const Card& card) {
+void OfferCard(Decision& decision, const Board& board, const Card& card, const std::vector<SelectionHint>& operations) {
     constexpr SelectionHint k_pickUp = SelectionHint::PickUpCard;
     if (card.automatic)
         return decision.Add(SelectionHint::PlayAutomaticEvent, card.id, k_pickUp);
@@ -38,7 +41,7 @@ void OfferCard(Decision& decision, const Board& board, const Card& card) {
         decision.Add(SelectionHint::PlayOpponentEvent, card.id, k_pickUp);
     else if (IsEventPlayable(board, card))
         decision.Add(SelectionHint::PlayEvent, card.id, k_pickUp);
-    OfferOperations(decision, board, card.id, k_pickUp);
+    OfferOperations(decision, card, k_pickUp, operations);
 }
 
 /// The board has a button for each of the two, and a banner as well.
@@ -100,8 +103,9 @@ Pile GetPileAfterEvent(const Board& board, const Card& card) {
 Decision ChooseCard::Offer(const Board& board) const {
     Decision decision{side, "Play a card."};
     const std::vector<CardId> hand = board.GetCards(GetHand(side));
+    const std::vector<SelectionHint> operations = GetOperations(board, side);
     for (const CardId card : hand)
-        OfferCard(decision, board, board.GetWorld().Get(card));
+        OfferCard(decision, board, board.GetWorld().Get(card), operations);
     if (side == Side::US && hand.size() == 1)
         OfferLastCard(decision, hand.front());
     if (board.GetPosition().reserves[side] == k_reservesRange.highest)
@@ -126,7 +130,8 @@ void ChooseCard::Choose(Table& table, const Choice& choice) const {
 
 Decision SpendCard::Offer(const Board& board) const {
     Decision decision{side, "Use the operations of " + board.GetWorld().Get(card).name + "."};
-    OfferOperations(decision, board, card, SelectionHint::PickUpResolvingCard);
+    OfferOperations(decision, board.GetWorld().Get(card), SelectionHint::PickUpResolvingCard,
+                    GetOperations(board, side));
     return decision;
 }
 

@@ -66,18 +66,23 @@ void UseReserves(Table& table, OperationPlan& plan) {
 
 } // namespace
 
-std::vector<SelectionHint> GetOperations(const Board& board, Side side, CardId card) {
+std::vector<SelectionHint> GetOperations(const Board& board, Side side) {
     std::vector<SelectionHint> operations;
     for (const SelectionHint operation : k_operations) {
         const SelectionHint code = operation == SelectionHint::FirstPlot ? SelectionHint::Plot : operation;
         if (kestrovan::GetOperationSide(ToNumber(code)) != side)
             continue;
         const bool bCan =
-            side == Side::JIHADIST ? CanJihadistOperate(board, operation) : CanUSOperate(board, card, operation);
+            side == Side::JIHADIST ? CanJihadistOperate(board, operation) : CanUSOperate(board, operation);
         if (bCan)
             operations.push_back(operation);
     }
     return operations;
+}
+
+bool IsStrongEnough(const Card& card, SelectionHint operation) {
+    constexpr int k_reassessmentOps = 2;
+    return operation != SelectionHint::Reassessment || card.ops >= k_reassessmentOps;
 }
 
 void BeginOperation(Table& table, Side side, CardId card, SelectionHint hint) {

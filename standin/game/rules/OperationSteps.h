@@ -1,6 +1,7 @@
 #pragma once
 
 #include "standin/game/rules/Decision.h"
+#include "standin/game/world/Card.h"
 
 #include <tuple>
 #include <vector>
@@ -91,8 +92,10 @@ struct ChooseReassessment {
     auto GetFields() { return std::tie(first, second); }
 };
 
-/// The operations that a side can carry out now, in the order of their codes.
-std::vector<SelectionHint> GetOperations(const Board& board, Side side, CardId card);
+/// The operations that a side can carry out now, in the order of their codes. Which of them a card can pay for tells
+/// `IsStrongEnough`.
+std::vector<SelectionHint> GetOperations(const Board& board, Side side);
+bool IsStrongEnough(const Card& card, SelectionHint operation);
 
 /// Starts an operation with the points of a card that is resolving.
 void BeginOperation(Table& table, Side side, CardId card, SelectionHint operation);

@@ -53,7 +53,7 @@ WarOfIdeasModifiers GetWarOfIdeasModifiers(const Board& board, CountryId country
 /// A Good Muslim neighbour, or none.
 CountryId FindGoodNeighbour(const Board& board, CountryId country);
 
-bool CanUSOperate(const Board& board, CardId card, SelectionHint operation);
+bool CanUSOperate(const Board& board, SelectionHint operation);
 void OfferUSTargets(Decision& decision, const Board& board, const OperationPlan& plan);
 void AddUSTarget(Table& table, OperationPlan& plan, const Choice& choice);
 void CarryOutUS(Table& table, const OperationPlan& plan);

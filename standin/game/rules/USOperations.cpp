@@ -238,7 +238,7 @@ WarOfIdeasModifiers GetWarOfIdeasModifiers(const Board& board, CountryId country
             .adjacentGood = FindGoodNeighbour(board, country) != CountryId::None};
 }
 
-bool CanUSOperate(const Board& board, CardId card, SelectionHint operation) {
+bool CanUSOperate(const Board& board, SelectionHint operation) {
     switch (operation) {
     case SelectionHint::WarOfIdeas:
         return AnyCountry(board, [&](CountryId country) { return GetWarOfIdeasCost(board, country) > 0; });
@@ -250,7 +250,8 @@ bool CanUSOperate(const Board& board, CardId card, SelectionHint operation) {
     case SelectionHint::Disrupt:
         return AnyCountry(board, [&](CountryId country) { return IsDisruptTarget(board, country); });
     case SelectionHint::Alert: return !board.GetTokensOnMap(TokenType::Plot).empty();
-    case SelectionHint::Reassessment: return board.GetWorld().Get(card).ops >= 2 && board.CountCards(Pile::USHand) >= 2;
+    // The card of a reassessment and a second one.
+    case SelectionHint::Reassessment: return board.CountCards(Pile::USHand) >= 2;
     default: return false;
     }
 }

@@ -39,6 +39,12 @@ int Board::CountTokens(TokenType type, TokenSpot spot) const {
         m_position.tokens, [&](const TokenState& token) { return token.spot == spot && IsOfType(token, type); }));
 }
 
+// The rules ask this for every country whenever they list what a side can do, so it stops at the first token.
+bool Board::HasToken(TokenType type, TokenSpot spot) const {
+    return std::ranges::any_of(m_position.tokens,
+                               [&](const TokenState& token) { return token.spot == spot && IsOfType(token, type); });
+}
+
 std::vector<TokenId> Board::GetTokensOnMap(TokenType type) const {
     return CollectIds(m_position.tokens, [&](const TokenState& token) {
         return token.spot.place == TokenPlace::Map && IsOfType(token, type);

@@ -32,7 +32,7 @@ public:
     /// In the order of their arrival.
     std::vector<TokenId> GetTokens(TokenType type, TokenSpot spot) const;
     int CountTokens(TokenType type, TokenSpot spot) const;
-    bool HasToken(TokenType type, TokenSpot spot) const { return CountTokens(type, spot) > 0; }
+    bool HasToken(TokenType type, TokenSpot spot) const;
     std::vector<TokenId> GetTokensOnMap(TokenType type) const;
     std::vector<TokenId> GetHiddenCells(CountryId country) const;
 
