@@ -586,6 +586,7 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
             GetEngine().GetLog().Error("Plot Resolution: unable to set funding change!");
         }
         SetShown(row.m_initialTestObj, IsShown(m_PlotResolveTroopsRoot));
+        SetShown(row.m_SuccessResult, true);
         const std::int32_t prestigeChange = state.newPrestige - state.oldPrestige;
         SetText(row.m_TextResultIcon,
                 Localize("${Map_USPrestige}") + Signed(prestigeChange) + " = " + std::to_string(state.newPrestige));

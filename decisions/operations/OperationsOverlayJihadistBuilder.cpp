@@ -35,8 +35,8 @@ constexpr float k_panelTop = 64;
 constexpr float k_panelHeight = 420;
 constexpr Vector2 k_rowSize{k_contentWidth, 84};
 constexpr float k_rowGap = 8;
-constexpr Vector2 k_buttonSize{126, 48};
-constexpr float k_buttonGap = 7;
+constexpr Vector2 k_buttonSize{132, 48};
+constexpr float k_buttonGap = 6;
 constexpr Vector2 k_tokenSlot{40, 40};
 constexpr Vector2 k_helpButtonSize{40, 44};
 /// The help button stands beside the title, in the header above the panel.

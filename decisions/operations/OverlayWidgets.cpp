@@ -57,7 +57,8 @@ engine::Button& AddButton(engine::SceneObject& parent, std::string name, std::st
                           engine::Vector2 size, engine::Color color) {
     engine::Image& panel = AddPanel(parent, std::move(name), position, size, color);
     engine::SceneObject& object = panel.GetObject();
-    AddText(object, "Text", std::move(key), {4, 0}, {size.x - 8, size.y}, k_bodyFontSize, engine::Color::White(), true);
+    AddText(object, "Text", std::move(key), {2, 0}, {size.x - 4, size.y}, k_buttonFontSize, engine::Color::White(),
+            true);
     return object.AddComponent<engine::Button>();
 }
 

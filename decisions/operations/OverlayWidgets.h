@@ -24,6 +24,7 @@ namespace overlay_widgets {
 inline constexpr float k_bodyFontSize = 18;
 inline constexpr float k_headingFontSize = 26;
 inline constexpr float k_noteFontSize = 15;
+inline constexpr float k_buttonFontSize = 16;
 
 engine::SceneObject& AddPlace(engine::SceneObject& parent, std::string name, engine::Vector2 position,
                               engine::Vector2 size);
