@@ -2,7 +2,10 @@
 
 #include "board/InGameScene.h"
 #include "board/KestrovanGame.h"
+#include "decisions/log/TextLogBuilder.h"
+#include "decisions/panels/PanelsBuilder.h"
 #include "decisions/popups/ActionPopupsBuilder.h"
+#include "decisions/popups/GameOverPopupBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "framework/popups/PopupManager.h"
@@ -20,6 +23,10 @@ void DecisionPopupsScene::Build(engine::Scene& scene) {
     if (host->m_Popups.size() < static_cast<std::size_t>(EPopups::COUNT))
         host->m_Popups.resize(static_cast<std::size_t>(EPopups::COUNT));
     ActionPopupsBuilder::Build(*place, *host);
+    GameOverPopupBuilder::Build(*place, *host);
+    KestrovanGame& game = *controller->GetComponent<KestrovanGame>();
+    PanelsBuilder::Build(scene, game);
+    TextLogBuilder::Build(scene, game);
 }
 
 } // namespace kestrovan

@@ -98,9 +98,10 @@ void ActionPopup_EndTurn::SetHideValue(bool bIsHidden) {
     PopupManager* host = GetPopupManager();
     if (bIsHidden == m_bIsHidden || !host)
         return;
-    const bool bAgreed = bIsHidden ? host->HideActivePopup(*this) : host->RestoreHiddenPopup(*this);
-    if (bAgreed)
-        m_bIsHidden = bIsHidden;
+    if (!(bIsHidden ? host->HideActivePopup(*this) : host->RestoreHiddenPopup(*this)))
+        return;
+    m_bIsHidden = bIsHidden;
+    popup::SlideAway(GetObject(), bIsHidden);
 }
 
 std::vector<std::string> ActionPopup_EndTurn::GetLineTexts() const {

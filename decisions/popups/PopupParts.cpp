@@ -3,6 +3,7 @@
 #include "board/KestrovanGame.h"
 #include "board/countries/KestrovanCountry.h"
 #include "engine/core/Engine.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/animation/AnimateObject.h"
 #include "framework/animation/AnimationLocator.h"
@@ -36,6 +37,15 @@ engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, Animation
     engine::SceneObject& die = locator->GetObject().AddChild(faces[value](locator->GetEngine()));
     die.SetActive(true);
     return &die;
+}
+
+void SlideAway(engine::SceneObject& frame, bool bAway) {
+    constexpr float k_strip = 64;
+    engine::RectTransform& rect = engine::RectTransform::Of(frame);
+    engine::SceneObject* parent = frame.GetParent();
+    const float parentHeight = parent ? engine::RectTransform::Of(*parent).GetSize().y : 0;
+    const float y = bAway ? -(parentHeight + rect.GetSize().y) / 2 + k_strip : 0;
+    rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, y});
 }
 
 void DestroyHeld(engine::Handle<engine::SceneObject>& object) {

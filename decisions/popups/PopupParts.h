@@ -35,6 +35,10 @@ void PlaceInLocator(engine::SceneObject& object, AnimationLocator& locator);
 /// A copy of the face of `value` in the locator, or null for a value without a face or without a locator.
 engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, AnimationLocator* locator);
 
+/// Slides a popup's frame down to the bottom edge of its parent, so that only its top strip, with its hide button,
+/// stays in sight while it waits in the host's hidden slot; or back to the middle.
+void SlideAway(engine::SceneObject& frame, bool bAway);
+
 /// Destroys the object, when it is still there, and forgets it.
 void DestroyHeld(engine::Handle<engine::SceneObject>& object);
 void DestroyAll(std::vector<engine::Handle<engine::SceneObject>>& objects);

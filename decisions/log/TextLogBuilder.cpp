@@ -1,0 +1,75 @@
+#include "decisions/log/TextLogBuilder.h"
+
+#include "board/InGameScene.h"
+#include "board/KestrovanGame.h"
+#include "board/tokens/BoardPalette.h"
+#include "decisions/log/Popup_TextLog.h"
+#include "decisions/log/TextLogTextLine.h"
+#include "decisions/popups/PopupWidgets.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/ContentSizeFitter.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "engine/ui/widgets/ScrollView.h"
+
+namespace kestrovan {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using W = PopupWidgets;
+namespace anchor = engine::anchor;
+
+constexpr Vector2 k_windowSize{600, 760};
+constexpr float k_lineWidth = 560;
+
+engine::ObjectTemplate MakeLine() {
+    return [](engine::Engine& engine) {
+        auto line = std::make_unique<SceneObject>(engine, "Line");
+        engine::RectTransform::Of(*line).Place(anchor::k_topLeft, {0, 0}, {k_lineWidth, 24});
+        line->AddComponent<engine::RichLabel>("", engine::LabelStyle{.fontSize = 18, .color = palette::k_paper});
+        line->AddComponent<TextLogTextLine>();
+        return line;
+    };
+}
+
+} // namespace
+
+void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+    SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
+    if (!canvas)
+        return;
+    SceneObject& tray = W::AddPlace(*canvas, "Text Log", anchor::k_left, {0, 0}, {k_windowSize.x + 80, 1080});
+    auto& log = tray.AddComponent<Popup_TextLog>();
+    engine::Button& tab = W::AddButton(tray, "Button Log", "${Key_Log}", anchor::k_topLeft, {24, -120}, {120, 48});
+    tab.GetClicked().Add(log, [&log] { log.TogglePopup(); });
+
+    SceneObject& window =
+        W::AddPanel(tray, "Window", anchor::k_left, {24, -40}, k_windowSize, palette::k_ink.WithAlpha(0.92f));
+    log.m_PopupWindow = window;
+    SceneObject& viewport = W::AddPanel(window, "Viewport", anchor::k_top, {0, -16},
+                                        {k_lineWidth + 16, k_windowSize.y - 240}, palette::k_ink);
+    viewport.AddComponent<engine::Mask>();
+    SceneObject& content = W::AddPlace(viewport, "Content", anchor::k_topLeft, {8, 0}, {k_lineWidth, 0});
+    content.AddComponent<engine::LinearLayoutGroup>(
+        engine::LinearLayout{.axis = engine::Axis::Vertical, .spacing = 4, .widths = engine::ChildSizing::Keep});
+    content.AddComponent<engine::ContentSizeFitter>(engine::Fit::None, engine::Fit::Preferred);
+    viewport.AddComponent<engine::ScrollView>(engine::RectTransform::Of(content), engine::ScrollDirections::Vertical);
+    log.m_ContentTextPanel = content;
+    log.m_TextLineTemplate = MakeLine();
+
+    SceneObject& previews = W::AddPlace(window, "Previews", anchor::k_bottom, {0, 16}, {k_lineWidth, 200});
+    log.m_createdCardLocator = W::AddPlace(previews, "Card", anchor::k_left, {0, 0}, {200, 200});
+    log.m_createdCountryLocator = W::AddPlace(previews, "Country", anchor::k_center, {40, 0}, {240, 200});
+    engine::Button& close =
+        W::AddButton(previews, "Button Close Preview", "${Key_Close}", anchor::k_topRight, {0, 0}, {100, 40});
+    close.GetClicked().Add(log, [&log] { log.DestroyCreatedObj(true); });
+    log.m_createdObjCloseButton = close.GetObject();
+    window.SetActive(false);
+    game.m_Popup_TextLog = log;
+}
+
+} // namespace kestrovan

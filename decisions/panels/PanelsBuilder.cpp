@@ -1,0 +1,129 @@
+#include "decisions/panels/PanelsBuilder.h"
+
+#include "board/InGameScene.h"
+#include "board/KestrovanGame.h"
+#include "board/tokens/BoardPalette.h"
+#include "decisions/panels/ActionPopup_Reassessment.h"
+#include "decisions/panels/HotseatOverlay.h"
+#include "decisions/popups/PopupWidgets.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "framework/animation/AnimationLocator.h"
+#include "framework/dragdrop/DragTargetZone.h"
+#include "framework/localization/UILocalizedText.h"
+#include "framework/widgets/ColorByFaction.h"
+#include "frontend/Avatar_UI.h"
+
+namespace kestrovan {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using W = PopupWidgets;
+namespace anchor = engine::anchor;
+
+constexpr Vector2 k_cardPlaceSize{200, 280};
+
+/// The state texts of a card slot, one shown at a time.
+ActionPopup_Reassessment::ReassessmentCardState AddCardStates(SceneObject& slot) {
+    const auto state = [&](const char* name, const char* key) -> SceneObject& {
+        SceneObject& object = W::AddKeyLabel(slot, name, key, anchor::k_bottom, {0, 0}, {220, 32}).GetObject();
+        object.SetActive(false);
+        return object;
+    };
+    return {.nonJihadEvent = state("Non Jihad Event", "${Key_Reassess_NonJihadEvent}"),
+            .willNotResolve = state("Will Not Resolve", "${Key_Reassess_WillNotResolve}"),
+            .willResolve = state("Will Resolve", "${Key_Reassess_WillResolve}"),
+            .resolved = state("Resolved", "${Key_Reassess_Resolved}")};
+}
+
+ActionPopup_Reassessment& BuildReassessmentPanel(SceneObject& canvas, KestrovanGame& game, std::string name) {
+    SceneObject& frame = W::AddFrame(canvas, std::move(name), {760, 520});
+    auto& panel = frame.AddComponent<ActionPopup_Reassessment>();
+    panel.m_gameController = game;
+    W::AddKeyLabel(frame, "Title", "${AB_US_Reassessment}", anchor::k_top, {0, -20}, {700, 40},
+                   PopupWidgets::k_headingSize);
+    for (std::size_t slot = 0; slot < 2; ++slot) {
+        const float x = slot == 0 ? -240 : 0;
+        SceneObject& place = W::AddPanel(frame, "Card " + std::to_string(slot + 1), anchor::k_center, {x, 10},
+                                         k_cardPlaceSize + Vector2{20, 60}, palette::k_slot);
+        panel.m_cardLocators[slot] = W::AddLocator(place, "Card Place", anchor::k_top, {0, -10}, k_cardPlaceSize);
+        panel.m_cardDragTargets[slot] = panel.m_cardLocators[slot]->GetObject().AddComponent<DragTargetZone>();
+        panel.m_cardStates[slot] = AddCardStates(place);
+        engine::Button& resolve = W::AddButton(frame, "Button Resolve " + std::to_string(slot + 1),
+                                               "${Key_Reassess_Resolve}", anchor::k_center, {x, -200}, {180, 48});
+        resolve.GetClicked().Add(panel,
+                                 [&panel, slot] { panel.OnSelectionButtonPressed(static_cast<std::int32_t>(slot)); });
+        panel.m_cardButtons[slot] = resolve.GetObject();
+    }
+    SceneObject& posture = W::AddPanel(frame, "Posture", anchor::k_center, {240, 10}, {200, 200}, palette::k_slot);
+    panel.m_postureTokenLocator = W::AddLocator(posture, "Token", anchor::k_center, {0, 20}, {120, 80});
+    panel.m_postureStates[0] =
+        W::AddKeyLabel(posture, "Pending", "${Key_Reassess_PosturePending}", anchor::k_bottom, {0, 0}, {200, 32})
+            .GetObject();
+    panel.m_postureStates[1] =
+        W::AddKeyLabel(posture, "Set", "${Key_Reassess_PostureSet}", anchor::k_bottom, {0, 0}, {200, 32}).GetObject();
+    engine::Button& postureButton =
+        W::AddButton(frame, "Button Posture", "${Key_Reassess_Resolve}", anchor::k_center, {240, -200}, {180, 48});
+    postureButton.GetClicked().Add(
+        panel, [&panel] { panel.OnSelectionButtonPressed(ActionPopup_Reassessment::k_postureSlot); });
+    panel.m_postureButton = postureButton.GetObject();
+    SceneObject& prompt = W::AddPlace(frame, "Prompt", anchor::k_top, {0, -64}, {700, 36});
+    panel.m_promptRoot = prompt;
+    panel.m_promptText = W::AddKeyLabel(prompt, "Text", "", anchor::k_center, {0, 0}, {700, 36});
+    engine::Button& dismiss = W::AddButton(frame, "Button Dismiss", "${Key_Commit}", anchor::k_bottom, {0, 16});
+    dismiss.GetClicked().Add(panel, [&panel] { panel.OnButtonPressedDismiss(); });
+    panel.m_ButtonDismiss = dismiss.GetObject();
+    frame.SetActive(false);
+    return panel;
+}
+
+void BuildHotseat(SceneObject& place, KestrovanGame& game) {
+    SceneObject& base = W::AddPanel(place, "Hotseat Screen", anchor::k_center, {0, 0}, {1920, 1080}, palette::k_ink);
+    engine::RectTransform::Of(base).Stretch();
+    auto& overlay = place.AddComponent<HotseatOverlay>();
+    overlay.m_HotseatBase = base;
+    W::AddKeyLabel(base, "Caption", "${Key_HotseatNextPlayer}", anchor::k_center, {0, 160}, {900, 48},
+                   PopupWidgets::k_headingSize)
+        .GetObject()
+        .GetComponent<engine::RichLabel>()
+        ->SetColor(palette::k_paper);
+    SceneObject& avatar = W::AddPanel(base, "Avatar", anchor::k_center, {0, 20}, {160, 160}, palette::k_paper);
+    auto& avatarUI = avatar.AddComponent<Avatar_UI>();
+    avatarUI.m_number = W::AddLabel(avatar, "Number", anchor::k_center, {0, 0}, {160, 160}, 64);
+    avatarUI.m_avatarColors = {palette::k_neutral,       palette::k_jihadist,      palette::k_us,
+                               palette::k_governance[1], palette::k_governance[2], palette::k_governance[3],
+                               palette::k_alignment[1],  palette::k_alignment[3],  palette::k_posture[1]};
+    overlay.m_PlayerAvatar = avatarUI;
+    engine::RichLabel& name = W::AddLabel(base, "Name", anchor::k_center, {0, -120}, {900, 64}, 44);
+    overlay.m_PlayerNameText = name;
+    auto& colorizer = base.AddComponent<ColorByFaction>();
+    colorizer.m_RecolorImageTextEntries.push_back(
+        {.Faction_colors = {palette::k_paper, palette::k_jihadist, palette::k_us}, .textFields = {name}});
+    overlay.m_Colorizer = colorizer;
+    W::AddKeyLabel(base, "Tap", "${Key_HotseatTap}", anchor::k_center, {0, -220}, {900, 40})
+        .GetObject()
+        .GetComponent<engine::RichLabel>()
+        ->SetColor(palette::k_paper);
+    engine::Button& tap = base.AddComponent<engine::Button>();
+    tap.GetClicked().Add(game, [&game] { game.OnHotseatScreenPressed(); });
+    base.SetActive(false);
+    game.m_HotseatScreen = overlay;
+}
+
+} // namespace
+
+void PanelsBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+    SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
+    if (canvas) {
+        game.m_ReassessmetPopup_Usa = BuildReassessmentPanel(*canvas, game, "Reassessment US");
+        game.m_ReassessmetPopup_Jihadist = BuildReassessmentPanel(*canvas, game, "Reassessment Jihadist");
+    }
+    if (SceneObject* hotseat = scene.Find(InGameScene::k_hotseatPlacePath))
+        BuildHotseat(*hotseat, game);
+}
+
+} // namespace kestrovan
