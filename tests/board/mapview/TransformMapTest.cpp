@@ -1,11 +1,13 @@
 #include "board/mapview/TransformMap.h"
+#include "board/mapview/PinchZoomMap.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/canvas/Camera.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/input/KeybindManager.h"
-#include "engine/storage/SettingsStore.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 namespace kestrovan {
 namespace {
@@ -111,6 +113,35 @@ TEST_F(TransformMapTest, TwoFingersMovingApartZoomInAndTogetherZoomOut) {
     m_engine.Touch(1, engine::TouchPhase::Ended, {910, 540});
     m_engine.Touch(2, engine::TouchPhase::Ended, {1010, 540});
     m_engine.Step();
+}
+
+TEST_F(TransformMapTest, APinchOfTheCameraKeepsItsSizeWithinTheLimits) {
+    auto& camera = m_engine.CreateObject("Camera").AddComponent<engine::Camera>();
+    camera.SetOrthographic(true);
+    camera.SetOrthographicSize(2);
+    auto& pinch = m_engine.CreateObject("Pinch").AddComponent<PinchZoomMap>();
+    pinch.m_mapCamera = camera;
+    m_engine.Step();
+    // Fingers 100 apart that close to 40 grow the size by 0.6; a further close stops at the largest size.
+    const struct {
+        float spread;
+        float size;
+    } steps[] = {{100, 2}, {40, 2.6f}, {100, 2.0f}, {100, 2.0f}, {0, 3.0f}, {400, 1.0f}};
+    bool bFirst = true;
+    for (const auto& each : steps) {
+        SCOPED_TRACE(each.spread);
+        const auto phase = bFirst ? engine::TouchPhase::Began : engine::TouchPhase::Moved;
+        bFirst = false;
+        m_engine.Touch(1, phase, {960 - each.spread / 2, 540});
+        m_engine.Touch(2, phase, {960 + each.spread / 2, 540});
+        m_engine.Step();
+        EXPECT_NEAR(camera.GetOrthographicSize(), each.size, 1e-3f);
+    }
+
+    auto& blind = m_engine.CreateObject("Blind").AddComponent<PinchZoomMap>();
+    m_engine.Step();
+    EXPECT_FALSE(blind.IsEnabled());
+    EXPECT_THAT(m_engine.GetErrors(), testing::Contains(testing::HasSubstr("No Camera attached to PinchZoomMap!")));
 }
 
 } // namespace
