@@ -6,6 +6,8 @@
 #include "decisions/popups/ActionPopup_CovertAction.h"
 #include "decisions/popups/ActionPopup_EndTurn.h"
 #include "decisions/popups/ActionPopup_EndTurn_Cell.h"
+#include "decisions/popups/ActionPopup_Leak.h"
+#include "decisions/popups/ActionPopup_MissionAcomplished.h"
 #include "decisions/popups/ActionPopup_Prestige.h"
 #include "decisions/popups/ActionPopup_SelectPosture.h"
 #include "decisions/popups/AnnouncePopup_Reshuffle.h"
@@ -15,6 +17,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "framework/animation/AnimationLocator.h"
 #include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
@@ -203,6 +206,53 @@ void BuildReshuffle(SceneObject& place, PopupManager& host) {
     popup.m_reshuffleCount = W::AddLabel(frame, "Count", anchor::k_bottom, {0, 30}, {560, 80});
 }
 
+void BuildLeak(SceneObject& place, PopupManager& host) {
+    auto& popup = AddPopup<ActionPopup_Leak>(place, host, EPopups::LEAK, "Leak", {860, 560});
+    SceneObject& frame = popup.GetObject();
+    W::AddKeyLabel(frame, "Title", "${Key_LeakTitle}", anchor::k_top, {0, k_titleY}, {780, 40},
+                   PopupWidgets::k_headingSize);
+    popup.m_EffectCardLocator = W::AddLocator(frame, "Effect Card", anchor::k_left, {24, 20}, {220, 300});
+    popup.m_TargetCardLocator = W::AddLocator(frame, "Target Card", anchor::k_right, {-24, 20}, {220, 300});
+    for (int k = 0; k < 3; ++k) {
+        SceneObject& root = W::AddPanel(frame, "Slot " + std::to_string(k + 1), anchor::k_center,
+                                        {-40, 120 - 90.0f * static_cast<float>(k)}, {240, 72}, palette::k_slot);
+        auto& toggle = root.AddComponent<engine::Toggle>();
+        toggle.GetValueChanged().Add(popup, [&popup](bool) { popup.OnToggle(); });
+        SceneObject& marker = W::AddPlace(root, "Marker", anchor::k_left, {8, 0}, {60, 60});
+        root.SetActive(false);
+        popup.m_leakEffectSlots.push_back({.root = root, .toggleSlot = toggle, .tokenLocator = marker});
+    }
+    engine::Button& confirm = W::AddButton(frame, "Button Confirm", "${Key_Commit}", anchor::k_bottom, {0, 24});
+    confirm.GetClicked().Add(popup, [&popup] { popup.OnActionButtonCommit(); });
+    popup.m_confirmButton = confirm;
+}
+
+void BuildMissionAccomplished(SceneObject& place, PopupManager& host) {
+    auto& popup = AddPopup<ActionPopup_MissionAcomplished>(place, host, EPopups::SETUP_MISSION_ACCOMPLISHED,
+                                                           "Mission Accomplished", {900, 560});
+    SceneObject& frame = popup.GetObject();
+    W::AddKeyLabel(frame, "Title", "${Key_MissionAccomplishedTitle}", anchor::k_top, {0, k_titleY}, {820, 40},
+                   PopupWidgets::k_headingSize);
+    popup.m_TemplateDisplayDiceJihadist = W::MakeDieFaces(palette::k_jihadist);
+    for (int k = 0; k < 4; ++k) {
+        const Vector2 position{k % 2 == 0 ? -210.0f : 210.0f, k < 2 ? 90.0f : -80.0f};
+        SceneObject& root = W::AddPanel(frame, "Node " + std::to_string(k + 1), anchor::k_center, position, {400, 150},
+                                        palette::k_slot);
+        engine::RichLabel& name = W::AddLabel(root, "Country Name", anchor::k_top, {0, -6}, {380, 36});
+        auto& node = popup.m_countryNodes.emplace_back();
+        node.root = root;
+        node.block = {.m_Name = name, .m_Colorizer = AddSideColors(root, name)};
+        node.resultDiceLocator = W::AddLocator(root, "Die", anchor::k_left, {16, -10}, {120, 70});
+        node.resultTokenLocator = W::AddLocator(root, "Token", anchor::k_center, {0, -10}, {120, 70});
+        engine::Button& reroll =
+            W::AddButton(root, "Button Reroll", "${Key_Reroll}", anchor::k_right, {-10, -10}, {110, 48});
+        reroll.GetClicked().Add(popup, [&popup, k] { popup.OnRerollButtonPressed(k); });
+        node.rerollButton = reroll.GetObject();
+        root.SetActive(false);
+    }
+    popup.m_CloseButton = AddCloseButton(frame, popup).GetObject();
+}
+
 } // namespace
 
 void ActionPopupsBuilder::Build(SceneObject& place, PopupManager& host) {
@@ -212,6 +262,8 @@ void ActionPopupsBuilder::Build(SceneObject& place, PopupManager& host) {
     BuildCovertAction(place, host);
     BuildSelectPosture(place, host, host.GetObject().GetComponent<KestrovanGame>());
     BuildReshuffle(place, host);
+    BuildLeak(place, host);
+    BuildMissionAccomplished(place, host);
 }
 
 } // namespace kestrovan
