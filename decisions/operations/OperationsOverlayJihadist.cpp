@@ -124,67 +124,24 @@ void OperationsOverlayJihadist::HandleOpen(const Display& record) {
                                                       type != SelectionHint::ResolvePlot &&
                                                       record.target_country_roll_value == 0);
         SetShown(m_ReserveValueDisplay, false);
-        engine::Handle<engine::SceneObject> root, help;
-        std::string title;
-        m_ActiveTargetDisplays = nullptr;
-        switch (type) {
-        case SelectionHint::PlayForReserves: {
-            root = m_ReservesRoot;
-            help = m_ReservesHelpButton;
-            title = "Map_Reserves";
+        const Panel panel = ChoosePanel(record);
+        m_ActiveTargetDisplays = panel.rows;
+        if (type == SelectionHint::PlayForReserves) {
             const ReservesValue reserves = ReservesValue::Read(record.operations_points, EPlayer::JIHADIST);
             SetText(GetControls().m_OpsValueText, std::to_string(reserves.ops));
             SetText(m_ReservesBeforeAmount, std::to_string(reserves.before));
             SetText(m_ReservesAfterAmount, std::to_string(reserves.after));
-            break;
         }
-        case SelectionHint::Recruit:
-            root = m_RecruitRoot;
-            m_ActiveTargetDisplays = &m_RecruitTargetDisplays;
-            help = m_RecruitHelpButton;
-            title = "AB_JH_Recruit";
-            break;
-        case SelectionHint::Travel:
-            root = m_TravelRoot;
-            m_ActiveTargetDisplays = &m_TravelTargetDisplays;
-            help = m_TravelHelpButton;
-            title = "AB_JH_Travel";
-            break;
-        case SelectionHint::Jihad:
-            root = m_OperationsRoot;
-            m_ActiveTargetDisplays = &m_OperationsTargetDisplays;
-            help = m_JihadHelpButton;
-            title = "AB_JH_Jihad";
+        // The shared panel has a help button for each of its operations.
+        if (type == SelectionHint::Jihad)
             SetShown(m_PlotHelpButton, false);
-            break;
-        case SelectionHint::Plot:
-        case SelectionHint::PlotToken:
-            root = m_OperationsRoot;
-            m_ActiveTargetDisplays = &m_OperationsTargetDisplays;
-            help = m_PlotHelpButton;
-            title = type == SelectionHint::PlotToken   ? "Key_WMD_Attempt"
-                    : record.target_country_index != 0 ? "AB_JH_FirstPlot"
-                                                       : "AB_JH_Plot";
+        if (type == SelectionHint::Plot || type == SelectionHint::PlotToken)
             SetShown(m_JihadHelpButton, false);
-            break;
-        case SelectionHint::ResolvePlot:
-            root = m_PlotResolveRoot;
-            m_ActiveTargetDisplays = &m_PlotResolveTargetDisplays;
-            help = m_PlotResolveHelpButton;
-            title = "Key_PlotResolution";
+        if (type == SelectionHint::ResolvePlot)
             SetShown(m_PlotResolveSchengenRoot, false);
-            break;
-        case SelectionHint::ScenarioSetup:
-            root = m_AnacondaRoot;
-            m_ActiveTargetDisplays = &m_AnacondaTargetDisplays;
-            help = m_AnacondaHelpButton;
-            title = "RB_Scenarios_Anaconda_Title";
-            break;
-        default: break;
-        }
         if (GetControls().m_TextOperationType)
-            GetControls().m_TextOperationType->SetKeyText(title);
-        m_protocol.ShowOpenFrame(GetEngine(), record, m_BannerRadicalization.Get(), root.Get(), help.Get());
+            GetControls().m_TextOperationType->SetKeyText(panel.title);
+        m_protocol.ShowOpenFrame(GetEngine(), record, m_BannerRadicalization.Get(), panel.root.Get(), panel.help.Get());
     } else {
         m_protocol.ShowOpenFrame(GetEngine(), record, m_BannerRadicalization.Get(), m_protocol.m_ActiveRoot.Get(),
                                  m_protocol.m_ActiveHelpButton.Get());
@@ -197,6 +154,25 @@ void OperationsOverlayJihadist::HandleOpen(const Display& record) {
     }
     SetTargetDisplayCount(record.operations_points, record.available_cells);
     UpdateSelectionState(true);
+}
+
+OperationsOverlayJihadist::Panel OperationsOverlayJihadist::ChoosePanel(const Display& record) {
+    switch (GetType(record)) {
+    case SelectionHint::PlayForReserves: return {m_ReservesRoot, nullptr, m_ReservesHelpButton, "Map_Reserves"};
+    case SelectionHint::Recruit: return {m_RecruitRoot, &m_RecruitTargetDisplays, m_RecruitHelpButton, "AB_JH_Recruit"};
+    case SelectionHint::Travel: return {m_TravelRoot, &m_TravelTargetDisplays, m_TravelHelpButton, "AB_JH_Travel"};
+    case SelectionHint::Jihad: return {m_OperationsRoot, &m_OperationsTargetDisplays, m_JihadHelpButton, "AB_JH_Jihad"};
+    case SelectionHint::Plot:
+        return {m_OperationsRoot, &m_OperationsTargetDisplays, m_PlotHelpButton,
+                record.target_country_index != 0 ? "AB_JH_FirstPlot" : "AB_JH_Plot"};
+    case SelectionHint::PlotToken:
+        return {m_OperationsRoot, &m_OperationsTargetDisplays, m_PlotHelpButton, "Key_WMD_Attempt"};
+    case SelectionHint::ResolvePlot:
+        return {m_PlotResolveRoot, &m_PlotResolveTargetDisplays, m_PlotResolveHelpButton, "Key_PlotResolution"};
+    case SelectionHint::ScenarioSetup:
+        return {m_AnacondaRoot, &m_AnacondaTargetDisplays, m_AnacondaHelpButton, "RB_Scenarios_Anaconda_Title"};
+    default: return {};
+    }
 }
 
 // At this step `operations_points` and `available_cells` hold the plots' faces and count, not a row count and a

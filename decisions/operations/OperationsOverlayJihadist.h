@@ -158,6 +158,14 @@ private:
     void HandleEventMajorJihadResult(const GameEvent::MajorJihadResult& event, GameEventFeedback& feedback);
     void HandleEventPlotResolutionShown(const GameEvent::PlotResolution& event, GameEventFeedback& feedback);
 
+    /// What an operation's open step shows: its panel, rows, help button and title.
+    struct Panel {
+        engine::Handle<engine::SceneObject> root;
+        std::vector<OperationsTargetDisplay>* rows = nullptr;
+        engine::Handle<engine::SceneObject> help;
+        const char* title = "";
+    };
+    Panel ChoosePanel(const GameEvent::OperationsDisplay& record);
     void HandleOpen(const GameEvent::OperationsDisplay& record);
     void HandlePlotResolutionOpen(const GameEvent::OperationsDisplay& record);
     void HandleTarget(const GameEvent::OperationsDisplay& record);

@@ -17,18 +17,6 @@ using enum OperationStep;
 /// Frames at 60 a second within which a finished operation releases the pump at the longest delay.
 constexpr int k_releaseFrames = 5 * 60 + 10;
 
-std::string TextOf(const engine::Handle<engine::RichLabel>& label) {
-    return label ? label->GetText() : "<missing>";
-}
-
-bool Shown(const engine::Handle<engine::SceneObject>& object) {
-    return object && object->IsActiveInHierarchy();
-}
-
-bool Shown(const engine::Handle<engine::Button>& button) {
-    return button && button->GetObject().IsActiveInHierarchy();
-}
-
 /// The token types in a locator, such as "type 302" for governance 2.
 std::vector<int> TokensIn(const engine::Handle<KestrovanAnimationLocator>& locator) {
     std::vector<int> types;

@@ -13,14 +13,6 @@ using Row = OperationsOverlayJihadist::OperationsTargetDisplay;
 using enum SelectionHint;
 using enum OperationStep;
 
-bool Shown(const engine::Handle<engine::SceneObject>& object) {
-    return object && object->IsActiveInHierarchy();
-}
-
-std::string TextOf(const engine::Handle<engine::RichLabel>& label) {
-    return label ? label->GetText() : "<missing>";
-}
-
 /// Face-down (D) or face-up (U) and glowing (*) for each plot token of row 0.
 std::string DescribePlots(const OperationsOverlayJihadist& overlay) {
     std::string text;

@@ -12,6 +12,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/input/KeybindManager.h"
 #include "frontend/LoadLevelSplashScreen.h"
@@ -188,6 +189,18 @@ public:
     KestrovanGame* m_game = nullptr;
     OperationsOverlayJihadist* m_overlay = nullptr;
 };
+
+inline std::string TextOf(const engine::Handle<engine::RichLabel>& label) {
+    return label ? label->GetText() : "<missing>";
+}
+
+inline bool Shown(const engine::Handle<engine::SceneObject>& object) {
+    return object && object->IsActiveInHierarchy();
+}
+
+inline bool Shown(const engine::Handle<engine::Button>& button) {
+    return button && button->GetObject().IsActiveInHierarchy();
+}
 
 /// A record of the operations display.
 inline GameEvent::OperationsDisplay Step(SelectionHint operation, OperationStep step,
