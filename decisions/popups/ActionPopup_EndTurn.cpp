@@ -95,13 +95,7 @@ void ActionPopup_EndTurn::OnActionButtonCheck() {
 }
 
 void ActionPopup_EndTurn::SetHideValue(bool bIsHidden) {
-    PopupManager* host = GetPopupManager();
-    if (bIsHidden == m_bIsHidden || !host)
-        return;
-    if (!(bIsHidden ? host->HideActivePopup(*this) : host->RestoreHiddenPopup(*this)))
-        return;
-    m_bIsHidden = bIsHidden;
-    popup::SlideAway(GetObject(), bIsHidden);
+    popup::StepAside(*this, m_bIsHidden, bIsHidden);
 }
 
 std::vector<std::string> ActionPopup_EndTurn::GetLineTexts() const {

@@ -135,13 +135,7 @@ std::int32_t DetailsPopup_GameOver::PopulateList(KestrovanGame& game, engine::Sc
 }
 
 void DetailsPopup_GameOver::SetHideValue(bool bIsHidden) {
-    PopupManager* host = GetPopupManager();
-    if (bIsHidden == m_bIsHidden || !host)
-        return;
-    if (!(bIsHidden ? host->HideActivePopup(*this) : host->RestoreHiddenPopup(*this)))
-        return;
-    m_bIsHidden = bIsHidden;
-    popup::SlideAway(GetObject(), bIsHidden);
+    popup::StepAside(*this, m_bIsHidden, bIsHidden);
 }
 
 void DetailsPopup_GameOver::OnActionButtonCommit() {

@@ -8,6 +8,8 @@
 #include "framework/animation/AnimateObject.h"
 #include "framework/animation/AnimationLocator.h"
 #include "framework/localization/LocalizationService.h"
+#include "framework/popups/PopupManager.h"
+#include "framework/popups/Popup_Base.h"
 #include "framework/widgets/ColorByFaction.h"
 
 namespace kestrovan::popup {
@@ -37,6 +39,16 @@ engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, Animation
     engine::SceneObject& die = locator->GetObject().AddChild(faces[value](locator->GetEngine()));
     die.SetActive(true);
     return &die;
+}
+
+void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden) {
+    PopupManager* host = popup.GetPopupManager();
+    if (bHidden == bIsHidden || !host)
+        return;
+    if (!(bHidden ? host->HideActivePopup(popup) : host->RestoreHiddenPopup(popup)))
+        return;
+    bIsHidden = bHidden;
+    SlideAway(popup.GetObject(), bHidden);
 }
 
 void SlideAway(engine::SceneObject& frame, bool bAway) {

@@ -17,6 +17,7 @@ class AnimationLocator;
 class ColorByFaction;
 class KestrovanCountry;
 class KestrovanGame;
+class Popup_Base;
 
 /// What the popups share: showing and hiding what may be missing, dice made from templates indexed by their value, a
 /// country's name and colour, and objects put into the locators that lay them out.
@@ -34,6 +35,10 @@ void PlaceInLocator(engine::SceneObject& object, AnimationLocator& locator);
 
 /// A copy of the face of `value` in the locator, or null for a value without a face or without a locator.
 engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, AnimationLocator* locator);
+
+/// Moves a popup into the host's hidden slot (true) or back, when the host agrees; `bIsHidden` follows, and the
+/// popup's frame slides away or back.
+void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden);
 
 /// Slides a popup's frame down to the bottom edge of its parent, so that only its top strip, with its hide button,
 /// stays in sight while it waits in the host's hidden slot; or back to the middle.
