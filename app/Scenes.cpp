@@ -3,6 +3,7 @@
 #include "board/InGameScene.h"
 #include "decisions/DecisionPopupsScene.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
+#include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "engine/core/SceneManager.h"
 #include "framework/audio/AmbianceController.h"
 #include "framework/audio/MusicHandler_Brimhold.h"
@@ -40,6 +41,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(inGame, InGameScene::BuildWithDefaultGame);
     scenes.Register(inGame, DecisionPopupsScene::Build);
     scenes.Register(inGame, OperationsOverlayJihadistBuilder::Build);
+    scenes.Register(inGame, OperationsOverlayUSBuilder::Build);
     scenes.Register(inGame, MusicHandler_Brimhold::Build);
     scenes.Register(inGame, AmbianceController::Build);
 }

@@ -189,8 +189,14 @@ void KestrovanCountry::UpdateSelectionState(bool) {
 void KestrovanCountry::OnClick(engine::PointerEvent& event) {
     auto& options = GetEngine().GetServices().Get<GameOptions>();
     const auto id = static_cast<std::uint16_t>(m_CountryInstanceID);
-    if (!options.IsSelectableInstanceID(id))
+    OperationsOverlayUSView* overlay = m_GameController ? m_GameController->GetOperationsOverlayUS().Get() : nullptr;
+    if (!options.IsSelectableInstanceID(id)) {
+        // A country that cannot be targeted still shows why, while the War of Ideas panel is up.
+        if (overlay && !m_GameController->IsTutorialRunning() &&
+            overlay->GetActiveDisplayType() == static_cast<std::int32_t>(SelectionHint::WarOfIdeas))
+            overlay->SelectWarOfIdeasTarget(this, true, false, 0);
         return;
+    }
     event.bHandled = true;
     if (options.IsSelectableInstanceIDWithHint(id, SelectionHint::MajorJihad) ||
         options.IsSelectableInstanceIDWithHint(id, SelectionHint::MinorJihad))
@@ -198,10 +204,12 @@ void KestrovanCountry::OnClick(engine::PointerEvent& event) {
     const bool bWarOfIdeasTarget =
         options.IsSelectableInstanceIDWithHint(id, SelectionHint::WarOfIdeasCountry) ||
         options.IsSelectableInstanceIDWithHint(id, SelectionHint::WarOfIdeasCountryWithReserves);
-    const KestrovanGame* game = m_GameController.Get();
-    if (bWarOfIdeasTarget && game && game->GetOperationsOverlayUS() &&
-        game->GetOperationsOverlayUS()->IsOverlayActive())
-        return; // The active US overlay previews the War of Ideas on the country and makes the choice itself.
+    if (bWarOfIdeasTarget && overlay && overlay->IsOverlayActive()) {
+        // The active US overlay previews the War of Ideas on the country and makes the choice on its Commit.
+        overlay->SelectWarOfIdeasTarget(
+            this, true, options.IsSelectableInstanceIDWithHint(id, SelectionHint::WarOfIdeasCountryWithReserves), 0);
+        return;
+    }
     options.SelectOptionByInstanceID(id);
 }
 

@@ -1,4 +1,6 @@
 #include "board/tokens/KestrovanToken.h"
+#include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountryManager.h"
 
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/KestrovanTokenManager.h"
@@ -10,6 +12,7 @@
 #include "framework/dragdrop/DragObject.h"
 #include "framework/dragdrop/InterfaceSelectionHints.h"
 #include "library/GameOptions.h"
+#include "library/KestrovanLib.h"
 
 #include <functional>
 
@@ -129,12 +132,26 @@ bool KestrovanToken::SelectToken() {
     if (m_TokenType == token_art::k_cell && (options.IsSelectableInstanceIDWithHint(id, SelectionHint::MajorJihad) ||
                                              options.IsSelectableInstanceIDWithHint(id, SelectionHint::MinorJihad)))
         return false; // The Jihadist overlay offers those on its own buttons.
-    // An Alert target is chosen in the US overlay, which takes the plot and its country; until the overlay offers that,
-    // the click is not taken and goes on to the country, as it does where no overlay is active.
+    // An Alert target is chosen in the active US overlay, which takes the plot and its country and selects on its
+    // Commit; without it the click is not taken and goes on to the country.
     if (m_TokenType == token_art::k_plot &&
         Contains(options.GetSelectionHints(id), SelectionHint::AlertPlot1, SelectionHint::AlertPlot2))
-        return false;
+        return OfferAlertTarget();
     return options.SelectOptionByInstanceID(id);
+}
+
+bool KestrovanToken::OfferAlertTarget() {
+    KestrovanGame* game = m_TokenManager ? m_TokenManager->m_KestrovanGame.Get() : nullptr;
+    OperationsOverlayUSView* overlay = game ? game->GetOperationsOverlayUS().Get() : nullptr;
+    if (!overlay || !overlay->IsOverlayActive())
+        return false;
+    const auto record =
+        GetEngine().GetServices().Get<KestrovanLib>().GetInstanceData<GameData::TokenData>(m_TokenInstanceID);
+    KestrovanCountryManager* countries = game->GetCountryManager().Get();
+    overlay->SelectAlertTarget(this, countries && record.token_instance_id == m_TokenInstanceID
+                                         ? countries->GetCountryByInstanceID(record.assigned_country_instance_id)
+                                         : nullptr);
+    return true;
 }
 
 void KestrovanToken::OnClick(engine::PointerEvent& event) {

@@ -51,6 +51,8 @@ public:
     void UpdateSelectionState(bool bHighlight);
     /// Whether a click is taken by an option.
     bool SelectToken();
+    /// Hands the plot to the active US overlay as the target of an Alert. False when no overlay takes it.
+    bool OfferAlertTarget();
     void SetDragType(ECardDragType type);
     ECardDragType GetDragType() const { return m_DragType; }
     void SetTargetScale(float scale);
