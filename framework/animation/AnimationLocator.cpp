@@ -71,7 +71,10 @@ bool AnimationLocator::AnimateToLocator(AnimateObject* object, AnimationLocator*
     if (!object)
         return false;
     AnimationLayer* layer = m_OverrideAnimationLayer.Get();
-    if (const AnimationManager* manager = m_AnimationManager.Get(); !layer && manager)
+    // A place that was never registered, such as a country's token box, still sends the object through the layer of
+    // the object's own manager: left in its old parent, a layout there would hold it in place for ever.
+    const AnimationManager* manager = m_AnimationManager ? m_AnimationManager.Get() : object->GetAnimationManager();
+    if (!layer && manager)
         layer = manager->GetDefaultAnimationLayer();
     engine::SceneObject* placeholder = object->GetPlaceholder(true);
     object->ResetPlaceholderLayout(0, 0);
