@@ -6,7 +6,7 @@
 #include <string>
 
 namespace engine {
-class AudioClip;
+struct AudioClip;
 class PlainLabel;
 } // namespace engine
 
