@@ -27,6 +27,10 @@ public:
 
     /// Writes the picture of the last frame as a PNG file.
     virtual Result<> SaveScreenshot(const std::filesystem::path& file) = 0;
+
+    /// Whether each frame is shown. A run that nobody watches, such as a long headless game, can skip drawing its
+    /// frames and still take screenshots.
+    virtual void SetPresenting(bool bPresenting) = 0;
 };
 
 // Both functions need the Folders, the SettingsStore and InstallUi. They add Backend, Screen, Device,

@@ -97,7 +97,7 @@ void SdlBackend::ReadEvents() {
 }
 
 void SdlBackend::Present() {
-    if (IsMinimized())
+    if (!m_bPresenting || IsMinimized())
         return;
     m_renderer.Render(m_drawList, m_input.GetScreenSize());
     SDL_RenderPresent(m_window.renderer.get());

@@ -21,6 +21,7 @@ public:
 
     Microseconds GetFrameInterval() const override;
     Result<> SaveScreenshot(const std::filesystem::path& file) override;
+    void SetPresenting(bool bPresenting) override { m_bPresenting = bPresenting; }
 
 private:
     bool IsMinimized() const;
@@ -32,6 +33,7 @@ private:
     const DrawList& m_drawList;
     SdlWindow m_window;
     DrawListRenderer m_renderer;
+    bool m_bPresenting = true;
 };
 
 } // namespace engine

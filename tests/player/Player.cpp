@@ -1,0 +1,197 @@
+#include "tests/player/Player.h"
+
+#include "board/KestrovanGame.h"
+#include "engine/core/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/ui/events/PointerSystem.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "library/GameOptions.h"
+
+#include <sstream>
+
+namespace player {
+namespace {
+
+using kestrovan::KestrovanGame;
+
+/// The pointer moves this far in each step of a drag, well past the drag threshold.
+constexpr int k_dragSteps = 6;
+/// A held card whose banners do not show within this many frames is let go where it is.
+constexpr int k_bannerWaitFrames = 20;
+
+/// The text that the prompt shows once the game is over.
+constexpr std::string_view k_gameOverText = "The game is over.";
+
+bool IsShown(const engine::Handle<engine::SceneObject>& object) {
+    return object && object->IsActiveInHierarchy();
+}
+
+std::string GetPromptText(KestrovanGame& game) {
+    return IsShown(game.m_OptionPrompt) && game.m_OptionPromptText ? game.m_OptionPromptText->GetText() : std::string();
+}
+
+} // namespace
+
+Player::Player(engine::Engine& engine, PlayerSettings settings)
+    : m_engine(engine), m_settings(settings), m_random(settings.seed) {
+    m_hook = engine.GetPhase(engine::FramePhase::End).Add([this] { OnFrameEnd(); });
+}
+
+Player::~Player() {
+    m_engine.GetPhase(engine::FramePhase::End).Remove(m_hook);
+}
+
+void Player::OnFrameEnd() {
+    Observe();
+    if (m_bGameOver)
+        return;
+    if (!m_pending.empty()) {
+        m_engine.GetServices().Get<engine::Input>().Post(std::move(m_pending.front()));
+        m_pending.pop_front();
+        return;
+    }
+    if (m_heldCard) {
+        ContinueDrag();
+        return;
+    }
+    if (m_waitFrames > 0) {
+        --m_waitFrames;
+        return;
+    }
+    Decide();
+}
+
+void Player::Observe() {
+    KestrovanGame* game = KestrovanGame::Find(m_engine);
+    if (!game || !game->IsInitialized())
+        return;
+    if (const auto& popups = game->GetPopupManager()) {
+        const int active = static_cast<int>(popups->GetActivePopup());
+        if (active != m_lastPopup && active != 0)
+            ++m_counts.popups[active];
+        m_lastPopup = active;
+        if (active == static_cast<int>(kestrovan::EPopups::GAME_OVER))
+            m_bGameOver = true;
+    }
+    if (const auto& overlay = game->GetOperationsOverlayJihadist(); overlay && overlay->IsOverlayActive())
+        ++m_counts.overlays["jihadist"];
+    if (const auto& overlay = game->GetOperationsOverlayUS(); overlay && overlay->IsOverlayActive())
+        ++m_counts.overlays["us"];
+    if (GetPromptText(*game) == k_gameOverText)
+        m_bGameOver = true;
+}
+
+bool Player::IsLibraryWaiting() const {
+    // Only the stall check asks the library's side; what the player chooses comes from the screen alone.
+    const KestrovanGame* game = KestrovanGame::Find(m_engine);
+    if (!game || !game->IsInitialized())
+        return false;
+    const auto& options = m_engine.GetServices().Get<kestrovan::GameOptions>();
+    return options.GetOptionCount() > 0 || kestrovan::IsPlayerGate(game->GetPumpGate());
+}
+
+void Player::Decide() {
+    const std::vector<ScreenWidget> widgets = FindScreenWidgets(m_engine);
+    std::vector<ScreenWidget> decisions;
+    for (WidgetKind kind : {WidgetKind::Card, WidgetKind::Country, WidgetKind::Token, WidgetKind::Button})
+        std::ranges::copy(OfKind(widgets, kind), std::back_inserter(decisions));
+
+    if (decisions.empty()) {
+        if (!IsLibraryWaiting()) {
+            m_idleFrames = 0;
+            return;
+        }
+        ++m_idleFrames;
+        // With nothing lit but Undo, a person takes the move back after a while and tries another.
+        if (const auto undo = OfKind(widgets, WidgetKind::Undo);
+            !undo.empty() && m_idleFrames == m_settings.deadEndFrames) {
+            KestrovanGame* game = KestrovanGame::Find(m_engine);
+            ++m_counts.deadEnds[game ? GetPromptText(*game) : std::string()];
+            ++m_counts.undos;
+            m_idleFrames = 0;
+            Click(undo.front().point);
+            return;
+        }
+        if (m_idleFrames == m_settings.stallFrames)
+            m_stall = DescribeScreen(widgets);
+        return;
+    }
+    m_idleFrames = 0;
+
+    if (const auto undo = OfKind(widgets, WidgetKind::Undo); !undo.empty() && Chance(m_settings.undoChance)) {
+        ++m_counts.undos;
+        Click(undo.front().point);
+        return;
+    }
+    if (const auto trays = OfKind(widgets, WidgetKind::Tray); !trays.empty() && Chance(m_settings.trayChance)) {
+        // A tray is opened and closed again, so that it hides nothing for long.
+        const ScreenWidget& tray = PickFrom(trays);
+        ++m_counts.trays[tray.name];
+        Click(tray.point);
+        Click(tray.point);
+        return;
+    }
+    Choose(decisions);
+}
+
+void Player::Choose(const std::vector<ScreenWidget>& widgets) {
+    const ScreenWidget& widget = PickFrom(widgets);
+    ++m_counts.selected[std::string(GetWidgetKindName(widget.kind)) + ':' + widget.name];
+    if (widget.kind == WidgetKind::Card)
+        BeginDrag(widget);
+    else
+        Click(widget.point);
+}
+
+void Player::Click(engine::Vector2 point) {
+    Queue(engine::MouseMoveEvent{point});
+    Queue(engine::MouseButtonEvent{point, engine::PointerButton::Left, true});
+    Queue(engine::MouseButtonEvent{point, engine::PointerButton::Left, false});
+    // Two clicks on one spot in a row would be a double click.
+    m_waitFrames =
+        std::max<int>(m_settings.pauseFrames, static_cast<int>(engine::PointerSystem::k_multiClickTime / 16'667) + 1);
+}
+
+void Player::BeginDrag(const ScreenWidget& card) {
+    Queue(engine::MouseMoveEvent{card.point});
+    Queue(engine::MouseButtonEvent{card.point, engine::PointerButton::Left, true});
+    for (int step = 1; step <= k_dragSteps; ++step)
+        Queue(engine::MouseMoveEvent{card.point + engine::Vector2{0, 8.0f * static_cast<float>(step)}});
+    m_heldCard = card;
+    m_heldFrames = 0;
+}
+
+void Player::ContinueDrag() {
+    const std::vector<ScreenWidget> banners = OfKind(FindScreenWidgets(m_engine), WidgetKind::Banner);
+    if (banners.empty() && ++m_heldFrames < k_bannerWaitFrames)
+        return;
+    const engine::Vector2 from = m_engine.GetServices().Get<engine::Input>().GetPointerPosition();
+    engine::Vector2 to = from;
+    if (!banners.empty()) {
+        const ScreenWidget& banner = PickFrom(banners);
+        ++m_counts.banners[banner.name];
+        to = banner.point;
+    }
+    for (int step = 1; step <= k_dragSteps; ++step)
+        Queue(engine::MouseMoveEvent{from + (to - from) * (static_cast<float>(step) / k_dragSteps)});
+    Queue(engine::MouseButtonEvent{to, engine::PointerButton::Left, false});
+    m_heldCard.reset();
+    m_waitFrames = m_settings.pauseFrames;
+}
+
+std::string Player::DescribeScreen(const std::vector<ScreenWidget>& widgets) const {
+    std::ostringstream text;
+    text << "no lit widget for " << m_settings.stallFrames << " frames while the library waits";
+    if (KestrovanGame* game = KestrovanGame::Find(m_engine)) {
+        text << "; gate " << kestrovan::GetPumpGateName(game->GetPumpGate()) << "; prompt \"" << GetPromptText(*game)
+             << '"';
+        if (const auto& popups = game->GetPopupManager())
+            text << "; popup slot " << static_cast<int>(popups->GetActivePopup());
+    }
+    text << "; shown:";
+    for (const ScreenWidget& widget : widgets)
+        text << ' ' << GetWidgetKindName(widget.kind) << ':' << widget.name;
+    return text.str();
+}
+
+} // namespace player

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "engine/core/CallbackList.h"
+#include "engine/input/InputEvent.h"
+#include "tests/player/PlayerCounts.h"
+#include "tests/player/ScreenWidgets.h"
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+namespace player {
+
+struct PlayerSettings {
+    std::uint64_t seed = 1;
+    /// The frames that the library may wait for a decision while the screen offers none, before that is a stall.
+    int stallFrames = 600;
+    /// The frames after which a screen that offers nothing but Undo makes the player take its move back.
+    int deadEndFrames = 120;
+    /// The frames that the player leaves the client after each gesture, as a person's reaction time.
+    int pauseFrames = 2;
+    /// The chances, at each choice, of a gesture that decides nothing.
+    double undoChance = 0.03;
+    double trayChance = 0.02;
+};
+
+/// Plays the client as a person would: at the end of each frame it reads the widgets off the screen, picks one at
+/// random and acts on it through the input queue, one pointer or key event a frame. It knows nothing of the options.
+class Player {
+public:
+    /// Hooks itself into the engine's frames for as long as it lives.
+    Player(engine::Engine& engine, PlayerSettings settings);
+    Player(const Player&) = delete;
+    Player& operator=(const Player&) = delete;
+    ~Player();
+
+    const PlayerCounts& GetCounts() const { return m_counts; }
+    bool IsGameOver() const { return m_bGameOver; }
+    /// What the screen showed when the library last waited too long for a decision that nothing offered, or empty.
+    const std::string& GetStall() const { return m_stall; }
+
+private:
+    void OnFrameEnd();
+    void Observe();
+    void Decide();
+    void ContinueDrag();
+    void Choose(const std::vector<ScreenWidget>& widgets);
+    void Click(engine::Vector2 point);
+    void BeginDrag(const ScreenWidget& card);
+    void Queue(engine::InputEvent event) { m_pending.push_back(std::move(event)); }
+    bool IsLibraryWaiting() const;
+    std::string DescribeScreen(const std::vector<ScreenWidget>& widgets) const;
+    template <class T>
+    const T& PickFrom(const std::vector<T>& items) {
+        return items[std::uniform_int_distribution<std::size_t>(0, items.size() - 1)(m_random)];
+    }
+    bool Chance(double chance) { return std::bernoulli_distribution(chance)(m_random); }
+
+    engine::Engine& m_engine;
+    PlayerSettings m_settings;
+    std::mt19937_64 m_random;
+    PlayerCounts m_counts;
+    engine::Subscription m_hook;
+    std::deque<engine::InputEvent> m_pending;
+    int m_waitFrames = 0;
+    int m_idleFrames = 0;
+    /// The card held in a drag, until it is dropped.
+    std::optional<ScreenWidget> m_heldCard;
+    int m_heldFrames = 0;
+    int m_lastPopup = 0;
+    bool m_bHotseatShown = false;
+    bool m_bGameOver = false;
+    std::string m_stall;
+};
+
+} // namespace player

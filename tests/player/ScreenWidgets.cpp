@@ -1,0 +1,163 @@
+#include "tests/player/ScreenWidgets.h"
+
+#include "board/KestrovanGame.h"
+#include "board/banners/ActionBannerManager.h"
+#include "board/cards/KestrovanCard.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/tokens/KestrovanToken.h"
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/ui/canvas/CanvasSystem.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Toggle.h"
+
+#include <ranges>
+
+namespace player {
+namespace {
+
+using engine::SceneObject;
+
+bool IsShown(const engine::Handle<SceneObject>& object) {
+    return object && object->IsActiveInHierarchy();
+}
+
+/// A point of the object's rectangle that lies on the screen and at which the hit test finds it: the middle if it can,
+/// else the first of a few other points, as a person presses on the part of a card that nothing covers.
+std::optional<engine::Vector2> FindOnScreen(engine::Engine& engine, SceneObject& object, bool bHitTest) {
+    if (!object.GetComponent<engine::RectTransform>())
+        return std::nullopt;
+    const engine::Rect bounds = engine::RectTransform::Of(object).GetScreenBounds();
+    const engine::Vector2 screen = engine.GetServices().Get<engine::Input>().GetScreenSize();
+    constexpr float k_fractions[][2] = {{0.5f, 0.5f}, {0.5f, 0.85f}, {0.5f, 0.15f}, {0.2f, 0.5f},
+                                        {0.8f, 0.5f}, {0.2f, 0.85f}, {0.8f, 0.85f}};
+    for (const auto& [x, y] : k_fractions) {
+        const engine::Vector2 point{bounds.x + bounds.width * x, bounds.y + bounds.height * y};
+        if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y)
+            continue;
+        if (!bHitTest || HitsObject(engine, point, object))
+            return point;
+    }
+    return std::nullopt;
+}
+
+class Scan {
+public:
+    explicit Scan(engine::Engine& engine) : m_engine(engine), m_game(kestrovan::KestrovanGame::Find(engine)) {}
+
+    std::vector<ScreenWidget> Run() {
+        const engine::Scene& scene = m_engine.GetScenes().GetActiveScene();
+        for (int root = 0; root < scene.GetRootCount(); ++root)
+            Visit(*scene.GetRoot(root));
+        return std::move(m_found);
+    }
+
+private:
+    void Visit(SceneObject& object) {
+        if (!object.IsActiveInHierarchy())
+            return;
+        Classify(object);
+        for (int child = 0; child < object.GetChildCount(); ++child)
+            Visit(*object.GetChild(child));
+    }
+
+    void Classify(SceneObject& object) {
+        if (const auto* card = object.GetComponent<kestrovan::KestrovanCard>()) {
+            if (IsShown(card->m_CardGlowFull) || IsShown(card->m_CardGlowHalf))
+                Add(WidgetKind::Card, object);
+        } else if (const auto* country = object.GetComponent<kestrovan::KestrovanCountry>()) {
+            if (IsShown(country->m_WorkerSpaceGlow))
+                Add(WidgetKind::Country, object);
+        } else if (const auto* token = object.GetComponent<kestrovan::KestrovanToken>()) {
+            if (IsShown(token->m_WorkerGlow))
+                Add(WidgetKind::Token, object);
+        } else if (const auto* button = object.GetComponent<engine::Button>()) {
+            if (button->IsEnabled() && button->CanBeUsed() && !IsPause(*button))
+                Add(ClassifyButton(object), object);
+        } else if (const auto* toggle = object.GetComponent<engine::Toggle>()) {
+            if (toggle->IsEnabled() && toggle->CanBeUsed() && IsTray(object))
+                Add(WidgetKind::Tray, object);
+        }
+        if (IsBanner(object))
+            Add(WidgetKind::Banner, object);
+    }
+
+    WidgetKind ClassifyButton(const SceneObject& object) const {
+        if (m_game && m_game->m_Button_Undo.Get() == &object)
+            return WidgetKind::Undo;
+        return IsTray(object) ? WidgetKind::Tray : WidgetKind::Button;
+    }
+
+    /// A person who plays on leaves the pause button alone.
+    bool IsPause(const engine::Button& button) const {
+        return m_game && (m_game->m_PauseButton.Get() == &button || m_game->m_ClosePauseButton.Get() == &button);
+    }
+
+    bool IsTray(const SceneObject& object) const {
+        if (!m_game)
+            return false;
+        for (const auto* toggle : {&m_game->m_HandTrayToggleButton, &m_game->m_DiscardTrayToggleButton,
+                                   &m_game->m_RemovedCardsTrayToggleButton})
+            if (*toggle && &(*toggle)->GetObject() == &object)
+                return true;
+        return false;
+    }
+
+    bool IsBanner(const SceneObject& object) const {
+        if (!m_banners)
+            return false;
+        for (std::size_t slot = kestrovan::ActionBannerManager::Generic;
+             slot < kestrovan::ActionBannerManager::k_slotCount; ++slot)
+            if (m_banners->GetActiveBanner(slot) == &object)
+                return true;
+        return false;
+    }
+
+    void Add(WidgetKind kind, SceneObject& object) {
+        // A banner lies under the card that is held over it, so only its place on the screen counts.
+        const std::optional<engine::Vector2> point = FindOnScreen(m_engine, object, kind != WidgetKind::Banner);
+        if (!point)
+            return;
+        m_found.push_back({kind, engine::Handle<SceneObject>(&object), *point, object.GetName()});
+    }
+
+    engine::Engine& m_engine;
+    kestrovan::KestrovanGame* m_game;
+    kestrovan::ActionBannerManager* m_banners = m_engine.GetScenes().FindComponent<kestrovan::ActionBannerManager>();
+    std::vector<ScreenWidget> m_found;
+};
+
+} // namespace
+
+std::vector<ScreenWidget> FindScreenWidgets(engine::Engine& engine) {
+    return Scan(engine).Run();
+}
+
+std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind) {
+    std::vector<ScreenWidget> matches;
+    std::ranges::copy_if(widgets, std::back_inserter(matches),
+                         [kind](const ScreenWidget& widget) { return widget.kind == kind; });
+    return matches;
+}
+
+bool HitsObject(engine::Engine& engine, engine::Vector2 point, const engine::SceneObject& object) {
+    const engine::PointerHit hit = engine.GetServices().Get<engine::CanvasSystem>().HitTest(point);
+    return hit.object && (hit.object.Get() == &object || hit.object->IsDescendantOf(object));
+}
+
+const char* GetWidgetKindName(WidgetKind kind) {
+    switch (kind) {
+    case WidgetKind::Card: return "card";
+    case WidgetKind::Country: return "country";
+    case WidgetKind::Token: return "token";
+    case WidgetKind::Button: return "button";
+    case WidgetKind::Banner: return "banner";
+    case WidgetKind::Undo: return "undo";
+    case WidgetKind::Tray: return "tray";
+    }
+    return "?";
+}
+
+} // namespace player

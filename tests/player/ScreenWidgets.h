@@ -1,0 +1,49 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/core/SceneObject.h"
+#include "engine/math/Vector2.h"
+
+#include <string>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace player {
+
+/// What a person could do with a widget that the screen shows.
+enum class WidgetKind {
+    Card,    ///< A lit card, to be dragged onto a banner.
+    Country, ///< A lit country, to be clicked.
+    Token,   ///< A lit counter, to be clicked.
+    Button,  ///< A shown decision or popup button, to be pressed.
+    Banner,  ///< A shown action banner, a drop target while a card is held.
+    Undo,
+    Tray, ///< A tray or the log, opened and closed now and then.
+};
+
+/// A widget that is drawn this frame, active and on screen, with the screen point at which the hit test finds it.
+struct ScreenWidget {
+    WidgetKind kind = WidgetKind::Button;
+    engine::Handle<engine::SceneObject> object;
+    engine::Vector2 point;
+    /// How the counts name it: the object's name.
+    std::string name;
+};
+
+/// Reads the widgets off the screen: what is active in the loaded scenes, lies on the screen and is what the hit test
+/// finds at its own middle. A card, country or counter counts only while its glow is shown, and a button only while it
+/// can be pressed.
+std::vector<ScreenWidget> FindScreenWidgets(engine::Engine& engine);
+
+/// The widgets of that kind among them.
+std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind);
+
+/// Whether the hit test at the point finds the object or something inside it.
+bool HitsObject(engine::Engine& engine, engine::Vector2 point, const engine::SceneObject& object);
+
+const char* GetWidgetKindName(WidgetKind kind);
+
+} // namespace player

@@ -1,0 +1,155 @@
+#include "tests/player/WholeGame.h"
+
+#include "app/Application.h"
+#include "board/KestrovanGame.h"
+#include "board/animation/KestrovanAnimationManager.h"
+#include "engine/backend/Backend.h"
+#include "engine/storage/SettingsStore.h"
+#include "library/GameOptions.h"
+#include "tests/player/BoardCheck.h"
+#include "tests/support/StandIn.h"
+
+#include <fmt/format.h>
+
+#include <sstream>
+
+namespace player {
+namespace {
+
+using kestrovan::KestrovanGame;
+
+/// The player has chosen the fastest animations.
+constexpr int k_fastestAnimations = 2;
+
+/// Takes a picture of the first frame that shows each stage of a game.
+class Photographer {
+public:
+    Photographer(engine::Engine& engine, std::filesystem::path folder, std::string prefix)
+        : m_engine(engine), m_folder(std::move(folder)), m_prefix(std::move(prefix)) {}
+
+    void OnFrame(const Player& player) {
+        KestrovanGame* game = KestrovanGame::Find(m_engine);
+        if (!game || !game->IsInitialized())
+            return;
+        const PlayerCounts& counts = player.GetCounts();
+        if (++m_setupFrames == k_setupFrames)
+            Take("setup");
+        const int overlayFrames = [&] {
+            int sum = 0;
+            for (const auto& [name, frames] : counts.overlays)
+                sum += frames;
+            return sum;
+        }();
+        if (overlayFrames > 0 && !m_bOverlay)
+            m_bOverlay = Take("overlay");
+        if (!counts.popups.empty() && !m_bPopup)
+            m_bPopup = Take("popup");
+        if (player.IsGameOver() && !m_bGameOver)
+            m_bGameOver = Take("game-over");
+        if (!player.GetStall().empty())
+            Take("stall");
+    }
+
+private:
+    /// The set-up's pieces have flown to their places by then.
+    static constexpr int k_setupFrames = 240;
+
+    bool Take(std::string_view stage) {
+        std::filesystem::create_directories(m_folder);
+        return static_cast<bool>(m_engine.GetServices().Get<engine::Backend>().SaveScreenshot(
+            m_folder / fmt::format("{}-{}.png", m_prefix, stage)));
+    }
+
+    engine::Engine& m_engine;
+    std::filesystem::path m_folder;
+    std::string m_prefix;
+    int m_setupFrames = 0;
+    bool m_bOverlay = false;
+    bool m_bPopup = false;
+    bool m_bGameOver = false;
+};
+
+} // namespace
+
+std::string NameGame(const kestrovan::DefaultGame& game) {
+    const char* side = game.side == kestrovan::EChooseSidesMethod::CREATORUS ? "us" : "jihadist";
+    const char* opponent = [&] {
+        switch (game.opponent) {
+        case kestrovan::PlayerType::Bot: return "bot";
+        case kestrovan::PlayerType::AI: return "ai";
+        default: return "hot-seat";
+        }
+    }();
+    return fmt::format("{}-{}-{}", side, opponent, game.scenario);
+}
+
+std::string GameOutcome::Describe(const WholeGame& game) const {
+    std::ostringstream text;
+    text << NameGame(game.game) << " seed " << game.seed << ": " << (bOver ? "game over" : "not over") << " after "
+         << frames << " frames";
+    if (!stall.empty())
+        text << "\n  stall: " << stall;
+    for (const std::string& breach : breaches)
+        text << "\n  breach: " << breach;
+    for (const std::string& mismatch : mismatches)
+        text << "\n  mismatch: " << mismatch;
+    for (const std::string& error : errors)
+        text << "\n  error: " << error;
+    return text.str();
+}
+
+GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
+    test::StandIn standIn(standin::TestMode::Game);
+    GameOutcome outcome;
+    kestrovan::CommandLine commandLine{.bHeadless = true, .frameLimit = wholeGame.frameLimit};
+    commandLine.defaultGame = wholeGame.game;
+    commandLine.defaultGame.seed = static_cast<std::uint32_t>(wholeGame.seed);
+    engine::Log log([&outcome](engine::LogLevel level, std::string_view line) {
+        if (level == engine::LogLevel::Error)
+            outcome.errors.emplace_back(line);
+    });
+    kestrovan::Application application(std::move(commandLine), *engine::Folders::Locate("kestrovan"), std::move(log));
+    engine::Engine& engine = application.GetEngine();
+
+    PlayerSettings settings = wholeGame.settings;
+    settings.seed = wholeGame.seed;
+    Player player(engine, settings);
+    std::optional<Photographer> photographer;
+    if (wholeGame.screenshotFolder)
+        photographer.emplace(engine, *wholeGame.screenshotFolder, NameGame(wholeGame.game));
+    // Nobody watches these frames: only the screenshots are drawn.
+    const engine::Subscription quiet = engine.GetPhase(engine::FramePhase::Begin).Add([&engine] {
+        engine.GetServices().Get<engine::Backend>().SetPresenting(false);
+        engine.GetServices().Get<engine::SettingsStore>().SetInt(kestrovan::KestrovanAnimationManager::k_speedSetting,
+                                                                 k_fastestAnimations);
+    });
+    bool bCommitted = false;
+    const engine::Subscription watch = engine.GetPhase(engine::FramePhase::End).Add([&] {
+        for (const std::string& call : standIn.TakeCalls())
+            bCommitted = bCommitted || call.starts_with("CommitTemporaryMoveBuffer");
+        // After a commit the board has caught up once the next decision is offered.
+        if (bCommitted && engine.GetServices().Get<kestrovan::GameOptions>().GetOptionCount() > 0) {
+            bCommitted = false;
+            for (std::string& mismatch : CompareBoardWithLibrary(engine))
+                outcome.mismatches.push_back(
+                    fmt::format("frame {}: {}", engine.GetClock().GetFrameCount(), std::move(mismatch)));
+        }
+        for (std::string& breach : standIn->TakeBreaches())
+            outcome.breaches.push_back(std::move(breach));
+        if (photographer)
+            photographer->OnFrame(player);
+        if (player.IsGameOver() || !player.GetStall().empty())
+            engine.RequestQuit();
+    });
+    if (engine::Result<> run = application.Run(); !run)
+        outcome.errors.push_back(run.GetError().message);
+    engine.GetPhase(engine::FramePhase::End).Remove(watch);
+    engine.GetPhase(engine::FramePhase::Begin).Remove(quiet);
+    outcome.bOver = player.IsGameOver();
+    outcome.frames = engine.GetClock().GetFrameCount();
+    outcome.stall = player.GetStall();
+    outcome.counts = player.GetCounts();
+    return outcome;
+}
+
+} // namespace player

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "library/startup/DebugStart.h"
+#include "tests/player/Player.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace player {
+
+/// One game for the player: the game, the seed of the deal and of the player's choices, and how long it may run.
+struct WholeGame {
+    kestrovan::DefaultGame game;
+    std::uint64_t seed = 1;
+    std::uint64_t frameLimit = 200'000;
+    /// Where the pictures of the set-up, the first overlay, the first popup and the game over go, if anywhere.
+    std::optional<std::filesystem::path> screenshotFolder;
+    PlayerSettings settings;
+};
+
+/// What became of a game.
+struct GameOutcome {
+    bool bOver = false;
+    std::uint64_t frames = 0;
+    std::string stall;
+    /// What the stand-in's contract checker saw.
+    std::vector<std::string> breaches;
+    /// What the board showed after a commit that the library's queries did not report.
+    std::vector<std::string> mismatches;
+    std::vector<std::string> errors;
+    PlayerCounts counts;
+
+    bool IsClean() const { return bOver && stall.empty() && breaches.empty() && mismatches.empty() && errors.empty(); }
+    /// The game's kind and seed, so that the line replays it, and what went wrong.
+    std::string Describe(const WholeGame& game) const;
+};
+
+/// Plays the game in a headless client of this process, against the stand-in under test. The XDG folders of the
+/// environment hold its save.
+GameOutcome PlayWholeGame(const WholeGame& game);
+
+/// "us-bot-1" and the like.
+std::string NameGame(const kestrovan::DefaultGame& game);
+
+} // namespace player
