@@ -157,6 +157,8 @@ void KestrovanCountryManager::HandleAssignToken(const GameEvent::AssignToken& ev
     // The local player always sees its own plots.
     const bool bOwnPlot = bPlot && game && token->GetOwnerInstanceID() == game->GetLocalPlayerInstanceID();
     token->SetTokenFacedown(event.token_facedown != 0 && !bOwnPlot);
+    // A piece that has moved has arrived: it is no longer marked as travelling.
+    token->SetTravelColor(0);
     if (event.token_mark_event != k_offTheBoard && bPlot)
         token->SetPlotBacklashVisible(event.token_mark_event != 0);
 

@@ -5,6 +5,7 @@
 #include "board/countries/KestrovanCountry.h"
 #include "board/map/WorldMapGraphic.h"
 #include "board/tokens/BoardPalette.h"
+#include "board/tokens/KestrovanToken.h"
 #include "board/tokens/TokenTemplates.h"
 #include "engine/math/Quaternion.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -155,6 +156,9 @@ void BoardMapBuilder::BuildBox(SceneObject& parent, const CountryBoxPlacement& c
     component.m_LocatorTokenTroops = &locator(*parts.troops);
     component.m_LocatorTokenPlots = &locator(*parts.plots);
     component.m_CountryObj = &object;
+    // Every country marks a cell that leaves it, and the place where one arrives, in the same two travel colours.
+    component.m_TravelColorIndexSource = KestrovanToken::k_travelLeaving;
+    component.m_TravelColorIndexDest = KestrovanToken::k_travelArriving;
     parts.country = &component;
 }
 

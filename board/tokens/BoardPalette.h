@@ -24,6 +24,10 @@ inline constexpr engine::Color k_alignment[] = {k_neutral, engine::Color::FromBy
 inline constexpr engine::Color k_posture[] = {k_neutral, engine::Color::FromBytes(0x6C, 0xA9, 0xC9),
                                               engine::Color::FromBytes(0x3A, 0x3F, 0x4A)};
 
+// The travel marks by travel colour index: none, leaving (a cell that is about to move) and arriving (where it goes).
+inline constexpr engine::Color k_travel[] = {engine::Color::Clear(), engine::Color::FromBytes(0xE8, 0x8A, 0x1A),
+                                             engine::Color::FromBytes(0x2B, 0xB5, 0x9A)};
+
 inline constexpr engine::Color k_boxFill = engine::Color::FromBytes(0xFB, 0xF8, 0xF0, 0xE8);
 inline constexpr engine::Color k_slot = engine::Color::FromBytes(0xDD, 0xD6, 0xC4);
 

@@ -9,8 +9,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/widgets/Image.h"
 #include "framework/animation/AnimateObject.h"
+#include "framework/animation/AnimatePlaceholder.h"
 #include "framework/dragdrop/DragObject.h"
 #include "framework/dragdrop/InterfaceSelectionHints.h"
+#include "framework/widgets/ColorByFaction.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
 
@@ -83,6 +85,24 @@ void KestrovanToken::SetPlotBacklashVisible(bool bVisible) {
 bool KestrovanToken::GetPlotBacklashVisible() const {
     const engine::SceneObject* first = m_PlotBacklashNodes.empty() ? nullptr : m_PlotBacklashNodes.front().Get();
     return first && first->IsActiveSelf();
+}
+
+void KestrovanToken::SetTravelColor(std::uint32_t colorIndex) {
+    if (ColorByFaction* colorizer = m_TravelColorizer.Get())
+        colorizer->Colorize(colorIndex);
+}
+
+engine::SceneObject* KestrovanToken::GenerateDuplicatePlaceholder() {
+    AnimateObject* animate = GetAnimateObject();
+    KestrovanTokenManager* manager = m_TokenManager.Get();
+    if (!animate || !manager)
+        return nullptr;
+    std::unique_ptr<engine::SceneObject> copy = GetObject().Clone();
+    copy->SetName("[placeholder] " + GetObject().GetName());
+    copy->AddComponent<AnimatePlaceholder>().SetOwner(animate);
+    engine::SceneObject* placeholder = manager->AdoptCopy(std::move(copy));
+    animate->AssignPlaceholder(placeholder);
+    return placeholder;
 }
 
 void KestrovanToken::SetSelectable(bool bSelectable, engine::Color highlightColor) {

@@ -12,6 +12,7 @@ namespace kestrovan {
 
 class AnimateObject;
 class AnimationLocator;
+class ColorByFaction;
 class KestrovanTokenManager;
 
 /// A counter of the board: a cell, troop, plot, cadre or marker of the library, or a display token. It shows its face
@@ -21,6 +22,9 @@ public:
     using Family = KestrovanToken;
 
     static constexpr float k_DoubleClickWaitTime = 0.4f;
+    /// The travel colour indices: a piece about to leave, and the place where one arrives.
+    static constexpr std::uint32_t k_travelLeaving = 1;
+    static constexpr std::uint32_t k_travelArriving = 2;
 
     void SetTokenManager(KestrovanTokenManager* manager);
     KestrovanTokenManager* GetTokenManager() const;
@@ -43,6 +47,12 @@ public:
     void SetTokenFacedown(bool bFacedown);
     void SetPlotBacklashVisible(bool bVisible);
     bool GetPlotBacklashVisible() const;
+    /// Marks the token in the travel colour of that index; 0 takes the mark off.
+    void SetTravelColor(std::uint32_t colorIndex);
+    /// A copy that holds the token's place at the end of its coming move: it becomes the placeholder of the token's
+    /// animation, so that the token travels into it. It is a display token of the same manager, type and facing. Null
+    /// without an animation companion.
+    engine::SceneObject* GenerateDuplicatePlaceholder();
     /// Hides the glow, or tints it and shows it; the selectable flag follows.
     void SetSelectable(bool bSelectable, engine::Color highlightColor);
     /// The glow alone.
@@ -64,6 +74,7 @@ public:
     engine::Handle<engine::SceneObject> m_TokenImageFacedown;
     std::vector<engine::Handle<engine::SceneObject>> m_TokenFaces;
     engine::Handle<engine::SceneObject> m_WorkerGlow;
+    engine::Handle<ColorByFaction> m_TravelColorizer;
     std::vector<engine::Handle<engine::SceneObject>> m_PlotBacklashNodes;
 
 protected:

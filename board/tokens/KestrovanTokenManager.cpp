@@ -133,6 +133,21 @@ engine::SceneObject* KestrovanTokenManager::CreateTokenPosture(std::int32_t post
     return MakeDisplay(m_Templates.posture, posture, 500 + posture);
 }
 
+engine::SceneObject* KestrovanTokenManager::AdoptCopy(std::unique_ptr<engine::SceneObject> copy) {
+    if (!copy)
+        return nullptr;
+    engine::SceneObject* parent = m_TokenLimbo ? &m_TokenLimbo->GetObject() : &GetObject();
+    engine::SceneObject& object = parent->AddChild(std::move(copy));
+    if (auto* token = object.GetComponent<KestrovanToken>()) {
+        // A copy stands for no piece of the library: it takes no option and is no piece of the board's count.
+        token->SetTokenInstanceID(0);
+        token->SetSelectable(false, engine::Color::White());
+        token->SetDragType(ECardDragType::Never);
+    }
+    m_MasterTokenList.emplace_back(&object);
+    return &object;
+}
+
 void KestrovanTokenManager::DestroyToken(engine::SceneObject* token) {
     if (!token)
         return;
@@ -146,6 +161,14 @@ bool KestrovanTokenManager::PlaceTokenInTokenLimbo(KestrovanToken* token) {
         return false;
     m_TokenLimbo->PlaceAnimateObject(animate, true, true, false);
     return true;
+}
+
+void KestrovanTokenManager::ResetAllTravelColors() {
+    for (const auto& entry : m_MasterTokenList) {
+        auto* token = entry ? entry->GetComponent<KestrovanToken>() : nullptr;
+        if (token && (token->GetTokenType() == token_art::k_cell || token->GetTokenType() == token_art::k_troop))
+            token->SetTravelColor(0);
+    }
 }
 
 void KestrovanTokenManager::UpdateSelectionState(bool bHighlight) {

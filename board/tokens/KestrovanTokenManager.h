@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 
 #include <map>
+#include <memory>
 #include <vector>
 
 namespace kestrovan {
@@ -33,10 +34,14 @@ public:
     engine::SceneObject* CreateTokenGovernance(std::int32_t governance);
     engine::SceneObject* CreateTokenAlignment(std::int32_t alignment);
     engine::SceneObject* CreateTokenPosture(std::int32_t posture);
+    /// Keeps a copy of one of its tokens as a display token: in the limbo, in the master list, without an instance id.
+    engine::SceneObject* AdoptCopy(std::unique_ptr<engine::SceneObject> copy);
     /// For display tokens; null is ignored.
     void DestroyToken(engine::SceneObject* token);
     /// False when the limbo, the token or its animation companion is missing.
     bool PlaceTokenInTokenLimbo(KestrovanToken* token);
+    /// Takes the travel mark off every cell and troop.
+    void ResetAllTravelColors();
     void UpdateSelectionState(bool bHighlight);
     void HandleTokenRightClick(std::int32_t tokenType, KestrovanToken& token);
 

@@ -55,6 +55,7 @@ void TokenListRebuild::RebuildCellsAvailable() {
     track->PlaceAllTokensInTokenLimbo(m_game.m_TokenManager.Get());
     ForEachToken(m_game, TokenList::AvailableCells, 16, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
+        token.SetTravelColor(0);
         if (record.assigned_country_instance_id == 0)
             track->AddAvailableTrackToken(token);
         else if (KestrovanCountry* country = FindCountry(m_game, record.assigned_country_instance_id))
@@ -67,6 +68,7 @@ void TokenListRebuild::RebuildCellsInPlay() {
         return;
     ForEachToken(m_game, TokenList::CellsInPlay, 16, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
+        token.SetTravelColor(0);
         if (KestrovanCountry* country = FindCountry(m_game, record.assigned_country_instance_id))
             country->AddToken(&token);
     });
@@ -79,6 +81,7 @@ void TokenListRebuild::RebuildTroopsAvailable() {
     track->PlaceAllTokensInTokenLimbo(m_game.m_TokenManager.Get());
     ForEachToken(m_game, TokenList::AvailableTroops, 16, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
+        token.SetTravelColor(0);
         if (record.assigned_country_instance_id == 0)
             track->AddAvailableTrackToken(token);
     });
@@ -89,6 +92,7 @@ void TokenListRebuild::RebuildTroopsInPlay() {
         return;
     ForEachToken(m_game, TokenList::TroopsInPlay, 20, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
+        token.SetTravelColor(0);
         if (KestrovanCountry* country = FindCountry(m_game, record.assigned_country_instance_id))
             country->AddToken(&token);
     });

@@ -11,6 +11,7 @@
 #include "engine/ui/widgets/PlainLabel.h"
 #include "framework/animation/AnimateObject.h"
 #include "framework/dragdrop/DragObject.h"
+#include "framework/widgets/ColorByFaction.h"
 
 namespace kestrovan {
 namespace {
@@ -40,6 +41,15 @@ ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, b
         token->AddComponent<DragObject>();
         KestrovanToken& component =
             bCarriesCard ? token->AddComponent<KestrovanToken_EmbeddedCard>() : token->AddComponent<KestrovanToken>();
+        // The travel mark lies behind the counter, a little wider, and is clear until a travel colour is set.
+        SceneObject& travel = token->CreateChild("Travel");
+        engine::RectTransform::Of(travel).Stretch(-3);
+        travel.AddComponent<engine::Image>(engine::Color::Clear()).SetTakesRays(false);
+        auto& colorizer = token->AddComponent<ColorByFaction>();
+        colorizer.m_RecolorImageTextEntries.push_back(
+            {.Faction_colors = {std::begin(palette::k_travel), std::end(palette::k_travel)},
+             .images = {travel.GetComponent<engine::Image>()}});
+        component.m_TravelColorizer = &colorizer;
         component.m_TokenImage = &AddCounter(*token, "Face", face);
         component.m_TokenImageFacedown = &AddCounter(*token, "Back", back);
         component.m_TokenImageFacedown->SetActive(false);

@@ -69,4 +69,15 @@ KestrovanToken* KestrovanAvailableUnitTrack::GetLeftmostAvailableCell(std::int32
     return nullptr;
 }
 
+void KestrovanAvailableUnitTrack::ResetAllTokenColors() {
+    for (const auto& section : m_LocatorsTrackSections) {
+        if (!section)
+            continue;
+        for (const auto& child : section->GetObject().GetChildren()) {
+            if (auto* token = child ? child->GetComponent<KestrovanToken>() : nullptr)
+                token->SetTravelColor(0);
+        }
+    }
+}
+
 } // namespace kestrovan

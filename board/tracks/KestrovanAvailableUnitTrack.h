@@ -21,6 +21,8 @@ public:
     void PlaceAllTokensInTokenLimbo(KestrovanTokenManager* manager);
     /// Walks the sections from the last, and each from its first child: the (offset + 1)-th token met.
     KestrovanToken* GetLeftmostAvailableCell(std::int32_t offset) const;
+    /// Takes the travel mark off every token on the track.
+    void ResetAllTokenColors();
 
     // Scene data.
     std::vector<engine::Handle<KestrovanAnimationLocator>> m_LocatorsTrackSections;

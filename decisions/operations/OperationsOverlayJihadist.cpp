@@ -2,6 +2,7 @@
 
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanToken.h"
@@ -242,30 +243,26 @@ void OperationsOverlayJihadist::HandleTarget(const Display& record) {
     case SelectionHint::Recruit: {
         if (row < 0 || static_cast<std::size_t>(row) >= k_placeholderCount || !m_TokenManager)
             return;
-        DestroyToken(m_RecruitPlaceholderCells[static_cast<std::size_t>(row)].Get());
+        DestroyPlaceholderCell(row);
         engine::SceneObject* cell = m_TokenManager->CreateTokenByType(k_cellType, 0);
-        m_RecruitPlaceholderCells[static_cast<std::size_t>(row)] = cell;
-        if (KestrovanToken* token = AsToken(cell)) {
+        if (cell)
             cell->AddComponent<AnimatePlaceholder>();
-            token->SetTokenFacedown(true);
-            if (country)
-                country->AddToken(token);
-        }
+        SetPlaceholderCell(row, cell, country);
+        // The cell that the recruit would take leaves the track from its left end.
+        KestrovanAvailableUnitTrack* track = GetCellTrack();
+        if (KestrovanToken* leaving = track ? track->GetLeftmostAvailableCell(row) : nullptr)
+            leaving->SetTravelColor(KestrovanToken::k_travelLeaving);
         return;
     }
     case SelectionHint::Travel: {
-        if (row < 0 || static_cast<std::size_t>(row) >= k_placeholderCount || !m_TokenManager ||
-            !m_TokenManager->GetTokenFromInstanceID(record.target_cell_instance_id, false))
+        KestrovanToken* traveller =
+            m_TokenManager ? AsToken(m_TokenManager->GetTokenFromInstanceID(record.target_cell_instance_id, false))
+                           : nullptr;
+        if (row < 0 || static_cast<std::size_t>(row) >= k_placeholderCount || !traveller)
             return;
-        DestroyToken(m_RecruitPlaceholderCells[static_cast<std::size_t>(row)].Get());
-        engine::SceneObject* cell = m_TokenManager->CreateTemporaryTokenFromInstanceID(record.target_cell_instance_id);
-        m_RecruitPlaceholderCells[static_cast<std::size_t>(row)] = cell;
-        if (KestrovanToken* token = AsToken(cell)) {
-            cell->AddComponent<AnimatePlaceholder>();
-            token->SetTokenFacedown(true);
-            if (country)
-                country->AddToken(token);
-        }
+        // The travelling cell moves into its copy at the destination, which holds its place there until then.
+        DestroyPlaceholderCell(row);
+        SetPlaceholderCell(row, traveller->GenerateDuplicatePlaceholder(), country);
         return;
     }
     default: return;
@@ -274,8 +271,14 @@ void OperationsOverlayJihadist::HandleTarget(const Display& record) {
 
 void OperationsOverlayJihadist::HandleSource(const Display& record) {
     const std::int32_t row = record.target_country_index;
-    SetSourceCountry(row, FindCountry(record.source_country_instance_id));
+    KestrovanCountry* source = FindCountry(record.source_country_instance_id);
+    SetSourceCountry(row, source);
     SetCell(row, record.target_cell_instance_id, false);
+    if (GetType(record) != SelectionHint::Travel || !source || !m_TokenManager)
+        return;
+    if (KestrovanToken* traveller =
+            AsToken(m_TokenManager->GetTokenFromInstanceID(record.target_cell_instance_id, false)))
+        traveller->SetTravelColor(source->GetTravelColorIndexSource());
 }
 
 void OperationsOverlayJihadist::HandleResult(const Display& record) {
@@ -398,8 +401,8 @@ void OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Disp
     }
     engine::SceneObject* recruit =
         m_TokenManager ? m_TokenManager->GetTokenFromInstanceID(record.target_cell_instance_id, false) : nullptr;
-    if (!recruit && m_KestrovanGame && m_KestrovanGame->GetAvailableCellTrack()) {
-        if (KestrovanToken* leftmost = m_KestrovanGame->GetAvailableCellTrack()->GetLeftmostAvailableCell(0))
+    if (KestrovanAvailableUnitTrack* track = GetCellTrack(); !recruit && track) {
+        if (KestrovanToken* leftmost = track->GetLeftmostAvailableCell(0))
             recruit = &leftmost->GetObject();
     }
     if (auto* animate = recruit ? recruit->GetComponent<AnimateObject>() : nullptr)
@@ -432,6 +435,7 @@ void OperationsOverlayJihadist::HandleFinish(GameEventFeedback& feedback) {
         return;
     }
     ResetPlaceholderCells();
+    ResetTravelColors();
     StartCloseTimer();
 }
 
@@ -449,6 +453,8 @@ void OperationsOverlayJihadist::ResetDisplay() {
         SetTargetDisplayCount(0, 0);
     m_ActiveTargetDisplays = nullptr;
     ResetPlaceholderCells();
+    if (KestrovanAvailableUnitTrack* track = GetCellTrack())
+        track->ResetAllTokenColors();
     m_PlotDisplayTokens.clear();
     m_plotCurrentCountryID = 0;
     m_plotTokenIndex = 0;
@@ -988,10 +994,38 @@ void OperationsOverlayJihadist::ClearOperationsAttempts(bool bSkipZero) {
 }
 
 void OperationsOverlayJihadist::ResetPlaceholderCells() {
-    for (engine::Handle<engine::SceneObject>& placeholder : m_RecruitPlaceholderCells) {
-        DestroyToken(placeholder.Get());
-        placeholder = nullptr;
+    for (std::size_t row = 0; row < k_placeholderCount; ++row)
+        DestroyPlaceholderCell(static_cast<std::int32_t>(row));
+}
+
+void OperationsOverlayJihadist::DestroyPlaceholderCell(std::int32_t row) {
+    engine::Handle<engine::SceneObject>& placeholder = m_RecruitPlaceholderCells[static_cast<std::size_t>(row)];
+    DestroyToken(placeholder.Get());
+    placeholder = nullptr;
+}
+
+void OperationsOverlayJihadist::SetPlaceholderCell(std::int32_t row, engine::SceneObject* cell,
+                                                   KestrovanCountry* destination) {
+    m_RecruitPlaceholderCells[static_cast<std::size_t>(row)] = cell;
+    KestrovanToken* token = AsToken(cell);
+    if (!token)
+        return;
+    token->SetTokenFacedown(true);
+    if (destination) {
+        token->SetTravelColor(destination->GetTravelColorIndexDestination());
+        destination->AddToken(token);
     }
+}
+
+KestrovanAvailableUnitTrack* OperationsOverlayJihadist::GetCellTrack() const {
+    return m_KestrovanGame ? m_KestrovanGame->GetAvailableCellTrack().Get() : nullptr;
+}
+
+void OperationsOverlayJihadist::ResetTravelColors() {
+    if (KestrovanAvailableUnitTrack* track = GetCellTrack())
+        track->ResetAllTokenColors();
+    if (m_TokenManager)
+        m_TokenManager->ResetAllTravelColors();
 }
 
 // Helpers.
@@ -1007,7 +1041,8 @@ engine::SceneObject* OperationsOverlayJihadist::MakeDie(std::int32_t die, Kestro
 }
 
 void OperationsOverlayJihadist::PlayDiceSound() {
-    // The in-game sounds come with the board's sound handler; until then the dice roll in silence.
+    if (KestrovanAudioHandlerIngame* audio = m_KestrovanGame ? m_KestrovanGame->GetAudioManager().Get() : nullptr)
+        audio->PlayDiceRollSound();
 }
 
 bool OperationsOverlayJihadist::Place(engine::SceneObject* token, KestrovanAnimationLocator* locator) {

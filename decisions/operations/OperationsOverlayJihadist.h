@@ -18,6 +18,7 @@ namespace kestrovan {
 
 class GameEventBuffer;
 class KestrovanAnimationLocator;
+class KestrovanAvailableUnitTrack;
 class KestrovanCountry;
 class KestrovanCountryManager;
 class KestrovanGame;
@@ -184,6 +185,12 @@ private:
     // Display operations of a row; each stops at a row that is missing.
     void ClearOperationsAttempts(bool bSkipZero);
     void ResetPlaceholderCells();
+    void DestroyPlaceholderCell(std::int32_t row);
+    /// The row's placeholder cell: face-down, marked as arriving, in the destination country.
+    void SetPlaceholderCell(std::int32_t row, engine::SceneObject* cell, KestrovanCountry* destination);
+    /// Takes the travel marks off the cell track and every cell and troop.
+    void ResetTravelColors();
+    KestrovanAvailableUnitTrack* GetCellTrack() const;
     void SetTargetDisplayCount(std::int32_t count, std::int32_t warningCount);
     void SetTargetCountry(std::int32_t index, KestrovanCountry* country, std::int32_t rollValue);
     void SetSourceCountry(std::int32_t index, KestrovanCountry* country);

@@ -42,7 +42,6 @@ protected:
         const auto& title = m_overlay->GetControls().m_TextOperationType;
         return title ? title->GetKeyText() : "";
     }
-    OperationsOverlayControls& Controls() { return m_overlay->GetControls(); }
 
     /// Steps until the operation's finish shows Dismiss.
     void StepUntilFinished() {

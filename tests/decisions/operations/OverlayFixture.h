@@ -135,6 +135,7 @@ public:
         m_standIn.TakeCalls();
     }
 
+    OperationsOverlayControls& Controls() { return m_overlay->GetControls(); }
     KestrovanLib& GetLibrary() { return m_engine.GetServices().Get<KestrovanLib>(); }
     engine::SettingsStore& GetSettings() { return m_engine.GetServices().Get<engine::SettingsStore>(); }
 
