@@ -28,9 +28,13 @@ constexpr int k_canvasSortOrder = 10;
 constexpr Vector2 k_buttonSize{220, 64};
 constexpr float k_buttonGap = 12;
 constexpr float k_margin = 24;
+/// The marker's card title fits on one line, left of the status bar.
+constexpr Vector2 k_patriotActSize{230, 48};
 constexpr Color k_buttonColor{0.16f, 0.2f, 0.27f, 0.95f};
 constexpr Color k_panelColor{0.08f, 0.09f, 0.12f, 0.92f};
 constexpr Color k_curtainColor{0, 0, 0, 0.6f};
+/// Below the status bar, over the strip above the map, clear of the hand and of the map's countries.
+constexpr float k_promptTop = 80;
 
 SceneObject& AddPanel(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
                       Color color) {
@@ -73,13 +77,16 @@ Vector2 ActionSlot(int index) {
     return DecisionSlot(index) + Vector2{0, k_buttonSize.y + k_buttonGap};
 }
 
+/// The prompt lets the pointer through, so that it never takes a click meant for a card or the map.
 void BuildPrompt(SceneObject& canvas, KestrovanGame& game) {
-    SceneObject& frame = AddPanel(canvas, "Option Prompt", anchor::k_bottom, {0, 110}, {900, 72}, k_panelColor);
+    SceneObject& frame = AddPanel(canvas, "Option Prompt", anchor::k_top, {0, -k_promptTop}, {900, 56}, k_panelColor);
+    frame.GetComponent<Image>()->SetTakesRays(false);
     SceneObject& text = frame.CreateChild("Option Prompt Text");
-    RectTransform::Of(text).Stretch(12);
+    RectTransform::Of(text).Stretch(8);
     game.m_OptionPrompt = frame;
     game.m_OptionPromptText =
-        text.AddComponent<RichLabel>("", LabelStyle{.fontSize = 28, .alignment = TextAlignment::Centered()});
+        text.AddComponent<RichLabel>("", LabelStyle{.fontSize = 26, .alignment = TextAlignment::Centered()});
+    game.m_OptionPromptText->SetTakesRays(false);
 }
 
 void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
@@ -173,11 +180,12 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     canvas.AddComponent<Canvas>(
         CanvasSettings{.sortOrder = k_canvasSortOrder, .referenceResolution = k_referenceResolution});
     SceneObject& patriotAct = canvas.CreateChild("Patriot Act");
-    RectTransform::Of(patriotAct).Place(anchor::k_topLeft, {k_margin, -k_margin}, {180, 48});
-    SceneObject& on = AddPanel(patriotAct, "On", anchor::k_center, {0, 0}, {180, 48}, {0.2f, 0.45f, 0.8f, 1});
-    AddText(on, "${Key_PatriotAct}", 22);
-    SceneObject& off = AddPanel(patriotAct, "Off", anchor::k_center, {0, 0}, {180, 48}, {0.25f, 0.25f, 0.25f, 1});
-    AddText(off, "${Key_PatriotAct}", 22).GetObject().GetComponent<PlainLabel>()->SetColor({0.6f, 0.6f, 0.6f, 1});
+    RectTransform::Of(patriotAct).Place(anchor::k_topLeft, {k_margin, -k_margin}, k_patriotActSize);
+    SceneObject& on = AddPanel(patriotAct, "On", anchor::k_center, {0, 0}, k_patriotActSize, {0.2f, 0.45f, 0.8f, 1});
+    AddText(on, "${Key_PatriotAct}", 20);
+    SceneObject& off =
+        AddPanel(patriotAct, "Off", anchor::k_center, {0, 0}, k_patriotActSize, {0.25f, 0.25f, 0.25f, 1});
+    AddText(off, "${Key_PatriotAct}", 20).GetObject().GetComponent<PlainLabel>()->SetColor({0.6f, 0.6f, 0.6f, 1});
     game.m_PatriotActOn = on;
     game.m_PatriotActOff = off;
     SceneObject& tutorial = canvas.CreateChild("Tutorial Root");

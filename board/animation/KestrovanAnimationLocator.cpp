@@ -10,8 +10,12 @@ void KestrovanAnimationLocator::InitCardDisplayValues() {
     if (m_bInitCardDisplayValues)
         return;
     const PlatformManager* platform = PlatformManager::Find(GetEngine());
-    if (!platform)
+    if (!platform) {
+        // The manager lives in the start-up scene only; a board without one is on this desktop client.
+        m_CardDisplayState = m_CardDisplayStateDesktop;
+        m_CardDisplayScale = m_CardDisplayScaleDesktop;
         return;
+    }
     m_bInitCardDisplayValues = true;
     switch (platform->GetDeviceType()) {
     case PlatformManager::DeviceType::TABLET:

@@ -41,7 +41,7 @@ protected:
     void OnCreate() override { InitCardDisplayValues(); }
 
 private:
-    /// Takes the pair of this kind of device, once the platform manager can tell it.
+    /// Takes the pair of this kind of device once a platform manager tells it, and the desktop pair until then.
     void InitCardDisplayValues();
 
     ECardDisplayState m_CardDisplayState = ECardDisplayState::DISPLAY_FULL;

@@ -1,8 +1,11 @@
 #include "board/hud/UpperHUDBuilder.h"
 
 #include "board/KestrovanGame.h"
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/hud/KestrovanTroopTrackGlows.h"
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/tokens/BoardPalette.h"
+#include "board/tracks/KestrovanAvailableUnitTrack.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -20,6 +23,8 @@ constexpr int k_sortOrder = 4;
 constexpr Vector2 k_barSize{1340, 64};
 constexpr Vector2 k_pipSize{14, 14};
 constexpr int k_reservePips = 2;
+constexpr float k_glowMargin = 3;
+constexpr engine::Color k_troopGlow{0.95f, 0.8f, 0.3f, 0.55f};
 
 engine::RichLabel& AddLabel(SceneObject& parent, const char* name, float x, float width, float fontSize = 20) {
     SceneObject& object = parent.CreateChild(name);
@@ -49,6 +54,32 @@ void AddSide(SceneObject& bar, KestrovanUpperHUD& hud, bool bJihadist, float x) 
     }
 }
 
+/// A glow behind each of the first sections of the troop track, in the section's own rectangle, so that the tokens
+/// stand on it and the pointer goes through it.
+void AddTroopTrackGlows(KestrovanGame& game) {
+    KestrovanAvailableUnitTrack* track = game.m_AvailableTroopTrack.Get();
+    if (!track || track->m_LocatorsTrackSections.size() < KestrovanTroopTrackGlows::k_count)
+        return;
+    auto& glows = track->GetObject().AddComponent<KestrovanTroopTrackGlows>();
+    for (std::size_t i = 0; i < KestrovanTroopTrackGlows::k_count; ++i) {
+        const engine::Handle<KestrovanAnimationLocator>& section = track->m_LocatorsTrackSections[i];
+        if (!section)
+            return;
+        const auto& place = engine::RectTransform::Of(section->GetObject());
+        SceneObject& glow = track->GetObject().CreateChild("Glow " + std::to_string(i));
+        auto& rect = engine::RectTransform::Of(glow);
+        rect.SetAnchors(place.GetAnchorMin(), place.GetAnchorMax());
+        rect.SetPivot(place.GetPivot());
+        rect.SetSizeDelta(place.GetSizeDelta() + Vector2{k_glowMargin, k_glowMargin} * 2);
+        glow.GetTransform().SetLocalPosition(section->GetTransform().GetLocalPosition());
+        glow.SetSiblingIndex(0);
+        glow.AddComponent<engine::Image>(k_troopGlow).SetTakesRays(false);
+        glow.SetActive(false);
+        glows.m_troopTrackLocators[i] = section;
+        glows.m_trackGlows[i] = glow;
+    }
+}
+
 } // namespace
 
 void UpperHUDBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
@@ -68,6 +99,7 @@ void UpperHUDBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     hud.m_TextPrestigeModifier = AddLabel(bar, "Prestige Modifier", 820, 160, 16);
     AddSide(bar, hud, false, 980);
     game.m_KestrovanUpperHUD = hud;
+    AddTroopTrackGlows(game);
 }
 
 } // namespace kestrovan

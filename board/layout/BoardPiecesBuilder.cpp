@@ -4,6 +4,7 @@
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/animation/KestrovanAnimationLocatorSorted.h"
 #include "board/animation/KestrovanAnimationManager.h"
+#include "board/cards/CardRowLayout.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/cards/KestrovanCardStateIndicator.h"
@@ -22,7 +23,6 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
-#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "framework/animation/AnimationLayer.h"
 
 namespace kestrovan {
@@ -79,10 +79,8 @@ KestrovanAnimationLocator& AddCardPlace(SceneObject& parent, std::string name, c
                                         ELocatorHiddenStatus status, ECardDisplayState state, float scale,
                                         bool bRow = false) {
     SceneObject& place = AddPlace(parent, std::move(name), rect);
-    if (bRow) {
-        place.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayout{
-            .axis = engine::Axis::Horizontal, .spacing = 4, .alignment = engine::anchor::k_center});
-    }
+    if (bRow)
+        place.AddComponent<CardRowLayout>();
     auto& locator = place.AddComponent<KestrovanAnimationLocator>();
     locator.m_HiddenStatus = status;
     locator.m_CardDisplayStateDesktop = locator.m_CardDisplayStateTablet = locator.m_CardDisplayStatePhone = state;

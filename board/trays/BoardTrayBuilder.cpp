@@ -25,6 +25,7 @@ constexpr Vector2 k_referenceResolution{1920, 1080};
 constexpr int k_sortOrder = 6;
 constexpr Vector2 k_switchSize{150, 48};
 constexpr float k_margin = 24;
+constexpr float k_firstSwitchTop = 184;
 constexpr engine::Color k_switchOff{0.16f, 0.2f, 0.27f, 0.95f};
 
 /// A tray's machine: closed or open, each shown at once, by showing or hiding what the tray holds.
@@ -57,12 +58,13 @@ BoardTray* AddTray(SceneObject& canvas, engine::SceneObject* content, const char
     return &tray;
 }
 
-/// The switch of a tray, in the strip at the bottom left.
+/// The switch of a tray, in the column at the left edge under the log's tab, where the map shows only the ocean and
+/// the tracks at the bottom stay clear.
 engine::Toggle& AddSwitch(SceneObject& canvas, int index, const char* key, BoardTray* tray) {
     SceneObject& object = canvas.CreateChild(std::string("Switch ") + key);
-    engine::RectTransform::Of(object).Place(engine::anchor::k_bottomLeft,
-                                            {k_margin, k_margin + static_cast<float>(index) * (k_switchSize.y + 8)},
-                                            k_switchSize);
+    engine::RectTransform::Of(object).Place(
+        engine::anchor::k_topLeft, {k_margin, -k_firstSwitchTop - static_cast<float>(index) * (k_switchSize.y + 8)},
+        k_switchSize);
     object.AddComponent<engine::Image>(k_switchOff);
     SceneObject& mark = object.CreateChild("On");
     engine::RectTransform::Of(mark).Stretch();
@@ -102,9 +104,9 @@ void BoardTrayBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
         discard->m_CloseOtherTrays.emplace_back(*removed);
         removed->m_CloseOtherTrays.emplace_back(*discard);
     }
-    game.m_HandTrayToggleButton = AddSwitch(canvas, 2, "${Key_Hand}", hand);
+    game.m_HandTrayToggleButton = AddSwitch(canvas, 0, "${Key_Hand}", hand);
     game.m_DiscardTrayToggleButton = AddSwitch(canvas, 1, "${Key_Discard}", discard);
-    game.m_RemovedCardsTrayToggleButton = AddSwitch(canvas, 0, "${Key_RemovedCards}", removed);
+    game.m_RemovedCardsTrayToggleButton = AddSwitch(canvas, 2, "${Key_RemovedCards}", removed);
 }
 
 } // namespace kestrovan

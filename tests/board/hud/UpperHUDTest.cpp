@@ -1,7 +1,9 @@
 #include "board/hud/KestrovanTroopTrackGlows.h"
 #include "board/hud/KestrovanUpperHUD.h"
+#include "board/tracks/KestrovanAvailableUnitTrack.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
-#include "tests/board/BoardFixture.h"
+#include "tests/board/pieces/BoardPiecesFixture.h"
 
 namespace kestrovan {
 namespace {
@@ -74,6 +76,35 @@ TEST_F(UpperHUD, ShowsTheNamesAsTheyStandTheTurnAndTheWorld) {
     OnUpdate(test::FrameEvents(GameEvent::TrackPrestige{3}));
     m_engine.Step(2);
     EXPECT_EQ(Text(GetHUD().m_TextPrestigeLevel), "Low");
+}
+
+class TroopTrackGlows : public BoardPiecesFixture {};
+
+TEST_F(TroopTrackGlows, LightTheSectionThatTheTroopsOnTheTrackCallForBehindItsTokens) {
+    Start();
+    KestrovanAvailableUnitTrack& track = *m_game->m_AvailableTroopTrack;
+    const auto* glows = track.GetObject().GetComponent<KestrovanTroopTrackGlows>();
+    ASSERT_NE(glows, nullptr);
+    ASSERT_TRUE(glows->IsEnabled()) << "a glow or a section is missing";
+    for (std::size_t i = 0; i < KestrovanTroopTrackGlows::k_count; ++i) {
+        engine::SceneObject& glow = *glows->m_trackGlows[i];
+        engine::SceneObject& section = track.m_LocatorsTrackSections[i]->GetObject();
+        // Drawn first, so that the section's tokens stand on it, and around the section.
+        EXPECT_LT(glow.GetSiblingIndex(), section.GetSiblingIndex()) << i;
+        EXPECT_TRUE(engine::RectTransform::Of(glow).GetScreenBounds().Contains(test::InputDriver::CenterOf(section)))
+            << i;
+    }
+    const auto lit = [&] {
+        m_engine.Step();
+        std::vector<bool> shown;
+        for (const auto& glow : glows->m_trackGlows)
+            shown.push_back(glow->IsActiveSelf());
+        return shown;
+    };
+    EXPECT_EQ(lit(), (std::vector<bool>{false, false, true}));
+    for (int i = 0; i < 7; ++i)
+        track.m_LocatorsTrackSections[static_cast<std::size_t>(i % 2)]->GetObject().CreateChild("Troop");
+    EXPECT_EQ(lit(), (std::vector<bool>{false, true, false}));
 }
 
 } // namespace
