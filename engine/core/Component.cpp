@@ -17,6 +17,19 @@ Engine& Component::GetEngine() const {
     return GetObject().GetEngine();
 }
 
+template <class Change>
+bool Component::DeferDuringWalk(Change apply, std::source_location where) {
+    TreeWalks& walks = GetEngine().GetTreeWalks();
+    if (!walks.IsWalking())
+        return false;
+    const auto applyToSelf = [self = Handle<Component>(*this), apply = std::move(apply)] {
+        if (self)
+            apply(*self);
+    };
+    walks.Defer(fmt::format("A component of \"{}\"", m_object->GetPath()), "be destroyed", applyToSelf, where);
+    return true;
+}
+
 void Component::SetEnabled(bool bEnabled) {
     m_bEnabled = bEnabled;
     UpdateActivation();
@@ -40,16 +53,19 @@ void Component::StopAllTasks() {
     GetEngine().m_tasks.StopAll(*this);
 }
 
-void Component::Destroy() {
-    if (std::exchange(m_bDestroyed, true))
+void Component::Destroy(std::source_location where) {
+    if (m_bDestroyed || DeferDuringWalk([where](Component& self) { self.Destroy(where); }, where))
         return;
+    m_bDestroyed = true;
     StopAllTasks();
     UpdateActivation();
     GetEngine().m_destruction.Add(m_object->ReleaseComponent(*this));
 }
 
-void Component::DestroyNow() {
-    Destroy();
+void Component::DestroyNow(std::source_location where) {
+    if (!m_bDestroyed && DeferDuringWalk([where](Component& self) { self.DestroyNow(where); }, where))
+        return;
+    Destroy(where);
     TearDown();
 }
 

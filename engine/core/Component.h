@@ -110,9 +110,9 @@ public:
     void StopAllTasks();
 
     /// Takes the component off its object at once, and tears it down at the end of the frame.
-    void Destroy();
+    void Destroy(std::source_location where = std::source_location::current());
     /// Takes the component off its object and tears it down. Its memory lasts until the end of the frame.
-    void DestroyNow();
+    void DestroyNow(std::source_location where = std::source_location::current());
 
 protected:
     Component() = default;
@@ -155,6 +155,10 @@ private:
     static constexpr std::array<RoleCast, k_roleCount> GetRoleCasts(std::index_sequence<N...>) {
         return {GetRoleCast<T, N>()...};
     }
+
+    /// During a walk over the tree, logs the change as a misuse, keeps it for the end of the walk and returns true.
+    template <class Change>
+    bool DeferDuringWalk(Change apply, std::source_location where);
 
     void CreateIfDue();
     void UpdateActivation();

@@ -10,6 +10,7 @@
 #include "engine/core/Services.h"
 #include "engine/core/StepScheduler.h"
 #include "engine/core/TaskScheduler.h"
+#include "engine/core/TreeWalks.h"
 
 #include <array>
 #include <optional>
@@ -46,6 +47,7 @@ public:
     SceneManager& GetScenes() { return m_scenes; }
     Services& GetServices() { return m_services; }
     Instances& GetInstances() { return m_instances; }
+    TreeWalks& GetTreeWalks() { return m_walks; }
     CallbackList<>& GetPhase(FramePhase phase) { return m_phases[static_cast<std::size_t>(phase)]; }
 
     /// Runs one frame that lies `elapsed` after the last. This is the only way in which time enters the engine.
@@ -71,6 +73,7 @@ private:
     void FlushDestruction();
 
     Log m_log;
+    TreeWalks m_walks{m_log};
     Clock m_clock;
     Random m_random;
     std::array<CallbackList<>, static_cast<std::size_t>(FramePhase::End) + 1> m_phases;

@@ -30,6 +30,24 @@ bool IsInLoadedScene(const SceneObject& object) {
 
 } // namespace
 
+TreeWalks::Scope SceneObject::EnterComponentWalk() const {
+    return m_engine.GetTreeWalks().Enter(TreeWalk::Component);
+}
+
+template <class Change>
+bool SceneObject::DeferDuringWalk(std::string_view change, Change apply, std::source_location where) {
+    TreeWalks& walks = m_engine.GetTreeWalks();
+    if (!walks.IsWalking())
+        return false;
+    const auto applyToSelf = [self = Handle<SceneObject>(*this), apply = std::move(apply)] {
+        // An earlier change may have torn the object down, and nothing is left to change.
+        if (self)
+            apply(*self);
+    };
+    walks.Defer(fmt::format("\"{}\"", GetPath()), change, applyToSelf, where);
+    return true;
+}
+
 std::string SceneObject::GetPath() const {
     return (GetParent() ? GetParent()->GetPath() : "") + "/" + m_name;
 }
@@ -52,9 +70,17 @@ void SceneObject::SetParent(SceneObject* parent, Keep keep, std::source_location
     if (parent == m_parent)
         return;
     if (const char* obstacle = FindObstacleToMove(parent)) {
-        m_engine.GetLog().Misuse(fmt::format("\"{}\" cannot change its parent: {}", GetPath(), obstacle), where);
+        RefuseMove(obstacle, where);
         return;
     }
+    const auto moveLater = [newParent = Handle<SceneObject>(parent), keep, where](SceneObject& self) {
+        if (newParent)
+            self.SetParent(newParent.Get(), keep, where);
+        else
+            self.RefuseMove("the new parent is destroyed.", where);
+    };
+    if (DeferDuringWalk("change its parent", moveLater, where))
+        return;
     SceneObject& oldParent = *m_parent;
     Relink(parent, keep);
     Notify(&Component::OnParentChanged);
@@ -73,6 +99,10 @@ const char* SceneObject::FindObstacleToMove(const SceneObject* parent) const {
     if (IsInLoadedScene(*this) && !IsInLoadedScene(*parent))
         return "the new parent is not in a loaded scene. Add the parent to one first.";
     return nullptr;
+}
+
+void SceneObject::RefuseMove(const char* obstacle, std::source_location where) const {
+    m_engine.GetLog().Misuse(fmt::format("\"{}\" cannot change its parent: {}", GetPath(), obstacle), where);
 }
 
 bool SceneObject::IsDescendantOf(const SceneObject& ancestor) const {
@@ -115,11 +145,14 @@ int SceneObject::GetSiblingIndex() const {
     return m_parent ? static_cast<int>(FindOwner(m_parent->m_children, *this) - m_parent->m_children.begin()) : 0;
 }
 
-void SceneObject::SetSiblingIndex(int index) {
+void SceneObject::SetSiblingIndex(int index, std::source_location where) {
     if (!m_parent)
         return;
     index = std::clamp(index, 0, m_parent->GetChildCount() - 1);
     if (m_parent->GetChild(index) == this)
+        return;
+    const auto moveLater = [index, where](SceneObject& self) { self.SetSiblingIndex(index, where); };
+    if (DeferDuringWalk("change its place among its siblings", moveLater, where))
         return;
     auto& siblings = m_parent->m_children;
     std::unique_ptr<SceneObject> self = Extract(siblings, *this);
@@ -127,8 +160,8 @@ void SceneObject::SetSiblingIndex(int index) {
     m_parent->Notify(&Component::OnChildrenChanged);
 }
 
-void SceneObject::SetAsLastSibling() {
-    SetSiblingIndex(std::numeric_limits<int>::max());
+void SceneObject::SetAsLastSibling(std::source_location where) {
+    SetSiblingIndex(std::numeric_limits<int>::max(), where);
 }
 
 std::unique_ptr<SceneObject> SceneObject::Clone(std::source_location where) const {
@@ -144,6 +177,9 @@ void SceneObject::Destroy(std::source_location where) {
         m_engine.GetLog().Misuse(fmt::format("\"{}\" is loose. Drop its owner to destroy it.", m_name), where);
         return;
     }
+    if (DeferDuringWalk(
+            "be destroyed", [where](SceneObject& self) { self.Destroy(where); }, where))
+        return;
     // The deactivation hooks run while the object is still in place, and may move its children to safety.
     m_bDestroyed = true;
     UpdateActivity();
@@ -159,15 +195,21 @@ void SceneObject::Destroy(std::source_location where) {
 }
 
 void SceneObject::DestroyNow(std::source_location where) {
+    const auto destroyLater = [where](SceneObject& self) { self.DestroyNow(where); };
+    if (!m_bDestroyed && m_parent && DeferDuringWalk("be destroyed", destroyLater, where))
+        return;
     Destroy(where);
     if (m_bDestroyed)
         TearDown();
 }
 
-void SceneObject::DestroyChildren() {
+void SceneObject::DestroyChildren(std::source_location where) {
+    const auto destroyLater = [where](SceneObject& self) { self.DestroyChildren(where); };
+    if (!m_children.empty() && DeferDuringWalk("destroy its children", destroyLater, where))
+        return;
     for (const Handle<SceneObject>& child : GetChildren()) {
         if (child)
-            child->Destroy();
+            child->Destroy(where);
     }
 }
 

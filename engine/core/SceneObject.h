@@ -2,6 +2,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
+#include "engine/core/TreeWalks.h"
 
 #include <functional>
 #include <memory>
@@ -71,8 +72,8 @@ public:
 
     int GetSiblingIndex() const;
     /// An index out of range means the nearer end.
-    void SetSiblingIndex(int index);
-    void SetAsLastSibling();
+    void SetSiblingIndex(int index, std::source_location where = std::source_location::current());
+    void SetAsLastSibling(std::source_location where = std::source_location::current());
 
     /// On an active object, the component's OnCreate and OnActivate run before this returns. A class that cannot work
     /// without a component of another names it as `RequiredComponent`, and the object gets one first if it lacks it.
@@ -122,9 +123,11 @@ public:
         return nullptr;
     }
 
-    /// Allocates nothing. The visitor may add components to the object, but not remove any.
+    /// Allocates nothing. This is the component walk of engine/core/TreeWalks.h: the visitor may add components to the
+    /// object, and a component that it destroys leaves only when the walk ends.
     template <std::derived_from<Component> T>
     void ForEachEnabledComponent(auto visit) const {
+        const TreeWalks::Scope walk = EnterComponentWalk();
         for (std::size_t i = 0; i < m_components.size(); ++i) {
             if (T* match = As<T>(*m_components[i]); match && match->IsEnabled())
                 visit(*match);
@@ -172,9 +175,10 @@ public:
 
     /// Deactivates the object and takes it out of the hierarchy at once, and tears it down at the end of the frame.
     void Destroy(std::source_location where = std::source_location::current());
-    /// As Destroy, but the teardown hooks run and the handles are emptied before this returns.
+    /// As Destroy, but the teardown hooks run and the handles are emptied before this returns, or during a walk over the
+    /// tree as soon as it ends (engine/core/TreeWalks.h).
     void DestroyNow(std::source_location where = std::source_location::current());
-    void DestroyChildren();
+    void DestroyChildren(std::source_location where = std::source_location::current());
     bool IsDestroyed() const { return m_bDestroyed; }
 
 private:
@@ -197,7 +201,13 @@ private:
     void Attach(std::unique_ptr<Component> component, const ComponentType& type);
     std::unique_ptr<Component> ReleaseComponent(const Component& component);
 
+    TreeWalks::Scope EnterComponentWalk() const;
+    /// During a walk over the tree, logs the change as a misuse, keeps it for the end of the walk and returns true.
+    template <class Change>
+    bool DeferDuringWalk(std::string_view change, Change apply, std::source_location where);
+
     const char* FindObstacleToMove(const SceneObject* parent) const;
+    void RefuseMove(const char* obstacle, std::source_location where) const;
     void Link(std::unique_ptr<SceneObject> child);
     /// Takes the object from its parent and gives it to `parent`, or returns it when that is null.
     std::unique_ptr<SceneObject> Relink(SceneObject* parent, Keep keep);

@@ -57,7 +57,7 @@ CanvasGroupState GetStateAbove(const Canvas& canvas) {
 
 } // namespace
 
-CanvasSystem::CanvasSystem(Engine& engine, DrawList& drawList) : m_drawList(drawList) {
+CanvasSystem::CanvasSystem(Engine& engine, DrawList& drawList) : m_walks(engine.GetTreeWalks()), m_drawList(drawList) {
     // The screen may have changed before the frame's steps, and a camera during them.
     engine.GetPhase(FramePhase::Input).Add([this] { FitCanvases(); });
     engine.GetPhase(FramePhase::Layout).Add([this] { FitCanvases(); });
@@ -65,6 +65,7 @@ CanvasSystem::CanvasSystem(Engine& engine, DrawList& drawList) : m_drawList(draw
 }
 
 PointerHit CanvasSystem::HitTest(Vector2 screenPoint) const {
+    const TreeWalks::Scope walk = m_walks.Enter(TreeWalk::Hit);
     const std::vector<const Canvas*> canvases = GetDrawOrder();
     for (const Canvas* canvas : canvases | std::views::reverse) {
         if (SceneObject* hit =
@@ -89,6 +90,7 @@ void CanvasSystem::FitCanvases() {
 }
 
 void CanvasSystem::Draw() {
+    const TreeWalks::Scope walk = m_walks.Enter(TreeWalk::Draw);
     m_drawList.Clear();
     for (const Canvas* canvas : GetDrawOrder()) {
         m_drawList.SetProjection(canvas->GetProjection());

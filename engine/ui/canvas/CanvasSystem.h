@@ -11,6 +11,7 @@ class Canvas;
 class DrawList;
 class Engine;
 class SceneObject;
+class TreeWalks;
 
 /// What lies under a screen point. Both handles are empty where there is nothing.
 struct PointerHit {
@@ -20,6 +21,8 @@ struct PointerHit {
 };
 
 /// The service that keeps the canvases fitted to the screen, draws them, and finds what lies under a screen point.
+///
+/// Drawing is the draw walk and a hit test the hit walk of engine/core/TreeWalks.h.
 class CanvasSystem {
 public:
     CanvasSystem(Engine& engine, DrawList& drawList);
@@ -37,6 +40,7 @@ private:
     void FitCanvases();
     void Draw();
 
+    TreeWalks& m_walks;
     DrawList& m_drawList;
     /// In the order in which they became active.
     std::vector<Canvas*> m_active;

@@ -11,7 +11,8 @@ class Projection;
 
 /// The base of every component that puts something on a canvas. It is drawn before the children of its object.
 ///
-/// These calls come in the middle of a walk over the tree, and must not change the hierarchy.
+/// These calls come in the middle of the draw walk or the hit walk (engine/core/TreeWalks.h): an object that they
+/// destroy or move, or a component that they destroy, changes only when the walk ends, and the change is logged.
 class Drawable : public Component {
 public:
     using Family = Drawable;
