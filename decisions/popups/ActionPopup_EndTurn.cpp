@@ -9,6 +9,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
 
 #include <cstdlib>
@@ -54,7 +55,7 @@ ActionPopup_EndTurn::Delay ActionPopup_EndTurn::ChooseDelay(std::int32_t step, s
 void ActionPopup_EndTurn::UpdateDisplay(const GameEvent::EndTurn& event) {
     SetHideValue(false);
     m_bBlockGameUpdate = true;
-    m_bBlockPauseTimer = false;
+    SetTimerPaused(false);
     if (!m_GameController)
         m_GameController = KestrovanGame::Find(GetEngine());
     AddSummaryLines(event);
@@ -95,7 +96,7 @@ void ActionPopup_EndTurn::OnActionButtonCheck() {
 }
 
 void ActionPopup_EndTurn::SetHideValue(bool bIsHidden) {
-    popup::StepAside(*this, m_bIsHidden, bIsHidden);
+    popup::StepAside(*this, m_bIsHidden, bIsHidden, m_HideTabLabel.Get());
 }
 
 std::vector<std::string> ActionPopup_EndTurn::GetLineTexts() const {
@@ -185,6 +186,12 @@ void ActionPopup_EndTurn::AddLine(std::string_view text, std::uint32_t colorizer
 
 void ActionPopup_EndTurn::DestroyLines() {
     popup::DestroyAll(m_cells);
+}
+
+void ActionPopup_EndTurn::SetTimerPaused(bool bPaused) {
+    m_bBlockPauseTimer = bPaused;
+    if (m_PauseLabel)
+        m_PauseLabel->SetKeyText(bPaused ? "${Key_Resume}" : "${Key_Pause}");
 }
 
 std::string ActionPopup_EndTurn::Text(std::string_view key) const {

@@ -14,6 +14,8 @@ class Image;
 
 namespace kestrovan {
 
+class UILocalizedText;
+
 /// The end-of-turn summary. The library reports it in steps; the popup holds the game for a step delay after each,
 /// so that the player can read one line after another, and closes itself after a close delay once it is complete.
 class ActionPopup_EndTurn final : public Popup_Base, public EndTurnPopupView {
@@ -51,7 +53,8 @@ public:
 
     void ToggleHideValue() { SetHideValue(!m_bIsHidden); }
     void SetHideValue(bool bIsHidden);
-    void OnButtonPressedPauseDismiss() { m_bBlockPauseTimer = !m_bBlockPauseTimer; }
+    /// Stops the close timer, or lets it run again.
+    void OnButtonPressedPauseDismiss() { SetTimerPaused(!m_bBlockPauseTimer); }
 
     float GetRemainingTime() const { return m_BlockUpdateTimer; }
     bool IsTimerPaused() const { return m_bBlockPauseTimer; }
@@ -65,6 +68,8 @@ public:
     StepDelays m_StepDelays;
     engine::Handle<engine::SceneObject> m_ButtonDismiss, m_ButtonPauseDismiss;
     engine::Handle<engine::Image> m_TimerImage;
+    /// The labels of the tab that moves the popup aside and back, and of the pause button.
+    engine::Handle<UILocalizedText> m_HideTabLabel, m_PauseLabel;
 
 private:
     void FrameStep() override;
@@ -73,6 +78,7 @@ private:
     /// `iconIndex` -1 shows no icon.
     void AddLine(std::string_view text, std::uint32_t colorizerIndex, std::int32_t iconIndex);
     void DestroyLines();
+    void SetTimerPaused(bool bPaused);
     std::string Text(std::string_view key) const;
 
     engine::Handle<KestrovanGame> m_GameController;

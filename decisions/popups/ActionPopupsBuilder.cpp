@@ -151,12 +151,14 @@ void BuildEndTurn(SceneObject& place, PopupManager& host) {
     engine::Button& pause = W::AddButton(frame, "Button Pause", "${Key_Pause}", anchor::k_bottom, {110, 24});
     pause.GetClicked().Add(popup, [&popup] { popup.OnButtonPressedPauseDismiss(); });
     popup.m_ButtonPauseDismiss = pause.GetObject();
+    popup.m_PauseLabel = W::GetButtonLabel(pause);
     engine::Image* timer = W::AddPanel(frame, "Timer", anchor::k_bottomRight, {-24, 24}, {48, 48}, palette::k_us)
                                .GetComponent<engine::Image>();
     timer->SetFillMethod(engine::FillMethod::Clockwise);
     popup.m_TimerImage = *timer;
     engine::Button& hide = W::AddButton(frame, "Button Hide", "${Key_Hide}", anchor::k_topRight, {-16, -16}, {96, 40});
     hide.GetClicked().Add(popup, [&popup] { popup.ToggleHideValue(); });
+    popup.m_HideTabLabel = W::GetButtonLabel(hide);
 }
 
 void BuildCovertAction(SceneObject& place, PopupManager& host) {

@@ -135,7 +135,7 @@ std::int32_t DetailsPopup_GameOver::PopulateList(KestrovanGame& game, engine::Sc
 }
 
 void DetailsPopup_GameOver::SetHideValue(bool bIsHidden) {
-    popup::StepAside(*this, m_bIsHidden, bIsHidden);
+    popup::StepAside(*this, m_bIsHidden, bIsHidden, m_HideTabLabel.Get());
 }
 
 void DetailsPopup_GameOver::OnActionButtonCommit() {

@@ -57,6 +57,8 @@ public:
     engine::Handle<engine::RichLabel> m_deckReshuffleHuman_Resources_Jihad;
     Block m_deckReshuffleBot;
     engine::Handle<ColorByFaction> m_colorizer;
+    /// The label of the tab that moves the popup aside and back.
+    engine::Handle<UILocalizedText> m_HideTabLabel;
 
 private:
     void ShowSummary(KestrovanGame& game);

@@ -115,6 +115,7 @@ void GameOverPopupBuilder::Build(SceneObject& place, PopupManager& host) {
     rematch.GetClicked().Add(popup, [&popup] { popup.OnRematchButtonPressed(); });
     engine::Button& hide = W::AddButton(frame, "Button Hide", "${Key_Hide}", anchor::k_topRight, {-16, -16}, {96, 40});
     hide.GetClicked().Add(popup, [&popup] { popup.SetHideValue(!popup.GetIsHidden()); });
+    popup.m_HideTabLabel = W::GetButtonLabel(hide);
 }
 
 } // namespace kestrovan

@@ -8,6 +8,7 @@
 #include "framework/animation/AnimateObject.h"
 #include "framework/animation/AnimationLocator.h"
 #include "framework/localization/LocalizationService.h"
+#include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/popups/Popup_Base.h"
 #include "framework/widgets/ColorByFaction.h"
@@ -41,7 +42,7 @@ engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, Animation
     return &die;
 }
 
-void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden) {
+void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden, UILocalizedText* tabLabel) {
     PopupManager* host = popup.GetPopupManager();
     if (bHidden == bIsHidden || !host)
         return;
@@ -49,6 +50,8 @@ void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden) {
         return;
     bIsHidden = bHidden;
     SlideAway(popup.GetObject(), bHidden);
+    if (tabLabel)
+        tabLabel->SetKeyText(bHidden ? "${Key_Show}" : "${Key_Hide}");
 }
 
 void SlideAway(engine::SceneObject& frame, bool bAway) {

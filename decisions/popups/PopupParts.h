@@ -18,6 +18,7 @@ class ColorByFaction;
 class KestrovanCountry;
 class KestrovanGame;
 class Popup_Base;
+class UILocalizedText;
 
 /// What the popups share: showing and hiding what may be missing, dice made from templates indexed by their value, a
 /// country's name and colour, and objects put into the locators that lay them out.
@@ -36,9 +37,9 @@ void PlaceInLocator(engine::SceneObject& object, AnimationLocator& locator);
 /// A copy of the face of `value` in the locator, or null for a value without a face or without a locator.
 engine::SceneObject* AddDie(const DieFaces& faces, std::int32_t value, AnimationLocator* locator);
 
-/// Moves a popup into the host's hidden slot (true) or back, when the host agrees; `bIsHidden` follows, and the
-/// popup's frame slides away or back.
-void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden);
+/// Moves a popup into the host's hidden slot (true) or back, when the host agrees; `bIsHidden` follows, the popup's
+/// frame slides away or back, and the label of its tab, when it has one, says what a press does next.
+void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden, UILocalizedText* tabLabel);
 
 /// Slides a popup's frame down to the bottom edge of its parent, so that only its top strip, with its hide button,
 /// stays in sight while it waits in the host's hidden slot; or back to the middle.

@@ -78,6 +78,10 @@ engine::Button& PopupWidgets::AddButton(SceneObject& parent, std::string name, s
     return object.AddComponent<engine::Button>();
 }
 
+UILocalizedText& PopupWidgets::GetButtonLabel(engine::Button& button) {
+    return *button.GetObject().FindInChildren<UILocalizedText>();
+}
+
 AnimationLocator& PopupWidgets::AddLocator(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position,
                                            Vector2 size) {
     SceneObject& place = AddPlace(parent, std::move(name), anchor, position, size);

@@ -44,6 +44,8 @@ public:
     static engine::Button& AddButton(engine::SceneObject& parent, std::string name, std::string key,
                                      engine::Vector2 anchor, engine::Vector2 position,
                                      engine::Vector2 size = k_buttonSize);
+    /// The label of a button made by AddButton.
+    static UILocalizedText& GetButtonLabel(engine::Button& button);
     /// A locator that lays what it receives out in a row.
     static AnimationLocator& AddLocator(engine::SceneObject& parent, std::string name, engine::Vector2 anchor,
                                         engine::Vector2 position, engine::Vector2 size);

@@ -1,6 +1,7 @@
 #include "framework/popups/PopupManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/ui/canvas/Drawable.h"
 #include "framework/popups/Popup_Base.h"
 
 namespace kestrovan {
@@ -105,6 +106,12 @@ void PopupManager::OnFirstFrame() {
 
 void PopupManager::ShowBackdrop() {
     SetShown(m_base, HasActiveOrHiddenPopup());
+    // The hidden popup lies on the background, which stays up for it; but the background's own picture would cover
+    // the board that the popup stepped aside to show, and catch every click meant for it.
+    if (m_base) {
+        for (engine::Drawable* picture : m_base->GetComponents<engine::Drawable>())
+            picture->SetEnabled(HasActivePopup());
+    }
     SetShown(m_baseCamera, HasActivePopup());
 }
 

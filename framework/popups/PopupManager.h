@@ -58,7 +58,7 @@ public:
 
     /// Indexed by EPopups. Slot 0 and the reserved slots may be empty, and the table may be shorter.
     std::vector<engine::Handle<Popup_Base>> m_Popups;
-    /// The background behind every open popup.
+    /// The background behind every open popup, which holds them. Its pictures show only behind an active popup.
     engine::Handle<engine::SceneObject> m_base;
     engine::Handle<engine::SceneObject> m_blurObjectMobile;
     /// Hidden at the first frame and not used otherwise.
@@ -67,7 +67,7 @@ public:
 private:
     void OnFirstFrame() override;
 
-    /// The background stays while either slot is taken, and the blur only behind an active popup.
+    /// The background stays while either slot is taken, and its pictures and the blur only behind an active popup.
     void ShowBackdrop();
     template <class Operation>
     void ForwardToActive(Operation operation);

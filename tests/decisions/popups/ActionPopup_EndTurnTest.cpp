@@ -1,6 +1,9 @@
 #include "decisions/popups/ActionPopup_EndTurn.h"
 #include "decisions/popups/ActionPopupsBuilder.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Label.h"
+#include "tests/decisions/DecisionSceneFixture.h"
 #include "tests/decisions/popups/PopupFixture.h"
 
 namespace kestrovan::test {
@@ -202,6 +205,64 @@ TEST_F(EndTurnPopup, HidesItsCloseButtonForATutorialStepThatAsksIt) {
     EXPECT_FALSE(m_popup->m_ButtonDismiss->IsActiveSelf());
     m_host->HandleTutorialFlags(0x21 & ~0x20);
     EXPECT_TRUE(m_popup->m_ButtonDismiss->IsActiveSelf());
+}
+
+/// The popup over the whole in-game scene, used by pointer alone.
+class EndTurnInGame : public DecisionSceneFixture {
+protected:
+    EndTurnInGame() {
+        OpenLoadedGame();
+        m_popup = &GetPopup<ActionPopup_EndTurn>(EPopups::END_TURN);
+    }
+
+    void Deliver(const GameEvent::EndTurn& event) {
+        OnUpdate(::test::FrameEvents(event));
+        m_engine.Step(3);
+    }
+
+    engine::SceneObject& Button(std::string_view name) { return *m_popup->GetObject().FindChild(name); }
+    std::string LabelOf(engine::SceneObject& button) { return button.FindInChildren<engine::Label>()->GetText(); }
+
+    ActionPopup_EndTurn* m_popup = nullptr;
+};
+
+TEST_F(EndTurnInGame, StepsAsideByItsTabSoThatTheBoardTakesClicksAndComesBackOnlyWhenAsked) {
+    Deliver(Step(2));
+    ASSERT_EQ(GetHost().GetActivePopup(), EPopups::END_TURN);
+    engine::SceneObject& pause = m_game->m_PauseButton->GetObject();
+    const engine::Vector2 onBoard = ::test::InputDriver::CenterOf(pause);
+    m_engine.Click(onBoard);
+    EXPECT_FALSE(m_game->IsPaused()) << "the popup's curtain covers the board";
+
+    engine::SceneObject& tab = Button("Button Hide");
+    m_engine.Click(tab);
+    ASSERT_TRUE(m_popup->GetIsHidden());
+    EXPECT_EQ(LabelOf(tab), "Show");
+    m_engine.Step(600);
+    EXPECT_EQ(GetHost().GetHiddenPopup(), EPopups::END_TURN) << "it waits aside until the player brings it back";
+    EXPECT_TRUE(GetHost().BlockGameUpdate());
+    m_engine.Click(onBoard);
+    EXPECT_TRUE(m_game->IsPaused()) << "the board takes the click";
+    m_engine.Click(m_game->m_ClosePauseButton->GetObject());
+    ASSERT_FALSE(m_game->IsPaused());
+
+    m_engine.Click(tab);
+    EXPECT_EQ(GetHost().GetActivePopup(), EPopups::END_TURN);
+    EXPECT_EQ(LabelOf(tab), "Hide");
+}
+
+TEST_F(EndTurnInGame, ItsPauseButtonStopsTheCloseTimerAndSaysHowToResume) {
+    Deliver(Step(6));
+    engine::SceneObject& pause = Button("Button Pause");
+    ASSERT_TRUE(pause.IsActiveInHierarchy());
+    m_engine.Click(pause);
+    EXPECT_TRUE(m_popup->IsTimerPaused());
+    EXPECT_EQ(LabelOf(pause), "Resume");
+    m_engine.Step(600);
+    EXPECT_EQ(GetHost().GetActivePopup(), EPopups::END_TURN);
+    m_engine.Click(pause);
+    EXPECT_EQ(LabelOf(pause), "Pause");
+    EXPECT_TRUE(m_engine.StepUntil([&] { return !GetHost().HasActivePopup(); }, 400));
 }
 
 } // namespace

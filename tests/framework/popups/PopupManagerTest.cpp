@@ -1,7 +1,9 @@
 #include "framework/popups/PopupManager.h"
 
+#include "engine/ui/widgets/Button.h"
 #include "framework/popups/Popup_Base.h"
 #include "tests/support/TestEngine.h"
+#include "tests/support/UiTestEngine.h"
 
 #include <gmock/gmock.h>
 
@@ -306,6 +308,42 @@ TEST_F(PopupHost, HandsTheSharedButtonsAndTheTutorialFlagsToTheActivePopupOnly) 
 
     EXPECT_THAT(m_trace, ElementsAre("cancel 10", "check 10", "commit 10", "roll 10", "generic 10", "flags 0x30 10",
                                      "rebuild 6", "rebuild 10"));
+}
+
+/// A board button under the host's curtain, which holds a popup in the middle of the screen.
+TEST(PopupHostOverTheBoard, LetsTheBoardBeClickedOnlyWhileNoPopupIsActive) {
+    test::UiTestEngine engine;
+    engine::SceneObject& canvas = engine.CreateCanvas();
+    int boardClicks = 0;
+    engine::SceneObject& board = test::UiTestEngine::CreatePanel(canvas, "Board Button", {40, 40, 200, 100});
+    board.AddComponent<engine::Button>().GetClicked().Add(board, [&boardClicks] { ++boardClicks; });
+    engine::SceneObject& curtain = test::UiTestEngine::CreatePanel(canvas, "Curtain", {0, 0, 1920, 1080});
+    auto& host = canvas.AddComponent<PopupManager>();
+    host.m_base = curtain;
+    auto& popup =
+        test::UiTestEngine::CreatePanel(curtain, "Popup", {660, 340, 600, 400}).AddComponent<RecordingPopup>();
+    std::vector<std::string> trace;
+    popup.m_trace = &trace;
+    host.m_Popups.resize(static_cast<std::size_t>(EPopups::COUNT));
+    host.m_Popups[static_cast<std::size_t>(EPopups::END_TURN)] = popup;
+    engine.Step();
+    const engine::Vector2 onBoard = test::InputDriver::CenterOf(board);
+
+    host.SetPopup(EPopups::END_TURN);
+    engine.Click(onBoard);
+    EXPECT_EQ(boardClicks, 0) << "the curtain of an active popup covers the board";
+
+    ASSERT_TRUE(host.HideActivePopup(popup));
+    engine.Step();
+    EXPECT_TRUE(curtain.IsActiveSelf()) << "the hidden popup lies on the curtain and stays in sight";
+    engine.Click(onBoard);
+    EXPECT_EQ(boardClicks, 1);
+    engine.Click(test::InputDriver::CenterOf(popup.GetObject()));
+    EXPECT_EQ(boardClicks, 1) << "the hidden popup still takes its own clicks";
+
+    ASSERT_TRUE(host.RestoreHiddenPopup(popup));
+    engine.Click(onBoard);
+    EXPECT_EQ(boardClicks, 1);
 }
 
 TEST(PopupHostWithoutBackground, ReportsTheMissingObjectAndStillOpensPopups) {
