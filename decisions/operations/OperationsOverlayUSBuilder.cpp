@@ -28,10 +28,11 @@ using Overlay = OperationsOverlayUS;
 using Row = Overlay::OperationsTargetDisplay;
 using Result = Overlay::OperationsResultDisplay;
 
-// The overlay's frame at 1920 x 1080: it stands at the right edge, where the Jihadist one stands at the left, clear
-// of the decision bar and the prompt.
+// The overlay's frame at 1920 x 1080: at the left edge, where the Jihadist one stands too, over the ocean, so that the
+// Muslim world and Europe, where the US operations take their targets, stay clear to click; and clear of the
+// decision bar and the prompt.
 constexpr Vector2 k_overlaySize{720, 700};
-constexpr Vector2 k_overlayPosition{1920 - 24 - k_overlaySize.x, 150};
+constexpr Vector2 k_overlayPosition{24, 150};
 constexpr float k_inset = 16;
 constexpr float k_contentWidth = k_overlaySize.x - 2 * k_inset;
 constexpr float k_panelTop = 64;
@@ -374,9 +375,10 @@ void BuildButtons(SceneObject& root, Overlay& overlay) {
 
 void BuildHelpTray(SceneObject& overlayObject, Overlay& overlay) {
     constexpr Vector2 k_traySize{460, 300};
-    SceneObject& tray = AddPanel(overlayObject, "Help Tray",
-                                 {k_overlayPosition.x - 12 - k_traySize.x, k_overlayPosition.y}, k_traySize, k_noteFill)
-                            .GetObject();
+    SceneObject& tray =
+        AddPanel(overlayObject, "Help Tray", {k_overlayPosition.x + k_overlaySize.x + 12, k_overlayPosition.y},
+                 k_traySize, k_noteFill)
+            .GetObject();
     AddPlace(tray, "Text", {16, 16}, {k_traySize.x - 32, k_traySize.y - 32})
         .AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
     tray.AddComponent<UILocalizedText>();

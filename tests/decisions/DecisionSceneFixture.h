@@ -35,7 +35,9 @@ protected:
         m_engine.GetServices().Emplace<engine::Device>(m_engine, "1.0",
                                                        [](const std::string&) { return engine::Result<>(); });
         InstallLibraryServices(m_engine, ::test::StandIn::GetFile());
-        m_engine.GetServices().Get<LibraryLifetime>().Initialize(m_folder / "Lua");
+        // The stand-in's own rules read the packaged scripts.
+        m_engine.GetServices().Get<LibraryLifetime>().Initialize(
+            mode == standin::TestMode::Game ? std::filesystem::path(k_assets) / "Lua" : m_folder / "Lua");
         engine::SceneManager& scenes = m_engine.GetScenes();
         scenes.Register("Startup", LoadLevelSplashScreen::Build);
         scenes.Register("Startup", KeybindManager::Build);

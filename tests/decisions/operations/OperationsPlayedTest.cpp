@@ -1,0 +1,408 @@
+#include "board/animation/KestrovanAnimationManager.h"
+#include "board/banners/ActionBannerManager.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
+#include "decisions/operations/OperationsOverlayJihadist.h"
+#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
+#include "decisions/operations/OperationsOverlayUS.h"
+#include "decisions/operations/OperationsOverlayUSBuilder.h"
+#include "engine/core/SceneManager.h"
+#include "engine/resources/Resources.h"
+#include "engine/ui/canvas/CanvasSystem.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "framework/localization/UILocalizedText.h"
+#include "library/events/EventFraming.h"
+#include "tests/decisions/DecisionSceneFixture.h"
+#include "tests/player/BoardCheck.h"
+
+#include "tests/player/ScreenWidgets.h"
+#include <fmt/format.h>
+
+namespace kestrovan::test {
+namespace {
+
+using testing::IsEmpty;
+using Slot = ActionBannerManager::Slot;
+using enum SelectionHint;
+
+/// Frames at 60 a second within which a finished operation releases the pump at the longest delay.
+constexpr int k_releaseFrames = 5 * 60 + 10;
+/// Frames within which the library's bot, the animations and the pump bring the next decision.
+constexpr int k_decisionFrames = 3000;
+
+bool Shown(const engine::Handle<engine::SceneObject>& object) {
+    return object && object->IsActiveInHierarchy();
+}
+
+std::string TextOf(const engine::Handle<engine::RichLabel>& label) {
+    return label ? label->GetText() : "<missing>";
+}
+
+/// The steps of the operation in progress, as the library keeps them for a replay.
+std::vector<GameEvent::OperationsDisplay> GetOperationLog(KestrovanLib& library) {
+    std::array<std::byte, k_operationsReplayBytes> buffer{};
+    const std::int32_t count = library.GetCurrentOperationsDisplayEvents(buffer);
+    std::vector<GameEvent::OperationsDisplay> steps;
+    std::span<const std::byte> rest = buffer;
+    for (std::int32_t index = 0; index < count; ++index) {
+        const std::optional<FramedEvent> event = ReadEvent(rest);
+        if (!event)
+            break;
+        if (auto step = ReadRecord<GameEvent::OperationsDisplay>(event->payload);
+            step && event->id == GameEventID::OperationsDisplay)
+            steps.push_back(*step);
+        rest = rest.subspan(event->GetSize());
+    }
+    return steps;
+}
+
+/// A game of the stand-in's own rules from an arranged opening, in the in-game scene with every overlay and popup,
+/// played through the pointer as a person would.
+class OperationsPlayedTest : public DecisionSceneFixture {
+protected:
+    OperationsPlayedTest() : DecisionSceneFixture(standin::TestMode::Game) {
+        // The cards' faces come from the packaged assets.
+        m_engine.GetServices().Emplace<engine::Resources>(m_engine, std::filesystem::path(k_assets));
+        // The fastest animations, which a person may choose, keep the runs short.
+        GetSettings().SetInt(KestrovanAnimationManager::k_speedSetting, 2);
+        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
+        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayUSBuilder::Build);
+    }
+
+    /// Starts the game with the side local against the bot and steps until the local player decides.
+    void Start(EPlayer side, const std::string& opening, std::vector<std::uint8_t> dice = {},
+               std::uint32_t scenario = 1) {
+        m_standIn->ArrangeNextGame(opening, std::move(dice));
+        const bool bJihadist = side == EPlayer::JIHADIST;
+        const std::array<AppPlayerData, 2> players{{
+            {.id = k_localPlayer, .playerType = bJihadist ? PlayerType::Human : PlayerType::Bot, .name = "Ann"},
+            {.id = k_opponent, .playerType = bJihadist ? PlayerType::Bot : PlayerType::Human, .name = "Bob"},
+        }};
+        GetLibrary().StartGame({.scenario = scenario}, players, 7);
+        GetLoadingScreen().BeginLoadSequence(2);
+        m_engine.GetScenes().Load("InGameAlt");
+        m_engine.Step();
+        GetLoadingScreen().MarkLoadComplete(0);
+        m_game = KestrovanGame::Find(m_engine);
+        ASSERT_TRUE(m_game && m_game->GetOperationsOverlayJihadist() && m_game->GetOperationsOverlayUS());
+        ASSERT_TRUE(m_engine.StepUntil([&] { return GetLoadingScreen().m_bLoadSequenceComplete; }, 40));
+        m_side = side;
+        StepUntilAsked();
+        // The opening's pieces fly to their places while the game goes on; a person waits until they are there.
+        ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 3000));
+    }
+    engine::SettingsStore& GetSettings() { return m_engine.GetServices().Get<engine::SettingsStore>(); }
+    engine::Vector2 MiddleOf(const KestrovanCountry& country) {
+        const engine::Rect bounds = engine::RectTransform::Of(country.GetObject()).GetScreenBounds();
+        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    }
+
+    /// Steps until the library waits for the local player with options open, or for a commit, and nothing but the
+    /// player holds the game.
+    void StepUntilAsked() {
+        ASSERT_TRUE(m_engine.StepUntil(
+            [&] {
+                const PumpGate gate = m_game->GetPumpGate();
+                // An overlay that holds the game with its Commit shown waits for the player too.
+                const bool bOverlayCommit =
+                    gate == PumpGate::BlockingOverlay && Shown(Controls().m_ButtonCommitOperation);
+                const bool bAsked = GetOptions().GetOptionCount() > 0 || gate == PumpGate::CommitButton;
+                return bOverlayCommit || (bAsked && (gate == PumpGate::None || IsPlayerGate(gate)));
+            },
+            k_decisionFrames))
+            << "held by " << GetPumpGateName(m_game->GetPumpGate()) << " with " << GetOptions().GetOptionCount()
+            << " options";
+    }
+
+    OperationsOverlayControls& Controls() {
+        return m_side == EPlayer::JIHADIST ? Jihadist().GetControls() : US().GetControls();
+    }
+    OperationsOverlayJihadist& Jihadist() {
+        return *static_cast<OperationsOverlayJihadist*>(m_game->GetOperationsOverlayJihadist().Get());
+    }
+    OperationsOverlayUS& US() { return *static_cast<OperationsOverlayUS*>(m_game->GetOperationsOverlayUS().Get()); }
+    bool IsOverlayActive() {
+        return m_side == EPlayer::JIHADIST ? Jihadist().IsOverlayActive() : US().IsOverlayActive();
+    }
+    std::string Title() { return Controls().m_TextOperationType ? Controls().m_TextOperationType->GetKeyText() : ""; }
+
+    /// Drags each card of the hand in turn until one shows the banner, and drops it there.
+    void PlayCardOn(Slot slot) {
+        auto* banners = m_engine.GetScenes().FindComponent<ActionBannerManager>();
+        ASSERT_TRUE(banners);
+        const auto findCards = [&] {
+            return player::OfKind(player::FindScreenWidgets(m_engine), player::WidgetKind::Card);
+        };
+        // The hand lies in its tray, which a person opens if it is closed, and waits until the deal has reached it.
+        if (!m_game->m_HandTrayToggleButton->IsOn())
+            m_engine.Click(m_game->m_HandTrayToggleButton->GetObject());
+        const auto inHand = std::ranges::count(GetOptions().GetOptions(), PickUpCard, &GameOption::selectionHint);
+        ASSERT_TRUE(m_engine.StepUntil([&] { return std::ssize(findCards()) == inHand; }, 600))
+            << findCards().size() << " of " << inHand << " cards lit";
+        const std::vector<player::ScreenWidget> cards = findCards();
+        ASSERT_FALSE(cards.empty()) << "no card to play";
+        for (const player::ScreenWidget& card : cards) {
+            m_engine.MovePointer(card.point);
+            m_engine.Press(card.point);
+            for (int move = 1; move <= 4; ++move)
+                m_engine.MovePointer(card.point + engine::Vector2{0, -10.0f * static_cast<float>(move)});
+            engine::SceneObject* banner = banners->GetActiveBanner(slot);
+            if (banner && banner->IsActiveInHierarchy()) {
+                const engine::Vector2 target = ::test::InputDriver::CenterOf(*banner);
+                for (int move = 1; move <= 4; ++move)
+                    m_engine.MovePointer(card.point + (target - card.point) * (static_cast<float>(move) / 4));
+                m_engine.Release();
+                // A person closes the hand again to see the map.
+                if (m_game->m_HandTrayToggleButton->IsOn())
+                    m_engine.Click(m_game->m_HandTrayToggleButton->GetObject());
+                return;
+            }
+            // Dropped where it was, the card goes back to the hand.
+            m_engine.MovePointer(card.point);
+            m_engine.Release();
+            StepUntilAsked();
+        }
+        FAIL() << "no card of the hand shows banner " << static_cast<int>(slot);
+    }
+
+    /// The open options and the lit widgets, for a failure's message.
+    std::string DescribeLit() {
+        std::string text = "options";
+        for (const GameOption& option : GetOptions().GetOptions())
+            text += fmt::format(" {:X}/{}", static_cast<int>(option.selectionHint), option.selectionID);
+        text += "; lit ";
+        for (const player::ScreenWidget& widget : player::FindScreenWidgets(m_engine))
+            text +=
+                widget.name + (widget.object->GetParent() ? " in " + widget.object->GetParent()->GetName() : "") + ", ";
+        return text;
+    }
+
+    /// Clicks the lit country as a person would, at a point of it that nothing covers.
+    void ClickCountry(std::string_view name) {
+        KestrovanCountry* country = m_game->m_CountryManager->GetCountryByName(name);
+        ASSERT_TRUE(country) << name;
+        for (const player::ScreenWidget& widget : player::FindScreenWidgets(m_engine)) {
+            if (widget.kind == player::WidgetKind::Country && widget.object.Get() == &country->GetObject()) {
+                m_engine.Click(widget.point);
+                return;
+            }
+        }
+        const engine::PointerHit hit = m_engine.GetServices().Get<engine::CanvasSystem>().HitTest(MiddleOf(*country));
+        FAIL() << name << " is not lit, or covered by " << (hit.object ? hit.object->GetName() : "nothing") << "; "
+               << DescribeLit();
+    }
+
+    void ClickCountryWhereShown(std::string_view name) {
+        KestrovanCountry* country = m_game->m_CountryManager->GetCountryByName(name);
+        ASSERT_TRUE(country) << name;
+        const engine::Vector2 middle = MiddleOf(*country);
+        ASSERT_TRUE(player::HitsObject(m_engine, middle, country->GetObject())) << name << " is covered";
+        m_engine.Click(middle);
+    }
+
+    /// Clicks a shown button where it is shown.
+    void Press(const engine::Handle<engine::SceneObject>& control) {
+        ASSERT_TRUE(Shown(control)) << "the control must show to be pressed";
+        const engine::Vector2 point = ::test::InputDriver::CenterOf(*control);
+        ASSERT_TRUE(player::HitsObject(m_engine, point, *control)) << control->GetName() << " is covered";
+        m_engine.Click(point);
+    }
+
+    /// Every target and source of the library's log shows in its row: its countries' names, and its cell where it has
+    /// one.
+    template <class Row>
+    void ExpectRowsShowTheLog(const std::vector<Row>* rows, const std::vector<GameEvent::OperationsDisplay>& log) {
+        for (const GameEvent::OperationsDisplay& step : log) {
+            const auto kind = OperationsEvent::GetStep(step.operations_event);
+            if (kind != OperationStep::Target && kind != OperationStep::Source)
+                continue;
+            ASSERT_TRUE(rows) << "a target step shows in the rows of its operation";
+            ASSERT_LT(static_cast<std::size_t>(step.target_country_index), rows->size());
+            const Row& row = (*rows)[static_cast<std::size_t>(step.target_country_index)];
+            EXPECT_TRUE(Shown(row.m_TargetRoot)) << "row " << step.target_country_index;
+            const std::int32_t id =
+                kind == OperationStep::Target ? step.target_country_instance_id : step.source_country_instance_id;
+            if (const KestrovanCountry* country = m_game->m_CountryManager->GetCountryByInstanceID(id)) {
+                EXPECT_EQ(TextOf(kind == OperationStep::Target ? row.m_TargetCountryName : row.m_SourceCountryName),
+                          country->GetCountryName());
+            }
+            // Only the Jihadist's steps name a cell in that field.
+            if (m_side == EPlayer::JIHADIST && step.target_cell_instance_id != 0 && row.m_LocatorCellToken) {
+                EXPECT_GT(row.m_LocatorCellToken->GetObject().GetChildCount(), 0) << "the row's cell";
+            }
+        }
+    }
+    void ExpectRowsShowTheLog(const std::vector<GameEvent::OperationsDisplay>& log) {
+        ASSERT_FALSE(log.empty()) << "the library keeps the operation in progress";
+        if (m_side == EPlayer::JIHADIST)
+            ExpectRowsShowTheLog(Jihadist().GetActiveTargetDisplays(), log);
+        else
+            ExpectRowsShowTheLog(US().GetActiveTargetDisplays(), log);
+    }
+
+    /// Steps to the finish, which shows Dismiss and no longer Commit or Undo.
+    void StepUntilFinished() {
+        ASSERT_TRUE(m_engine.StepUntil([&] { return Shown(Controls().m_ButtonDismiss); }, k_decisionFrames))
+            << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+        EXPECT_FALSE(Shown(Controls().m_ButtonCommitOperation) || Shown(Controls().m_ButtonUndo));
+    }
+    /// Steps until the overlay has closed by itself and nothing holds the game but the player.
+    void ExpectReleased() {
+        EXPECT_TRUE(m_engine.StepUntil([&] { return !IsOverlayActive(); }, k_releaseFrames));
+        EXPECT_TRUE(m_engine.StepUntil([&] { return m_game->GetPumpGate() != PumpGate::BlockingOverlay; }, 2))
+            << "held by " << GetPumpGateName(m_game->GetPumpGate());
+    }
+
+    EPlayer m_side = EPlayer::JIHADIST;
+};
+
+/// A gesture of the player during an operation.
+struct Pick {
+    enum class Kind {
+        Country, ///< Click the lit country.
+        /// Click the country where it shows, lit or not: the hint table lights no country for some choices (Deploy's
+        /// source of troops, Disrupt's cells), and a click on the country still selects them.
+        AnyCountry,
+        Token,  ///< Click a lit counter in the country, or anywhere without one.
+        Commit, ///< Press the overlay's Commit.
+    };
+    Kind kind;
+    const char* country = nullptr;
+};
+
+Pick OnCountry(const char* country) {
+    return {Pick::Kind::Country, country};
+}
+Pick OnAnyCountry(const char* country) {
+    return {Pick::Kind::AnyCountry, country};
+}
+Pick OnToken(const char* country = nullptr) {
+    return {Pick::Kind::Token, country};
+}
+constexpr Pick k_commit{Pick::Kind::Commit};
+
+/// An operation played from a set position: the side, the banner that the card is dropped on, the overlay's title,
+/// the gestures and the first dice of the game.
+struct Played {
+    const char* name;
+    EPlayer side;
+    Slot slot;
+    const char* title;
+    std::vector<Pick> picks;
+    std::vector<std::uint8_t> dice;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Played& played) {
+    return stream << played.name;
+}
+
+const std::string k_opening = R"(scenario { prestige = 9, funding = 5, countries = {
+    { name = "Pakistan", governance = "poor", alignment = "ally", cells = 2, troops = 2 },
+    { name = "Afghanistan", governance = "islamist", alignment = "adversary", cells = 1 },
+    { name = "Saudi Arabia", governance = "fair", alignment = "ally" } } })";
+
+class OperationsPlayedEachTest : public OperationsPlayedTest, public testing::WithParamInterface<Played> {
+protected:
+    void Perform(const Pick& pick) {
+        switch (pick.kind) {
+        case Pick::Kind::Country: return ClickCountry(pick.country);
+        case Pick::Kind::AnyCountry: return ClickCountryWhereShown(pick.country);
+        case Pick::Kind::Token: return ClickToken(pick.country);
+        case Pick::Kind::Commit: return Press(Controls().m_ButtonCommitOperation);
+        }
+    }
+
+    void ClickToken(const char* countryName) {
+        const KestrovanCountry* country =
+            countryName ? m_game->m_CountryManager->GetCountryByName(countryName) : nullptr;
+        for (const player::ScreenWidget& widget : player::FindScreenWidgets(m_engine)) {
+            if (widget.kind == player::WidgetKind::Token &&
+                (!country || widget.object->IsDescendantOf(country->GetObject()))) {
+                m_engine.Click(widget.point);
+                return;
+            }
+        }
+        FAIL() << "no lit counter in " << (countryName ? countryName : "any country") << "; " << DescribeLit();
+    }
+
+    /// What the results show after the finish, row by row, for the rows that the log had filled.
+    void ExpectResultsInRows(const std::vector<GameEvent::OperationsDisplay>& log) {
+        const auto* rows = Jihadist().GetActiveTargetDisplays();
+        for (const GameEvent::OperationsDisplay& step : log) {
+            if (OperationsEvent::GetStep(step.operations_event) != OperationStep::Target)
+                continue;
+            ASSERT_TRUE(rows);
+            const auto& row = rows->at(static_cast<std::size_t>(step.target_country_index));
+            EXPECT_TRUE(Shown(row.m_RollResult) || Shown(row.m_autoSuccessLabel))
+                << "row " << step.target_country_index << " shows no result";
+        }
+    }
+};
+
+TEST_P(OperationsPlayedEachTest, ShowsEachStepInItsRowsAndReleasesTheGameAfterTheFinish) {
+    const Played& played = GetParam();
+    Start(played.side, k_opening, played.dice);
+    PlayCardOn(played.slot);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames)) << "the overlay opens";
+    EXPECT_EQ(Title(), played.title);
+    std::vector<GameEvent::OperationsDisplay> log;
+    for (const Pick& pick : played.picks) {
+        StepUntilAsked();
+        log = GetOperationLog(GetLibrary());
+        ExpectRowsShowTheLog(log);
+        // Until the commit, the move can be taken back in the overlay.
+        EXPECT_TRUE(Shown(Controls().m_ButtonUndo));
+        Perform(pick);
+    }
+    StepUntilFinished();
+    if (played.side == EPlayer::JIHADIST)
+        ExpectResultsInRows(log);
+    ExpectReleased();
+    EXPECT_THAT(player::CompareBoardWithLibrary(m_engine), IsEmpty());
+    EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Operations, OperationsPlayedEachTest,
+    testing::Values(
+        Played{"Reserves", EPlayer::JIHADIST, Slot::OpsReserves, "Map_Reserves", {}, {}},
+        Played{"Recruit", EPlayer::JIHADIST, Slot::OpsRecruit, "AB_JH_Recruit", {OnCountry("Pakistan"), k_commit}, {1}},
+        Played{"Travel",
+               EPlayer::JIHADIST,
+               Slot::OpsTravel,
+               "AB_JH_Travel",
+               {OnToken("Pakistan"), OnCountry("Saudi Arabia"), k_commit},
+               {1}},
+        Played{"Jihad", EPlayer::JIHADIST, Slot::OpsJihad, "AB_JH_Jihad", {OnToken("Pakistan"), k_commit}, {1}},
+        Played{"FirstPlot",
+               EPlayer::JIHADIST,
+               Slot::OpsPlotFirst,
+               "AB_JH_FirstPlot",
+               {OnToken("Pakistan"), k_commit},
+               {1}},
+        Played{"WarOfIdeas",
+               EPlayer::US,
+               Slot::OpsWarOfIdeas,
+               "AB_US_WarOfIdeas",
+               {OnCountry("Saudi Arabia"), k_commit},
+               {6}},
+        Played{"Deploy",
+               EPlayer::US,
+               Slot::OpsDeploy,
+               "AB_US_Deploy",
+               {OnCountry("Saudi Arabia"), OnAnyCountry("Pakistan"), k_commit},
+               {}},
+        Played{"Disrupt",
+               EPlayer::US,
+               Slot::OpsDisrupt,
+               "AB_US_Disrupt",
+               {OnAnyCountry("Pakistan"), OnAnyCountry("Pakistan"), k_commit},
+               {}}),
+    [](const testing::TestParamInfo<Played>& each) { return std::string(each.param.name); });
+
+} // namespace
+} // namespace kestrovan::test
