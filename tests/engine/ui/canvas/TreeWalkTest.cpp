@@ -49,6 +49,17 @@ private:
     std::string m_name;
 };
 
+/// Acts when its object is deactivated.
+class Farewell final : public Component {
+public:
+    explicit Farewell(std::function<void()> action) : m_action(std::move(action)) {}
+
+private:
+    void OnDeactivate() override { m_action(); }
+
+    std::function<void()> m_action;
+};
+
 class CodeInAWalk : public testing::Test, public test::UiTestEngine {
 protected:
     /// Its sprite carries its name, so that the draw list tells what was drawn.
@@ -166,6 +177,38 @@ TEST_F(CodeInAWalk, ChangesAskedForInAWalkAreMadeInTheirOrder) {
     EXPECT_EQ(GetErrors().size(), 6);
     EXPECT_THAT(GetErrors().back(), HasSubstr("\"/doomed/lost\" cannot change its parent: it or the new parent "
                                               "is destroyed"));
+}
+
+// The hooks of a deferred change run outside the walk and change the tree at once, but a walk that they start defers
+// its own misuses behind the changes still waiting.
+TEST_F(CodeInAWalk, ADeferredChangeActsAtOnceAndItsOwnWalkWaitsItsTurn) {
+    SceneObject& doomed = Add("doomed");
+    SceneObject& early = Add("early");
+    SceneObject& late = Add("late");
+    Add("tail");
+    SceneObject& holder = CreateObject("Holder");
+    holder.AddComponent<Mark>("mark");
+    std::vector<std::string> seen;
+    doomed.AddComponent<Farewell>([&] {
+        early.SetAsLastSibling();
+        holder.ForEachEnabledComponent<Mark>([&](Mark& mark) {
+            mark.Destroy();
+            seen = Children();
+        });
+    });
+    doomed.AddComponent<Tripwire>([&] {
+        doomed.Destroy();
+        late.SetAsLastSibling();
+    });
+
+    Step();
+    EXPECT_THAT(seen, ElementsAre("doomed", "late", "tail", "early"));
+    EXPECT_THAT(Children(), ElementsAre("tail", "early", "late"));
+    EXPECT_EQ(holder.GetComponent<Mark>(), nullptr);
+    EXPECT_THAT(GetErrors(), ElementsAre(HasSubstr("\"/Canvas/doomed\" cannot be destroyed in the middle of the draw"),
+                                         HasSubstr("\"/Canvas/late\" cannot change its place"),
+                                         HasSubstr("A component of \"/Holder\" cannot be destroyed in the middle of "
+                                                   "the component walk")));
 }
 
 // The walk still reaches what it holds, and once it ends every handle to what was torn down reads as empty.
