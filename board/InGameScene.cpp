@@ -4,6 +4,7 @@
 #include "board/PumpGateReadout.h"
 #include "board/audio/IngameAudioBuilder.h"
 #include "board/banners/ActionBannerBuilder.h"
+#include "board/cards/MagnifyBuilder.h"
 #include "board/hud/UpperHUDBuilder.h"
 #include "board/layout/BoardPiecesBuilder.h"
 #include "board/mapview/MapViewBuilder.h"
@@ -207,6 +208,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     UpperHUDBuilder::Build(scene, game);
     IngameAudioBuilder::Build(scene, game);
     BoardTrayBuilder::Build(scene, game);
+    MagnifyBuilder::Build(scene, game);
 }
 
 } // namespace

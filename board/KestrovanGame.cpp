@@ -2,6 +2,7 @@
 
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/cards/KestrovanCard.h"
+#include "board/cards/KestrovanMagnifyManager.h"
 #include "board/rebuild/BoardRebuild.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/tracks/KestrovanTrack.h"
@@ -179,6 +180,10 @@ void KestrovanGame::OnFirstFrame() {
         m_OperationsOverlayJihadist->RegisterEventHandlers(m_GameEventBuffer);
     if (m_OperationsOverlayUS)
         m_OperationsOverlayUS->RegisterEventHandlers(m_GameEventBuffer);
+    if (m_MagnifyManager) {
+        m_MagnifyManager->AddOnMagnifyCallback(*this, [this](CardObject& card) { OnMagnifyCard(card); });
+        m_MagnifyManager->AddOnUnmagnifyCallback(*this, [this](CardObject& card) { OnUnmagnifyCard(card); });
+    }
     Initialize();
 }
 
@@ -271,6 +276,11 @@ void KestrovanGame::FrameStep() {
     if (library.GetIsOnlineGame())
         CheckForfeits();
     CheckLocalPlayerFaction();
+    if (HoldForMagnify()) {
+        m_pumpGate = PumpGate::Magnify;
+        TrackStall();
+        return;
+    }
     m_pumpGate = FindHeldGate();
     UpdateUndoAndCommitButtons();
     if (m_Tutorial)
@@ -595,6 +605,39 @@ bool KestrovanGame::PauseSimulationForTutorial() const {
 void KestrovanGame::UpdateTutorial() {
     if (m_Tutorial)
         m_Tutorial->Update(GetEngine().GetClock().GetDeltaTime());
+}
+
+void KestrovanGame::BackupTutorial() {
+    if (m_Tutorial)
+        m_Tutorial->BackUp();
+}
+
+void KestrovanGame::UpdateTutorialGameOptions() {
+    if (m_Tutorial)
+        m_Tutorial->UpdateGameOptions();
+}
+
+bool KestrovanGame::UsesTutorialMagnifyLocator(std::int32_t cardInstanceID) const {
+    return IsTutorialRunning() && m_Tutorial->UsesTutorialMagnifyLocator(cardInstanceID);
+}
+
+void KestrovanGame::OnMagnifyCard(CardObject& card) {
+    if (IsTutorialRunning())
+        m_Tutorial->OnCardMagnified(card.GetCardInstanceID(), true);
+}
+
+void KestrovanGame::OnUnmagnifyCard(CardObject& card) {
+    if (IsTutorialRunning())
+        m_Tutorial->OnCardMagnified(card.GetCardInstanceID(), false);
+}
+
+bool KestrovanGame::HoldForMagnify() {
+    const KestrovanMagnifyManager* magnify = m_MagnifyManager.Get();
+    if (!magnify || !magnify->PauseForMagnifyManager())
+        return false;
+    if (const CardObject* card = magnify->GetMagnifiedCard(); m_Tutorial && card && !card->IsMagnifying())
+        UpdateTutorial();
+    return true;
 }
 
 void KestrovanGame::OnActionConfirmButtonTutorialPressed() {

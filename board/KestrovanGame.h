@@ -34,6 +34,7 @@ namespace kestrovan {
 // be missing; the controller acts on one only once it is set.
 class ActionBannerManager;
 class AnimationLocator;
+class CardObject;
 class ColorByFaction;
 class KestrovanAnimationLocator;
 class KestrovanAnimationManager;
@@ -169,6 +170,12 @@ public:
     void UpdateTutorial();
     void OnActionConfirmButtonTutorialPressed();
     bool IsTutorialRunning() const { return m_Tutorial && !m_Tutorial->IsCompleted(); }
+    /// A card was put back: a running tutorial goes back to the step before.
+    void BackupTutorial();
+    /// Lets a running tutorial hide the options that its step does not expect.
+    void UpdateTutorialGameOptions();
+    /// Whether a player's magnify of the card goes to the tutorial's own place.
+    bool UsesTutorialMagnifyLocator(std::int32_t cardInstanceID) const;
 
     GameEventBuffer& GetGameEventBuffer() { return m_GameEventBuffer; }
     /// What held the pump in the last frame step.
@@ -269,6 +276,11 @@ private:
     bool AreTrayKeysBlocked() const;
     /// Every banner is off while a popup is up.
     void OnCurrentPopupChanged(EPopups newPopup);
+    /// A running tutorial learns of every magnify and put-back.
+    void OnMagnifyCard(CardObject& card);
+    void OnUnmagnifyCard(CardObject& card);
+    /// While a card is magnified the game waits; only a tutorial goes on, once the card has settled.
+    bool HoldForMagnify();
 
     void StartDefaultGame();
     void RegisterEventHandlers();

@@ -4,6 +4,7 @@
 #include "library/events/GameEventID.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 
 namespace kestrovan {
@@ -26,6 +27,13 @@ public:
     virtual void UpdateGameOptions() {}
     /// The player confirms the text of the current step.
     virtual void OnConfirmPressed() = 0;
+    /// The player put a card back: the runner steps back one step, then forward over the steps that need no player.
+    virtual void BackUp() {}
+    /// A player's magnify of the card goes to the tutorial's own magnify place: the current step is a text that asks
+    /// for it and names this card or none.
+    virtual bool UsesTutorialMagnifyLocator(std::int32_t /*cardInstanceID*/) const { return false; }
+    /// A card was magnified (true) or put back; a text step that waits for that advances.
+    virtual void OnCardMagnified(std::int32_t /*cardInstanceID*/, bool /*bMagnified*/) {}
     /// One of the events that a step may wait for, with its record. The runner stops the stream when it advances.
     virtual void HandleTutorialEvent(GameEventID id, std::span<const std::byte> record,
                                      GameEventFeedback& feedback) = 0;

@@ -357,7 +357,9 @@ void KestrovanCard::EndAnimation(AnimateObject&, AnimationLocator*, AnimationLoc
         case ELocatorHiddenStatus::HIDDEN: DisplayCardBack(true, true); break;
         case ELocatorHiddenStatus::UNDEFINED: break;
         }
-        SetDragType(to->GetCardDragType());
+        // Every arrival settles whether the card may be dragged, also after a magnify that switched it off.
+        m_DragType = to->GetCardDragType();
+        UpdateDragType();
         if (to->GetCardDisplayState() != ECardDisplayState::DISPLAY_NONE)
             SetCardDisplayState(to->GetCardDisplayState(), to->GetCardDisplayScale());
         if (DragObject* drag = GetDragObject()) {
@@ -440,8 +442,9 @@ void KestrovanCard::EndDrag(DragObject& drag, engine::PointerEvent*) {
             drag.SetDragSelectionOverrideID(0);
         if (!row || !row->m_bDragReturnOnSelection)
             drag.ClearReturnToParent();
-    } else if (options.IsSelectableHint(SelectionHint::PutBackCard)) {
-        options.SelectOptionByHint(SelectionHint::PutBackCard);
+    } else if (options.IsSelectableHint(SelectionHint::PutBackCard) &&
+               options.SelectOptionByHint(SelectionHint::PutBackCard) && game) {
+        game->BackupTutorial();
     }
     if (game)
         game->UpdateGameOptionsSelectionState(true);

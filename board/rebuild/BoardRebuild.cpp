@@ -6,6 +6,7 @@
 #include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
+#include "board/cards/KestrovanMagnifyManager.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/tokens/TokenListRebuild.h"
@@ -17,8 +18,10 @@
 namespace kestrovan {
 
 void BoardRebuild::RegisterEventHandlers(KestrovanGame& game) {
-    if (game.m_AudioManager)
+    if (game.m_AudioManager) {
         game.m_AudioManager->RegisterEventHandlers(&game.GetGameEventBuffer());
+        game.m_AudioManager->RegisterMagnifyManager(game.m_MagnifyManager.Get());
+    }
     if (game.m_AnimationManager)
         game.m_AnimationManager->RegisterEventHandlers(&game.GetGameEventBuffer());
     if (game.m_CountryManager)

@@ -172,6 +172,14 @@ public:
     void Update(float) override { ++updateCount; }
     void OnOptionSelected() override { m_trace.push_back("Tutorial.OnOptionSelected"); }
     void OnConfirmPressed() override { m_trace.push_back("Tutorial.OnConfirmPressed"); }
+    void UpdateGameOptions() override { ++gameOptionUpdates; }
+    void BackUp() override { m_trace.push_back("Tutorial.BackUp"); }
+    bool UsesTutorialMagnifyLocator(std::int32_t cardInstanceID) const override {
+        return cardInstanceID == tutorialMagnifyCard;
+    }
+    void OnCardMagnified(std::int32_t cardInstanceID, bool bMagnified) override {
+        m_trace.push_back(fmt::format("Tutorial.{} {}", bMagnified ? "CardMagnified" : "CardPutBack", cardInstanceID));
+    }
     void HandleTutorialEvent(GameEventID id, std::span<const std::byte>, GameEventFeedback& feedback) override {
         m_trace.push_back(fmt::format("Tutorial.Event{}", int(id)));
         feedback.bBreakFromUpdateLoop = feedback.bBreakFromUpdateLoop || id == stopAt;
@@ -180,6 +188,9 @@ public:
     bool bCompleted = false;
     bool bPause = false;
     int updateCount = 0;
+    int gameOptionUpdates = 0;
+    /// The card whose magnify the current step sends to the tutorial's place.
+    std::int32_t tutorialMagnifyCard = -1;
     GameEventID stopAt{};
 
 private:
