@@ -1,5 +1,7 @@
 #include "decisions/operations/OperationsDisplayProtocol.h"
 
+#include "decisions/operations/OverlayParts.h"
+
 #include "board/KestrovanGame.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "engine/core/Engine.h"
@@ -209,6 +211,13 @@ void OperationsDisplayProtocol::UpdateUndoVisibility(engine::Engine& engine, con
 void OperationsDisplayProtocol::Keep(engine::SceneObject* token) {
     if (token)
         m_ResultDisplayTokens.emplace_back(token);
+}
+
+void OperationsDisplayProtocol::PlaceKept(engine::SceneObject* token, KestrovanAnimationLocator* locator) {
+    if (!token)
+        return;
+    Keep(token);
+    overlay_parts::Place(token, locator);
 }
 
 void OperationsDisplayProtocol::DestroyResultDisplayTokens(KestrovanTokenManager* tokens) {

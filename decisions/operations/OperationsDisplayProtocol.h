@@ -20,6 +20,7 @@ class RichLabel;
 
 namespace kestrovan {
 
+class KestrovanAnimationLocator;
 class KestrovanGame;
 class KestrovanTokenManager;
 class UILocalizedText;
@@ -104,6 +105,8 @@ public:
 
     /// A display token that the overlay made, to destroy when it closes.
     void Keep(engine::SceneObject* token);
+    /// Keeps the token and places it in the locator at once.
+    void PlaceKept(engine::SceneObject* token, KestrovanAnimationLocator* locator);
     const std::vector<engine::Handle<engine::SceneObject>>& GetResultDisplayTokens() const {
         return m_ResultDisplayTokens;
     }

@@ -8,6 +8,7 @@
 #include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/tracks/KestrovanAvailableUnitTrack.h"
+#include "decisions/operations/OverlayParts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
@@ -190,7 +191,8 @@ void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) 
         ClearOperationsAttempts(false);
         m_plotTokenIndex = 0;
         ReleaseGlowLockedCountry();
-        if (KestrovanCountry* country = FindCountry(record.source_country_instance_id)) {
+        if (KestrovanCountry* country =
+                overlay_parts::FindCountry(m_CountryManager.Get(), record.source_country_instance_id)) {
             country->SetMapGlowColor(1);
             country->SetMapGlowOn(true);
             country->SetMapGlowLocked(true);
@@ -215,7 +217,7 @@ void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) 
                     continue;
                 m_protocol.Keep(plot);
                 m_PlotDisplayTokens.emplace_back(plot);
-                Place(plot, row->m_LocatorResultCellToken.Get());
+                overlay_parts::Place(plot, row->m_LocatorResultCellToken.Get());
             }
         }
     }
@@ -229,7 +231,7 @@ void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) 
 
 void OperationsOverlayJihadist::HandleTarget(const Display& record) {
     const std::int32_t row = record.target_country_index;
-    KestrovanCountry* country = FindCountry(record.target_country_instance_id);
+    KestrovanCountry* country = overlay_parts::FindCountry(m_CountryManager.Get(), record.target_country_instance_id);
     SetTargetCountry(row, country, record.target_country_roll_value);
     switch (GetType(record)) {
     case SelectionHint::Jihad:
@@ -271,7 +273,7 @@ void OperationsOverlayJihadist::HandleTarget(const Display& record) {
 
 void OperationsOverlayJihadist::HandleSource(const Display& record) {
     const std::int32_t row = record.target_country_index;
-    KestrovanCountry* source = FindCountry(record.source_country_instance_id);
+    KestrovanCountry* source = overlay_parts::FindCountry(m_CountryManager.Get(), record.source_country_instance_id);
     SetSourceCountry(row, source);
     SetCell(row, record.target_cell_instance_id, false);
     if (GetType(record) != SelectionHint::Travel || !source || !m_TokenManager)
@@ -302,20 +304,21 @@ void OperationsOverlayJihadist::HandleResult(const Display& record) {
         if (entry && display && entry->m_bGetGoveranceAfterRoll && m_KestrovanGame) {
             entry->m_bGetGoveranceAfterRoll = false;
             SetShown(display->m_initialTestObj, false);
-            DestroyToken(entry->m_TargetRollToken.Get());
-            const KestrovanCountry* country = FindCountry(record.target_country_instance_id);
+            overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_TargetRollToken.Get());
+            const KestrovanCountry* country =
+                overlay_parts::FindCountry(m_CountryManager.Get(), record.target_country_instance_id);
             engine::SceneObject* token = country && m_TokenManager
                                              ? m_TokenManager->CreateTokenGovernance(country->GetCountryGovernance())
                                              : nullptr;
             entry->m_TargetRollToken = token;
-            Place(token, display->m_LocatorTargetRollToken.Get());
+            overlay_parts::Place(token, display->m_LocatorTargetRollToken.Get());
         }
         autoSuccess();
         if (display && display->m_LocatorResultCellToken && m_TokenManager) {
             engine::SceneObject* cell = m_TokenManager->CreateTokenByType(k_cellType, 0);
             if (KestrovanToken* token = AsToken(cell))
                 token->SetTokenFacedown(true);
-            PlaceKept(cell, display->m_LocatorResultCellToken.Get());
+            m_protocol.PlaceKept(cell, display->m_LocatorResultCellToken.Get());
         }
         break;
     case SelectionHint::Jihad:
@@ -327,7 +330,7 @@ void OperationsOverlayJihadist::HandleResult(const Display& record) {
             if (code == 0)
                 if (KestrovanToken* cell = AsToken(token))
                     cell->SetTokenFacedown(false);
-            PlaceKept(token, display->m_LocatorResultCellToken.Get());
+            m_protocol.PlaceKept(token, display->m_LocatorResultCellToken.Get());
         }
         break;
     case SelectionHint::Plot:
@@ -335,7 +338,7 @@ void OperationsOverlayJihadist::HandleResult(const Display& record) {
             engine::SceneObject* token = m_TokenManager->CreateTokenByType(code != 0 ? k_plotType : k_cellType, 0);
             if (KestrovanToken* piece = AsToken(token))
                 piece->SetTokenFacedown(code != 0);
-            PlaceKept(token, display->m_LocatorResultCellToken.Get());
+            m_protocol.PlaceKept(token, display->m_LocatorResultCellToken.Get());
         }
         break;
     case SelectionHint::PlotToken:
@@ -346,7 +349,7 @@ void OperationsOverlayJihadist::HandleResult(const Display& record) {
                     piece->SetTokenVisibleFace(code);
                 piece->SetTokenFacedown(false);
             }
-            PlaceKept(token, display->m_LocatorResultCellToken.Get());
+            m_protocol.PlaceKept(token, display->m_LocatorResultCellToken.Get());
         }
         if (die == 0 && display) {
             engine::SceneObject* token =
@@ -357,7 +360,7 @@ void OperationsOverlayJihadist::HandleResult(const Display& record) {
             }
             m_protocol.Keep(token);
             SetShown(display->m_RollResult, true);
-            Place(token, display->m_LocatorDieRollToken.Get());
+            overlay_parts::Place(token, display->m_LocatorDieRollToken.Get());
             token->GetTransform().SetLocalScale(k_noDieScale);
             SetSuccessResult(row, code);
             return;
@@ -376,7 +379,7 @@ void OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Disp
     if (code == NoCellLeft || code == CadreLeft) {
         if (!display || !entry || !m_TokenManager)
             return;
-        DestroyToken(entry->m_CellToken.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_CellToken.Get());
         engine::SceneObject* token = code == NoCellLeft ? m_TokenManager->CreateTokenTrack(k_insufficientTrackMarker)
                                                         : m_TokenManager->CreateTokenByType(k_cadreType, 0);
         entry->m_CellToken = token;
@@ -387,7 +390,7 @@ void OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Disp
         if (code == NoCellLeft)
             SetShown(display->m_resultInsufficentObj, true);
         SetShown(display->m_DisplayCell, true);
-        Place(token, display->m_LocatorCellToken.Get());
+        overlay_parts::Place(token, display->m_LocatorCellToken.Get());
     } else if (code != Failed) {
         SetCell(row, 0, true);
     }
@@ -395,7 +398,7 @@ void OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Disp
         return;
     engine::Handle<engine::SceneObject>& placeholder = m_RecruitPlaceholderCells[static_cast<std::size_t>(row)];
     if (code != Recruited) {
-        DestroyToken(placeholder.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), placeholder.Get());
         placeholder = nullptr;
         return;
     }
@@ -482,12 +485,13 @@ void OperationsOverlayJihadist::HandleEventMajorJihadResult(const GameEvent::Maj
     case 2:
         SetShown(m_MajorJihadFailure, true);
         if (m_MajorJihadFailureToken && m_TokenManager)
-            PlaceKept(m_TokenManager->CreateTokenAlignment(event.fundingChange), m_MajorJihadFailureToken.Get());
+            m_protocol.PlaceKept(m_TokenManager->CreateTokenAlignment(event.fundingChange),
+                                 m_MajorJihadFailureToken.Get());
         return;
     case 1:
         SetShown(m_MajorJihadSuccess, true);
         if (m_MajorJihaSuccessToken && m_TokenManager)
-            PlaceKept(m_TokenManager->CreateTokenGovernance(k_islamistRule), m_MajorJihaSuccessToken.Get());
+            m_protocol.PlaceKept(m_TokenManager->CreateTokenGovernance(k_islamistRule), m_MajorJihaSuccessToken.Get());
         SetShown(m_MajorJihadSuccessFunding, true);
         SetText(m_MajorJihadSuccessFundingChange,
                 (event.fundingChange >= 1 ? "+" : "") + std::to_string(event.fundingChange));
@@ -516,9 +520,9 @@ bool OperationsOverlayJihadist::HandleGovernancePostureTest(std::int32_t country
         if (engine::SceneObject* die = MakeDie(test.die, row.m_LocatorDieRollToken.Get()))
             m_protocol.Keep(die);
         if (m_TokenManager) {
-            PlaceKept(test.IsGovernanceTest() ? m_TokenManager->CreateTokenGovernance(test.newValue)
-                                              : m_TokenManager->CreateTokenPosture(test.newValue),
-                      row.m_LocatorResultCellToken.Get());
+            m_protocol.PlaceKept(test.IsGovernanceTest() ? m_TokenManager->CreateTokenGovernance(test.newValue)
+                                                         : m_TokenManager->CreateTokenPosture(test.newValue),
+                                 row.m_LocatorResultCellToken.Get());
         }
         return true;
     }
@@ -540,7 +544,7 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
                                                           const GameData::PlayerPlotResolveState& state) {
     std::vector<OperationsTargetDisplay>& rows = m_PlotResolveTargetDisplays;
     const std::int32_t type = state.plotCountryType;
-    const KestrovanCountry* country = FindCountry(event.countryID);
+    const KestrovanCountry* country = overlay_parts::FindCountry(m_CountryManager.Get(), event.countryID);
     const bool bSchengen = country && country->GetCountryIsSchengen();
     if (!rows.empty()) {
         SetShown(rows[0].m_SuccessResult, true);
@@ -562,16 +566,16 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
     if (type >= 1 && type <= 3 && static_cast<std::size_t>(type) < rows.size()) {
         OperationsTargetDisplay& row = rows[static_cast<std::size_t>(type)];
         if (row.m_TargetRollValue) {
-            row.m_TargetRollValue->SetText(Localize("${Map_JHFunding}") + Signed(state.fundingChange) + " = " +
-                                           std::to_string(state.newFunding));
+            row.m_TargetRollValue->SetText(overlay_parts::Localize(GetEngine(), "${Map_JHFunding}") +
+                                           Signed(state.fundingChange) + " = " + std::to_string(state.newFunding));
         } else {
             GetEngine().GetLog().Error("Plot Resolution: unable to set funding change!");
         }
         SetShown(row.m_initialTestObj, IsShown(m_PlotResolveTroopsRoot));
         SetShown(row.m_SuccessResult, true);
         const std::int32_t prestigeChange = state.newPrestige - state.oldPrestige;
-        SetText(row.m_TextResultIcon,
-                Localize("${Map_USPrestige}") + Signed(prestigeChange) + " = " + std::to_string(state.newPrestige));
+        SetText(row.m_TextResultIcon, overlay_parts::Localize(GetEngine(), "${Map_USPrestige}") +
+                                          Signed(prestigeChange) + " = " + std::to_string(state.newPrestige));
         if (type == 1) {
             const std::array<std::pair<engine::Handle<engine::SceneObject>, engine::Handle<KestrovanAnimationLocator>>,
                              3>
@@ -597,15 +601,15 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
                     token->SetGlowOverride(die <= state.governanceRollTarget, engine::Color::White());
             }
             if (m_TokenManager)
-                PlaceKept(m_TokenManager->CreateTokenGovernance(state.newGovernancePosture),
-                          row.m_LocatorResultCellToken.Get());
+                m_protocol.PlaceKept(m_TokenManager->CreateTokenGovernance(state.newGovernancePosture),
+                                     row.m_LocatorResultCellToken.Get());
         } else {
             const std::int32_t die = state.plotGovernanceRolls[0];
             if (row.m_LocatorDieRollToken && validDie(die))
                 m_protocol.Keep(MakeDie(die, row.m_LocatorDieRollToken.Get()));
             if (m_TokenManager)
-                PlaceKept(m_TokenManager->CreateTokenPosture(state.newGovernancePosture),
-                          row.m_LocatorResultCellToken.Get());
+                m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(state.newGovernancePosture),
+                                     row.m_LocatorResultCellToken.Get());
             if (type == 3) {
                 SetText(row.m_SourceCountryName, std::to_string(state.oldPrestige));
                 SetText(row.m_TargetCountryName, std::to_string(state.newPrestige));
@@ -617,18 +621,23 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
                     KestrovanAnimationLocator* postureLocator =
                         m_PlotResolveSchengenTokens[neighbour + k_schengenNeighbours].Get();
                     if (!validDie(neighbourDie)) {
-                        SetText(m_PlotResolveSchengenNames[neighbour], Localize("${OPS_US_CountryName}"));
+                        SetText(m_PlotResolveSchengenNames[neighbour],
+                                overlay_parts::Localize(GetEngine(), "${OPS_US_CountryName}"));
                         for (KestrovanAnimationLocator* locator : {dieLocator, postureLocator})
                             if (locator)
                                 for (const auto& child : locator->GetObject().GetChildren())
                                     child->SetActive(false);
                         continue;
                     }
-                    SetText(m_PlotResolveSchengenNames[neighbour],
-                            GetCountryName(FindCountry(state.plotGovernanceCountryIds[neighbour + 1])));
+                    SetText(
+                        m_PlotResolveSchengenNames[neighbour],
+                        overlay_parts::GetCountryName(
+                            GetEngine(), overlay_parts::FindCountry(m_CountryManager.Get(),
+                                                                    state.plotGovernanceCountryIds[neighbour + 1])));
                     m_protocol.Keep(MakeDie(neighbourDie, dieLocator));
                     if (m_TokenManager)
-                        PlaceKept(m_TokenManager->CreateTokenPosture(neighbourDie <= 4 ? 1 : 2), postureLocator);
+                        m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(neighbourDie <= 4 ? 1 : 2),
+                                             postureLocator);
                 }
             }
         }
@@ -829,7 +838,7 @@ void OperationsOverlayJihadist::SetTargetCountry(std::int32_t index, KestrovanCo
         return;
     entry->m_TargetCountry = country;
     entry->m_TargetRollValue = rollValue;
-    DestroyToken(entry->m_TargetRollToken.Get());
+    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_TargetRollToken.Get());
     entry->m_TargetRollToken = nullptr;
     OperationsTargetDisplay* row = GetRow(index);
     if (!row)
@@ -841,7 +850,7 @@ void OperationsOverlayJihadist::SetTargetCountry(std::int32_t index, KestrovanCo
         HideResultArea(*row);
         return;
     }
-    SetText(row->m_TargetCountryName, GetCountryName(country));
+    SetText(row->m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
     SetShown(row->m_TargetRoll, true);
     SetRollLabel(*row, rollValue);
     ShowJihadButtons(*row, rollValue);
@@ -855,7 +864,7 @@ void OperationsOverlayJihadist::SetTargetCountry(std::int32_t index, KestrovanCo
             bInitialTest = true;
         }
         entry->m_TargetRollToken = token;
-        Place(token, row->m_LocatorTargetRollToken.Get());
+        overlay_parts::Place(token, row->m_LocatorTargetRollToken.Get());
     }
     bInitialTest = bInitialTest || (country->IsCountryMuslim() ? country->GetCountryGovernance() == 0
                                                                : country->GetCountryPosture() == 0);
@@ -889,14 +898,14 @@ void OperationsOverlayJihadist::SetSourceCountry(std::int32_t index, KestrovanCo
         return;
     entry->m_SourceCountry = country;
     if (OperationsTargetDisplay* row = GetRow(index))
-        SetText(row->m_SourceCountryName, GetCountryName(country));
+        SetText(row->m_SourceCountryName, overlay_parts::GetCountryName(GetEngine(), country));
 }
 
 void OperationsOverlayJihadist::SetCell(std::int32_t index, std::int32_t instanceID, bool bFacedown) {
     OperationsAttemptEntry* entry = GetEntry(index);
     if (!entry)
         return;
-    DestroyToken(entry->m_CellToken.Get());
+    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_CellToken.Get());
     entry->m_CellToken = nullptr;
     OperationsTargetDisplay* row = GetRow(index);
     if (!row)
@@ -912,7 +921,7 @@ void OperationsOverlayJihadist::SetCell(std::int32_t index, std::int32_t instanc
     if (KestrovanToken* token = AsToken(cell))
         token->SetTokenFacedown(bFacedown);
     SetShown(row->m_DisplayCell, true);
-    Place(cell, row->m_LocatorCellToken.Get());
+    overlay_parts::Place(cell, row->m_LocatorCellToken.Get());
 }
 
 void OperationsOverlayJihadist::SetResultDie(std::int32_t index, std::int32_t die) {
@@ -960,9 +969,10 @@ void OperationsOverlayJihadist::SetTargetDisplayCount(std::int32_t count, std::i
         SetShown(row.m_RemoveButton, false);
         const OperationsAttemptEntry* entry =
             index < m_OperationsAttempts.size() ? &m_OperationsAttempts[index] : nullptr;
-        SetText(row.m_SourceCountryName, GetCountryName(entry ? entry->m_SourceCountry.Get() : nullptr));
+        SetText(row.m_SourceCountryName,
+                overlay_parts::GetCountryName(GetEngine(), entry ? entry->m_SourceCountry.Get() : nullptr));
         const KestrovanCountry* country = entry ? entry->m_TargetCountry.Get() : nullptr;
-        SetText(row.m_TargetCountryName, GetCountryName(country));
+        SetText(row.m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
         SetShown(row.m_TargetRoll, country != nullptr);
         if (country) {
             SetRollLabel(row, entry->m_TargetRollValue);
@@ -983,8 +993,8 @@ void OperationsOverlayJihadist::ClearOperationsAttempts(bool bSkipZero) {
         entry.m_TargetCountry = nullptr;
         entry.m_TargetRollValue = 0;
         entry.m_bGetGoveranceAfterRoll = false;
-        DestroyToken(entry.m_CellToken.Get());
-        DestroyToken(entry.m_TargetRollToken.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_CellToken.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_TargetRollToken.Get());
         if (entry.m_ResultDieToken)
             entry.m_ResultDieToken->Destroy();
         entry.m_CellToken = nullptr;
@@ -1000,7 +1010,7 @@ void OperationsOverlayJihadist::ResetPlaceholderCells() {
 
 void OperationsOverlayJihadist::DestroyPlaceholderCell(std::int32_t row) {
     engine::Handle<engine::SceneObject>& placeholder = m_RecruitPlaceholderCells[static_cast<std::size_t>(row)];
-    DestroyToken(placeholder.Get());
+    overlay_parts::DestroyToken(m_TokenManager.Get(), placeholder.Get());
     placeholder = nullptr;
 }
 
@@ -1031,59 +1041,12 @@ void OperationsOverlayJihadist::ResetTravelColors() {
 // Helpers.
 
 engine::SceneObject* OperationsOverlayJihadist::MakeDie(std::int32_t die, KestrovanAnimationLocator* locator) {
-    const std::vector<engine::ObjectTemplate>& dice = GetControls().m_TemplateDisplayDice;
-    if (die < 1 || static_cast<std::size_t>(die) >= dice.size() || !dice[static_cast<std::size_t>(die)] || !locator)
-        return nullptr;
-    engine::SceneObject& copy = locator->GetObject().AddChild(dice[static_cast<std::size_t>(die)](GetEngine()));
-    if (!Place(&copy, locator))
-        copy.SetActive(true);
-    return &copy;
+    return overlay_parts::MakeDie(GetEngine(), GetControls().m_TemplateDisplayDice, die, locator);
 }
 
 void OperationsOverlayJihadist::PlayDiceSound() {
     if (KestrovanAudioHandlerIngame* audio = m_KestrovanGame ? m_KestrovanGame->GetAudioManager().Get() : nullptr)
         audio->PlayDiceRollSound();
-}
-
-bool OperationsOverlayJihadist::Place(engine::SceneObject* token, KestrovanAnimationLocator* locator) {
-    auto* animate = token ? token->GetComponent<AnimateObject>() : nullptr;
-    if (!animate || !locator)
-        return false;
-    locator->PlaceAnimateObject(animate, true, true, false);
-    token->SetActive(true);
-    return true;
-}
-
-void OperationsOverlayJihadist::PlaceKept(engine::SceneObject* token, KestrovanAnimationLocator* locator) {
-    if (!token)
-        return;
-    m_protocol.Keep(token);
-    Place(token, locator);
-}
-
-void OperationsOverlayJihadist::DestroyToken(engine::SceneObject* token) {
-    if (!token)
-        return;
-    if (m_TokenManager)
-        m_TokenManager->DestroyToken(token);
-    else
-        token->Destroy();
-}
-
-KestrovanCountry* OperationsOverlayJihadist::FindCountry(std::int32_t instanceID) const {
-    return m_CountryManager && instanceID != 0 ? m_CountryManager->GetCountryByInstanceID(instanceID) : nullptr;
-}
-
-std::string OperationsOverlayJihadist::GetCountryName(const KestrovanCountry* country) const {
-    if (!country)
-        return "";
-    const std::string key = KestrovanGame::GetCountryLocalizationString(country->GetCountryName());
-    const std::string name = Localize(key);
-    return name.empty() || name == key ? country->GetCountryName() : name;
-}
-
-std::string OperationsOverlayJihadist::Localize(std::string_view text) const {
-    return std::string(LocalizationService::Instance(GetEngine()).ConvertLocalizationKeysWithStringBuilder(text));
 }
 
 void OperationsOverlayJihadist::ReleaseGlowLockedCountry() {

@@ -210,15 +210,7 @@ private:
     /// A copy of the die's template, or null for a die without one.
     engine::SceneObject* MakeDie(std::int32_t die, KestrovanAnimationLocator* locator);
     void PlayDiceSound();
-    /// Places a token in a locator at once and shows it. A token without an animation companion stays where it is.
-    static bool Place(engine::SceneObject* token, KestrovanAnimationLocator* locator);
-    /// Places a kept token: the overlay destroys it when it closes.
-    void PlaceKept(engine::SceneObject* token, KestrovanAnimationLocator* locator);
-    KestrovanCountry* FindCountry(std::int32_t instanceID) const;
-    std::string GetCountryName(const KestrovanCountry* country) const;
-    std::string Localize(std::string_view text) const;
     void ReleaseGlowLockedCountry();
-    void DestroyToken(engine::SceneObject* token);
 
     OperationsDisplayProtocol m_protocol{EPlayer::JIHADIST};
     std::vector<OperationsAttemptEntry> m_OperationsAttempts;

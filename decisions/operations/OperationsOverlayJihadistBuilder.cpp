@@ -26,31 +26,17 @@ using engine::SceneObject;
 using engine::Vector2;
 using Row = OperationsOverlayJihadist::OperationsTargetDisplay;
 
-// The overlay's frame at 1920 x 1080: it stands at the left edge, clear of the decision bar and the prompt.
-constexpr Vector2 k_overlayPosition{24, 150};
-constexpr Vector2 k_overlaySize{720, 660};
-constexpr float k_inset = 16;
-constexpr float k_contentWidth = k_overlaySize.x - 2 * k_inset;
-constexpr float k_panelTop = 64;
+constexpr float k_overlayHeight = 660;
 constexpr float k_panelHeight = 420;
 constexpr Vector2 k_rowSize{k_contentWidth, 84};
 constexpr float k_rowGap = 8;
-constexpr Vector2 k_buttonSize{132, 48};
-constexpr float k_buttonGap = 6;
-constexpr Vector2 k_tokenSlot{40, 40};
-constexpr Vector2 k_helpButtonSize{40, 44};
-/// The help button stands beside the title, in the header above the panel.
-constexpr Vector2 k_helpButtonPosition{384, 10 - k_panelTop};
 
-constexpr Color k_frameColor = palette::k_jihadist;
-constexpr Color k_buttonColor = Color::FromBytes(0x33, 0x39, 0x1B);
-constexpr Color k_choiceColor = Color::FromBytes(0x8E, 0x1F, 0x1F);
-constexpr Color k_light = palette::k_paper;
-constexpr Color k_ink = palette::k_ink;
-constexpr Color k_warningInk = Color::FromBytes(0xF2, 0xC9, 0x4C);
-constexpr Color k_successInk = Color::FromBytes(0x2E, 0x7D, 0x32);
+constexpr OverlayLook k_look{.frame = palette::k_jihadist,
+                             .button = Color::FromBytes(0x33, 0x39, 0x1B),
+                             .note = Color::FromBytes(0x33, 0x39, 0x1B, 0xF0),
+                             .bannerName = "Banner Radicalization",
+                             .bannerKey = "OPS_JH_Radicalization"};
 constexpr Color k_failureInk = Color::FromBytes(0xB7, 0x1C, 0x1C);
-constexpr Color k_noteFill = Color::FromBytes(0x33, 0x39, 0x1B, 0xF0);
 
 Vector2 RowPosition(int slot) {
     return {0, static_cast<float>(slot) * (k_rowSize.y + k_rowGap)};
@@ -130,56 +116,21 @@ std::vector<Row> BuildRows(SceneObject& panel, OperationsOverlayJihadist& overla
     return rows;
 }
 
-/// The help tray shows the help text of the panel whose button opened it, and pauses the close timer meanwhile.
 engine::Handle<SceneObject> BuildHelpButton(SceneObject& panel, OperationsOverlayJihadist& overlay,
                                             std::string helpKey) {
-    engine::Button& button =
-        AddButton(panel, "Help Button", "OPS_HelpButton", k_helpButtonPosition, k_helpButtonSize, k_buttonColor);
-    button.GetClicked().Add(overlay, [&overlay, helpKey = std::move(helpKey)] {
-        const engine::Handle<SceneObject>& tray = overlay.GetControls().m_HelpTrayPopup;
-        if (!tray)
-            return;
-        const bool bOpen = !tray->IsActiveSelf();
-        if (auto* text = tray->FindInChildren<UILocalizedText>())
-            text->SetKeyText(helpKey);
-        tray->SetActive(bOpen);
-        if (bOpen)
-            overlay.SetPauseDismissOn();
-        else
-            overlay.SetPauseDismissOff();
-    });
-    return button.GetObject();
+    return overlay_widgets::BuildHelpButton(panel, overlay, std::move(helpKey), k_look.button);
 }
 
-SceneObject& BuildPanel(SceneObject& root, std::string name) {
-    SceneObject& panel = AddPlace(root, std::move(name), {k_inset, k_panelTop}, {k_contentWidth, k_panelHeight});
-    panel.SetActive(false);
-    return panel;
+SceneObject& BuildPanel(SceneObject& frame, std::string name) {
+    return overlay_widgets::BuildPanel(frame, std::move(name), k_panelHeight);
 }
 
-void BuildHeader(SceneObject& root, OperationsOverlayJihadist& overlay) {
-    OperationsOverlayControls& controls = overlay.GetControls();
-    SceneObject& banner =
-        AddPanel(root, "Banner Radicalization", {0, -30}, {k_overlaySize.x, 30}, k_choiceColor).GetObject();
-    AddText(banner, "Text", "OPS_JH_Radicalization", {k_inset, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
-    overlay.m_BannerRadicalization = banner;
-    controls.m_TextOperationType =
-        AddText(root, "Operation Type", "", {k_inset, 10}, {370, 44}, k_headingFontSize, k_light);
-    SceneObject& ops =
-        AddPanel(root, "Ops Value", {k_overlaySize.x - k_inset - 120, 10}, {120, 44}, k_buttonColor).GetObject();
-    AddText(ops, "Caption", "OPS_Value", {8, 0}, {64, 44}, k_noteFontSize, k_light);
-    controls.m_OpsValueDisplay = ops;
-    controls.m_OpsValueText = AddLabel(ops, "Value", {72, 0}, {40, 44}, k_headingFontSize, k_light, true);
-    SceneObject& reserveValue = AddPlace(root, "Reserve Value", {k_overlaySize.x - k_inset - 120, 10}, {120, 44});
+void BuildHeader(SceneObject& object, OperationsOverlayJihadist& overlay) {
+    SceneObject& frame =
+        BuildFrame(object, k_overlayHeight, k_look, overlay.GetControls(), overlay.m_BannerRadicalization);
+    SceneObject& reserveValue = AddPlace(frame, "Reserve Value", {k_overlayWidth - k_inset - 120, 10}, {120, 44});
     overlay.m_ReserveValueDisplay = reserveValue;
     reserveValue.SetActive(false);
-
-    SceneObject& used = AddPanel(root, "Used Reserves", {440, 10}, {136, 44}, k_choiceColor).GetObject();
-    AddText(used, "Caption", "OPS_UsedReserves", {6, 0}, {90, 44}, k_noteFontSize, k_light);
-    SceneObject& usedText = AddPlace(used, "Text Holder", {96, 0}, {38, 44});
-    controls.m_UsedReservesObject = used;
-    controls.m_UsedReservesTextObject = usedText;
-    controls.m_UsedReservesText = AddLabel(usedText, "Value", {0, 0}, {40, 44}, k_headingFontSize, k_light, true);
 }
 
 void BuildOperationsPanel(SceneObject& root, OperationsOverlayJihadist& overlay) {
@@ -192,7 +143,7 @@ void BuildOperationsPanel(SceneObject& root, OperationsOverlayJihadist& overlay)
     const Vector2 resultPosition = RowPosition(3) + Vector2{0, 8};
     const Vector2 resultSize{k_contentWidth, 72};
     const auto result = [&](const char* name, const char* key) -> SceneObject& {
-        SceneObject& object = AddPanel(panel, name, resultPosition, resultSize, k_noteFill).GetObject();
+        SceneObject& object = AddPanel(panel, name, resultPosition, resultSize, k_look.note).GetObject();
         AddText(object, "Text", key, {12, 0}, {300, resultSize.y}, k_bodyFontSize, k_light);
         object.SetActive(false);
         return object;
@@ -225,7 +176,7 @@ void BuildPlotResolvePanel(SceneObject& root, OperationsOverlayJihadist& overlay
 
     const float notesTop = RowPosition(2).y;
     const auto note = [&](const char* name, const char* key, float x) -> SceneObject& {
-        SceneObject& object = AddPanel(panel, name, {x, notesTop}, {330, 36}, k_noteFill).GetObject();
+        SceneObject& object = AddPanel(panel, name, {x, notesTop}, {330, 36}, k_look.note).GetObject();
         AddText(object, "Text", key, {10, 0}, {310, 36}, k_noteFontSize, k_warningInk);
         object.SetActive(false);
         return object;
@@ -234,7 +185,7 @@ void BuildPlotResolvePanel(SceneObject& root, OperationsOverlayJihadist& overlay
     overlay.m_PlotResolveVelmoraRoot = note("Card Group", "OPS_JH_PlotGroup", k_contentWidth - 330);
 
     SceneObject& schengen =
-        AddPanel(panel, "Schengen", {0, notesTop + 44}, {k_contentWidth, 112}, k_noteFill).GetObject();
+        AddPanel(panel, "Schengen", {0, notesTop + 44}, {k_contentWidth, 112}, k_look.note).GetObject();
     schengen.SetActive(false);
     overlay.m_PlotResolveSchengenRoot = schengen;
     AddText(schengen, "Caption", "OPS_JH_Schengen", {10, 0}, {k_contentWidth - 20, 28}, k_noteFontSize, k_light);
@@ -255,89 +206,48 @@ void BuildReservesPanel(SceneObject& root, OperationsOverlayJihadist& overlay) {
     SceneObject& panel = BuildPanel(root, "Reserves");
     overlay.m_ReservesRoot = panel;
     overlay.m_ReservesHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_Reserves");
-    engine::Image& box = AddPanel(panel, "Amounts", {0, 0}, {k_contentWidth, 80}, Color::White());
-    AddText(box.GetObject(), "Before Caption", "OPS_ReservesBefore", {12, 0}, {200, 80}, k_bodyFontSize, k_ink);
-    overlay.m_ReservesBeforeAmount = AddLabel(box.GetObject(), "Before", {212, 0}, {80, 80}, k_headingFontSize, k_ink);
-    AddText(box.GetObject(), "After Caption", "OPS_ReservesAfter", {340, 0}, {200, 80}, k_bodyFontSize, k_ink);
-    overlay.m_ReservesAfterAmount = AddLabel(box.GetObject(), "After", {540, 0}, {80, 80}, k_headingFontSize, k_ink);
+    BuildReservesAmounts(panel, overlay.m_ReservesBeforeAmount, overlay.m_ReservesAfterAmount);
 }
 
-void BuildButtons(SceneObject& root, OperationsOverlayJihadist& overlay) {
+void BuildButtons(SceneObject& frame, OperationsOverlayJihadist& overlay) {
+    using Overlay = OperationsOverlayJihadist;
     OperationsOverlayControls& controls = overlay.GetControls();
-    const float top = k_overlaySize.y - k_inset - k_buttonSize.y;
-    const auto slot = [&](int index) {
-        return Vector2{k_inset + static_cast<float>(index) * (k_buttonSize.x + k_buttonGap), top};
-    };
-    const auto button = [&](const char* name, const char* key, int index, auto press) {
-        engine::Button& made = AddButton(root, name, key, slot(index), k_buttonSize, k_buttonColor);
-        made.GetClicked().Add(overlay, [&overlay, press] { (overlay.*press)(); });
-        made.GetObject().SetActive(false);
-        return engine::Handle<SceneObject>(made.GetObject());
+    const auto button = [&](const char* name, const char* key, int index, void (Overlay::*press)()) {
+        return BuildCommandButton(frame, overlay, name, key, GetButtonSlot(k_overlayHeight, index), press,
+                                  k_look.button);
     };
     controls.m_ButtonUseReserves =
-        button("Button Use Reserves", "Key_UseReserves", 0, &OperationsOverlayJihadist::OnButtonPressedUseReserves);
-    controls.m_ButtonUndo = button("Button Undo", "Key_Undo", 1, &OperationsOverlayJihadist::OnButtonPressedUndo);
+        button("Button Use Reserves", "Key_UseReserves", 0, &Overlay::OnButtonPressedUseReserves);
+    controls.m_ButtonUndo = button("Button Undo", "Key_Undo", 1, &Overlay::OnButtonPressedUndo);
     controls.m_ButtonCommitOperation =
-        button("Button Commit", "Key_Commit", 4, &OperationsOverlayJihadist::OnButtonPressedCommitOperation);
-    controls.m_ButtonPauseDismiss =
-        button("Button Pause", "Key_Pause", 3, &OperationsOverlayJihadist::OnButtonPressedPauseDismiss);
+        button("Button Commit", "Key_Commit", 4, &Overlay::OnButtonPressedCommitOperation);
+    controls.m_ButtonPauseDismiss = button("Button Pause", "Key_Pause", 3, &Overlay::OnButtonPressedPauseDismiss);
     controls.m_TextPauseDismiss = controls.m_ButtonPauseDismiss->FindInChildren<UILocalizedText>();
-    controls.m_ButtonDismiss =
-        button("Button Dismiss", "Key_Dismiss", 4, &OperationsOverlayJihadist::OnButtonPressedDismiss);
+    controls.m_ButtonDismiss = button("Button Dismiss", "Key_Dismiss", 4, &Overlay::OnButtonPressedDismiss);
     overlay.m_ButtonPlotReroll =
-        button("Button Plot Reroll", "OPS_JH_PlotReroll", 3, &OperationsOverlayJihadist::OnButtonPressedPlotReroll);
+        button("Button Plot Reroll", "OPS_JH_PlotReroll", 3, &Overlay::OnButtonPressedPlotReroll);
     overlay.m_ButtonPlotContinue =
-        button("Button Plot Continue", "Key_Continue", 4, &OperationsOverlayJihadist::OnButtonPressedPlotContinue);
+        button("Button Plot Continue", "Key_Continue", 4, &Overlay::OnButtonPressedPlotContinue);
+    BuildTimer(frame, k_overlayHeight, controls);
 
-    engine::Image& timer = AddPanel(root, "Timer", {k_inset, top - 14}, {k_contentWidth, 8}, k_warningInk);
-    timer.SetFillMethod(engine::FillMethod::FromLeft);
-    timer.GetObject().SetActive(false);
-    controls.m_TimerImage = timer;
-
+    const float top = GetButtonSlot(k_overlayHeight, 0).y;
     SceneObject& warning =
-        AddPanel(root, "Recruit Warning", {k_inset, top - 60}, {k_contentWidth, 40}, k_noteFill).GetObject();
+        AddPanel(frame, "Recruit Warning", {k_inset, top - 60}, {k_contentWidth, 40}, k_look.note).GetObject();
     AddText(warning, "Text", "OPS_JH_RecruitWarning", {10, 0}, {k_contentWidth - 20, 40}, k_bodyFontSize, k_warningInk);
     warning.SetActive(false);
     overlay.m_RecruitWarning = warning;
 }
 
-void BuildHelpTray(SceneObject& overlayObject, OperationsOverlayJihadist& overlay) {
-    SceneObject& tray =
-        AddPanel(overlayObject, "Help Tray", {k_overlayPosition.x + k_overlaySize.x + 12, k_overlayPosition.y},
-                 {460, 300}, k_noteFill)
-            .GetObject();
-    AddPlace(tray, "Text", {16, 16}, {428, 268})
-        .AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
-    tray.AddComponent<UILocalizedText>();
-    tray.SetActive(false);
-    overlay.GetControls().m_HelpTrayPopup = tray;
-}
-
 } // namespace
 
 void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
-    SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
-    SceneObject* controller = scene.Find(KestrovanGame::k_path);
-    KestrovanGame* game = controller ? controller->GetComponent<KestrovanGame>() : nullptr;
-    if (!canvas || !game)
+    auto* made = CreateOverlay<OperationsOverlayJihadist>(scene, k_path, EPlayer::JIHADIST);
+    if (!made)
         return;
-    SceneObject& object = canvas->CreateChild(
-        std::string(std::string_view(k_path).substr(std::string_view(InGameScene::k_canvasPath).size() + 1)));
-    engine::RectTransform::Of(object).Stretch();
-    // Under the popups, which the player must see over it.
-    if (SceneObject* popups = scene.Find(InGameScene::k_popupPlacePath))
-        object.SetSiblingIndex(popups->GetSiblingIndex());
-
-    auto& overlay = object.AddComponent<OperationsOverlayJihadist>();
-    overlay.m_KestrovanGame = game;
-    overlay.m_CountryManager = game->m_CountryManager;
-    overlay.m_TokenManager = game->m_TokenManager;
-    overlay.GetControls().m_TemplateDisplayDice =
-        TokenTemplates::Build().dice[static_cast<std::size_t>(EPlayer::JIHADIST)];
-
-    SceneObject& root = AddPanel(object, "Overlay Root", k_overlayPosition, k_overlaySize, k_frameColor).GetObject();
-    overlay.GetControls().m_OverlayRoot = root;
-    BuildHeader(root, overlay);
+    auto& overlay = *made;
+    SceneObject& object = overlay.GetObject();
+    BuildHeader(object, overlay);
+    SceneObject& root = *overlay.GetControls().m_OverlayRoot;
 
     SceneObject& recruit = BuildPanel(root, "Recruit");
     overlay.m_RecruitRoot = recruit;
@@ -359,9 +269,8 @@ void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
     overlay.m_AnacondaHelpButton = BuildHelpButton(anaconda, overlay, "OPS_JH_Help_Anaconda");
 
     BuildButtons(root, overlay);
-    BuildHelpTray(object, overlay);
-    root.SetActive(false);
-    game->m_OperationsOverlayJihadist = overlay;
+    BuildHelpTray(object, k_look, overlay.GetControls());
+    overlay.m_KestrovanGame->m_OperationsOverlayJihadist = overlay;
 }
 
 } // namespace kestrovan

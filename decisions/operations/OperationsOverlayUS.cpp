@@ -8,6 +8,7 @@
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
+#include "decisions/operations/OverlayParts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
@@ -152,8 +153,8 @@ void OperationsOverlayUS::HandleOpen(const Display& record) {
     ClearGovernanceDisplays();
     if (GetType(record) == SelectionHint::TestCountry && m_TokenManager)
         if (OperationsTargetDisplay* row = GetRow(0))
-            PlaceKept(m_TokenManager->CreateTokenPosture(record.target_country_roll_value),
-                      row->m_LocatorCellToken.Get());
+            m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(record.target_country_roll_value),
+                                 row->m_LocatorCellToken.Get());
     UpdateSelectionState(true);
 }
 
@@ -245,7 +246,8 @@ void OperationsOverlayUS::ChoosePanel(const Display& record) {
 void OperationsOverlayUS::HandleTarget(const Display& record) {
     switch (GetType(record)) {
     case SelectionHint::WarOfIdeas:
-        SelectWarOfIdeasTarget(FindCountry(record.target_country_instance_id), false, false, record.operations_points);
+        SelectWarOfIdeasTarget(overlay_parts::FindCountry(m_CountryManager.Get(), record.target_country_instance_id),
+                               false, false, record.operations_points);
         return;
     case SelectionHint::Alert: HandleAlertTarget(record); return;
     case SelectionHint::Reassessment: HandleReassessmentTarget(record); return;
@@ -256,15 +258,17 @@ void OperationsOverlayUS::HandleTarget(const Display& record) {
             return;
         }
         OperationsTargetDisplay* row = GetRow(record.target_country_index);
-        const KestrovanCountry* country = FindCountry(record.target_cell_instance_id);
+        const KestrovanCountry* country =
+            overlay_parts::FindCountry(m_CountryManager.Get(), record.target_cell_instance_id);
         if (row && country && row->m_SourceCountryName && row->m_SourceCountryName->GetText().empty())
-            SetText(row->m_SourceCountryName, GetCountryName(country));
+            SetText(row->m_SourceCountryName, overlay_parts::GetCountryName(GetEngine(), country));
         return;
     }
     case SelectionHint::Deploy: HandleDeployTarget(record); return;
     case SelectionHint::Disrupt: HandleDisruptTarget(record); return;
     default:
-        SetTargetCountry(record.target_country_index, FindCountry(record.target_country_instance_id),
+        SetTargetCountry(record.target_country_index,
+                         overlay_parts::FindCountry(m_CountryManager.Get(), record.target_country_instance_id),
                          record.target_country_roll_value);
         return;
     }
@@ -275,7 +279,7 @@ void OperationsOverlayUS::HandleAlertTarget(const Display& record) {
     if (index == 1)
         if (OperationsTargetDisplay* row = GetRow(1))
             SetShown(row->m_TargetRoot, true);
-    SetTargetCountry(index, FindCountry(record.target_country_instance_id), 0);
+    SetTargetCountry(index, overlay_parts::FindCountry(m_CountryManager.Get(), record.target_country_instance_id), 0);
     engine::SceneObject* board =
         m_TokenManager ? m_TokenManager->GetTokenFromInstanceID(record.target_cell_instance_id, false) : nullptr;
     const KestrovanToken* plot = board ? board->GetComponent<KestrovanToken>() : nullptr;
@@ -296,7 +300,7 @@ void OperationsOverlayUS::HandleAlertTarget(const Display& record) {
         token->SetTokenFacedown(false);
         token->SetPlotBacklashVisible(plot && plot->GetPlotBacklashVisible());
     }
-    PlaceKept(display, plotRow->m_LocatorCellToken.Get());
+    m_protocol.PlaceKept(display, plotRow->m_LocatorCellToken.Get());
 }
 
 void OperationsOverlayUS::HandleReassessmentTarget(const Display& record) {
@@ -309,17 +313,17 @@ void OperationsOverlayUS::HandleReassessmentTarget(const Display& record) {
         return;
     engine::SceneObject* card = cards->CreateTemporaryCardFromInstanceID(record.target_cell_instance_id);
     if (const auto* face = card ? card->GetComponent<KestrovanCard>() : nullptr)
-        SetText(row->m_SourceCountryName, Localize(face->GetCardName()));
-    PlaceKept(card, row->m_LocatorCellToken.Get());
+        SetText(row->m_SourceCountryName, overlay_parts::Localize(GetEngine(), face->GetCardName()));
+    m_protocol.PlaceKept(card, row->m_LocatorCellToken.Get());
     engine::SceneObject* copy = cards->CreateTemporaryCardFromInstanceID(record.target_cell_instance_id);
     if (auto* face = copy ? copy->GetComponent<KestrovanCard>() : nullptr)
         face->SetIgnoreMagnify(true);
-    PlaceKept(copy, row->m_LocatorDieRollToken.Get());
+    m_protocol.PlaceKept(copy, row->m_LocatorDieRollToken.Get());
 }
 
 void OperationsOverlayUS::HandleDeployTarget(const Display& record) {
     const std::int32_t index = record.target_country_index;
-    KestrovanCountry* country = FindCountry(record.target_country_instance_id);
+    KestrovanCountry* country = overlay_parts::FindCountry(m_CountryManager.Get(), record.target_country_instance_id);
     SetTargetCountry(index, country, record.target_country_roll_value);
     const bool bRegimeChange = (country && country->GetCountryGovernance() == k_regimeChangeGovernance) || index != 0;
     for (const std::size_t row : {3U, 4U})
@@ -332,7 +336,7 @@ void OperationsOverlayUS::HandleDeployTarget(const Display& record) {
     SetKey(GetControls().m_TextOperationType, "Key_RegimeChange");
     SetShown(m_DeployUsPostureDisplay, true);
     if (m_TokenManager)
-        PlaceKept(m_TokenManager->CreateTokenPosture(k_hard), m_DeployUsPostureTokenLocator.Get());
+        m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(k_hard), m_DeployUsPostureTokenLocator.Get());
     if (m_DeployTroopDisplays.size() < 3 || !m_DeployTroopDisplays[1].m_ResultRoot ||
         !m_DeployTroopDisplays[2].m_ResultRoot || !m_TokenManager)
         return;
@@ -342,13 +346,14 @@ void OperationsOverlayUS::HandleDeployTarget(const Display& record) {
     if (m_DeployTroopDisplays.size() > 4)
         if (KestrovanAnimationLocator* cells = m_DeployTroopDisplays[4].m_ResultTokenLocator.Get())
             for (std::int32_t cell = 0; cell < record.target_cell_instance_id; ++cell)
-                PlaceKept(m_TokenManager->CreateTokenByType(k_cellType, 0), cells);
+                m_protocol.PlaceKept(m_TokenManager->CreateTokenByType(k_cellType, 0), cells);
 }
 
 void OperationsOverlayUS::HandleDisruptTarget(const Display& record) {
     const std::int32_t index = record.target_country_index;
     if (index == 0)
-        SetTargetCountry(0, FindCountry(record.target_country_instance_id), record.target_country_roll_value);
+        SetTargetCountry(0, overlay_parts::FindCountry(m_CountryManager.Get(), record.target_country_instance_id),
+                         record.target_country_roll_value);
     OperationsTargetDisplay* row = GetRow(index);
     if (row && index == 0)
         SetShown(row->m_TargetRoll, record.source_country_instance_id != 0);
@@ -373,7 +378,7 @@ void OperationsOverlayUS::HandleDisruptTarget(const Display& record) {
                 token->SetTokenFacedown(false);
             const engine::Handle<engine::SceneObject> holder = marker(0);
             auto* locator = holder ? holder->FindInChildren<KestrovanAnimationLocator>() : nullptr;
-            PlaceKept(revealed, locator);
+            m_protocol.PlaceKept(revealed, locator);
             if (revealed) {
                 revealed->SetActive(true);
                 if (index == 0)
@@ -390,7 +395,7 @@ void OperationsOverlayUS::HandleDisruptTarget(const Display& record) {
     if (KestrovanAnimationLocator* troops = m_DisruptRewardDisplays[0].m_ResultDiceLocator.Get()) {
         m_bDisruptTroopsPlaced = true;
         for (std::int32_t troop = 0; troop < record.source_country_instance_id; ++troop)
-            PlaceKept(m_TokenManager->CreateTokenByType(k_troopType, 0), troops);
+            m_protocol.PlaceKept(m_TokenManager->CreateTokenByType(k_troopType, 0), troops);
     }
 }
 
@@ -399,7 +404,8 @@ void OperationsOverlayUS::HandleSource(const Display& record) {
         ShowDisruptPrestige(record.operations_points, record.target_country_index);
         return;
     }
-    SetSourceCountry(record.target_country_index, FindCountry(record.source_country_instance_id));
+    SetSourceCountry(record.target_country_index,
+                     overlay_parts::FindCountry(m_CountryManager.Get(), record.source_country_instance_id));
     if (GetType(record) != SelectionHint::Deploy)
         return;
     if (OperationsTargetDisplay* row = GetRow(0))
@@ -483,7 +489,7 @@ void OperationsOverlayUS::HandleEventWithdrawTroops(const GameEvent::TroopWithdr
         SetShown(m_DeployWillCauseObjects[line], line != 0 && line != 2);
     SetShown(m_DeployUsPostureDisplay, true);
     if (m_TokenManager)
-        PlaceKept(m_TokenManager->CreateTokenPosture(k_soft), m_DeployUsPostureTokenLocator.Get());
+        m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(k_soft), m_DeployUsPostureTokenLocator.Get());
 }
 
 void OperationsOverlayUS::HandleEventDisruptPrestige(const GameEvent::DisruptPrestigeGained& event,
@@ -509,7 +515,8 @@ bool OperationsOverlayUS::HandleGovernancePostureTest(std::int32_t countryID, st
         return true;
     }
     if (IsShowing(SelectionHint::TestCountry)) {
-        const std::string name = GetCountryName(FindCountry(countryID));
+        const std::string name =
+            overlay_parts::GetCountryName(GetEngine(), overlay_parts::FindCountry(m_CountryManager.Get(), countryID));
         OperationsTargetDisplay* found = nullptr;
         for (std::int32_t index = 0; index < 3 && !found; ++index) {
             OperationsTargetDisplay* row = GetRow(index);
@@ -525,7 +532,7 @@ bool OperationsOverlayUS::HandleGovernancePostureTest(std::int32_t countryID, st
             MakeDie(test.die, found->m_LocatorTargetRollToken.Get());
         }
         if (found->m_LocatorDieRollToken && m_TokenManager)
-            PlaceKept(m_TokenManager->CreateTokenPosture(test.newValue), found->m_LocatorDieRollToken.Get());
+            m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(test.newValue), found->m_LocatorDieRollToken.Get());
         SetShown(found->m_SuccessResult, newPrestige != 0);
         if (newPrestige != 0)
             if (OperationsTargetDisplay* first = GetRow(0)) {

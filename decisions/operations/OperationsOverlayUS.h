@@ -257,13 +257,6 @@ private:
     engine::SceneObject* MakePreviewToken(const OperationsOverlayUSPreview::Result& result);
     /// A copy of the die's template placed in the locator, or null for a die without a template.
     engine::SceneObject* MakeDie(std::int32_t die, KestrovanAnimationLocator* locator);
-    static bool Place(engine::SceneObject* token, KestrovanAnimationLocator* locator);
-    /// Places a token that the next clear of the result rows destroys.
-    void PlaceKept(engine::SceneObject* token, KestrovanAnimationLocator* locator);
-    void DestroyToken(engine::SceneObject* token);
-    KestrovanCountry* FindCountry(std::int32_t instanceID) const;
-    std::string GetCountryName(const KestrovanCountry* country) const;
-    std::string Localize(std::string_view text) const;
     GameOptions* GetOptions() const;
 
     OperationsDisplayProtocol m_protocol{EPlayer::US};

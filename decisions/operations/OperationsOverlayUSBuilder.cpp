@@ -28,35 +28,19 @@ using Overlay = OperationsOverlayUS;
 using Row = Overlay::OperationsTargetDisplay;
 using Result = Overlay::OperationsResultDisplay;
 
-// The overlay's frame at 1920 x 1080: at the left edge, where the Jihadist one stands too, over the ocean, so that the
-// Muslim world and Europe, where the US operations take their targets, stay clear to click; and clear of the
-// decision bar and the prompt.
-constexpr Vector2 k_overlaySize{720, 700};
-constexpr Vector2 k_overlayPosition{24, 150};
-constexpr float k_inset = 16;
-constexpr float k_contentWidth = k_overlaySize.x - 2 * k_inset;
-constexpr float k_panelTop = 64;
+constexpr float k_overlayHeight = 700;
 constexpr float k_panelHeight = 500;
 constexpr float k_rowHeight = 48;
 constexpr float k_rowGap = 6;
-constexpr Vector2 k_buttonSize{132, 48};
-constexpr float k_buttonGap = 6;
-constexpr Vector2 k_tokenSlot{40, 40};
 constexpr Vector2 k_cardSlot{90, 126};
-constexpr Vector2 k_helpButtonSize{40, 44};
-/// The help button stands beside the title, in the header above the panel.
-constexpr Vector2 k_helpButtonPosition{384, 10 - k_panelTop};
 constexpr float k_columnGap = 14;
 constexpr float k_leftColumn = 330;
 
-constexpr Color k_frameColor = palette::k_us;
-constexpr Color k_buttonColor = Color::FromBytes(0x1A, 0x26, 0x40);
-constexpr Color k_choiceColor = Color::FromBytes(0x8E, 0x1F, 0x1F);
-constexpr Color k_light = palette::k_paper;
-constexpr Color k_ink = palette::k_ink;
-constexpr Color k_warningInk = Color::FromBytes(0xF2, 0xC9, 0x4C);
-constexpr Color k_successInk = Color::FromBytes(0x2E, 0x7D, 0x32);
-constexpr Color k_noteFill = Color::FromBytes(0x1A, 0x26, 0x40, 0xF0);
+constexpr OverlayLook k_look{.frame = palette::k_us,
+                             .button = Color::FromBytes(0x1A, 0x26, 0x40),
+                             .note = Color::FromBytes(0x1A, 0x26, 0x40, 0xF0),
+                             .bannerName = "Banner Homeland Security",
+                             .bannerKey = "OPS_US_HomelandSecurity"};
 constexpr Color k_glow = Color::FromBytes(0xF2, 0xC9, 0x4C, 0x90);
 
 float Stack(int slot, float height, float top = 0) {
@@ -106,7 +90,7 @@ std::vector<Row> BuildRows(SceneObject& panel, int count, float top = 0) {
 /// One outcome row: its token, the die faces that give it, the die rolled, and a glow when the die landed here.
 Result BuildResult(SceneObject& panel, std::string name, Vector2 position, float width) {
     Result row;
-    SceneObject& root = Hidden(AddPanel(panel, std::move(name), position, {width, 46}, k_noteFill).GetObject());
+    SceneObject& root = Hidden(AddPanel(panel, std::move(name), position, {width, 46}, k_look.note).GetObject());
     row.m_ResultRoot = root;
     row.m_RolledResultGlow = Hidden(AddPanel(root, "Glow", {0, 0}, {width, 46}, k_glow).GetObject());
     row.m_ResultTokenLocator = AddLocator(root, "Token", {4, 3}, {width - 190, 40});
@@ -127,7 +111,7 @@ Overlay::OperationsGovernanceTestDisplay BuildGovernanceDisplay(SceneObject& pan
     display.m_ResultDiceLocator = AddLocator(root, "Die", {200, 3}, k_tokenSlot);
     display.m_ResultLabel = AddText(root, "Result", "", {246, 3}, {150, 40}, k_bodyFontSize, k_ink);
     display.m_ResultTokenLocator = AddLocator(root, "Token", {400, 3}, k_tokenSlot);
-    SceneObject& banner = Hidden(AddPanel(root, "New Prestige", {460, 3}, {220, 40}, k_frameColor).GetObject());
+    SceneObject& banner = Hidden(AddPanel(root, "New Prestige", {460, 3}, {220, 40}, k_look.frame).GetObject());
     display.m_NewPrestigeBanner = banner;
     AddText(banner, "Caption", "Map_USPrestige", {8, 0}, {140, 40}, k_bodyFontSize, k_light);
     display.m_NewPrestigeValue = AddLabel(banner, "Value", {150, 0}, {62, 40}, k_headingFontSize, k_light, true);
@@ -136,54 +120,17 @@ Overlay::OperationsGovernanceTestDisplay BuildGovernanceDisplay(SceneObject& pan
 
 engine::Handle<SceneObject> BuildNote(SceneObject& panel, const char* name, const char* key, Vector2 position,
                                       Vector2 size, Color ink = k_warningInk) {
-    SceneObject& note = Hidden(AddPanel(panel, name, position, size, k_noteFill).GetObject());
+    SceneObject& note = Hidden(AddPanel(panel, name, position, size, k_look.note).GetObject());
     AddText(note, "Text", key, {10, 0}, {size.x - 20, size.y}, k_noteFontSize, ink);
     return note;
 }
 
-/// The help tray shows the help text of the panel whose button opened it, and pauses the close timer meanwhile.
 engine::Handle<SceneObject> BuildHelpButton(SceneObject& panel, Overlay& overlay, std::string helpKey) {
-    engine::Button& button =
-        AddButton(panel, "Help Button", "OPS_HelpButton", k_helpButtonPosition, k_helpButtonSize, k_buttonColor);
-    button.GetClicked().Add(overlay, [&overlay, helpKey = std::move(helpKey)] {
-        const engine::Handle<SceneObject>& tray = overlay.GetControls().m_HelpTrayPopup;
-        if (!tray)
-            return;
-        const bool bOpen = !tray->IsActiveSelf();
-        if (auto* text = tray->FindInChildren<UILocalizedText>())
-            text->SetKeyText(helpKey);
-        tray->SetActive(bOpen);
-        if (bOpen)
-            overlay.SetPauseDismissOn();
-        else
-            overlay.SetPauseDismissOff();
-    });
-    return button.GetObject();
+    return overlay_widgets::BuildHelpButton(panel, overlay, std::move(helpKey), k_look.button);
 }
 
-SceneObject& BuildPanel(SceneObject& root, std::string name) {
-    return Hidden(AddPlace(root, std::move(name), {k_inset, k_panelTop}, {k_contentWidth, k_panelHeight}));
-}
-
-void BuildHeader(SceneObject& root, Overlay& overlay) {
-    OperationsOverlayControls& controls = overlay.GetControls();
-    SceneObject& banner =
-        AddPanel(root, "Banner Homeland Security", {0, -30}, {k_overlaySize.x, 30}, k_choiceColor).GetObject();
-    AddText(banner, "Text", "OPS_US_HomelandSecurity", {k_inset, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
-    overlay.m_BannerHomelandSecurity = banner;
-    controls.m_TextOperationType =
-        AddText(root, "Operation Type", "", {k_inset, 10}, {370, 44}, k_headingFontSize, k_light);
-    SceneObject& ops =
-        AddPanel(root, "Ops Value", {k_overlaySize.x - k_inset - 120, 10}, {120, 44}, k_buttonColor).GetObject();
-    AddText(ops, "Caption", "OPS_Value", {8, 0}, {64, 44}, k_noteFontSize, k_light);
-    controls.m_OpsValueDisplay = ops;
-    controls.m_OpsValueText = AddLabel(ops, "Value", {72, 0}, {40, 44}, k_headingFontSize, k_light, true);
-    SceneObject& used = AddPanel(root, "Used Reserves", {440, 10}, {136, 44}, k_choiceColor).GetObject();
-    AddText(used, "Caption", "OPS_UsedReserves", {6, 0}, {90, 44}, k_noteFontSize, k_light);
-    SceneObject& usedText = AddPlace(used, "Text Holder", {96, 0}, {38, 44});
-    controls.m_UsedReservesObject = used;
-    controls.m_UsedReservesTextObject = usedText;
-    controls.m_UsedReservesText = AddLabel(usedText, "Value", {0, 0}, {40, 44}, k_headingFontSize, k_light, true);
+SceneObject& BuildPanel(SceneObject& frame, std::string name) {
+    return overlay_widgets::BuildPanel(frame, std::move(name), k_panelHeight);
 }
 
 void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
@@ -203,7 +150,7 @@ void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
         overlay.m_WarOfIdeasModifierDisplays.push_back(modifier);
     }
     SceneObject& total =
-        Hidden(AddPanel(panel, "Total Modifier", {0, Stack(5, 34, top)}, {k_leftColumn, 34}, k_frameColor).GetObject());
+        Hidden(AddPanel(panel, "Total Modifier", {0, Stack(5, 34, top)}, {k_leftColumn, 34}, k_look.frame).GetObject());
     overlay.m_WarOfIdeasTotalModifier = total;
     AddText(total, "Caption", "OPS_US_WoI_Total", {8, 0}, {250, 34}, k_bodyFontSize, k_light);
     overlay.m_WarOfIdeasTotalModifierText = AddLabel(total, "Value", {262, 0}, {60, 34}, k_bodyFontSize, k_light, true);
@@ -217,7 +164,7 @@ void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
     overlay.m_WarOfIdeasUntestedGovernanceObject =
         BuildNote(panel, "Untested Governance", "OPS_US_WoI_Untested", {0, testTop + 52}, {k_contentWidth, 34});
     SceneObject& invalid =
-        Hidden(AddPanel(panel, "Invalid Country", {0, testTop + 92}, {k_contentWidth, 40}, k_noteFill).GetObject());
+        Hidden(AddPanel(panel, "Invalid Country", {0, testTop + 92}, {k_contentWidth, 40}, k_look.note).GetObject());
     overlay.m_WarOfIdeasInvalidCountryObject = invalid;
     overlay.m_WarOfIdeasInvalidCountryText =
         AddText(invalid, "Text", "", {10, 0}, {k_contentWidth - 20, 40}, k_noteFontSize, k_warningInk);
@@ -243,13 +190,13 @@ void BuildDeployPanel(SceneObject& root, Overlay& overlay) {
             Hidden(AddText(panel, "Will Cause " + std::to_string(line), "OPS_US_WillCause" + std::to_string(line),
                            {right, Stack(line, 30, rowsTop)}, {rightWidth, 30}, k_noteFontSize, k_light)
                        .GetObject()));
-    SceneObject& posture =
-        Hidden(AddPanel(panel, "US Posture", {right, Stack(5, 30, rowsTop)}, {rightWidth, 46}, k_noteFill).GetObject());
+    SceneObject& posture = Hidden(
+        AddPanel(panel, "US Posture", {right, Stack(5, 30, rowsTop)}, {rightWidth, 46}, k_look.note).GetObject());
     overlay.m_DeployUsPostureDisplay = posture;
     AddText(posture, "Caption", "OPS_US_Posture", {8, 3}, {rightWidth - 60, 40}, k_noteFontSize, k_light);
     overlay.m_DeployUsPostureTokenLocator = AddLocator(posture, "Token", {rightWidth - 46, 3}, k_tokenSlot);
     SceneObject& prestige =
-        AddPanel(panel, "Regime Change Prestige", {right, Stack(5, 30, rowsTop) + 52}, {rightWidth, 46}, k_noteFill)
+        AddPanel(panel, "Regime Change Prestige", {right, Stack(5, 30, rowsTop) + 52}, {rightWidth, 46}, k_look.note)
             .GetObject();
     overlay.m_DeployRegimeChangePrestige = prestige;
     AddText(prestige, "Caption", "Map_USPrestige", {8, 3}, {rightWidth - 80, 40}, k_noteFontSize, k_light);
@@ -266,7 +213,7 @@ void BuildDisruptPanel(SceneObject& root, Overlay& overlay) {
         AddText(panel, "Target Heading", "OPS_US_TargetCells", {0, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
     overlay.m_DisruptTargetDisplays = BuildRows(panel, 2, 34);
     const float top = Stack(2, k_rowHeight, 34) + 6;
-    SceneObject& revealed = Hidden(AddPanel(panel, "Revealed", {0, top}, {k_leftColumn, 46}, k_noteFill).GetObject());
+    SceneObject& revealed = Hidden(AddPanel(panel, "Revealed", {0, top}, {k_leftColumn, 46}, k_look.note).GetObject());
     AddText(revealed, "Caption", "OPS_US_Revealed", {8, 3}, {120, 40}, k_noteFontSize, k_light);
     AddLocator(revealed, "Cells", {130, 3}, {k_leftColumn - 134, 40});
     overlay.m_DisruptCellResults.push_back(revealed);
@@ -336,24 +283,14 @@ void BuildReservesPanel(SceneObject& root, Overlay& overlay) {
     SceneObject& panel = BuildPanel(root, "Reserves");
     overlay.m_ReservesRoot = panel;
     overlay.m_ReservesHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_Reserves");
-    SceneObject& box = AddPanel(panel, "Amounts", {0, 0}, {k_contentWidth, 80}, Color::White()).GetObject();
-    AddText(box, "Before Caption", "OPS_ReservesBefore", {12, 0}, {200, 80}, k_bodyFontSize, k_ink);
-    overlay.m_ReservesBeforeAmount = AddLabel(box, "Before", {212, 0}, {80, 80}, k_headingFontSize, k_ink);
-    AddText(box, "After Caption", "OPS_ReservesAfter", {340, 0}, {200, 80}, k_bodyFontSize, k_ink);
-    overlay.m_ReservesAfterAmount = AddLabel(box, "After", {540, 0}, {80, 80}, k_headingFontSize, k_ink);
+    BuildReservesAmounts(panel, overlay.m_ReservesBeforeAmount, overlay.m_ReservesAfterAmount);
 }
 
-void BuildButtons(SceneObject& root, Overlay& overlay) {
+void BuildButtons(SceneObject& frame, Overlay& overlay) {
     OperationsOverlayControls& controls = overlay.GetControls();
-    const float top = k_overlaySize.y - k_inset - k_buttonSize.y;
-    const auto slot = [&](int index) {
-        return Vector2{k_inset + static_cast<float>(index) * (k_buttonSize.x + k_buttonGap), top};
-    };
-    const auto button = [&](const char* name, const char* key, int index, auto press) {
-        engine::Button& made = AddButton(root, name, key, slot(index), k_buttonSize, k_buttonColor);
-        made.GetClicked().Add(overlay, [&overlay, press] { (overlay.*press)(); });
-        made.GetObject().SetActive(false);
-        return engine::Handle<SceneObject>(made.GetObject());
+    const auto button = [&](const char* name, const char* key, int index, void (Overlay::*press)()) {
+        return BuildCommandButton(frame, overlay, name, key, GetButtonSlot(k_overlayHeight, index), press,
+                                  k_look.button);
     };
     controls.m_ButtonUseReserves =
         button("Button Use Reserves", "Key_UseReserves", 0, &Overlay::OnButtonPressedUseReserves);
@@ -364,52 +301,22 @@ void BuildButtons(SceneObject& root, Overlay& overlay) {
     controls.m_ButtonCommitOperation =
         button("Button Commit", "Key_Commit", 4, &Overlay::OnButtonPressedCommitOperation);
     controls.m_ButtonDismiss = button("Button Dismiss", "Key_Dismiss", 4, &Overlay::OnButtonPressedDismiss);
-
-    engine::Image& timer = AddPanel(root, "Timer", {k_inset, top - 14}, {k_contentWidth, 8}, k_warningInk);
-    timer.SetFillMethod(engine::FillMethod::FromLeft);
-    timer.GetObject().SetActive(false);
-    controls.m_TimerImage = timer;
+    BuildTimer(frame, k_overlayHeight, controls);
+    const float top = GetButtonSlot(k_overlayHeight, 0).y;
     overlay.m_ButtonInvalidTarget =
-        BuildNote(root, "Button Invalid Target", "OPS_US_InvalidTarget", {k_inset, top - 60}, {k_contentWidth, 40});
-}
-
-void BuildHelpTray(SceneObject& overlayObject, Overlay& overlay) {
-    constexpr Vector2 k_traySize{460, 300};
-    SceneObject& tray =
-        AddPanel(overlayObject, "Help Tray", {k_overlayPosition.x + k_overlaySize.x + 12, k_overlayPosition.y},
-                 k_traySize, k_noteFill)
-            .GetObject();
-    AddPlace(tray, "Text", {16, 16}, {k_traySize.x - 32, k_traySize.y - 32})
-        .AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
-    tray.AddComponent<UILocalizedText>();
-    tray.SetActive(false);
-    overlay.GetControls().m_HelpTrayPopup = tray;
+        BuildNote(frame, "Button Invalid Target", "OPS_US_InvalidTarget", {k_inset, top - 60}, {k_contentWidth, 40});
 }
 
 } // namespace
 
 void OperationsOverlayUSBuilder::Build(engine::Scene& scene) {
-    SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
-    SceneObject* controller = scene.Find(KestrovanGame::k_path);
-    KestrovanGame* game = controller ? controller->GetComponent<KestrovanGame>() : nullptr;
-    if (!canvas || !game)
+    auto* made = CreateOverlay<Overlay>(scene, k_path, EPlayer::US);
+    if (!made)
         return;
-    SceneObject& object = canvas->CreateChild(
-        std::string(std::string_view(k_path).substr(std::string_view(InGameScene::k_canvasPath).size() + 1)));
-    engine::RectTransform::Of(object).Stretch();
-    // Under the popups, which the player must see over it.
-    if (SceneObject* popups = scene.Find(InGameScene::k_popupPlacePath))
-        object.SetSiblingIndex(popups->GetSiblingIndex());
-
-    auto& overlay = object.AddComponent<Overlay>();
-    overlay.m_KestrovanGame = game;
-    overlay.m_CountryManager = game->m_CountryManager;
-    overlay.m_TokenManager = game->m_TokenManager;
-    overlay.GetControls().m_TemplateDisplayDice = TokenTemplates::Build().dice[static_cast<std::size_t>(EPlayer::US)];
-
-    SceneObject& root = AddPanel(object, "Overlay Root", k_overlayPosition, k_overlaySize, k_frameColor).GetObject();
-    overlay.GetControls().m_OverlayRoot = root;
-    BuildHeader(root, overlay);
+    auto& overlay = *made;
+    SceneObject& object = overlay.GetObject();
+    SceneObject& root =
+        BuildFrame(object, k_overlayHeight, k_look, overlay.GetControls(), overlay.m_BannerHomelandSecurity);
     BuildWarOfIdeasPanel(root, overlay);
     BuildDeployPanel(root, overlay);
     BuildDisruptPanel(root, overlay);
@@ -418,9 +325,8 @@ void OperationsOverlayUSBuilder::Build(engine::Scene& scene) {
     BuildCardTestPanel(root, overlay);
     BuildReservesPanel(root, overlay);
     BuildButtons(root, overlay);
-    BuildHelpTray(object, overlay);
-    root.SetActive(false);
-    game->m_OperationsOverlayUS = overlay;
+    BuildHelpTray(object, k_look, overlay.GetControls());
+    overlay.m_KestrovanGame->m_OperationsOverlayUS = overlay;
 }
 
 } // namespace kestrovan

@@ -102,7 +102,7 @@ void OperationsOverlayUS::UpdateReassessmentButtons(bool bHighlight) {
     if (posture == 0 || !row.m_LocatorDieRollToken || !m_TokenManager)
         return;
     if (row.m_LocatorDieRollToken->GetObject().GetChildren().empty())
-        PlaceKept(m_TokenManager->CreateTokenPosture(posture), row.m_LocatorDieRollToken.Get());
+        m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(posture), row.m_LocatorDieRollToken.Get());
 }
 
 bool OperationsOverlayUS::SelectAndCommit(bool bSelected) {

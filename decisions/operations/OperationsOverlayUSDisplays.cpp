@@ -8,6 +8,7 @@
 #include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/trays/TrayToggle.h"
+#include "decisions/operations/OverlayParts.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/animation/AnimateObject.h"
@@ -59,18 +60,19 @@ void OperationsOverlayUS::SetTargetCountry(std::int32_t index, KestrovanCountry*
         return;
     entry->m_TargetCountry = country;
     entry->m_TargetRollValue = rollValue;
-    DestroyToken(entry->m_TargetRollToken.Get());
+    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_TargetRollToken.Get());
     entry->m_TargetRollToken = nullptr;
     OperationsTargetDisplay* row = GetRow(index);
     if (!row)
         return;
     if (!country) {
-        SetText(row->m_TargetCountryName, IsShowing(SelectionHint::Deploy) ? Localize("${Key_TroopTrack}") : "");
+        SetText(row->m_TargetCountryName,
+                IsShowing(SelectionHint::Deploy) ? overlay_parts::Localize(GetEngine(), "${Key_TroopTrack}") : "");
         SetShown(row->m_TargetRoll, false);
         SetText(row->m_TargetRollValue, "");
         return;
     }
-    SetText(row->m_TargetCountryName, GetCountryName(country));
+    SetText(row->m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
     SetShown(row->m_TargetRoll, true);
     SetText(row->m_TargetRollValue, (rollValue & RollValue::k_recruitLabelFlag) != 0
                                         ? "REC " + std::to_string(rollValue & RollValue::k_lowBits)
@@ -81,7 +83,7 @@ void OperationsOverlayUS::SetTargetCountry(std::int32_t index, KestrovanCountry*
     if (!token && m_TokenManager)
         token = m_TokenManager->CreateTokenByType(DisplayToken::k_untested, 0);
     entry->m_TargetRollToken = token;
-    Place(token, row->m_LocatorTargetRollToken.Get());
+    overlay_parts::Place(token, row->m_LocatorTargetRollToken.Get());
 }
 
 engine::SceneObject* OperationsOverlayUS::MakeRollToken(std::int32_t rollValue, KestrovanAnimationLocator* locator) {
@@ -91,7 +93,8 @@ engine::SceneObject* OperationsOverlayUS::MakeRollToken(std::int32_t rollValue, 
     if ((rollValue & RollValue::k_governanceAlignmentFlag) != 0) {
         // The governance goes beside the alignment, and is cleared with the result rows.
         if (roll.governance != Governance::None)
-            PlaceKept(m_TokenManager->CreateTokenGovernance(static_cast<std::int32_t>(roll.governance)), locator);
+            m_protocol.PlaceKept(m_TokenManager->CreateTokenGovernance(static_cast<std::int32_t>(roll.governance)),
+                                 locator);
         return roll.alignment != Alignment::None
                    ? m_TokenManager->CreateTokenAlignment(static_cast<std::int32_t>(roll.alignment))
                    : nullptr;
@@ -111,9 +114,10 @@ void OperationsOverlayUS::SetSourceCountry(std::int32_t index, KestrovanCountry*
         return;
     entry->m_SourceCountry = country;
     if (OperationsTargetDisplay* row = GetRow(index))
-        SetText(row->m_SourceCountryName, country                            ? GetCountryName(country)
-                                          : IsShowing(SelectionHint::Deploy) ? Localize("${Key_TroopTrack}")
-                                                                             : "");
+        SetText(row->m_SourceCountryName, country ? overlay_parts::GetCountryName(GetEngine(), country)
+                                          : IsShowing(SelectionHint::Deploy)
+                                              ? overlay_parts::Localize(GetEngine(), "${Key_TroopTrack}")
+                                              : "");
 }
 
 void OperationsOverlayUS::SetCell(std::int32_t index, std::int32_t instanceID, bool bFlipCell,
@@ -121,7 +125,7 @@ void OperationsOverlayUS::SetCell(std::int32_t index, std::int32_t instanceID, b
     OperationsAttemptEntry* entry = GetEntry(index);
     if (!entry)
         return;
-    DestroyToken(entry->m_CellToken.Get());
+    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_CellToken.Get());
     entry->m_CellToken =
         instanceID != 0 && m_TokenManager ? m_TokenManager->CreateTemporaryTokenFromInstanceID(instanceID) : nullptr;
     OperationsTargetDisplay* row = GetRow(index);
@@ -137,7 +141,7 @@ void OperationsOverlayUS::SetCell(std::int32_t index, std::int32_t instanceID, b
         token->SetPlotBacklashVisible(bSetBacklashVisible);
     }
     SetShown(row->m_DisplayCell, true);
-    Place(cell, row->m_LocatorCellToken.Get());
+    overlay_parts::Place(cell, row->m_LocatorCellToken.Get());
 }
 
 void OperationsOverlayUS::SetTargetDisplayCount(std::int32_t count) {
@@ -149,9 +153,10 @@ void OperationsOverlayUS::SetTargetDisplayCount(std::int32_t count) {
         SetShown(row.m_RemoveButton, false);
         const OperationsAttemptEntry* entry =
             index < m_OperationsAttempts.size() ? &m_OperationsAttempts[index] : nullptr;
-        SetText(row.m_SourceCountryName, GetCountryName(entry ? entry->m_SourceCountry.Get() : nullptr));
+        SetText(row.m_SourceCountryName,
+                overlay_parts::GetCountryName(GetEngine(), entry ? entry->m_SourceCountry.Get() : nullptr));
         const KestrovanCountry* country = entry ? entry->m_TargetCountry.Get() : nullptr;
-        SetText(row.m_TargetCountryName, GetCountryName(country));
+        SetText(row.m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
         SetShown(row.m_TargetRoll, country != nullptr);
         SetText(row.m_TargetRollValue, country ? std::to_string(entry->m_TargetRollValue) : "");
         if (!entry || !entry->m_CellToken)
@@ -165,13 +170,13 @@ void OperationsOverlayUS::AddModifierDisplay(std::string_view key, std::int32_t 
         return;
     OperationsModifierDisplay& row = (*m_ActiveModifierDisplays)[static_cast<std::size_t>(m_ModifierDisplayCount++)];
     SetShown(row.m_ModifierRoot, true);
-    SetText(row.m_ModifierLabel, Localize(key));
+    SetText(row.m_ModifierLabel, overlay_parts::Localize(GetEngine(), key));
     SetText(row.m_ModifierValue, Preview::DiceModifierPrefix(value));
 }
 
 void OperationsOverlayUS::AddResultDisplay(engine::SceneObject* token, std::int32_t minDie, std::int32_t maxDie,
                                            bool bPrestigeBonus, std::int32_t forceUseIndex) {
-    const auto keep = [this](engine::SceneObject* object) { PlaceKept(object, nullptr); };
+    const auto keep = [this](engine::SceneObject* object) { m_protocol.PlaceKept(object, nullptr); };
     if (!m_ActiveResultDisplays || m_ResultDisplayCount < 0 ||
         static_cast<std::size_t>(m_ResultDisplayCount) >= m_ActiveResultDisplays->size()) {
         // A token that finds no row is not lost in the scene: the next clear destroys it.
@@ -185,7 +190,7 @@ void OperationsOverlayUS::AddResultDisplay(engine::SceneObject* token, std::int3
     row.m_maxDieRoll = maxDie;
     SetShown(row.m_ResultRoot, true);
     SetShown(row.m_ResultPrestigeBonus, bPrestigeBonus);
-    PlaceKept(token, row.m_ResultTokenLocator.Get());
+    m_protocol.PlaceKept(token, row.m_ResultTokenLocator.Get());
     if (!row.m_ResultDiceLocator)
         return;
     for (std::int32_t die = std::max(minDie, 0); die <= maxDie; ++die)
@@ -194,13 +199,13 @@ void OperationsOverlayUS::AddResultDisplay(engine::SceneObject* token, std::int3
 
 void OperationsOverlayUS::AddTroopDisplay(engine::SceneObject* token) {
     if (!m_ActiveResultDisplays || m_ActiveResultDisplays->empty()) {
-        PlaceKept(token, nullptr);
+        m_protocol.PlaceKept(token, nullptr);
         return;
     }
     m_ResultDisplayCount = std::max(m_ResultDisplayCount, 1);
     OperationsResultDisplay& row = m_ActiveResultDisplays->front();
     SetShown(row.m_ResultRoot, true);
-    PlaceKept(token, row.m_ResultTokenLocator.Get());
+    m_protocol.PlaceKept(token, row.m_ResultTokenLocator.Get());
 }
 
 void OperationsOverlayUS::SetResultDie(std::int32_t index, std::int32_t die) {
@@ -249,8 +254,8 @@ void OperationsOverlayUS::ClearOperationsAttempts() {
         entry.m_SourceCountry = nullptr;
         entry.m_TargetCountry = nullptr;
         entry.m_TargetRollValue = 0;
-        DestroyToken(entry.m_CellToken.Get());
-        DestroyToken(entry.m_TargetRollToken.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_CellToken.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_TargetRollToken.Get());
         entry.m_CellToken = nullptr;
         entry.m_TargetRollToken = nullptr;
     }
@@ -284,8 +289,8 @@ void OperationsOverlayUS::ClearResultDisplays() {
 void OperationsOverlayUS::ClearGovernanceDisplays() {
     for (OperationsGovernanceTestDisplay* display : {&m_WarOfIdeasGovernanceDisplay, &m_DeployGovernanceDisplay}) {
         SetShown(display->m_GovernanceRoot, false);
-        DestroyToken(display->m_ResultToken.Get());
-        DestroyToken(display->m_DieToken.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), display->m_ResultToken.Get());
+        overlay_parts::DestroyToken(m_TokenManager.Get(), display->m_DieToken.Get());
         display->m_ResultToken = nullptr;
         display->m_DieToken = nullptr;
         SetShown(display->m_NewPrestigeBanner, false);
@@ -381,55 +386,9 @@ void OperationsOverlayUS::OpenTray() {
 }
 
 engine::SceneObject* OperationsOverlayUS::MakeDie(std::int32_t die, KestrovanAnimationLocator* locator) {
-    const std::vector<engine::ObjectTemplate>& dice = GetControls().m_TemplateDisplayDice;
-    if (die < 1 || static_cast<std::size_t>(die) >= dice.size() || !dice[static_cast<std::size_t>(die)] || !locator)
-        return nullptr;
-    engine::SceneObject& copy = locator->GetObject().AddChild(dice[static_cast<std::size_t>(die)](GetEngine()));
-    m_protocol.Keep(&copy);
-    if (!Place(&copy, locator))
-        copy.SetActive(true);
-    return &copy;
-}
-
-bool OperationsOverlayUS::Place(engine::SceneObject* token, KestrovanAnimationLocator* locator) {
-    auto* animate = token ? token->GetComponent<AnimateObject>() : nullptr;
-    if (!animate || !locator)
-        return false;
-    locator->PlaceAnimateObject(animate, true, true, false);
-    token->SetActive(true);
-    return true;
-}
-
-void OperationsOverlayUS::PlaceKept(engine::SceneObject* token, KestrovanAnimationLocator* locator) {
-    if (!token)
-        return;
-    m_protocol.Keep(token);
-    Place(token, locator);
-}
-
-void OperationsOverlayUS::DestroyToken(engine::SceneObject* token) {
-    if (!token)
-        return;
-    if (m_TokenManager)
-        m_TokenManager->DestroyToken(token);
-    else
-        token->Destroy();
-}
-
-KestrovanCountry* OperationsOverlayUS::FindCountry(std::int32_t instanceID) const {
-    return m_CountryManager && instanceID != 0 ? m_CountryManager->GetCountryByInstanceID(instanceID) : nullptr;
-}
-
-std::string OperationsOverlayUS::GetCountryName(const KestrovanCountry* country) const {
-    if (!country)
-        return "";
-    const std::string key = KestrovanGame::GetCountryLocalizationString(country->GetCountryName());
-    const std::string name = Localize(key);
-    return name.empty() || name == key ? country->GetCountryName() : name;
-}
-
-std::string OperationsOverlayUS::Localize(std::string_view text) const {
-    return std::string(LocalizationService::Instance(GetEngine()).ConvertLocalizationKeysWithStringBuilder(text));
+    engine::SceneObject* copy = overlay_parts::MakeDie(GetEngine(), GetControls().m_TemplateDisplayDice, die, locator);
+    m_protocol.Keep(copy);
+    return copy;
 }
 
 GameOptions* OperationsOverlayUS::GetOptions() const {

@@ -1,7 +1,11 @@
 #include "decisions/operations/OverlayWidgets.h"
 
+#include "board/InGameScene.h"
+#include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/TokenTemplates.h"
+#include "decisions/operations/OperationsDisplayProtocol.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/Anchors.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -71,6 +75,88 @@ KestrovanAnimationLocator& AddLocator(engine::SceneObject& parent, std::string n
                            .padding = engine::Padding::All(2),
                            .alignment = engine::anchor::k_left});
     return place.AddComponent<KestrovanAnimationLocator>();
+}
+
+engine::SceneObject* CreateOverlayObject(engine::Scene& scene, std::string_view path, KestrovanGame*& game) {
+    engine::SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
+    engine::SceneObject* controller = scene.Find(KestrovanGame::k_path);
+    game = controller ? controller->GetComponent<KestrovanGame>() : nullptr;
+    if (!canvas || !game)
+        return nullptr;
+    engine::SceneObject& object =
+        canvas->CreateChild(std::string(path.substr(std::string_view(InGameScene::k_canvasPath).size() + 1)));
+    engine::RectTransform::Of(object).Stretch();
+    if (engine::SceneObject* popups = scene.Find(InGameScene::k_popupPlacePath))
+        object.SetSiblingIndex(popups->GetSiblingIndex());
+    return &object;
+}
+
+engine::SceneObject& BuildFrame(engine::SceneObject& object, float height, const OverlayLook& look,
+                                OperationsOverlayControls& controls, engine::Handle<engine::SceneObject>& banner) {
+    engine::SceneObject& frame =
+        AddPanel(object, "Overlay Root", k_overlayPosition, {k_overlayWidth, height}, look.frame).GetObject();
+    controls.m_OverlayRoot = frame;
+    engine::SceneObject& bannerObject =
+        AddPanel(frame, look.bannerName, {0, -30}, {k_overlayWidth, 30}, k_choiceColor).GetObject();
+    AddText(bannerObject, "Text", look.bannerKey, {k_inset, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
+    banner = bannerObject;
+    controls.m_TextOperationType =
+        AddText(frame, "Operation Type", "", {k_inset, 10}, {370, 44}, k_headingFontSize, k_light);
+    engine::SceneObject& ops =
+        AddPanel(frame, "Ops Value", {k_overlayWidth - k_inset - 120, 10}, {120, 44}, look.button).GetObject();
+    AddText(ops, "Caption", "OPS_Value", {8, 0}, {64, 44}, k_noteFontSize, k_light);
+    controls.m_OpsValueDisplay = ops;
+    controls.m_OpsValueText = AddLabel(ops, "Value", {72, 0}, {40, 44}, k_headingFontSize, k_light, true);
+    engine::SceneObject& used = AddPanel(frame, "Used Reserves", {440, 10}, {136, 44}, k_choiceColor).GetObject();
+    AddText(used, "Caption", "OPS_UsedReserves", {6, 0}, {90, 44}, k_noteFontSize, k_light);
+    engine::SceneObject& usedText = AddPlace(used, "Text Holder", {96, 0}, {38, 44});
+    controls.m_UsedReservesObject = used;
+    controls.m_UsedReservesTextObject = usedText;
+    controls.m_UsedReservesText = AddLabel(usedText, "Value", {0, 0}, {40, 44}, k_headingFontSize, k_light, true);
+    frame.SetActive(false);
+    return frame;
+}
+
+engine::SceneObject& BuildPanel(engine::SceneObject& frame, std::string name, float height) {
+    engine::SceneObject& panel = AddPlace(frame, std::move(name), {k_inset, k_panelTop}, {k_contentWidth, height});
+    panel.SetActive(false);
+    return panel;
+}
+
+void BuildReservesAmounts(engine::SceneObject& panel, engine::Handle<engine::RichLabel>& before,
+                          engine::Handle<engine::RichLabel>& after) {
+    engine::SceneObject& box =
+        AddPanel(panel, "Amounts", {0, 0}, {k_contentWidth, 80}, engine::Color::White()).GetObject();
+    AddText(box, "Before Caption", "OPS_ReservesBefore", {12, 0}, {200, 80}, k_bodyFontSize, k_ink);
+    before = AddLabel(box, "Before", {212, 0}, {80, 80}, k_headingFontSize, k_ink);
+    AddText(box, "After Caption", "OPS_ReservesAfter", {340, 0}, {200, 80}, k_bodyFontSize, k_ink);
+    after = AddLabel(box, "After", {540, 0}, {80, 80}, k_headingFontSize, k_ink);
+}
+
+engine::Vector2 GetButtonSlot(float frameHeight, int index) {
+    constexpr float k_gap = 6;
+    return {k_inset + static_cast<float>(index) * (k_buttonSize.x + k_gap), frameHeight - k_inset - k_buttonSize.y};
+}
+
+void BuildTimer(engine::SceneObject& frame, float frameHeight, OperationsOverlayControls& controls) {
+    engine::Image& timer =
+        AddPanel(frame, "Timer", {k_inset, GetButtonSlot(frameHeight, 0).y - 14}, {k_contentWidth, 8}, k_warningInk);
+    timer.SetFillMethod(engine::FillMethod::FromLeft);
+    timer.GetObject().SetActive(false);
+    controls.m_TimerImage = timer;
+}
+
+void BuildHelpTray(engine::SceneObject& object, const OverlayLook& look, OperationsOverlayControls& controls) {
+    constexpr engine::Vector2 k_size{460, 300};
+    engine::SceneObject& tray =
+        AddPanel(object, "Help Tray", {k_overlayPosition.x + k_overlayWidth + 12, k_overlayPosition.y}, k_size,
+                 look.note)
+            .GetObject();
+    AddPlace(tray, "Text", {16, 16}, {k_size.x - 32, k_size.y - 32})
+        .AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
+    tray.AddComponent<UILocalizedText>();
+    tray.SetActive(false);
+    controls.m_HelpTrayPopup = tray;
 }
 
 } // namespace kestrovan::overlay_widgets

@@ -1,21 +1,30 @@
 #pragma once
 
+#include "board/KestrovanGame.h"
+#include "board/tokens/BoardPalette.h"
+#include "board/tokens/TokenTemplates.h"
+#include "decisions/operations/OperationsDisplayProtocol.h"
+#include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "framework/localization/UILocalizedText.h"
 
 #include <string>
+#include <string_view>
 
 namespace engine {
-class Button;
-class Image;
 class RichLabel;
+class Scene;
 class SceneObject;
 } // namespace engine
 
 namespace kestrovan {
 
 class KestrovanAnimationLocator;
-class UILocalizedText;
+class KestrovanGame;
+struct OperationsOverlayControls;
 
 /// The pieces that the operations overlays are built from, in one look: flat panels, dark ink on paper rows, light
 /// text on the faction's colour. Positions are from the parent's top-left corner, y downward, at 1920 x 1080.
@@ -42,6 +51,101 @@ engine::Button& AddButton(engine::SceneObject& parent, std::string name, std::st
 /// A place where tokens and dice are put, side by side.
 KestrovanAnimationLocator& AddLocator(engine::SceneObject& parent, std::string name, engine::Vector2 position,
                                       engine::Vector2 size);
+
+// The frame that both operations overlays share: at the left edge, over the ocean, so that the Muslim world and
+// Europe, where the operations take their targets, stay clear to click, and clear of the decision bar and the prompt.
+inline constexpr engine::Vector2 k_overlayPosition{24, 150};
+inline constexpr float k_overlayWidth = 720;
+inline constexpr float k_inset = 16;
+inline constexpr float k_contentWidth = k_overlayWidth - 2 * k_inset;
+inline constexpr float k_panelTop = 64;
+inline constexpr engine::Vector2 k_buttonSize{132, 48};
+inline constexpr engine::Vector2 k_tokenSlot{40, 40};
+inline constexpr engine::Color k_light = palette::k_paper;
+inline constexpr engine::Color k_ink = palette::k_ink;
+inline constexpr engine::Color k_choiceColor = engine::Color::FromBytes(0x8E, 0x1F, 0x1F);
+inline constexpr engine::Color k_warningInk = engine::Color::FromBytes(0xF2, 0xC9, 0x4C);
+inline constexpr engine::Color k_successInk = engine::Color::FromBytes(0x2E, 0x7D, 0x32);
+
+/// A side's colours and the banner over its frame.
+struct OverlayLook {
+    engine::Color frame;
+    engine::Color button;
+    /// Notes and the help tray.
+    engine::Color note;
+    const char* bannerName;
+    const char* bannerKey;
+};
+
+/// The overlay's object under the in-game canvas and below the popups, which the player must see over it; null when
+/// the scene has no canvas or controller.
+engine::SceneObject* CreateOverlayObject(engine::Scene& scene, std::string_view path, KestrovanGame*& game);
+/// The overlay's component on its object, wired to the controller, its country and token managers and the side's
+/// dice; null when the scene has no canvas or controller.
+template <class Overlay>
+Overlay* CreateOverlay(engine::Scene& scene, std::string_view path, EPlayer side) {
+    KestrovanGame* game = nullptr;
+    engine::SceneObject* object = CreateOverlayObject(scene, path, game);
+    if (!object)
+        return nullptr;
+    auto& overlay = object->AddComponent<Overlay>();
+    overlay.m_KestrovanGame = game;
+    overlay.m_CountryManager = game->m_CountryManager;
+    overlay.m_TokenManager = game->m_TokenManager;
+    overlay.GetControls().m_TemplateDisplayDice = TokenTemplates::Build().dice[static_cast<std::size_t>(side)];
+    return &overlay;
+}
+
+/// The frame and its header: the side's banner above it, the title, the operations value and the used reserves.
+/// The frame starts hidden. Returns the frame; `banner` is the banner.
+engine::SceneObject& BuildFrame(engine::SceneObject& object, float height, const OverlayLook& look,
+                                OperationsOverlayControls& controls, engine::Handle<engine::SceneObject>& banner);
+/// A panel of the frame, below the header, hidden until its operation shows.
+engine::SceneObject& BuildPanel(engine::SceneObject& frame, std::string name, float height);
+/// The reserves before and after, on the reserves panel.
+void BuildReservesAmounts(engine::SceneObject& panel, engine::Handle<engine::RichLabel>& before,
+                          engine::Handle<engine::RichLabel>& after);
+/// The place of the n-th button of the bottom row.
+engine::Vector2 GetButtonSlot(float frameHeight, int index);
+/// The close timer's bar, over the bottom row of buttons.
+void BuildTimer(engine::SceneObject& frame, float frameHeight, OperationsOverlayControls& controls);
+/// The tray of help texts beside the frame.
+void BuildHelpTray(engine::SceneObject& object, const OverlayLook& look, OperationsOverlayControls& controls);
+
+/// A hidden button of the bottom row that calls the overlay's operation.
+template <class Overlay>
+engine::Handle<engine::SceneObject> BuildCommandButton(engine::SceneObject& frame, Overlay& overlay, const char* name,
+                                                       const char* key, engine::Vector2 position,
+                                                       void (Overlay::*press)(), engine::Color color) {
+    engine::Button& made = AddButton(frame, name, key, position, k_buttonSize, color);
+    made.GetClicked().Add(overlay, [&overlay, press] { (overlay.*press)(); });
+    made.GetObject().SetActive(false);
+    return engine::Handle<engine::SceneObject>(made.GetObject());
+}
+
+/// The help button of a panel. It shows the panel's help text in the help tray, or closes the tray, and pauses the
+/// close timer while the tray is open.
+template <class Overlay>
+engine::Handle<engine::SceneObject> BuildHelpButton(engine::SceneObject& panel, Overlay& overlay, std::string helpKey,
+                                                    engine::Color color) {
+    // Beside the title, in the header above the panel.
+    constexpr engine::Vector2 k_position{384, 10 - k_panelTop};
+    engine::Button& button = AddButton(panel, "Help Button", "OPS_HelpButton", k_position, {40, 44}, color);
+    button.GetClicked().Add(overlay, [&overlay, helpKey = std::move(helpKey)] {
+        const engine::Handle<engine::SceneObject>& tray = overlay.GetControls().m_HelpTrayPopup;
+        if (!tray)
+            return;
+        const bool bOpen = !tray->IsActiveSelf();
+        if (auto* text = tray->template FindInChildren<UILocalizedText>())
+            text->SetKeyText(helpKey);
+        tray->SetActive(bOpen);
+        if (bOpen)
+            overlay.SetPauseDismissOn();
+        else
+            overlay.SetPauseDismissOff();
+    });
+    return button.GetObject();
+}
 
 } // namespace overlay_widgets
 } // namespace kestrovan

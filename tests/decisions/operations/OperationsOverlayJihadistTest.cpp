@@ -14,21 +14,6 @@ using Row = OperationsOverlayJihadist::OperationsTargetDisplay;
 using enum SelectionHint;
 using enum OperationStep;
 
-/// Frames at 60 a second within which a finished operation releases the pump at the longest delay.
-constexpr int k_releaseFrames = 5 * 60 + 10;
-
-/// The token types in a locator, such as "type 302" for governance 2.
-std::vector<int> TokensIn(const engine::Handle<KestrovanAnimationLocator>& locator) {
-    std::vector<int> types;
-    if (!locator)
-        return types;
-    for (const auto& child : locator->GetObject().GetChildren()) {
-        if (const auto* token = child->GetComponent<KestrovanToken>(); token && child->IsActiveSelf())
-            types.push_back(token->GetTokenType());
-    }
-    return types;
-}
-
 class OperationsOverlayJihadistTest : public OverlayFixture, public testing::Test {
 protected:
     OperationsOverlayJihadistTest() { OpenGame(); }
@@ -37,22 +22,6 @@ protected:
         const auto* rows = m_overlay->GetActiveTargetDisplays();
         EXPECT_TRUE(rows && index < rows->size());
         return (*rows)[index];
-    }
-    std::string Title() const {
-        const auto& title = m_overlay->GetControls().m_TextOperationType;
-        return title ? title->GetKeyText() : "";
-    }
-
-    /// Steps until the operation's finish shows Dismiss.
-    void StepUntilFinished() {
-        ASSERT_TRUE(m_engine.StepUntil([&] { return Shown(Controls().m_ButtonDismiss); }, 20))
-            << "held by " << GetPumpGateName(m_game->GetPumpGate());
-    }
-
-    /// Clicks a shown control through the pointer system, as the player would.
-    void Press(const engine::Handle<engine::SceneObject>& control) {
-        ASSERT_TRUE(Shown(control)) << "the control must show to be pressed";
-        m_engine.Click(*control);
     }
 };
 

@@ -1,29 +1,8 @@
-#include "decisions/operations/OperationsOverlayUS.h"
-#include "board/InGameScene.h"
-#include "board/KestrovanGame.h"
 #include "board/countries/KestrovanCountry.h"
-#include "board/countries/KestrovanCountryManager.h"
-#include "board/tokens/KestrovanToken.h"
-#include "board/tokens/KestrovanTokenManager.h"
-#include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "engine/backend/Backend.h"
-#include "engine/device/Screen.h"
-#include "engine/storage/Folders.h"
-#include "engine/storage/SettingsStore.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Label.h"
-#include "engine/ui/widgets/RichLabel.h"
-#include "framework/input/KeybindManager.h"
-#include "framework/localization/UILocalizedText.h"
-#include "frontend/LoadLevelSplashScreen.h"
-#include "library/KestrovanLib.h"
-#include "library/LibraryServices.h"
-#include "library/startup/LibraryLifetime.h"
-#include "tests/support/StandIn.h"
-#include "tests/support/TemporaryFolder.h"
-#include "tests/support/UiTestEngine.h"
-
-#include <gmock/gmock.h>
+#include "tests/decisions/operations/OverlayFixture.h"
 
 #include <filesystem>
 
@@ -37,30 +16,9 @@ using Row = Overlay::OperationsTargetDisplay;
 using enum SelectionHint;
 using enum OperationStep;
 
-/// Frames at 60 a second within which a finished operation releases the pump at the longest delay.
-constexpr int k_releaseFrames = 5 * 60 + 10;
 constexpr std::int32_t k_plot = 402;
 constexpr std::int32_t k_cardA = 121;
 constexpr std::int32_t k_cardB = 122;
-
-bool Shown(const engine::Handle<engine::SceneObject>& object) {
-    return object && object->IsActiveInHierarchy();
-}
-
-std::string TextOf(const engine::Handle<engine::RichLabel>& label) {
-    return label ? label->GetText() : "<missing>";
-}
-
-/// The token types shown in a locator.
-std::vector<int> TokensIn(const engine::Handle<KestrovanAnimationLocator>& locator) {
-    std::vector<int> types;
-    if (!locator)
-        return types;
-    for (const auto& child : locator->GetObject().GetChildren())
-        if (const auto* token = child->GetComponent<KestrovanToken>(); token && child->IsActiveSelf())
-            types.push_back(token->GetTokenType());
-    return types;
-}
 
 std::size_t ChildrenIn(const engine::Handle<KestrovanAnimationLocator>& locator) {
     return locator ? locator->GetObject().GetChildren().size() : 0;
@@ -74,127 +32,19 @@ GameEvent::OperationsDisplay USStep(SelectionHint operation, OperationStep step,
     return fields;
 }
 
-/// The in-game scene with the real board and the US overlay, the US side local, over a scripted stand-in whose
-/// answers describe a small world, on a headless screen of the given size.
-class OperationsOverlayUSTest : public testing::Test {
+/// The US side local, in a small world of its own.
+class OperationsOverlayUSTest : public OverlayFixture, public testing::Test {
 protected:
-    static constexpr std::int32_t k_jihadist = k_firstOfflinePlayerID;
-    static constexpr std::int32_t k_us = k_secondOfflinePlayerID;
-    static constexpr std::int32_t k_iraq = 302;
-    static constexpr std::int32_t k_saudiArabia = 303;
-    static constexpr std::int32_t k_france = 304;
-    static constexpr std::int32_t k_germany = 305;
-    static constexpr std::int16_t k_cell = 401;
-    static constexpr const char* k_assets = KESTROVAN_SOURCE_DIR "/assets";
-
-    explicit OperationsOverlayUSTest(int width = 1920, int height = 1080) {
-        m_engine.GetServices().Emplace<engine::Folders>(
-            engine::Folders{.data = m_folder / "data", .config = m_folder.GetPath(), .assets = k_assets});
-        m_engine.GetServices().Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
-        if (engine::InstallHeadlessBackend(m_engine, {}))
-            m_engine.GetServices().Get<engine::Screen>().SetMode({width, height});
-        InstallLibraryServices(m_engine, test::StandIn::GetFile());
-        m_engine.GetServices().Get<LibraryLifetime>().Initialize(m_folder / "Lua");
-        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_us);
-        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, EPlayer::US);
-        m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, k_jihadist);
+    explicit OperationsOverlayUSTest(std::optional<engine::Vector2> screen = {}) : OverlayFixture(screen, EPlayer::US) {
         // The short close delay keeps the runs to a finish short.
-        m_engine.GetServices().Get<engine::SettingsStore>().SetInt("Option_OpsAnnounce", 1);
-        const std::vector<GameData::CountryData> countries{
-            Country(k_iraq, "Iraq", Religion::Muslim1, Governance::IslamistRule, Alignment::Adversary),
-            Country(k_saudiArabia, "Saudi Arabia", Religion::Muslim2, Governance::None),
-            Country(k_france, "France", Religion::NonMuslim, Governance::Good),
-            Country(k_germany, "Germany", Religion::NonMuslim, Governance::Good)};
-        std::vector<std::int32_t> ids;
-        for (const GameData::CountryData& country : countries) {
-            ids.push_back(country.country_instance_id);
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, country, InstanceType::Country,
-                                country.country_instance_id);
-        }
-        m_standIn.SetAnswer(EntryPoint::GetInstanceList, ids, IdList::Countries);
-        SetToken(k_cell, TokenType::Cell, k_iraq);
+        GetSettings().SetInt("Option_OpsAnnounce", 1);
+        SetCountries({Country(k_iraq, "Iraq", Religion::Muslim1, Governance::IslamistRule, Alignment::Adversary),
+                      Country(k_saudiArabia, "Saudi Arabia", Religion::Muslim2, Governance::None),
+                      Country(k_france, "France", Religion::NonMuslim, Governance::Good, Alignment::None, Posture::Soft),
+                      Country(k_germany, "Germany", Religion::NonMuslim, Governance::Good, Alignment::None,
+                              Posture::Soft)});
         SetToken(k_plot, TokenType::Plot, k_france);
-        engine::SceneManager& scenes = m_engine.GetScenes();
-        scenes.Register("Startup", LoadLevelSplashScreen::Build);
-        scenes.Register("Startup", KeybindManager::Build);
-        scenes.Register("InGameAlt", InGameScene::Build);
-        scenes.Register("InGameAlt", OperationsOverlayUSBuilder::Build);
-        scenes.Load("Startup");
-        m_engine.Step();
         OpenGame();
-    }
-
-    static GameData::CountryData Country(std::int32_t id, std::string_view name, Religion religion,
-                                         Governance governance, Alignment alignment = Alignment::None) {
-        GameData::CountryData country{};
-        country.country_instance_id = id;
-        country.country_religion = religion;
-        country.country_governance = governance;
-        country.country_alignment = alignment;
-        country.country_posture = religion == Religion::NonMuslim ? Posture::Soft : Posture::None;
-        country.country_name.SetText(name);
-        return country;
-    }
-
-    void SetToken(std::int16_t id, TokenType type, std::int16_t country) {
-        const GameData::TokenData token{.token_instance_id = id,
-                                        .token_owner_instance_id = static_cast<std::int16_t>(k_jihadist),
-                                        .token_type = type,
-                                        .token_facedown = 1,
-                                        .assigned_country_instance_id = country};
-        m_standIn.SetAnswer(EntryPoint::GetInstanceData, token, InstanceType::Token, id);
-    }
-
-    void OpenGame() {
-        const std::array<AppPlayerData, 2> players{{
-            {.id = k_jihadist, .playerType = PlayerType::Bot, .name = "Ann"},
-            {.id = k_us, .playerType = PlayerType::Human, .name = "Bob"},
-        }};
-        m_engine.GetServices().Get<KestrovanLib>().StartGame({.scenario = 1}, players, 1);
-        auto& loading = *LoadLevelSplashScreen::instance(m_engine);
-        loading.BeginLoadSequence(2);
-        m_engine.GetScenes().Load("InGameAlt");
-        m_engine.Step();
-        loading.MarkLoadComplete(0);
-        m_game = KestrovanGame::Find(m_engine);
-        ASSERT_TRUE(m_game);
-        m_us = static_cast<Overlay*>(m_game->GetOperationsOverlayUS().Get());
-        ASSERT_TRUE(m_engine.StepUntil([&] { return loading.m_bLoadSequenceComplete; }, 20));
-        m_standIn.TakeCalls();
-    }
-
-    /// Plays a batch at the library's next update, and steps until it was delivered and one frame more.
-    void Deliver(std::vector<std::byte> events, std::optional<standin::OptionList> options = {},
-                 bool bUncommitted = false) {
-        TakeUpdates();
-        m_standIn.OnUpdate(
-            {.events = std::move(events), .options = std::move(options), .bUncommittedMove = bUncommitted});
-        int updates = 0;
-        ASSERT_TRUE(m_engine.StepUntil(
-            [&] {
-                updates += TakeUpdates();
-                return updates > 0;
-            },
-            100))
-            << "the pump stays held";
-        m_engine.Step(2);
-    }
-    void OnCommit(std::vector<std::byte> events) { m_standIn.OnCommit({.events = std::move(events)}); }
-
-    /// The selections, commits and reverts since the last time.
-    std::vector<std::string> TakeChoices() {
-        std::vector<std::string> choices;
-        for (std::string& call : m_standIn.TakeCalls())
-            if (call.starts_with("SelectGameOption") || call.starts_with("CommitTemporaryMoveBuffer") ||
-                call.starts_with("RevertTemporaryMoveBuffer"))
-                choices.push_back(std::move(call));
-        return choices;
-    }
-    int TakeUpdates() {
-        int count = 0;
-        for (const std::string& call : m_standIn.TakeCalls())
-            count += call.starts_with("UpdateGame(");
-        return count;
     }
 
     void SetUp() override { ASSERT_TRUE(m_us); }
@@ -204,22 +54,12 @@ protected:
         EXPECT_TRUE(rows && index < rows->size());
         return (*rows)[index];
     }
-    OperationsOverlayControls& Controls() { return m_us->GetControls(); }
-    std::string Title() { return Controls().m_TextOperationType ? Controls().m_TextOperationType->GetKeyText() : ""; }
-    KestrovanCountry* Country(std::int32_t id) { return m_game->m_CountryManager->GetCountryByInstanceID(id); }
+    KestrovanCountry* CountryBox(std::int32_t id) { return m_game->m_CountryManager->GetCountryByInstanceID(id); }
 
-    void StepUntilFinished() {
-        ASSERT_TRUE(m_engine.StepUntil([&] { return Shown(Controls().m_ButtonDismiss); }, 20))
-            << "held by " << GetPumpGateName(m_game->GetPumpGate());
-    }
     void ExpectReleased() {
         EXPECT_TRUE(m_engine.StepUntil([&] { return !m_us->IsBlockingGameUpdate(); }, k_releaseFrames));
         EXPECT_FALSE(m_us->IsOverlayActive());
         EXPECT_FALSE(Shown(Controls().m_OverlayRoot));
-    }
-    void Press(const engine::Handle<engine::SceneObject>& control) {
-        ASSERT_TRUE(Shown(control)) << "the control must show to be pressed";
-        m_engine.Click(*control);
     }
     void AnswerWarOfIdeas(std::int32_t country, const GameData::PlayerWarOfIdeasState& state, std::int32_t failure) {
         m_standIn.SetAnswer(EntryPoint::GetGamePlayerWarOfIdeasState, state, k_us, country);
@@ -232,12 +72,6 @@ protected:
                 texts.push_back(TextOf(row.m_ModifierLabel) + " " + TextOf(row.m_ModifierValue));
         return texts;
     }
-
-    test::TemporaryFolder m_folder;
-    test::StandIn m_standIn;
-    test::UiTestEngine m_engine;
-    KestrovanGame* m_game = nullptr;
-    Overlay* m_us = nullptr;
 };
 
 GameData::PlayerWarOfIdeasState IraqState() {
@@ -267,14 +101,14 @@ TEST_F(OperationsOverlayUSTest, AWarOfIdeasPreviewsTheClickedCountryCommitsItAnd
 
     // A country without an option shows why; the preview and the note come from the library.
     engine::PointerEvent click;
-    Country(k_france)->OnClick(click);
+    CountryBox(k_france)->OnClick(click);
     EXPECT_EQ(m_us->m_WarOfIdeasInvalidCountryText->GetKeyText(), "${OPS_US_WoIFail_FixedPosture}");
     EXPECT_TRUE(Shown(m_us->m_WarOfIdeasInvalidCountryObject));
     EXPECT_TRUE(Shown(m_us->m_ButtonInvalidTarget));
     EXPECT_EQ(m_us->GetResultDisplayCount(), 0) << "a fixed posture shows no posture rows";
     EXPECT_FALSE(Shown(Controls().m_ButtonCommitOperation));
 
-    Country(k_iraq)->OnClick(click);
+    CountryBox(k_iraq)->OnClick(click);
     EXPECT_FALSE(Shown(m_us->m_WarOfIdeasInvalidCountryObject));
     EXPECT_FALSE(Shown(m_us->m_ButtonInvalidTarget));
     EXPECT_THAT(ModifierTexts(), ElementsAre("Global War on Terror -1", "Prestige +1"));
@@ -581,7 +415,9 @@ TEST_F(OperationsOverlayUSTest, ReservesShowOnlyForTheUSPlayer) {
 class OperationsOverlayUSPictureTest : public OperationsOverlayUSTest,
                                        public testing::WithParamInterface<std::pair<int, int>> {
 protected:
-    OperationsOverlayUSPictureTest() : OperationsOverlayUSTest(GetParam().first, GetParam().second) {}
+    OperationsOverlayUSPictureTest()
+        : OperationsOverlayUSTest(engine::Vector2{static_cast<float>(GetParam().first),
+                                                  static_cast<float>(GetParam().second)}) {}
 
     void Check(const std::string& name) {
         m_engine.Step();
@@ -633,7 +469,7 @@ TEST_P(OperationsOverlayUSPictureTest, EachOperationFitsTheWindowAndItsRows) {
     Deliver(test::FrameEvents(USStep(WarOfIdeas, Open, {.operations_points = 2})),
             test::MakeOptions({{WarOfIdeasCountry, k_iraq}, {UseReserves, 0}, {None, 0}}));
     engine::PointerEvent click;
-    Country(k_iraq)->OnClick(click);
+    CountryBox(k_iraq)->OnClick(click);
     Check("war-of-ideas");
     m_us->ResetDisplay();
 

@@ -3,9 +3,13 @@
 #include "board/InGameScene.h"
 #include "board/KestrovanGame.h"
 #include "board/countries/KestrovanCountryManager.h"
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "decisions/operations/OperationsOverlayJihadist.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
+#include "decisions/operations/OperationsOverlayUS.h"
+#include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "engine/backend/Backend.h"
 #include "engine/device/Device.h"
 #include "engine/device/Screen.h"
@@ -15,6 +19,7 @@
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/input/KeybindManager.h"
+#include "framework/localization/UILocalizedText.h"
 #include "frontend/LoadLevelSplashScreen.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
@@ -28,8 +33,35 @@
 
 namespace kestrovan {
 
-/// The in-game scene with the real board and the Jihadist overlay, over a scripted stand-in whose answers describe a
-/// small world, on a headless screen of the given size.
+/// The token types that a locator shows, such as 302 for a governance of 2.
+inline std::vector<int> TokensIn(const engine::Handle<KestrovanAnimationLocator>& locator) {
+    std::vector<int> types;
+    if (!locator)
+        return types;
+    for (const auto& child : locator->GetObject().GetChildren()) {
+        if (const auto* token = child->GetComponent<KestrovanToken>(); token && child->IsActiveSelf())
+            types.push_back(token->GetTokenType());
+    }
+    return types;
+}
+
+inline std::string TextOf(const engine::Handle<engine::RichLabel>& label) {
+    return label ? label->GetText() : "<missing>";
+}
+
+inline bool Shown(const engine::Handle<engine::SceneObject>& object) {
+    return object && object->IsActiveInHierarchy();
+}
+
+inline bool Shown(const engine::Handle<engine::Button>& button) {
+    return button && button->GetObject().IsActiveInHierarchy();
+}
+
+/// Frames at 60 a second within which a finished operation releases the pump at the longest delay.
+inline constexpr int k_releaseFrames = 5 * 60 + 10;
+
+/// The in-game scene with the real board and the local side's operations overlay, over a scripted stand-in whose
+/// answers describe a small world, on a headless screen of the given size.
 class OverlayFixture {
 public:
     static constexpr std::int32_t k_jihadist = k_firstOfflinePlayerID;
@@ -40,12 +72,13 @@ public:
     static constexpr std::int32_t k_france = 304;
     static constexpr std::int32_t k_germany = 305;
     static constexpr std::int32_t k_spain = 306;
-    static constexpr std::int32_t k_cell = 401;
+    static constexpr std::int16_t k_cell = 401;
     static constexpr const char* k_assets = KESTROVAN_SOURCE_DIR "/assets";
 
     /// With a screen size, the headless backend draws every frame, for screenshots; without one nothing is drawn,
     /// which is much faster.
-    explicit OverlayFixture(std::optional<engine::Vector2> screen = {}) {
+    explicit OverlayFixture(std::optional<engine::Vector2> screen = {}, EPlayer side = EPlayer::JIHADIST)
+        : m_side(side) {
         m_engine.GetServices().Emplace<engine::Folders>(
             engine::Folders{.data = m_folder / "data", .config = m_folder.GetPath(), .assets = k_assets});
         m_engine.GetServices().Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
@@ -60,9 +93,10 @@ public:
         }
         InstallLibraryServices(m_engine, test::StandIn::GetFile());
         m_engine.GetServices().Get<LibraryLifetime>().Initialize(m_folder / "Lua");
-        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_jihadist);
-        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, EPlayer::JIHADIST);
-        m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, k_us);
+        const bool bJihadist = side == EPlayer::JIHADIST;
+        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, bJihadist ? k_jihadist : k_us);
+        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, side);
+        m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, bJihadist ? k_us : k_jihadist);
         SetCountries(
             {Country(k_unitedStates, "United States", Religion::NonMuslim, Governance::Good),
              Country(k_iraq, "Iraq", Religion::Muslim1, Governance::Poor, Alignment::Neutral),
@@ -75,7 +109,8 @@ public:
         scenes.Register("Startup", LoadLevelSplashScreen::Build);
         scenes.Register("Startup", KeybindManager::Build);
         scenes.Register("InGameAlt", InGameScene::Build);
-        scenes.Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
+        scenes.Register("InGameAlt",
+                        bJihadist ? OperationsOverlayJihadistBuilder::Build : OperationsOverlayUSBuilder::Build);
         scenes.Load("Startup");
         m_engine.Step();
     }
@@ -115,9 +150,10 @@ public:
 
     /// Starts a scripted game and loads the in-game scene until its loading is complete.
     void OpenGame() {
+        const bool bJihadist = m_side == EPlayer::JIHADIST;
         const std::array<AppPlayerData, 2> players{{
-            {.id = k_jihadist, .playerType = PlayerType::Human, .name = "Ann"},
-            {.id = k_us, .playerType = PlayerType::Bot, .name = "Bob"},
+            {.id = k_jihadist, .playerType = bJihadist ? PlayerType::Human : PlayerType::Bot, .name = "Ann"},
+            {.id = k_us, .playerType = bJihadist ? PlayerType::Bot : PlayerType::Human, .name = "Bob"},
         }};
         GetLibrary().StartGame({.scenario = 1}, players, 1);
         auto& loading = *LoadLevelSplashScreen::instance(m_engine);
@@ -127,15 +163,23 @@ public:
         loading.MarkLoadComplete(0);
         m_game = KestrovanGame::Find(m_engine);
         ASSERT_TRUE(m_game);
-        m_overlay = m_game->GetOperationsOverlayJihadist().Get()
-                        ? static_cast<OperationsOverlayJihadist*>(m_game->GetOperationsOverlayJihadist().Get())
-                        : nullptr;
-        ASSERT_TRUE(m_overlay);
+        m_overlay = static_cast<OperationsOverlayJihadist*>(m_game->GetOperationsOverlayJihadist().Get());
+        m_us = static_cast<OperationsOverlayUS*>(m_game->GetOperationsOverlayUS().Get());
+        ASSERT_TRUE(bJihadist ? m_overlay != nullptr : m_us != nullptr);
         ASSERT_TRUE(m_engine.StepUntil([&] { return loading.m_bLoadSequenceComplete; }, 20));
         m_standIn.TakeCalls();
     }
 
-    OperationsOverlayControls& Controls() { return m_overlay->GetControls(); }
+    OperationsOverlayControls& Controls() {
+        return m_side == EPlayer::JIHADIST ? m_overlay->GetControls() : m_us->GetControls();
+    }
+    std::string Title() {
+        const auto& title = Controls().m_TextOperationType;
+        return title ? title->GetKeyText() : "";
+    }
+    bool IsBlockingGameUpdate() const {
+        return m_side == EPlayer::JIHADIST ? m_overlay->IsBlockingGameUpdate() : m_us->IsBlockingGameUpdate();
+    }
     KestrovanLib& GetLibrary() { return m_engine.GetServices().Get<KestrovanLib>(); }
     engine::SettingsStore& GetSettings() { return m_engine.GetServices().Get<engine::SettingsStore>(); }
 
@@ -174,7 +218,17 @@ public:
 
     /// Steps until the pump runs again, within the frames.
     bool StepUntilReleased(int frameLimit) {
-        return m_engine.StepUntil([&] { return !m_overlay->IsBlockingGameUpdate(); }, frameLimit);
+        return m_engine.StepUntil([&] { return !IsBlockingGameUpdate(); }, frameLimit);
+    }
+    /// Steps until the operation's finish shows Dismiss.
+    void StepUntilFinished() {
+        ASSERT_TRUE(m_engine.StepUntil([&] { return Shown(Controls().m_ButtonDismiss); }, 20))
+            << "held by " << GetPumpGateName(m_game->GetPumpGate());
+    }
+    /// Clicks a shown control through the pointer system, as the player would.
+    void Press(const engine::Handle<engine::SceneObject>& control) {
+        ASSERT_TRUE(Shown(control)) << "the control must show to be pressed";
+        m_engine.Click(*control);
     }
 
     int TakeUpdates() {
@@ -187,21 +241,11 @@ public:
     test::TemporaryFolder m_folder;
     test::StandIn m_standIn;
     test::UiTestEngine m_engine;
+    EPlayer m_side;
     KestrovanGame* m_game = nullptr;
     OperationsOverlayJihadist* m_overlay = nullptr;
+    OperationsOverlayUS* m_us = nullptr;
 };
-
-inline std::string TextOf(const engine::Handle<engine::RichLabel>& label) {
-    return label ? label->GetText() : "<missing>";
-}
-
-inline bool Shown(const engine::Handle<engine::SceneObject>& object) {
-    return object && object->IsActiveInHierarchy();
-}
-
-inline bool Shown(const engine::Handle<engine::Button>& button) {
-    return button && button->GetObject().IsActiveInHierarchy();
-}
 
 /// A record of the operations display.
 inline GameEvent::OperationsDisplay Step(SelectionHint operation, OperationStep step,

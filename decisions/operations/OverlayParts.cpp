@@ -1,0 +1,57 @@
+#include "decisions/operations/OverlayParts.h"
+
+#include "board/KestrovanGame.h"
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
+#include "board/tokens/KestrovanTokenManager.h"
+#include "framework/animation/AnimateObject.h"
+#include "framework/localization/LocalizationService.h"
+
+namespace kestrovan::overlay_parts {
+
+bool Place(engine::SceneObject* token, KestrovanAnimationLocator* locator) {
+    auto* animate = token ? token->GetComponent<AnimateObject>() : nullptr;
+    if (!animate || !locator)
+        return false;
+    locator->PlaceAnimateObject(animate, true, true, false);
+    token->SetActive(true);
+    return true;
+}
+
+void DestroyToken(KestrovanTokenManager* tokens, engine::SceneObject* token) {
+    if (!token)
+        return;
+    if (tokens)
+        tokens->DestroyToken(token);
+    else
+        token->Destroy();
+}
+
+KestrovanCountry* FindCountry(const KestrovanCountryManager* countries, std::int32_t instanceID) {
+    return countries && instanceID != 0 ? countries->GetCountryByInstanceID(instanceID) : nullptr;
+}
+
+std::string Localize(engine::Engine& engine, std::string_view text) {
+    return std::string(LocalizationService::Instance(engine).ConvertLocalizationKeysWithStringBuilder(text));
+}
+
+std::string GetCountryName(engine::Engine& engine, const KestrovanCountry* country) {
+    if (!country)
+        return "";
+    const std::string key = KestrovanGame::GetCountryLocalizationString(country->GetCountryName());
+    const std::string name = Localize(engine, key);
+    return name.empty() || name == key ? country->GetCountryName() : name;
+}
+
+engine::SceneObject* MakeDie(engine::Engine& engine, const std::vector<engine::ObjectTemplate>& dice, std::int32_t die,
+                             KestrovanAnimationLocator* locator) {
+    if (die < 1 || static_cast<std::size_t>(die) >= dice.size() || !dice[static_cast<std::size_t>(die)] || !locator)
+        return nullptr;
+    engine::SceneObject& copy = locator->GetObject().AddChild(dice[static_cast<std::size_t>(die)](engine));
+    if (!Place(&copy, locator))
+        copy.SetActive(true);
+    return &copy;
+}
+
+} // namespace kestrovan::overlay_parts

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/core/SceneObject.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class Engine;
+}
+
+namespace kestrovan {
+
+class KestrovanAnimationLocator;
+class KestrovanCountry;
+class KestrovanCountryManager;
+class KestrovanTokenManager;
+
+/// What both operations overlays do alike with the board's pieces at run time.
+namespace overlay_parts {
+
+/// Places a token in a locator at once, with its position and rotation, and shows it. Without an animation companion
+/// or a locator the token stays where it is, and the answer is false.
+bool Place(engine::SceneObject* token, KestrovanAnimationLocator* locator);
+/// Destroys a display token through the manager that made it, or directly without one; null is ignored.
+void DestroyToken(KestrovanTokenManager* tokens, engine::SceneObject* token);
+/// Null for the id 0 or without a country manager.
+KestrovanCountry* FindCountry(const KestrovanCountryManager* countries, std::int32_t instanceID);
+std::string Localize(engine::Engine& engine, std::string_view text);
+/// The country's name in the current language, or its own name where the text tables have none.
+std::string GetCountryName(engine::Engine& engine, const KestrovanCountry* country);
+/// A copy of the die's template, shown in the locator; null for a die without a template, or without a locator.
+engine::SceneObject* MakeDie(engine::Engine& engine, const std::vector<engine::ObjectTemplate>& dice, std::int32_t die,
+                             KestrovanAnimationLocator* locator);
+
+} // namespace overlay_parts
+} // namespace kestrovan
