@@ -116,8 +116,10 @@ bool KestrovanMagnifyManager::StartMagnifyCard(CardObject& card, bool bTutorialM
         m_endSubscription = animate->AddOnEndAnimationCallback(
             *this, [this](AnimateObject&, AnimationLocator*, AnimationLocator*) { OnMagnifyEnd(); });
     }
+    // Every drag of a magnified card is a swipe, also without a neighbour to swipe to: a drag that carried the card
+    // off would leave the magnify up, and the game held, over an empty place.
     auto* drag = card.GetObject().GetComponent<DragObject>();
-    if (drag && (m_MagnifiedCardNeighborLeft || m_MagnifiedCardNeighborRight)) {
+    if (drag) {
         if (auto* locator = dynamic_cast<KestrovanAnimationLocator*>(GetMagnifyCardLocator(card, bTutorialMagnify)))
             locator->m_CardDragType = ECardDragType::Always;
         drag->SetIsDraggable(true);

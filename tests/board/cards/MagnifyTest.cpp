@@ -195,6 +195,24 @@ TEST_F(MagnifyTest, TheNeighbourButtonsAndTheSwipeShowTheNextCardOfTheRowOnlyOnc
     EXPECT_FALSE(GetCard(k_first + 1).IsMagnified());
 }
 
+TEST_F(MagnifyTest, ADragOfAMagnifiedCardWithoutNeighboursLeavesItMagnified) {
+    StartWithHand(1);
+    OnPickUp(k_first);
+    Magnify(k_first);
+    EXPECT_FALSE(IsShown("Magnify Previous"));
+    EXPECT_FALSE(IsShown("Magnify Next"));
+    const engine::Vector2 middle = test::InputDriver::CenterOf(GetCard(k_first).GetObject());
+    m_engine.Press(middle);
+    m_engine.Step();
+    m_engine.MovePointer(middle + engine::Vector2{-300, -200});
+    m_engine.Step();
+    EXPECT_FALSE(GetCard(k_first).IsCurrentlyDragging());
+    m_engine.Release();
+    m_engine.Step(30);
+    EXPECT_TRUE(GetCard(k_first).IsMagnified());
+    EXPECT_EQ(PlaceOf(k_first), "Magnify Canvas/Magnify Place");
+}
+
 TEST_F(MagnifyTest, ATutorialTextThatAsksForItMagnifiesAtTheTutorialsPlaceAndThePutBackStepsTheTutorialBack) {
     StartWithHand(2);
     auto tutorial = std::make_unique<FakeTutorial>(m_trace);
