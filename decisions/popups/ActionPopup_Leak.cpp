@@ -1,6 +1,7 @@
 #include "decisions/popups/ActionPopup_Leak.h"
 
 #include "board/KestrovanGame.h"
+#include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/tokens/KestrovanToken_EmbeddedCard.h"
@@ -14,6 +15,15 @@
 #include "library/GameOptions.h"
 
 namespace kestrovan {
+namespace {
+
+/// A copy of a card comes with no face shown; in the popup it shows its whole face at its own size.
+void ShowWholeCard(engine::SceneObject& card) {
+    if (auto* face = card.GetComponent<KestrovanCard>())
+        face->ShowFullCard(1);
+}
+
+} // namespace
 
 void ActionPopup_Leak::UpdateDisplay(KestrovanGame& game, std::uint32_t effectSourceID) {
     const auto& cards = game.GetCardManager();
@@ -30,6 +40,7 @@ void ActionPopup_Leak::UpdateDisplay(KestrovanGame& game, std::uint32_t effectSo
         m_createdCards.emplace_back(effect);
         if (m_EffectCardLocator)
             popup::PlaceInLocator(*effect, *m_EffectCardLocator);
+        ShowWholeCard(*effect);
     }
     const std::vector<std::uint16_t> ids =
         GetEngine().GetServices().Get<GameOptions>().GetSelectionIDsForHint(SelectionHint::LeakToken, false);
@@ -50,6 +61,7 @@ void ActionPopup_Leak::UpdateDisplay(KestrovanGame& game, std::uint32_t effectSo
             m_createdCards.emplace_back(card);
             if (m_TargetCardLocator)
                 popup::PlaceInLocator(*card, *m_TargetCardLocator);
+            ShowWholeCard(*card);
             card->SetActive(false);
             slot.effectCard = card;
         }

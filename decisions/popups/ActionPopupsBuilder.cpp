@@ -32,6 +32,9 @@ using W = PopupWidgets;
 namespace anchor = engine::anchor;
 
 constexpr float k_titleY = -24;
+constexpr float k_endTurnLineHeight = 56;
+/// A whole card at its own size.
+constexpr Vector2 k_cardSize{240, 336};
 
 /// Recolours a popup's heading by a side (1 Jihadist, 2 US).
 ColorByFaction& AddSideColors(SceneObject& object, engine::RichLabel& text) {
@@ -120,13 +123,14 @@ void BuildPrestige(SceneObject& place, PopupManager& host) {
 engine::ObjectTemplate MakeEndTurnLine() {
     return [](engine::Engine& engine) {
         auto line = std::make_unique<SceneObject>(engine, "Line");
-        engine::RectTransform::Of(*line).Place(anchor::k_top, {0, 0}, {640, 44});
+        // Room for a text of two rows, as the prestige line with both of its causes has.
+        engine::RectTransform::Of(*line).Place(anchor::k_top, {0, 0}, {640, k_endTurnLineHeight});
         auto& cell = line->AddComponent<ActionPopup_EndTurn_Cell>();
         SceneObject& icon = W::AddPlace(*line, "Icon", anchor::k_left, {0, 0}, {44, 44});
         icon.SetActive(false);
         cell.m_tokenRoot = icon;
         cell.m_tokenLocator = W::AddLocator(icon, "Icon Place", anchor::k_center, {0, 0}, {40, 40});
-        engine::RichLabel& text = W::AddLabel(*line, "Text", anchor::k_left, {52, 0}, {588, 44});
+        engine::RichLabel& text = W::AddLabel(*line, "Text", anchor::k_left, {52, 0}, {588, k_endTurnLineHeight});
         cell.m_text = text;
         cell.m_colorizer = AddSideColors(*line, text);
         return line;
@@ -134,13 +138,13 @@ engine::ObjectTemplate MakeEndTurnLine() {
 }
 
 void BuildEndTurn(SceneObject& place, PopupManager& host) {
-    auto& popup = AddPopup<ActionPopup_EndTurn>(place, host, EPopups::END_TURN, "End Turn", {720, 520});
+    auto& popup = AddPopup<ActionPopup_EndTurn>(place, host, EPopups::END_TURN, "End Turn", {720, 560});
     SceneObject& frame = popup.GetObject();
     W::AddKeyLabel(frame, "Title", "${Key_EndTurnSummary}", anchor::k_top, {0, k_titleY}, {640, 40},
                    PopupWidgets::k_headingSize);
-    SceneObject& lines = W::AddPlace(frame, "Lines", anchor::k_top, {0, -76}, {640, 330});
+    SceneObject& lines = W::AddPlace(frame, "Lines", anchor::k_top, {0, -76}, {640, 370});
     lines.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayout{.axis = engine::Axis::Vertical,
-                                                                       .spacing = 6,
+                                                                       .spacing = 4,
                                                                        .widths = engine::ChildSizing::Keep,
                                                                        .heights = engine::ChildSizing::Keep});
     popup.m_CellLocator = lines;
@@ -213,8 +217,8 @@ void BuildLeak(SceneObject& place, PopupManager& host) {
     SceneObject& frame = popup.GetObject();
     W::AddKeyLabel(frame, "Title", "${Key_LeakTitle}", anchor::k_top, {0, k_titleY}, {780, 40},
                    PopupWidgets::k_headingSize);
-    popup.m_EffectCardLocator = W::AddLocator(frame, "Effect Card", anchor::k_left, {24, 20}, {220, 300});
-    popup.m_TargetCardLocator = W::AddLocator(frame, "Target Card", anchor::k_right, {-24, 20}, {220, 300});
+    popup.m_EffectCardLocator = W::AddLocator(frame, "Effect Card", anchor::k_left, {24, 10}, k_cardSize);
+    popup.m_TargetCardLocator = W::AddLocator(frame, "Target Card", anchor::k_right, {-24, 10}, k_cardSize);
     for (int k = 0; k < 3; ++k) {
         SceneObject& root = W::AddPanel(frame, "Slot " + std::to_string(k + 1), anchor::k_center,
                                         {-40, 120 - 90.0f * static_cast<float>(k)}, {240, 72}, palette::k_slot);

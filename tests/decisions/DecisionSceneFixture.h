@@ -3,7 +3,9 @@
 #include "board/InGameScene.h"
 #include "board/KestrovanGame.h"
 #include "decisions/DecisionPopupsScene.h"
+#include "engine/backend/Backend.h"
 #include "engine/device/Device.h"
+#include "engine/device/Screen.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/SettingsStore.h"
 #include "framework/input/KeybindManager.h"
@@ -29,11 +31,21 @@ public:
     static constexpr const char* k_assets = KESTROVAN_SOURCE_DIR "/assets";
 
 protected:
-    explicit DecisionSceneFixture(standin::TestMode mode = standin::TestMode::Scripted) : m_standIn(mode) {
-        m_engine.GetServices().Emplace<engine::Folders>(engine::Folders{.data = m_folder / "data", .assets = k_assets});
+    /// With a screen size, the headless backend draws every frame, for screenshots; without one nothing is drawn,
+    /// which is much faster.
+    explicit DecisionSceneFixture(standin::TestMode mode = standin::TestMode::Scripted,
+                                  std::optional<engine::Vector2> screen = {})
+        : m_standIn(mode) {
+        m_engine.GetServices().Emplace<engine::Folders>(
+            engine::Folders{.data = m_folder / "data", .config = m_folder.GetPath(), .assets = k_assets});
         m_engine.GetServices().Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
-        m_engine.GetServices().Emplace<engine::Device>(m_engine, "1.0",
-                                                       [](const std::string&) { return engine::Result<>(); });
+        // The backend brings the device and the packaged resources.
+        if (screen && engine::InstallHeadlessBackend(m_engine, {}))
+            m_engine.GetServices().Get<engine::Screen>().SetMode(
+                {static_cast<int>(screen->x), static_cast<int>(screen->y)});
+        else
+            m_engine.GetServices().Emplace<engine::Device>(m_engine, "1.0",
+                                                           [](const std::string&) { return engine::Result<>(); });
         InstallLibraryServices(m_engine, ::test::StandIn::GetFile());
         // The stand-in's own rules read the packaged scripts.
         m_engine.GetServices().Get<LibraryLifetime>().Initialize(
