@@ -237,8 +237,8 @@ void KestrovanGame::Initialize() {
     GetEngine().GetServices().Get<GameOptions>().Initialize();
     SaveWriter::Register(GetEngine());
     m_bPaused = false;
+    // Taking the local player rebuilds the board.
     SwitchToPlayer();
-    RebuildGame();
     SetActive(m_TutorialRoot, false);
     if (m_Popup_Chat) {
         if (auto* chat = bOnline ? m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)

@@ -83,7 +83,9 @@ void KestrovanGame::RegisterTutorialEventHandlers() {
 
 template <class Event>
 void KestrovanGame::HandleTutorialEvent(const Event& event, GameEventFeedback& feedback) {
-    if (IsTutorialRunning())
+    // A replay redraws the operation in progress in the overlays after a rebuild. The tutorial saw those steps when
+    // they happened, and would otherwise step on again at each rebuild.
+    if (IsTutorialRunning() && !m_GameEventBuffer.IsReplaying())
         m_Tutorial->HandleTutorialEvent(Event::k_id, AsBytes(event), feedback);
 }
 

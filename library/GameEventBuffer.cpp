@@ -128,12 +128,14 @@ inline void GameEventBuffer::Dispatch(const Handlers& handlers, GameEventID id, 
 void GameEventBuffer::Replay(const GameEventBufferUpdateDelegate& source) {
     std::array<std::byte, k_operationsReplayBytes> buffer{};
     std::span<const std::byte> rest = buffer;
+    const bool bWasReplaying = std::exchange(m_bReplaying, true);
     for (std::int32_t remaining = source(buffer); remaining > 0; --remaining) {
         const std::size_t size = HandleEvent(rest);
         if (size == 0)
-            return;
+            break;
         rest = rest.subspan(size);
     }
+    m_bReplaying = bWasReplaying;
 }
 
 } // namespace kestrovan

@@ -68,6 +68,8 @@ public:
     /// Delivers all that `source` writes in one go, whatever the handlers ask, and leaves a pending batch as it is.
     /// With `GetCurrentOperationsDisplayEvents` as the source, this replays the operation in progress.
     void Replay(const GameEventBufferUpdateDelegate& source);
+    /// Whether the events being delivered are those of a replay, which happened before.
+    bool IsReplaying() const { return m_bReplaying; }
 
     /// Drops the rest of the batch.
     void Reset() { m_EventsRemainingToProcess = 0; }
@@ -95,6 +97,7 @@ private:
     std::size_t m_usedBytes = 0;                 ///< The bytes of the last batch's events.
     std::int32_t m_EventsRemainingToProcess = 0;
     bool m_bBreakFromEventLoop = false;
+    bool m_bReplaying = false;
     bool m_bUpdating = false;
     std::optional<std::uint64_t> m_lastPumpFrame;
     std::vector<Handlers> m_EventDictionary; ///< Indexed by id, for the ids of the library's events.
