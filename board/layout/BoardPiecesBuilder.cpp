@@ -74,11 +74,20 @@ KestrovanAvailableUnitTrack& AddUnitTrack(SceneObject& parent, const TrackPlacem
     return track;
 }
 
+/// A place whose pivot is its middle: a card that is placed there, at the place's position, lands in the middle.
+SceneObject& AddCentredPlace(SceneObject& parent, std::string name, const engine::Rect& fromTopLeft) {
+    SceneObject& place = parent.CreateChild(std::move(name));
+    auto& rect = engine::RectTransform::Of(place);
+    rect.Place(engine::anchor::k_topLeft, {fromTopLeft.Center().x, -fromTopLeft.Center().y}, fromTopLeft.Size());
+    rect.SetPivot(engine::anchor::k_center);
+    return place;
+}
+
 /// How a card place shows the cards that reach it.
 KestrovanAnimationLocator& AddCardPlace(SceneObject& parent, std::string name, const engine::Rect& rect,
                                         ELocatorHiddenStatus status, ECardDisplayState state, float scale,
                                         bool bRow = false) {
-    SceneObject& place = AddPlace(parent, std::move(name), rect);
+    SceneObject& place = AddCentredPlace(parent, std::move(name), rect);
     if (bRow)
         place.AddComponent<CardRowLayout>();
     auto& locator = place.AddComponent<KestrovanAnimationLocator>();
@@ -165,7 +174,8 @@ void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCan
     // The trays of the discarded and removed cards keep them in number order; they open over the board.
     for (auto [name, tray] :
          {std::pair{"Discard Tray", &game.m_DiscardedCardsTray}, std::pair{"Removed Tray", &game.m_RemovedCardsTray}}) {
-        SceneObject& object = AddPlace(boardCanvas, name, place("resolving"));
+        SceneObject& object = AddCentredPlace(boardCanvas, name, place("resolving"));
+        object.AddComponent<CardRowLayout>();
         auto& sorted = object.AddComponent<KestrovanAnimationLocatorSorted>();
         sorted.SetSortCompateFunction(&KestrovanCard::CustomSortCards);
         sorted.m_CardDisplayStateDesktop = State::DISPLAY_HALF;

@@ -11,18 +11,22 @@ namespace {
 
 class HandLayoutTest : public BoardPiecesFixture {
 protected:
+    void SetCard(std::int16_t id) {
+        GameData::CardData card{};
+        card.card_instance_id = id;
+        card.card_type = 1;
+        card.card_number = static_cast<std::uint16_t>(id - 100);
+        card.card_name.SetText(fmt::format("Card {}", id));
+        card.card_template.SetText(fmt::format("Card{:03}", id - 100));
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
+    }
+
     /// The first call opens the game; a later one rebuilds the board with the new hand.
     void DealHand(int count) {
         std::vector<std::int32_t> hand;
         for (int i = 0; i < count; ++i) {
             const auto id = static_cast<std::int16_t>(101 + i);
-            GameData::CardData card{};
-            card.card_instance_id = id;
-            card.card_type = 1;
-            card.card_number = static_cast<std::uint16_t>(id - 100);
-            card.card_name.SetText(fmt::format("Card {}", id));
-            card.card_template.SetText(fmt::format("Card{:03}", id - 100));
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
+            SetCard(id);
             hand.push_back(id);
         }
         m_standIn.SetAnswer(EntryPoint::GetInstanceList, hand, IdList::Hand);
@@ -63,6 +67,32 @@ TEST_F(HandLayoutTest, EveryHandThatTheLibraryAllowsStaysInItsPlaceWithTheLeftOf
         if (count == 1) {
             EXPECT_NEAR(BoundsOf(101).Center().x, room.Center().x, 1);
         }
+    }
+}
+
+TEST_F(HandLayoutTest, ACardLandsInsideTheOtherPlacesAndTheDiscardTrayLaysItsCardsOutInARow) {
+    for (const std::int16_t id : {101, 102, 103, 104})
+        SetCard(id);
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{101}, IdList::FirstPlotCards);
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{102, 103, 104}, IdList::DiscardPile);
+    DealHand(0);
+    m_game->m_DiscardedCardsTray->GetObject().SetActive(true);
+    const auto inside = [&](std::int32_t id, engine::SceneObject& place) {
+        test::InputDriver::CenterOf(place);
+        const engine::Rect room = engine::RectTransform::Of(place).GetScreenBounds();
+        const engine::Rect card = BoundsOf(id);
+        EXPECT_EQ(room.Intersection(card), card) << id << " reaches out of " << place.GetName();
+        return card;
+    };
+    const engine::Rect plot = inside(101, m_game->m_LocatorFirstPlotCards->GetObject());
+    EXPECT_NEAR(plot.Center().x,
+                engine::RectTransform::Of(m_game->m_LocatorFirstPlotCards->GetObject()).GetScreenBounds().Center().x,
+                1);
+    float left = 0;
+    for (const std::int32_t id : {102, 103, 104}) {
+        const engine::Rect card = inside(id, m_game->m_DiscardedCardsTray->GetObject());
+        EXPECT_GT(card.x, left) << id << " lies on the card before it";
+        left = card.x + 40;
     }
 }
 
