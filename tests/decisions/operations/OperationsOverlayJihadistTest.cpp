@@ -129,32 +129,6 @@ TEST_F(OperationsOverlayJihadistTest, AJihadShowsTheButtonOfEachRowAndEachSelect
     EXPECT_TRUE(StepUntilReleased(k_releaseFrames));
 }
 
-TEST_F(OperationsOverlayJihadistTest, ACommitHandedOverCommitsThroughTheControllerWithoutAnOption) {
-    Deliver(test::FrameEvents(Step(Plot, Open, {.operations_points = 1, .target_country_index = 1}),
-                              Step(Plot, Target,
-                                   {.target_country_index = 0,
-                                    .target_cell_instance_id = k_cell,
-                                    .target_country_instance_id = k_iraq,
-                                    .target_country_roll_value = 3}),
-                              GameEvent::CommitRequest{}),
-            test::MakeOptions({{NoAction, 0}}), true);
-    EXPECT_EQ(Title(), "AB_JH_FirstPlot");
-    EXPECT_TRUE(m_overlay->IsBlockingGameUpdate());
-    EXPECT_TRUE(Shown(Controls().m_ButtonCommitOperation));
-    EXPECT_FALSE(m_game->m_Button_Commit->IsActiveSelf());
-    OnCommit(test::FrameEvents(
-        Step(Plot, Result, {.operations_points = 2, .target_country_index = 0, .target_country_roll_value = 3}),
-        Step(Plot, Finish)));
-    Press(Controls().m_ButtonCommitOperation);
-    EXPECT_THAT(TakeChoices(), ElementsAre("CommitTemporaryMoveBuffer()"));
-    StepUntilFinished();
-    EXPECT_THAT(TokensIn(RowAt(0).m_LocatorResultCellToken), ElementsAre(3));
-    // Dismiss by hand closes at once.
-    Press(Controls().m_ButtonDismiss);
-    EXPECT_FALSE(m_overlay->IsOverlayActive());
-    EXPECT_FALSE(m_overlay->IsBlockingGameUpdate());
-}
-
 TEST_F(OperationsOverlayJihadistTest, AWmdAttemptWithoutADieShowsTheMarkerSmallerAndNoDie) {
     Deliver(test::FrameEvents(Step(PlotToken, Open, {.operations_points = 1, .target_country_roll_value = 1}),
                               Step(PlotToken, Target,

@@ -38,11 +38,11 @@ protected:
     explicit OperationsOverlayUSTest(std::optional<engine::Vector2> screen = {}) : OverlayFixture(screen, EPlayer::US) {
         // The short close delay keeps the runs to a finish short.
         GetSettings().SetInt("Option_OpsAnnounce", 1);
-        SetCountries({Country(k_iraq, "Iraq", Religion::Muslim1, Governance::IslamistRule, Alignment::Adversary),
-                      Country(k_saudiArabia, "Saudi Arabia", Religion::Muslim2, Governance::None),
-                      Country(k_france, "France", Religion::NonMuslim, Governance::Good, Alignment::None, Posture::Soft),
-                      Country(k_germany, "Germany", Religion::NonMuslim, Governance::Good, Alignment::None,
-                              Posture::Soft)});
+        SetCountries(
+            {Country(k_iraq, "Iraq", Religion::Muslim1, Governance::IslamistRule, Alignment::Adversary),
+             Country(k_saudiArabia, "Saudi Arabia", Religion::Muslim2, Governance::None),
+             Country(k_france, "France", Religion::NonMuslim, Governance::Good, Alignment::None, Posture::Soft),
+             Country(k_germany, "Germany", Religion::NonMuslim, Governance::Good, Alignment::None, Posture::Soft)});
         SetToken(k_plot, TokenType::Plot, k_france);
         OpenGame();
     }
@@ -416,8 +416,8 @@ class OperationsOverlayUSPictureTest : public OperationsOverlayUSTest,
                                        public testing::WithParamInterface<std::pair<int, int>> {
 protected:
     OperationsOverlayUSPictureTest()
-        : OperationsOverlayUSTest(engine::Vector2{static_cast<float>(GetParam().first),
-                                                  static_cast<float>(GetParam().second)}) {}
+        : OperationsOverlayUSTest(
+              engine::Vector2{static_cast<float>(GetParam().first), static_cast<float>(GetParam().second)}) {}
 
     void Check(const std::string& name) {
         m_engine.Step();

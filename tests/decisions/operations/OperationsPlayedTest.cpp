@@ -75,7 +75,8 @@ protected:
     /// Starts the game with the side local against the bot and steps until the local player decides.
     void Start(EPlayer side, const std::string& opening, std::vector<std::uint8_t> dice = {},
                std::uint32_t scenario = 1) {
-        m_standIn->ArrangeNextGame(opening, std::move(dice));
+        if (!opening.empty() || !dice.empty())
+            m_standIn->ArrangeNextGame(opening, std::move(dice));
         const bool bJihadist = side == EPlayer::JIHADIST;
         const std::array<AppPlayerData, 2> players{{
             {.id = k_localPlayer, .playerType = bJihadist ? PlayerType::Human : PlayerType::Bot, .name = "Ann"},
@@ -293,6 +294,7 @@ struct Played {
     const char* title;
     std::vector<Pick> picks;
     std::vector<std::uint8_t> dice;
+    bool bDismissByHand = false;
 };
 
 std::ostream& operator<<(std::ostream& stream, const Played& played) {
@@ -353,13 +355,114 @@ TEST_P(OperationsPlayedEachTest, ShowsEachStepInItsRowsAndReleasesTheGameAfterTh
         StepUntilAsked();
         log = GetOperationLog(GetLibrary());
         ExpectRowsShowTheLog(log);
-        // Until the commit, the move can be taken back in the overlay.
+        // Until the commit, the move can be taken back in the overlay, and a commit that the library asks for is
+        // the overlay's, not the board's.
         EXPECT_TRUE(Shown(Controls().m_ButtonUndo));
+        if (pick.kind == Pick::Kind::Commit) {
+            EXPECT_FALSE(Shown(m_game->m_Button_Commit));
+        }
         Perform(pick);
     }
     StepUntilFinished();
     if (played.side == EPlayer::JIHADIST)
         ExpectResultsInRows(log);
+    if (played.bDismissByHand) {
+        // Dismiss closes at once, and the game goes on.
+        Press(Controls().m_ButtonDismiss);
+        EXPECT_FALSE(IsOverlayActive());
+    }
+    ExpectReleased();
+    EXPECT_THAT(player::CompareBoardWithLibrary(m_engine), IsEmpty());
+    EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST_F(OperationsPlayedEachTest, APlotIsResolvedAtTheEndOfTheTurnInItsOwnPanelWhichClosesAtItsFinish) {
+    Start(EPlayer::JIHADIST, k_opening, {1});
+    PlayCardOn(Slot::OpsPlotFirst);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames));
+    StepUntilAsked();
+    ClickToken("Pakistan");
+    StepUntilAsked();
+    Press(Controls().m_ButtonCommitOperation);
+    StepUntilFinished();
+    ExpectReleased();
+
+    // The Jihadist plays its second card for reserves and ends its turn, the bot plays the US's, and the plots on the
+    // map are carried out.
+    StepUntilAsked();
+    PlayCardOn(Slot::OpsReserves);
+    StepUntilFinished();
+    ExpectReleased();
+    const auto resolving = [&] {
+        return Jihadist().GetActiveDisplayType() == static_cast<std::int32_t>(SelectionHint::ResolvePlot);
+    };
+    ASSERT_TRUE(m_engine.StepUntil(
+        [&] {
+            if (Shown(m_game->m_Button_EndTurn) && m_game->GetPumpGate() == PumpGate::None)
+                Press(m_game->m_Button_EndTurn);
+            return resolving();
+        },
+        k_decisionFrames))
+        << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+    EXPECT_EQ(Title(), "Key_PlotResolution");
+    const auto& rows = Jihadist().m_PlotResolveTargetDisplays;
+    ASSERT_FALSE(rows.empty());
+    EXPECT_TRUE(Shown(rows[0].m_TargetRoot));
+    EXPECT_FALSE(Jihadist().GetPlotDisplayTokens().empty()) << "the plot shows in row 0";
+    // Its result: the plot raises funding by 1.
+    ASSERT_TRUE(m_engine.StepUntil([&] { return rows.size() > 1 && Shown(rows[1].m_TargetRoot); }, k_decisionFrames));
+    EXPECT_THAT(TextOf(rows[1].m_TargetRollValue), testing::StartsWith("Funding +1 = "));
+
+    // The finish of the resolution closes the panel at once, and the game goes on.
+    ASSERT_TRUE(m_engine.StepUntil([&] { return !resolving(); }, k_decisionFrames))
+        << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+    ExpectReleased();
+    EXPECT_THAT(player::CompareBoardWithLibrary(m_engine), IsEmpty());
+    EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST_F(OperationsPlayedEachTest, TheAnacondaSetUpTestsTheChosenCountriesInItsPanel) {
+    // The fourth scenario opens with it, before the cards are dealt.
+    Start(EPlayer::JIHADIST, "", {}, 4);
+    ASSERT_TRUE(IsOverlayActive());
+    EXPECT_EQ(Title(), "RB_Scenarios_Anaconda_Title");
+    std::vector<std::string> chosen;
+    // Each country is chosen and committed in turn, until the set-up's finish shows Dismiss.
+    const auto finished = [&] { return Shown(Controls().m_ButtonDismiss); };
+    for (int gesture = 0; !finished(); ++gesture) {
+        ASSERT_LT(gesture, 8) << DescribeLit();
+        ASSERT_TRUE(m_engine.StepUntil(
+            [&] {
+                return finished() || Shown(Controls().m_ButtonCommitOperation) ||
+                       (GetOptions().IsSelectableHint(ScenarioSetup) && m_game->GetPumpGate() == PumpGate::None);
+            },
+            k_decisionFrames))
+            << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+        if (finished())
+            break;
+        if (Shown(Controls().m_ButtonCommitOperation)) {
+            Press(Controls().m_ButtonCommitOperation);
+            continue;
+        }
+        const auto option = std::ranges::find(GetOptions().GetOptions(), ScenarioSetup, &GameOption::selectionHint);
+        const KestrovanCountry* country = m_game->m_CountryManager->GetCountryByInstanceID(option->selectionID);
+        ASSERT_TRUE(country);
+        chosen.push_back(country->GetCountryName());
+        // The hint table lights no country for the set-up's choice; a click on the country still makes it.
+        ClickCountryWhereShown(chosen.back());
+    }
+    ASSERT_EQ(chosen.size(), 2U) << "two countries are tested";
+    const auto& rows = Jihadist().m_AnacondaTargetDisplays;
+    for (std::size_t row = 0; row < chosen.size(); ++row) {
+        SCOPED_TRACE(chosen[row]);
+        EXPECT_TRUE(Shown(rows[row].m_TargetRoot));
+        EXPECT_EQ(TextOf(rows[row].m_TargetCountryName), chosen[row]);
+        // The test's die and the governance it gives.
+        EXPECT_EQ(rows[row].m_LocatorDieRollToken->GetObject().GetChildCount(), 1);
+        EXPECT_EQ(rows[row].m_LocatorResultCellToken->GetObject().GetChildCount(), 1);
+    }
     ExpectReleased();
     EXPECT_THAT(player::CompareBoardWithLibrary(m_engine), IsEmpty());
     EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());

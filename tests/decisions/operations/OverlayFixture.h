@@ -2,8 +2,8 @@
 
 #include "board/InGameScene.h"
 #include "board/KestrovanGame.h"
-#include "board/countries/KestrovanCountryManager.h"
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "decisions/operations/OperationsOverlayJihadist.h"
