@@ -83,7 +83,8 @@ std::unique_ptr<SceneObject> CardTemplates::BuildFace(engine::Engine& engine, co
         AddLabel(text, "${" + face.textKey + "}", 16, palette::k_ink,
                  {engine::HorizontalAlignment::Left, engine::VerticalAlignment::Top}, engine::TextWrapping::Wrap);
         // One text serves every kind of game: the card script has no texts of its own for the bot.
-        layout.m_GenericTextObjects.emplace_back(&text);
+        for (auto* texts : {&layout.m_GenericTextObjects, &layout.m_SoloTextObjects, &layout.m_MultiplayerTextObjects})
+            texts->emplace_back(&text);
     }
     if (face.fate != CardFace::Fate::None) {
         // Removed: a solid red bar; lapsing: a hollow one. The word beside it says which.

@@ -102,6 +102,9 @@ TEST_F(MagnifyTest, AClickPicksTheCardUpByItsPickUpOptionHoldsTheGameAndTheClose
     EXPECT_TRUE(GetCard(k_first).IsMagnified());
     EXPECT_TRUE(IsShown("Magnify Panel"));
     EXPECT_TRUE(IsShown("Magnify Panel/Magnify Shadow"));
+    const engine::SceneObject* text = GetCard(k_first).m_CardFrontFullCard->FindChild("Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_TRUE(text->IsActiveInHierarchy()) << "the magnified card shows its event";
     // The actions of the picked-up card; putting it back has no button.
     EXPECT_THAT(ShownActionTexts(), ElementsAre("AB_PlayEvent", "AB_JH_Recruit"));
 
