@@ -1,6 +1,7 @@
 #include "board/KestrovanGame.h"
 
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanMagnifyManager.h"
 #include "board/rebuild/BoardRebuild.h"
@@ -596,6 +597,23 @@ void KestrovanGame::RebuildDiscardedCardsTray() {
 void KestrovanGame::HandleTutorialGameOptionSelection() {
     if (IsTutorialRunning())
         m_Tutorial->OnOptionSelected();
+}
+
+void KestrovanGame::PlayDiceRollSound() const {
+    if (m_AudioManager)
+        m_AudioManager->PlayDiceRollSound();
+}
+
+bool KestrovanGame::IsTutorialAutoAdvance() const {
+    const std::optional<TutorialRunner::CurrentStep> step =
+        IsTutorialRunning() ? m_Tutorial->GetCurrentStep() : std::nullopt;
+    return step && m_TutorialAutoAdvanceCount > 0 && step->index < static_cast<std::size_t>(m_TutorialAutoAdvanceCount);
+}
+
+std::optional<std::uint32_t> KestrovanGame::GetTutorialStepFlags() const {
+    const std::optional<TutorialRunner::CurrentStep> step =
+        IsTutorialRunning() ? m_Tutorial->GetCurrentStep() : std::nullopt;
+    return step ? std::optional(step->flags) : std::nullopt;
 }
 
 bool KestrovanGame::PauseSimulationForTutorial() const {

@@ -170,6 +170,14 @@ public:
     void UpdateTutorial();
     void OnActionConfirmButtonTutorialPressed();
     bool IsTutorialRunning() const { return m_Tutorial && !m_Tutorial->IsCompleted(); }
+    /// Whether the tutorial's steps go on by themselves, so that what waits for the player waits only briefly: while
+    /// the current step lies below the count of steps that advance by themselves, which nothing raises yet.
+    bool IsTutorialAutoAdvance() const;
+    /// The flags of the running tutorial's current step, or none.
+    std::optional<std::uint32_t> GetTutorialStepFlags() const;
+
+    /// A roll of the dice shown anywhere in the game sounds alike: the clips of the board's sounds, when it has them.
+    void PlayDiceRollSound() const;
     /// A card was put back: a running tutorial goes back to the step before.
     void BackupTutorial();
     /// Lets a running tutorial hide the options that its step does not expect.

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace kestrovan {
@@ -15,8 +16,18 @@ class TutorialRunner {
 public:
     virtual ~TutorialRunner() = default;
 
+    /// What the board's popups read of the current step.
+    struct CurrentStep {
+        /// The step's place in the table.
+        std::size_t index = 0;
+        /// The step's flag bits.
+        std::uint32_t flags = 0;
+    };
+
     /// The current step is at or past the end of the table. A completed tutorial counts as none.
     virtual bool IsCompleted() const = 0;
+    /// None past the end of the table.
+    virtual std::optional<CurrentStep> GetCurrentStep() const { return std::nullopt; }
     /// The current step holds the library pump.
     virtual bool PauseSimulation() const = 0;
     /// Advances the current step by the frame's time and acts on it.

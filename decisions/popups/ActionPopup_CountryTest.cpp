@@ -2,6 +2,7 @@
 
 #include "board/KestrovanGame.h"
 #include "board/countries/KestrovanCountryManager.h"
+#include "board/hud/KestrovanUpperHUD.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "decisions/popups/TutorialFlags.h"
 #include "framework/animation/AnimationLocator.h"
@@ -22,11 +23,16 @@ void SetKey(const engine::Handle<UILocalizedText>& label, std::string_view key) 
 
 void ActionPopup_CountryTest::UpdateDisplay(KestrovanGame& game, std::int32_t countryID, std::int32_t countryData) {
     CleanUp();
+    game.PlayDiceRollSound();
     m_TokenManager = game.GetTokenManager();
     const auto& countries = game.GetCountryManager();
     m_Country.Fill(GetEngine(), countries ? countries->GetCountryByInstanceID(countryID) : nullptr);
 
-    m_DieToken = popup::AddDie(m_TemplateDisplayDiceJihadist, (countryData >> 4) & 0xF, m_ResultDiceLocator.Get());
+    // The side that is playing rolls the die.
+    const auto& hud = game.GetUpperHUD();
+    const bool bUSRolls = hud && hud->GetActivePlayerFaction() == EPlayer::US;
+    m_DieToken = popup::AddDie(bUSRolls ? m_TemplateDisplayDiceUS : m_TemplateDisplayDiceJihadist,
+                               (countryData >> 4) & 0xF, m_ResultDiceLocator.Get());
     if (!m_DieToken)
         return;
     const bool bGovernance = (countryData & 0xF) == k_governanceTest;
@@ -42,6 +48,7 @@ void ActionPopup_CountryTest::UpdateDisplay(KestrovanGame& game, std::int32_t co
     if (m_ResultTokenLocator)
         popup::PlaceInLocator(*m_ResultToken, *m_ResultTokenLocator);
     popup::SetShown(m_CloseButton, true);
+    popup::ApplyTutorialFlags(*this, game);
     popup::SetShown(m_GovernanceRoot, true);
 }
 

@@ -22,8 +22,7 @@ public:
 
     // Scene data.
     popup::CountryBlock m_Country;
-    /// The status bar that tells the phasing side is not in the scene yet, so every test rolls the Jihadist dice.
-    popup::DieFaces m_TemplateDisplayDiceJihadist;
+    popup::DieFaces m_TemplateDisplayDiceUS, m_TemplateDisplayDiceJihadist;
     engine::Handle<engine::SceneObject> m_GovernanceRoot;
     engine::Handle<UILocalizedText> m_TitleLabel;
     engine::Handle<AnimationLocator> m_ResultDiceLocator;

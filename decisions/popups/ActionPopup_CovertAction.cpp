@@ -12,6 +12,7 @@ namespace kestrovan {
 void ActionPopup_CovertAction::UpdateDisplay(KestrovanGame& game, std::int32_t countryID, std::int32_t dieRoll) {
     // A second covert action while the popup is open takes the place of the first one's die and token.
     CleanUp();
+    game.PlayDiceRollSound();
     m_TokenManager = game.GetTokenManager();
     const auto& countries = game.GetCountryManager();
     m_Country.Fill(GetEngine(), countries ? countries->GetCountryByInstanceID(countryID) : nullptr);

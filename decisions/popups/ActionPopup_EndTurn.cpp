@@ -60,10 +60,9 @@ void ActionPopup_EndTurn::UpdateDisplay(const GameEvent::EndTurn& event) {
         m_GameController = KestrovanGame::Find(GetEngine());
     AddSummaryLines(event);
 
-    // The tutorial's pace is known only as "a tutorial runs": the controller does not yet say whether it advances
-    // by itself, so a tutorial counts as one that waits.
+    const bool bTutorial = m_GameController && m_GameController->IsTutorialRunning();
     const std::optional<bool> tutorialAutoAdvance =
-        m_GameController && m_GameController->IsTutorialRunning() ? std::optional<bool>(false) : std::nullopt;
+        bTutorial ? std::optional(m_GameController->IsTutorialAutoAdvance()) : std::nullopt;
     const auto* settings = GetEngine().GetServices().Find<engine::SettingsStore>();
     const Delay delay =
         ChooseDelay(event.stepNumber, tutorialAutoAdvance, settings ? settings->GetInt("Option_AnimSpeeds", 0) : 0,
@@ -77,6 +76,8 @@ void ActionPopup_EndTurn::UpdateDisplay(const GameEvent::EndTurn& event) {
     }
     popup::SetShown(m_ButtonDismiss, delay.bButtonsShown);
     popup::SetShown(m_ButtonPauseDismiss, delay.bButtonsShown);
+    if (bTutorial && m_bCloseAfterTimer)
+        popup::ApplyTutorialFlags(*this, *m_GameController);
     // A step delay that a scene sets to nothing must not hold the game for good.
     if (!m_bCloseAfterTimer && delay.seconds <= 0)
         m_bBlockGameUpdate = false;

@@ -1,5 +1,6 @@
 #include "decisions/popups/ActionPopup_Prestige.h"
 
+#include "board/KestrovanGame.h"
 #include "decisions/popups/TutorialFlags.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/animation/AnimationLocator.h"
@@ -17,9 +18,10 @@ void SetNumber(const engine::Handle<engine::RichLabel>& label, std::int32_t valu
 
 } // namespace
 
-void ActionPopup_Prestige::UpdateDisplay(KestrovanGame&, std::int32_t prestigeData, std::int32_t gwotPenalty,
+void ActionPopup_Prestige::UpdateDisplay(KestrovanGame& game, std::int32_t prestigeData, std::int32_t gwotPenalty,
                                          std::int32_t dieRolls) {
     popup::DestroyAll(m_createdDice);
+    game.PlayDiceRollSound();
     const std::int32_t threshold = gwotPenalty != 0 ? k_threshold + 1 : k_threshold;
     if (m_FailDiceLocator && m_SuccessDiceLocator) {
         for (std::int32_t face = 1; face <= 6; ++face)
@@ -46,6 +48,7 @@ void ActionPopup_Prestige::UpdateDisplay(KestrovanGame&, std::int32_t prestigeDa
     SetNumber(m_OldPrestigeText, prestigeData & 0xF);
     SetNumber(m_NewPrestigeText, (prestigeData >> 4) & 0xF);
     popup::SetShown(m_CloseButton, true);
+    popup::ApplyTutorialFlags(*this, game);
 }
 
 void ActionPopup_Prestige::DismissPopup() {

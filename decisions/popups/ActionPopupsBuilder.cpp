@@ -71,6 +71,7 @@ void BuildCountryTest(SceneObject& place, PopupManager& host) {
     popup.m_TitleLabel = W::AddKeyLabel(frame, "Title", "${OPS_GovernanceTest}", anchor::k_top, {0, k_titleY},
                                         {560, 40}, PopupWidgets::k_headingSize);
     popup.m_Country = AddCountryName(frame, {0, -68});
+    popup.m_TemplateDisplayDiceUS = W::MakeDieFaces(palette::k_us);
     popup.m_TemplateDisplayDiceJihadist = W::MakeDieFaces(palette::k_jihadist);
     popup.m_ResultDiceLocator = W::AddLocator(frame, "Die", anchor::k_center, {-120, 10}, {120, 90});
     SceneObject& result = W::AddPlace(frame, "Result", anchor::k_center, {120, 10}, {240, 140});

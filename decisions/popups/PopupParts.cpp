@@ -63,6 +63,11 @@ void SlideAway(engine::SceneObject& frame, bool bAway) {
     rect.SetAnchoredPosition({rect.GetAnchoredPosition().x, y});
 }
 
+void ApplyTutorialFlags(Popup_Base& popup, const KestrovanGame& game) {
+    if (const std::optional<std::uint32_t> flags = game.GetTutorialStepFlags())
+        popup.HandleTutorialFlags(*flags);
+}
+
 void DestroyHeld(engine::Handle<engine::SceneObject>& object) {
     if (object)
         object->Destroy();

@@ -45,6 +45,10 @@ void StepAside(Popup_Base& popup, bool& bIsHidden, bool bHidden, UILocalizedText
 /// stays in sight while it waits in the host's hidden slot; or back to the middle.
 void SlideAway(engine::SceneObject& frame, bool bAway);
 
+/// Hands the running tutorial's step flags to the popup, which hides what the step asks it to; nothing outside a
+/// tutorial.
+void ApplyTutorialFlags(Popup_Base& popup, const KestrovanGame& game);
+
 /// Destroys the object, when it is still there, and forgets it.
 void DestroyHeld(engine::Handle<engine::SceneObject>& object);
 void DestroyAll(std::vector<engine::Handle<engine::SceneObject>>& objects);

@@ -168,6 +168,7 @@ public:
     explicit FakeTutorial(CallTrace& trace) : m_trace(trace) {}
 
     bool IsCompleted() const override { return bCompleted; }
+    std::optional<CurrentStep> GetCurrentStep() const override { return currentStep; }
     bool PauseSimulation() const override { return bPause; }
     void Update(float) override { ++updateCount; }
     void OnOptionSelected() override { m_trace.push_back("Tutorial.OnOptionSelected"); }
@@ -187,6 +188,7 @@ public:
 
     bool bCompleted = false;
     bool bPause = false;
+    std::optional<CurrentStep> currentStep = CurrentStep{};
     int updateCount = 0;
     int gameOptionUpdates = 0;
     /// The card whose magnify the current step sends to the tutorial's place.
