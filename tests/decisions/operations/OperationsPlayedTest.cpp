@@ -6,6 +6,7 @@
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayUS.h"
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
+#include "decisions/panels/HotseatOverlay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/canvas/CanvasSystem.h"
@@ -72,15 +73,20 @@ protected:
         m_engine.GetScenes().Register("InGameAlt", OperationsOverlayUSBuilder::Build);
     }
 
-    /// Starts the game with the side local against the bot and steps until the local player decides.
+    /// Starts the game with the side local against the bot, or both sides local in a hot-seat game where the Jihadist
+    /// plays first, and steps until the local player decides.
     void Start(EPlayer side, const std::string& opening, std::vector<std::uint8_t> dice = {},
-               std::uint32_t scenario = 1) {
+               std::uint32_t scenario = 1, bool bHotSeat = false) {
         if (!opening.empty() || !dice.empty())
             m_standIn->ArrangeNextGame(opening, std::move(dice));
         const bool bJihadist = side == EPlayer::JIHADIST;
+        const PlayerType first = bHotSeat    ? PlayerType::FirstHotseatHuman
+                                 : bJihadist ? PlayerType::Human
+                                             : PlayerType::Bot;
+        const PlayerType second = bHotSeat || !bJihadist ? PlayerType::Human : PlayerType::Bot;
         const std::array<AppPlayerData, 2> players{{
-            {.id = k_localPlayer, .playerType = bJihadist ? PlayerType::Human : PlayerType::Bot, .name = "Ann"},
-            {.id = k_opponent, .playerType = bJihadist ? PlayerType::Bot : PlayerType::Human, .name = "Bob"},
+            {.id = k_localPlayer, .playerType = first, .name = "Ann"},
+            {.id = k_opponent, .playerType = second, .name = "Bob"},
         }};
         GetLibrary().StartGame({.scenario = scenario}, players, 7);
         GetLoadingScreen().BeginLoadSequence(2);
@@ -90,8 +96,8 @@ protected:
         m_game = KestrovanGame::Find(m_engine);
         ASSERT_TRUE(m_game && m_game->GetOperationsOverlayJihadist() && m_game->GetOperationsOverlayUS());
         ASSERT_TRUE(m_engine.StepUntil([&] { return GetLoadingScreen().m_bLoadSequenceComplete; }, 40));
-        m_side = side;
         StepUntilAsked();
+        ASSERT_EQ(m_side, side);
         // The opening's pieces fly to their places while the game goes on; a person waits until they are there.
         ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 3000));
     }
@@ -107,6 +113,13 @@ protected:
         ASSERT_TRUE(m_engine.StepUntil(
             [&] {
                 const PumpGate gate = m_game->GetPumpGate();
+                if (gate == PumpGate::HotseatWait) {
+                    // The next player takes over with a tap on the hand-over screen.
+                    if (const auto* handOver = dynamic_cast<HotseatOverlay*>(m_game->m_HotseatScreen.Get());
+                        handOver && handOver->IsVisible())
+                        m_engine.Click(*handOver->m_HotseatBase);
+                    return false;
+                }
                 // An overlay that holds the game with its Commit shown waits for the player too.
                 const bool bOverlayCommit =
                     gate == PumpGate::BlockingOverlay && Shown(Controls().m_ButtonCommitOperation);
@@ -116,6 +129,8 @@ protected:
             k_decisionFrames))
             << "held by " << GetPumpGateName(m_game->GetPumpGate()) << " with " << GetOptions().GetOptionCount()
             << " options";
+        // In a hot-seat game the side that decides changes hands.
+        m_side = GetLibrary().GetLocalPlayerFaction();
     }
 
     OperationsOverlayControls& Controls() {
@@ -464,6 +479,53 @@ TEST_F(OperationsPlayedEachTest, TheAnacondaSetUpTestsTheChosenCountriesInItsPan
         EXPECT_EQ(rows[row].m_LocatorResultCellToken->GetObject().GetChildCount(), 1);
     }
     ExpectReleased();
+    EXPECT_THAT(player::CompareBoardWithLibrary(m_engine), IsEmpty());
+    EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
+    EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST_F(OperationsPlayedEachTest, AnAlertReturnsThePlotThatTheJihadistPlacedInAHotSeatGame) {
+    Start(EPlayer::JIHADIST, k_opening, {1}, 1, true);
+    PlayCardOn(Slot::OpsPlotFirst);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames));
+    StepUntilAsked();
+    ClickToken("Pakistan");
+    StepUntilAsked();
+    Press(Controls().m_ButtonCommitOperation);
+    StepUntilFinished();
+    ExpectReleased();
+    StepUntilAsked();
+    PlayCardOn(Slot::OpsReserves);
+    StepUntilFinished();
+    ExpectReleased();
+
+    // The Jihadist ends its turn, and the US player takes over on the hand-over screen.
+    ASSERT_TRUE(m_engine.StepUntil(
+        [&] {
+            if (Shown(m_game->m_Button_EndTurn) && m_game->GetPumpGate() == PumpGate::None)
+                Press(m_game->m_Button_EndTurn);
+            return m_game->GetPumpGate() == PumpGate::HotseatWait;
+        },
+        k_decisionFrames))
+        << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+    StepUntilAsked();
+    ASSERT_EQ(m_side, EPlayer::US);
+
+    PlayCardOn(Slot::OpsAlert);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames)) << DescribeLit();
+    EXPECT_EQ(Title(), "AB_US_Alert");
+    StepUntilAsked();
+    // The plot is lit where it lies; a click makes it the target, and the overlay shows it before the commit.
+    ClickToken("Pakistan");
+    const auto* rows = US().GetActiveTargetDisplays();
+    ASSERT_TRUE(rows && !rows->empty());
+    EXPECT_EQ(TextOf((*rows)[0].m_TargetCountryName), "Pakistan");
+    EXPECT_TRUE(Shown((*rows)[0].m_DisplayCell));
+    Press(Controls().m_ButtonCommitOperation);
+    StepUntilFinished();
+    ExpectReleased();
+    const KestrovanCountry* pakistan = m_game->m_CountryManager->GetCountryByName("Pakistan");
+    EXPECT_EQ(pakistan->GetLocatorTokenPlots()->GetObject().GetChildCount(), 0) << "the plot went back to the box";
     EXPECT_THAT(player::CompareBoardWithLibrary(m_engine), IsEmpty());
     EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
     EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
