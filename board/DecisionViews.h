@@ -10,7 +10,9 @@ namespace kestrovan {
 
 class AnimationManager;
 class GameEventBuffer;
+class KestrovanCardManager;
 class KestrovanCountry;
+class KestrovanCountryManager;
 class KestrovanGame;
 class KestrovanToken;
 
@@ -29,6 +31,7 @@ enum class DecisionViewKind : std::uint8_t {
     SelectPosture,
     Reshuffle,
     MissionAccomplished,
+    TokenHelp,
     Reassessment,
     Hotseat,
     TextLog,
@@ -187,6 +190,18 @@ public:
 
 protected:
     ~MissionAccomplishedPopupView() = default;
+};
+
+/// What a counter of the board is, asked for by a right click or a double click on it.
+class TokenHelpPopupView : public DecisionViewOf<DecisionViewKind::TokenHelp> {
+public:
+    /// Shows the help of the token type, with the token and what it carries when they are given. Returns whether the
+    /// popup has help for that type; a type below 0 clears it.
+    virtual bool DisplayTokenData(std::int32_t tokenTypeIndex, KestrovanToken* token,
+                                  KestrovanCountryManager* countryManager, KestrovanCardManager* cardManager) = 0;
+
+protected:
+    ~TokenHelpPopupView() = default;
 };
 
 /// A side's reassessment panel.

@@ -1,9 +1,12 @@
 #include "board/KestrovanGame.h"
 
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/animation/KestrovanAnimationManager.h"
 #include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/cards/KestrovanCard.h"
+#include "board/cards/KestrovanCardManager.h"
 #include "board/cards/KestrovanMagnifyManager.h"
+#include "board/countries/KestrovanCountryManager.h"
 #include "board/rebuild/BoardRebuild.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/tracks/KestrovanTrack.h"
@@ -355,8 +358,14 @@ PumpGate KestrovanGame::FindHeldGate() {
     }
     if (m_OnlineGameID != 0 && static_cast<std::uint32_t>(m_OnlineGameID) != library.GetCurrentGameID())
         hold(PumpGate::OtherOnlineGame);
+    // A hand-over, or moves under way, skip the rest and with it the option refresh and the pause timer, so that no
+    // choice shows before the move it follows has ended.
     if (m_bWaitingAfterTurn) {
         hold(PumpGate::HotseatWait);
+        return gate;
+    }
+    if (m_AnimationManager && m_AnimationManager->PauseForAnimationManager()) {
+        hold(PumpGate::AnimationPause);
         return gate;
     }
     if (DoesPopupBlockGameUpdate())
@@ -455,6 +464,17 @@ void KestrovanGame::MarkLoadComplete() {
 void KestrovanGame::OpenPopup(EPopups slot) {
     if (m_PopupManager)
         m_PopupManager->SetPopup(slot);
+}
+
+void KestrovanGame::HandleTokenRightClick(std::int32_t tokenTypeIndex, KestrovanToken& token) {
+    if (!m_PopupManager || m_PopupManager->HasActivePopup())
+        return;
+    auto* help = GetPopupView<TokenHelpPopupView>(EPopups::TOKEN_HELP);
+    if (!help || !help->DisplayTokenData(tokenTypeIndex, &token, m_CountryManager.Get(), m_CardManager.Get()))
+        return;
+    // Opening resets what the popup shows, so it is filled once more.
+    OpenPopup(EPopups::TOKEN_HELP);
+    help->DisplayTokenData(tokenTypeIndex, &token, m_CountryManager.Get(), m_CardManager.Get());
 }
 
 bool KestrovanGame::DoesPopupBlockGameUpdate() const {

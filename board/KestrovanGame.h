@@ -148,6 +148,9 @@ public:
     void OnButtonPressedCommit();
     void OnButtonPressedUndo();
 
+    /// A right click or a double click on a token opens its help, when no popup is up and the help knows its type.
+    void HandleTokenRightClick(std::int32_t tokenTypeIndex, KestrovanToken& token);
+
     /// The option refresh: every component re-highlights what the current options allow.
     void UpdateGameOptionsSelectionState(bool bHighlight);
     /// Rebuilds the whole board from the library's state.

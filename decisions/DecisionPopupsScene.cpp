@@ -6,6 +6,7 @@
 #include "decisions/panels/PanelsBuilder.h"
 #include "decisions/popups/ActionPopupsBuilder.h"
 #include "decisions/popups/GameOverPopupBuilder.h"
+#include "decisions/popups/TokenHelpPopupBuilder.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "framework/popups/PopupManager.h"
@@ -24,6 +25,7 @@ void DecisionPopupsScene::Build(engine::Scene& scene) {
         host->m_Popups.resize(static_cast<std::size_t>(EPopups::COUNT));
     ActionPopupsBuilder::Build(*place, *host);
     GameOverPopupBuilder::Build(*place, *host);
+    TokenHelpPopupBuilder::Build(*place, *host);
     KestrovanGame& game = *controller->GetComponent<KestrovanGame>();
     PanelsBuilder::Build(scene, game);
     TextLogBuilder::Build(scene, game);

@@ -64,7 +64,7 @@ void KestrovanAnimationManager::SetAnimationRatesCard(AnimateObject& object) con
 }
 
 void KestrovanAnimationManager::SetAnimationRatesToken(AnimateObject& object) const {
-    SetRates(object, 0.05f + 0.1f * static_cast<float>(GetAnimationSpeed()));
+    SetRates(object, (0.05f + 0.1f * static_cast<float>(GetAnimationSpeed())) * k_TokenRateBoardScale);
 }
 
 float KestrovanAnimationManager::AdjustAnimationPauseTime(float minTime, float maxTime) const {

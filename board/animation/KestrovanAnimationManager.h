@@ -42,6 +42,11 @@ public:
     static constexpr float k_AnimationMovementRateZ = 288;
     static constexpr float k_AnimationRotationRate = 540;
     static constexpr float k_AnimationScaleRate = 1.3f;
+    /// The token factors of the speed setting belong to a board this many times smaller than ours, on which a counter
+    /// moved at a fifteenth of a card's pace. Scaled by it, a counter at the slowest setting moves exactly like a card
+    /// and crosses the 1,920 units of the board canvas in 2.5 s; unscaled it took over 30 s and held the game so long
+    /// that the stall warning fired. All four rates take it, so that their channels still end together.
+    static constexpr float k_TokenRateBoardScale = 15;
 
     static constexpr const char* k_speedSetting = "Option_AnimSpeeds";
 

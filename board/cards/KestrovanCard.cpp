@@ -391,9 +391,9 @@ void KestrovanCard::BeginDrag(DragObject& drag, engine::PointerEvent*) {
             continue;
         if (options.SelectOptionByInstanceIDAndHint(id, pickUp)) {
             bPickedUp = true;
+            // The selection has told a running tutorial already, and the re-highlight below lets it filter the
+            // follow-up list that the library has just sent.
             GetEngine().GetServices().Get<KestrovanLib>().ForceUpdateStateMachineInput();
-            if (game)
-                game->HandleTutorialGameOptionSelection();
         }
         break;
     }

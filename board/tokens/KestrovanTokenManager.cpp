@@ -178,8 +178,9 @@ void KestrovanTokenManager::UpdateSelectionState(bool bHighlight) {
     }
 }
 
-void KestrovanTokenManager::HandleTokenRightClick(std::int32_t, KestrovanToken&) {
-    // The token help is a popup of the decisions, which the controller does not open yet; the click stops here.
+void KestrovanTokenManager::HandleTokenRightClick(std::int32_t tokenType, KestrovanToken& token) {
+    if (KestrovanGame* game = m_KestrovanGame.Get())
+        game->HandleTokenRightClick(tokenType, token);
 }
 
 } // namespace kestrovan

@@ -3,7 +3,6 @@
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
-#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "framework/animation/AnimateObject.h"
 
@@ -18,7 +17,6 @@ KestrovanAnimationLocator* KestrovanAvailableUnitTrack::GetLocatorTrackSection(s
 void KestrovanAvailableUnitTrack::AddAvailableTrackToken(KestrovanToken& token) {
     if (m_LocatorsTrackSections.empty())
         return;
-    GetEngine().GetLog().Info("AddAvailableTrackToken {}", token.GetTokenInstanceID());
     KestrovanAnimationLocator* target = nullptr;
     // Placeholders of tokens on their way count, so that two tokens never head for the last free place.
     for (const auto& section : m_LocatorsTrackSections) {

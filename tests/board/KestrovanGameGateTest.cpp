@@ -1,3 +1,5 @@
+#include "board/animation/KestrovanAnimationManager.h"
+#include "framework/animation/AnimateObject.h"
 #include "tests/board/BoardFixture.h"
 
 namespace kestrovan {
@@ -55,6 +57,7 @@ protected:
     }
 
     FakeTutorial* m_tutorial = nullptr;
+    AnimateObject* m_moving = nullptr;
 
 public:
     // Each sets one gate up.
@@ -63,6 +66,15 @@ public:
     void HandOver() {
         m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_opponent);
         m_engine.Step();
+    }
+    /// The board's animation manager, which this fixture's scene lacks, waiting for a move under way.
+    void WaitForAnimation() {
+        engine::SceneObject& object = m_game->GetObject().CreateChild("Animation Manager");
+        auto& manager = object.AddComponent<KestrovanAnimationManager>();
+        m_game->m_AnimationManager = manager;
+        m_moving = &object.CreateChild("Moving").AddComponent<AnimateObject>();
+        manager.AddToAnimationList(m_moving, {}, false);
+        ASSERT_TRUE(manager.AddWaitForAllAnimation());
     }
     void OpenPopup() { m_game->GetPopupManager()->SetPopup(EPopups::GAME_OVER); }
     void BlockOverlay() { m_jihadistOverlay->bBlocking = true; }
@@ -99,6 +111,9 @@ const GateCase k_gateCases[] = {
     {"paused", true, &KestrovanGameGates::Pause, PumpGate::Paused, k_nothing},
     {"paused while loading", false, &KestrovanGameGates::Pause, PumpGate::Paused, k_nothing},
     {"hot-seat hand-over", true, &KestrovanGameGates::HandOver, PumpGate::HotseatWait, k_heldWithoutRefresh},
+    {"animation", true, &KestrovanGameGates::WaitForAnimation, PumpGate::AnimationPause, k_heldWithoutRefresh},
+    {"animation while loading", false, &KestrovanGameGates::WaitForAnimation, PumpGate::AnimationPause,
+     k_heldWithoutRefresh},
     {"popup", true, &KestrovanGameGates::OpenPopup, PumpGate::BlockingPopup, k_heldWithoutRefresh},
     {"overlay", true, &KestrovanGameGates::BlockOverlay, PumpGate::BlockingOverlay, k_held},
     {"reassessment panel", true, &KestrovanGameGates::BlockPanel, PumpGate::BlockingReassessment, k_held},
@@ -143,11 +158,18 @@ TEST_F(KestrovanGameGates, ThePauseTimerRunsDownOnlyInFramesThatReachThePumpGate
     m_engine.Step(3);
     EXPECT_FLOAT_EQ(m_game->GetPauseSimulationTimer(), 2.0f - 3 * test::TestEngine::k_frameSeconds);
 
+    WaitForAnimation();
+    m_engine.Step(5);
+    EXPECT_FLOAT_EQ(m_game->GetPauseSimulationTimer(), 2.0f - 3 * test::TestEngine::k_frameSeconds);
+    m_game->m_AnimationManager->RemoveFromAnimationList(m_moving, true);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->GetPumpGate() != PumpGate::AnimationPause; }, 3));
+    EXPECT_FLOAT_EQ(m_game->GetPauseSimulationTimer(), 2.0f - 4 * test::TestEngine::k_frameSeconds);
+
     m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_opponent);
     m_engine.Step();
     ASSERT_TRUE(m_game->IsWaitingAfterTurn());
     const float timer = m_game->GetPauseSimulationTimer();
-    EXPECT_FLOAT_EQ(timer, 2.0f - 4 * test::TestEngine::k_frameSeconds);
+    EXPECT_FLOAT_EQ(timer, 2.0f - 5 * test::TestEngine::k_frameSeconds);
     m_engine.Step(5);
     EXPECT_EQ(m_game->GetPauseSimulationTimer(), timer);
 }

@@ -123,7 +123,8 @@ TEST(SavedGame, TheDefaultGameIsSavedInSlotOneAsItIsPlayed) {
     test::CapturedLog log;
     const std::filesystem::path program = test::StandIn::GetFile().parent_path();
     {
-        CommandLine commandLine{.bHeadless = true, .frameLimit = 60};
+        // The game waits for the set-up's pieces to fly to their places before the library goes on and saves.
+        CommandLine commandLine{.bHeadless = true, .frameLimit = 300};
         commandLine.defaultGame = {.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Bot, .scenario = 2};
         Application application(
             commandLine, engine::Folders{home.GetPath(), home / "config", program, program / "assets"}, log.MakeLog());

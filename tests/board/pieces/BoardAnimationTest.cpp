@@ -117,6 +117,8 @@ protected:
 };
 
 TEST_F(BoardAnimationTest, ACellBetweenTheUnitedStatesAndThePhilippinesWrapsAroundTheMap) {
+    // Slowly, so that the short first leg from the Philippines to the edge lasts more than the frame of its start.
+    m_engine.GetServices().Get<engine::SettingsStore>().SetInt(KestrovanAnimationManager::k_speedSetting, 0);
     Start();
     struct Row {
         std::int32_t from;
@@ -175,6 +177,26 @@ TEST_F(BoardAnimationTest, ARebuildGivesTheSameBoardTwiceAndInTheMiddleOfAnimati
     m_game->RebuildGame();
     ASSERT_TRUE(m_engine.StepUntil([&] { return GetManager().GetRunningCount() == 0; }, 2000));
     EXPECT_EQ(Snapshot(), first);
+}
+
+TEST_F(BoardAnimationTest, ACounterThatTheRebuildParkedReachesTheMapSoonEvenAtTheSlowestSpeed) {
+    // The rebuild parks the available cell in its track's section, whose layout held it there for ever while its move
+    // to the map stayed under it, and with it the game, which waits for every animation to end.
+    m_engine.GetServices().Get<engine::SettingsStore>().SetInt(KestrovanAnimationManager::k_speedSetting, 0);
+    SetRestingBoard();
+    Start();
+    m_game->RebuildGame();
+    ASSERT_EQ(PlaceOfToken(401), "Track AvailableCells/Section 0");
+
+    Deliver(Move(401, KestrovanAnimationManager::k_animLocationAvailableCellTrack, 0, k_map, k_iraq),
+            GameEvent::OutputEventPause{PauseType::UntilAllAnimationsEnd, 0, 0});
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::AnimationPause);
+    // It flies above the board, out of the section whose layout would keep it in its cell.
+    EXPECT_EQ(PlaceOfToken(401), "Board Canvas/Animation Layer");
+    // Two and a half seconds, the time in which the slowest card crosses the whole board.
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->GetPumpGate() != PumpGate::AnimationPause; }, 125));
+    EXPECT_EQ(PlaceOfToken(401), "Country Iraq/Cells");
+    EXPECT_THAT(m_engine.GetWarnings(), testing::IsEmpty());
 }
 
 TEST_F(BoardAnimationTest, TheSpeedSettingSetsTheRatesAndThePause) {

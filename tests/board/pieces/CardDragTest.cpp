@@ -53,6 +53,35 @@ TEST_F(CardDragTest, APickUpChoosesTheCardsPickUpOptionAndNotItsFirst) {
     m_engine.Step();
 }
 
+TEST_F(CardDragTest, ACardPutBackTakesARunningTutorialBackAStep) {
+    for (const bool bTutorial : {false, true}) {
+        SCOPED_TRACE(bTutorial ? "with a tutorial" : "without one");
+        if (!m_game)
+            StartWithHand();
+        if (bTutorial)
+            m_game->StartTutorial(std::make_unique<FakeTutorial>(m_trace));
+        TakeTrace();
+        m_standIn.OnUpdate({.options = test::MakeOptions({{SelectionHint::PickUpCard, 101}})});
+        m_engine.Step(3);
+        // Picked up, the card may only be put back; dropped where nothing takes it, it is. A tutorial hears of the
+        // pick-up once, and steps back at the put-back.
+        m_standIn.OnSelection({.options = test::MakeOptions({{SelectionHint::PutBackCard, 0}})});
+        m_standIn.TakeCalls();
+        const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(101));
+        m_engine.Press(from);
+        m_engine.Step();
+        m_engine.MovePointer(from + engine::Vector2{0, 60});
+        m_engine.Step();
+        m_engine.MovePointer(from + engine::Vector2{0, 120});
+        m_engine.Step();
+        m_engine.Release();
+        m_engine.Step();
+        EXPECT_THAT(m_standIn.TakeCalls(), Contains("SelectGameOption(0)").Times(2));
+        const CallTrace expected = bTutorial ? CallTrace{"Tutorial.OnOptionSelected", "Tutorial.BackUp"} : CallTrace{};
+        EXPECT_EQ(TakeTrace(), expected);
+    }
+}
+
 TEST_F(CardDragTest, TheHandShowsItsCardsFaceUpAndTheDiscardTrayKeepsThemInNumberOrder) {
     StartWithHand();
     for (const std::int32_t id : {101, 102}) {

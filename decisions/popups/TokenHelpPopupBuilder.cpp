@@ -1,0 +1,147 @@
+#include "decisions/popups/TokenHelpPopupBuilder.h"
+
+#include "board/tokens/BoardPalette.h"
+#include "board/tokens/TokenTemplates.h"
+#include "decisions/popups/DetailsPopup_TokenHelp.h"
+#include "decisions/popups/PopupWidgets.h"
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "engine/ui/widgets/Toggle.h"
+#include "engine/ui/widgets/ToggleGroup.h"
+#include "framework/animation/AnimationLocator.h"
+#include "framework/localization/UILocalizedText.h"
+#include "framework/popups/PopupManager.h"
+#include "library/records/BoardValues.h"
+
+#include <numeric>
+
+namespace kestrovan {
+namespace {
+
+using engine::SceneObject;
+using engine::Vector2;
+using W = PopupWidgets;
+using State = DetailsPopup_TokenHelp::TokenHelpTokenState;
+namespace anchor = engine::anchor;
+
+constexpr Vector2 k_frameSize{760, 560};
+constexpr Vector2 k_toggleSize{96, 40};
+
+/// The types from `first` to `last`.
+std::vector<std::int32_t> Types(std::int32_t first, std::int32_t last) {
+    std::vector<std::int32_t> types(static_cast<std::size_t>(last - first + 1));
+    std::iota(types.begin(), types.end(), first);
+    return types;
+}
+
+/// What each kind of counter is called and told; a plot shows its value row face up, and its country row both ways.
+struct EntryText {
+    std::vector<std::int32_t> types;
+    State state;
+    const char* title;
+    const char* text;
+    bool bCard = false;
+    bool bPlotValue = false;
+    bool bPlotCountry = false;
+};
+
+std::vector<EntryText> MakeEntryTexts() {
+    constexpr std::int32_t cell = static_cast<std::int32_t>(TokenType::Cell);
+    constexpr std::int32_t troop = static_cast<std::int32_t>(TokenType::Troop);
+    constexpr std::int32_t plot = static_cast<std::int32_t>(TokenType::Plot);
+    constexpr std::int32_t cadre = static_cast<std::int32_t>(TokenType::Cadre);
+    return {
+        {{cell}, State::Faceup, "${TokenHelp_CellRevealed}", "${TokenHelp_CellRevealed_Text}"},
+        {{cell}, State::Facedown, "${TokenHelp_CellHidden}", "${TokenHelp_CellHidden_Text}"},
+        {{troop}, State::Any, "${TokenHelp_Troop}", "${TokenHelp_Troop_Text}"},
+        {{plot}, State::Faceup, "${TokenHelp_Plot}", "${TokenHelp_Plot_Text}", false, true, true},
+        {{plot}, State::Facedown, "${TokenHelp_PlotHidden}", "${TokenHelp_PlotHidden_Text}", false, false, true},
+        {{cadre}, State::Any, "${TokenHelp_Cadre}", "${TokenHelp_Cadre_Text}"},
+        // Every other type below 200 is an event marker, which carries its card.
+        {Types(cadre + 1, 199), State::Any, "${TokenHelp_Marker}", "${TokenHelp_Marker_Text}", true},
+        {Types(201, 299), State::Any, "${TokenHelp_TrackMarker}", "${TokenHelp_TrackMarker_Text}"},
+        {Types(301, 304), State::Any, "${TokenHelp_Governance}", "${TokenHelp_Governance_Text}"},
+        {Types(401, 403), State::Any, "${TokenHelp_Alignment}", "${TokenHelp_Alignment_Text}"},
+        {Types(501, 502), State::Any, "${TokenHelp_Posture}", "${TokenHelp_Posture_Text}"},
+    };
+}
+
+/// A row of toggles that only show a value: the player cannot switch them, and at most one is on. A text with "${"
+/// is a key.
+std::vector<engine::Handle<engine::Toggle>> AddToggleRow(SceneObject& row, const std::vector<std::string>& texts) {
+    auto& group = row.AddComponent<engine::ToggleGroup>();
+    group.SetAllowsSwitchOff(true);
+    std::vector<engine::Handle<engine::Toggle>> toggles;
+    const float first = -0.5f * (k_toggleSize.x + 8) * static_cast<float>(texts.size() - 1);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SceneObject& box =
+            W::AddPanel(row, "Toggle " + std::to_string(i + 1), anchor::k_center,
+                        {first + (k_toggleSize.x + 8) * static_cast<float>(i) + 80, 0}, k_toggleSize, palette::k_slot);
+        SceneObject& mark = W::AddPanel(box, "On", anchor::k_center, {0, 0}, k_toggleSize, palette::k_jihadist);
+        if (texts[i].starts_with("${"))
+            W::AddKeyLabel(box, "Text", texts[i], anchor::k_center, {0, 0}, k_toggleSize);
+        else
+            W::AddLabel(box, "Text", anchor::k_center, {0, 0}, k_toggleSize).SetText(texts[i]);
+        auto& toggle = box.AddComponent<engine::Toggle>();
+        toggle.SetCheckMark(&mark);
+        toggle.SetInteractable(false);
+        toggle.SetGroup(&group);
+        toggles.emplace_back(toggle);
+    }
+    return toggles;
+}
+
+SceneObject& AddRow(SceneObject& frame, std::string name, const char* caption, float y) {
+    SceneObject& row = W::AddPlace(frame, std::move(name), anchor::k_center, {0, y}, {k_frameSize.x - 40, 48});
+    W::AddKeyLabel(row, "Caption", caption, anchor::k_left, {0, 0}, {150, 48});
+    row.SetActive(false);
+    return row;
+}
+
+} // namespace
+
+void TokenHelpPopupBuilder::Build(SceneObject& place, PopupManager& host) {
+    SceneObject& frame = W::AddFrame(place, "Token Help", k_frameSize);
+    auto& popup = frame.AddComponent<DetailsPopup_TokenHelp>();
+    host.m_Popups[static_cast<std::size_t>(EPopups::TOKEN_HELP)] = popup;
+
+    UILocalizedText& title =
+        W::AddKeyLabel(frame, "Title", "", anchor::k_top, {0, -24}, {680, 40}, PopupWidgets::k_headingSize);
+    AnimationLocator& token = W::AddLocator(frame, "Token", anchor::k_left, {30, 70}, {120, 120});
+    UILocalizedText& text = W::AddKeyLabel(frame, "Text", "", anchor::k_center, {-30, 70}, {360, 200});
+    popup.m_cardLocator = W::AddLocator(frame, "Card", anchor::k_right, {-20, 60}, {190, 260});
+
+    SceneObject& values = AddRow(frame, "Plot Value", "${TokenHelp_PlotValue}", -110);
+    std::vector<std::string> valueKeys;
+    for (int value = 1; value < TokenTemplates::k_maxPlotValue; ++value)
+        valueKeys.push_back(std::to_string(value));
+    valueKeys.emplace_back("${TokenHelp_PlotWMD}");
+    popup.m_plotValueToggles = AddToggleRow(values, valueKeys);
+    SceneObject& countries = AddRow(frame, "Plot Country", "${TokenHelp_PlotCountry}", -170);
+    popup.m_plotCountryToggles =
+        AddToggleRow(countries, {"${TokenHelp_ClassUnitedStates}", "${TokenHelp_ClassSchengen}",
+                                 "${TokenHelp_ClassNonMuslim}", "${TokenHelp_ClassMuslim}", "${TokenHelp_ClassOther}"});
+
+    for (const EntryText& each : MakeEntryTexts()) {
+        DetailsPopup_TokenHelp::DetailsPopup_TokenHelp_Index& entry = popup.m_tokenData.emplace_back();
+        entry.tokenTypeIndex = each.types;
+        entry.tokenState = each.state;
+        entry.isCard = each.bCard;
+        entry.textFields = {{.key = each.title, .textField = title}, {.key = each.text, .textField = text}};
+        entry.tokenLocator = token;
+        if (each.bPlotValue)
+            entry.visableObjects.emplace_back(values);
+        if (each.bPlotCountry)
+            entry.visableObjects.emplace_back(countries);
+    }
+
+    engine::Button& remove =
+        W::AddButton(frame, "Button Remove Cadre", "${TokenHelp_RemoveCadre}", anchor::k_bottom, {-120, 24});
+    remove.GetClicked().Add(popup, [&popup] { popup.OnRemoveCadreButtonPressed(); });
+    popup.m_removeCadreButton = remove.GetObject();
+    remove.GetObject().SetActive(false);
+    engine::Button& close = W::AddButton(frame, "Button Close", "${Key_OK}", anchor::k_bottom, {120, 24});
+    close.GetClicked().Add(popup, [&popup] { popup.OnActionButtonCheck(); });
+}
+
+} // namespace kestrovan
