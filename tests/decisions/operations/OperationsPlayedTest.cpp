@@ -100,6 +100,7 @@ protected:
         ASSERT_EQ(m_side, side);
         // The opening's pieces fly to their places while the game goes on; a person waits until they are there.
         ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 3000));
+        StepUntilAsked();
     }
     engine::SettingsStore& GetSettings() { return m_engine.GetServices().Get<engine::SettingsStore>(); }
     engine::Vector2 MiddleOf(const KestrovanCountry& country) {
