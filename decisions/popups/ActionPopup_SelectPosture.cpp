@@ -13,8 +13,7 @@ void ActionPopup_SelectPosture::UpdateDisplay(std::int32_t countryID, std::int32
     if (!m_GameManager)
         return;
     const auto& countries = m_GameManager->GetCountryManager();
-    popup::CountryBlock{m_CountryName, m_CountryColorizer}.Fill(
-        GetEngine(), countries ? countries->GetCountryByInstanceID(countryID) : nullptr);
+    m_Country.Fill(GetEngine(), countries ? countries->GetCountryByInstanceID(countryID) : nullptr);
     const bool bChoose = countryData == 0;
     popup::SetShown(m_SelectRoot, bChoose);
     popup::SetShown(m_ResultsRoot, !bChoose);

@@ -18,8 +18,7 @@ public:
     void OnHardPostureSelected();
 
     // Scene data.
-    engine::Handle<engine::RichLabel> m_CountryName;
-    engine::Handle<ColorByFaction> m_CountryColorizer;
+    popup::CountryBlock m_Country;
     engine::Handle<engine::SceneObject> m_SelectRoot;
     engine::Handle<engine::SceneObject> m_ResultsRoot, m_ResultsClose;
     engine::Handle<UILocalizedText> m_ResultsText;

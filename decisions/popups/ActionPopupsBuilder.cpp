@@ -1,6 +1,7 @@
 #include "decisions/popups/ActionPopupsBuilder.h"
 
 #include "board/KestrovanGame.h"
+#include "board/map/WorldMap.h"
 #include "board/tokens/BoardPalette.h"
 #include "decisions/popups/ActionPopup_CountryTest.h"
 #include "decisions/popups/ActionPopup_CovertAction.h"
@@ -12,6 +13,8 @@
 #include "decisions/popups/ActionPopup_SelectPosture.h"
 #include "decisions/popups/AnnouncePopup_Reshuffle.h"
 #include "decisions/popups/PopupWidgets.h"
+#include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
@@ -59,18 +62,20 @@ engine::Button& AddCloseButton(SceneObject& frame, Popup& popup, std::string key
     return close;
 }
 
-popup::CountryBlock AddCountryName(SceneObject& frame, Vector2 position) {
+/// The country's name under the title, and its outline at the left of the name.
+popup::CountryBlock AddCountryBlock(SceneObject& frame, const std::shared_ptr<const WorldMap>& map) {
     engine::RichLabel& name =
-        W::AddLabel(frame, "Country Name", anchor::k_top, position, {560, 40}, PopupWidgets::k_headingSize);
-    return {.m_Name = name, .m_Colorizer = AddSideColors(name.GetObject(), name)};
+        W::AddLabel(frame, "Country Name", anchor::k_top, {0, -68}, {400, 40}, PopupWidgets::k_headingSize);
+    SceneObject& outline = W::AddPlace(frame, "Country Outline", anchor::k_topLeft, {24, -56}, {96, 64});
+    return {.m_Name = name, .m_Colorizer = AddSideColors(name.GetObject(), name), .m_Image = outline, .m_Map = map};
 }
 
-void BuildCountryTest(SceneObject& place, PopupManager& host) {
+void BuildCountryTest(SceneObject& place, PopupManager& host, const std::shared_ptr<const WorldMap>& map) {
     auto& popup = AddPopup<ActionPopup_CountryTest>(place, host, EPopups::COUNTRY_TEST, "Country Test", {640, 440});
     SceneObject& frame = popup.GetObject();
     popup.m_TitleLabel = W::AddKeyLabel(frame, "Title", "${OPS_GovernanceTest}", anchor::k_top, {0, k_titleY},
                                         {560, 40}, PopupWidgets::k_headingSize);
-    popup.m_Country = AddCountryName(frame, {0, -68});
+    popup.m_Country = AddCountryBlock(frame, map);
     popup.m_TemplateDisplayDiceUS = W::MakeDieFaces(palette::k_us);
     popup.m_TemplateDisplayDiceJihadist = W::MakeDieFaces(palette::k_jihadist);
     popup.m_ResultDiceLocator = W::AddLocator(frame, "Die", anchor::k_center, {-120, 10}, {120, 90});
@@ -166,12 +171,12 @@ void BuildEndTurn(SceneObject& place, PopupManager& host) {
     popup.m_HideTabLabel = W::GetButtonLabel(hide);
 }
 
-void BuildCovertAction(SceneObject& place, PopupManager& host) {
+void BuildCovertAction(SceneObject& place, PopupManager& host, const std::shared_ptr<const WorldMap>& map) {
     auto& popup = AddPopup<ActionPopup_CovertAction>(place, host, EPopups::COVERT_ACTION, "Covert Action", {640, 420});
     SceneObject& frame = popup.GetObject();
     W::AddKeyLabel(frame, "Title", "${Key_CovertAction}", anchor::k_top, {0, k_titleY}, {560, 40},
                    PopupWidgets::k_headingSize);
-    popup.m_Country = AddCountryName(frame, {0, -68});
+    popup.m_Country = AddCountryBlock(frame, map);
     popup.m_TemplateDisplayDiceUS = W::MakeDieFaces(palette::k_us);
     popup.m_ResultDiceLocator = W::AddLocator(frame, "Die", anchor::k_center, {-120, 0}, {120, 90});
     popup.m_ResultTokenLocator = W::AddLocator(frame, "Token", anchor::k_center, {120, 0}, {120, 90});
@@ -182,16 +187,15 @@ void BuildCovertAction(SceneObject& place, PopupManager& host) {
     AddCloseButton(frame, popup);
 }
 
-void BuildSelectPosture(SceneObject& place, PopupManager& host, KestrovanGame* game) {
+void BuildSelectPosture(SceneObject& place, PopupManager& host, KestrovanGame* game,
+                        const std::shared_ptr<const WorldMap>& map) {
     auto& popup =
         AddPopup<ActionPopup_SelectPosture>(place, host, EPopups::POSTURE_SELECT, "Select Posture", {640, 380});
     SceneObject& frame = popup.GetObject();
     popup.m_GameManager = game;
     W::AddKeyLabel(frame, "Title", "${Map_Posture}", anchor::k_top, {0, k_titleY}, {560, 40},
                    PopupWidgets::k_headingSize);
-    const popup::CountryBlock country = AddCountryName(frame, {0, -68});
-    popup.m_CountryName = country.m_Name;
-    popup.m_CountryColorizer = country.m_Colorizer;
+    popup.m_Country = AddCountryBlock(frame, map);
     SceneObject& choose = W::AddPlace(frame, "Choose", anchor::k_center, {0, -20}, {560, 120});
     engine::Button& soft = W::AddButton(choose, "Button Soft", "${Map_Soft}", anchor::k_center, {-120, 0});
     soft.GetClicked().Add(popup, [&popup] { popup.OnSoftPostureSelected(); });
@@ -234,7 +238,7 @@ void BuildLeak(SceneObject& place, PopupManager& host) {
     popup.m_confirmButton = confirm;
 }
 
-void BuildMissionAccomplished(SceneObject& place, PopupManager& host) {
+void BuildMissionAccomplished(SceneObject& place, PopupManager& host, const std::shared_ptr<const WorldMap>& map) {
     auto& popup = AddPopup<ActionPopup_MissionAcomplished>(place, host, EPopups::SETUP_MISSION_ACCOMPLISHED,
                                                            "Mission Accomplished", {900, 560});
     SceneObject& frame = popup.GetObject();
@@ -245,10 +249,11 @@ void BuildMissionAccomplished(SceneObject& place, PopupManager& host) {
         const Vector2 position{k % 2 == 0 ? -210.0f : 210.0f, k < 2 ? 90.0f : -80.0f};
         SceneObject& root = W::AddPanel(frame, "Node " + std::to_string(k + 1), anchor::k_center, position, {400, 150},
                                         palette::k_slot);
-        engine::RichLabel& name = W::AddLabel(root, "Country Name", anchor::k_top, {0, -6}, {380, 36});
+        engine::RichLabel& name = W::AddLabel(root, "Country Name", anchor::k_top, {0, -6}, {260, 36});
+        SceneObject& outline = W::AddPlace(root, "Country Outline", anchor::k_topLeft, {8, -6}, {60, 40});
         auto& node = popup.m_countryNodes.emplace_back();
         node.root = root;
-        node.block = {.m_Name = name, .m_Colorizer = AddSideColors(root, name)};
+        node.block = {.m_Name = name, .m_Colorizer = AddSideColors(root, name), .m_Image = outline, .m_Map = map};
         node.resultDiceLocator = W::AddLocator(root, "Die", anchor::k_left, {16, -10}, {120, 70});
         node.resultTokenLocator = W::AddLocator(root, "Token", anchor::k_center, {0, -10}, {120, 70});
         engine::Button& reroll =
@@ -263,14 +268,18 @@ void BuildMissionAccomplished(SceneObject& place, PopupManager& host) {
 } // namespace
 
 void ActionPopupsBuilder::Build(SceneObject& place, PopupManager& host) {
-    BuildCountryTest(place, host);
+    // The outlines come from the board's map, which is already loaded when there is a board.
+    auto* resources = place.GetEngine().GetServices().Find<engine::Resources>();
+    const std::shared_ptr<const WorldMap> map =
+        resources ? resources->Load<WorldMap>(WorldMap::k_resourcePath) : nullptr;
+    BuildCountryTest(place, host, map);
     BuildPrestige(place, host);
     BuildEndTurn(place, host);
-    BuildCovertAction(place, host);
-    BuildSelectPosture(place, host, host.GetObject().GetComponent<KestrovanGame>());
+    BuildCovertAction(place, host, map);
+    BuildSelectPosture(place, host, host.GetObject().GetComponent<KestrovanGame>(), map);
     BuildReshuffle(place, host);
     BuildLeak(place, host);
-    BuildMissionAccomplished(place, host);
+    BuildMissionAccomplished(place, host, map);
 }
 
 } // namespace kestrovan

@@ -2,6 +2,7 @@
 
 #include "board/KestrovanGame.h"
 #include "board/countries/KestrovanCountry.h"
+#include "board/map/CountryShapeGraphic.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
@@ -81,6 +82,15 @@ void DestroyAll(std::vector<engine::Handle<engine::SceneObject>>& objects) {
 }
 
 void CountryBlock::Fill(engine::Engine& engine, const KestrovanCountry* country) const {
+    if (m_Image) {
+        // The outline's country is fixed when it is made, so each country gets a new one.
+        m_Image->DestroyChildren();
+        if (country && m_Map && m_Map->FindCountry(country->GetCountryName())) {
+            engine::SceneObject& outline = m_Image->CreateChild("Outline");
+            engine::RectTransform::Of(outline).Stretch();
+            outline.AddComponent<CountryShapeGraphic>(m_Map, country->GetCountryName()).SetTakesRays(false);
+        }
+    }
     if (m_Name)
         m_Name->SetText(country
                             ? Localize(engine, KestrovanGame::GetCountryLocalizationString(country->GetCountryName()))

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,6 +20,7 @@ class KestrovanCountry;
 class KestrovanGame;
 class Popup_Base;
 class UILocalizedText;
+class WorldMap;
 
 /// What the popups share: showing and hiding what may be missing, dice made from templates indexed by their value, a
 /// country's name and colour, and objects put into the locators that lay them out.
@@ -53,12 +55,16 @@ void ApplyTutorialFlags(Popup_Base& popup, const KestrovanGame& game);
 void DestroyHeld(engine::Handle<engine::SceneObject>& object);
 void DestroyAll(std::vector<engine::Handle<engine::SceneObject>>& objects);
 
-/// A country shown in a popup: its name, and its colour by the side that it travels for.
+/// A country shown in a popup: its name, its outline as the map draws it, and its colour by the side that it
+/// travels for.
 struct CountryBlock {
     engine::Handle<engine::RichLabel> m_Name;
     engine::Handle<ColorByFaction> m_Colorizer;
+    /// Where the outline is drawn, scaled to fit.
+    engine::Handle<engine::SceneObject> m_Image;
+    std::shared_ptr<const WorldMap> m_Map;
 
-    /// The localized name, or empty when there is no country.
+    /// The localized name and the outline, or nothing when there is no country.
     void Fill(engine::Engine& engine, const KestrovanCountry* country) const;
 };
 

@@ -2,6 +2,7 @@
 #include "board/cards/KestrovanCard.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
+#include "board/map/CountryShapeGraphic.h"
 #include "board/tokens/KestrovanToken.h"
 #include "board/trays/BoardTray.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
@@ -319,6 +320,23 @@ TEST(InGameWindowCases, CoverEveryPopupViewAndTrayThatTheSceneRegisters) {
     for (const WindowCase& each : GetCases())
         uncovered.erase(each.key);
     EXPECT_THAT(uncovered, testing::IsEmpty()) << "each needs a case in this file";
+}
+
+TEST(InGameCountryBlock, DrawsTheOutlineOfTheCountryThatAPopupShows) {
+    InGameWindows game({1280, 720});
+    const auto outlines = [&](EPopups slot) {
+        std::vector<std::string> names;
+        const SceneObject* place = game.PopupObject(slot).FindChild("Country Outline");
+        for (const auto& child : place->GetChildren())
+            names.push_back(child->GetComponent<CountryShapeGraphic>()->GetCountryName());
+        return names;
+    };
+    game.Deliver(GameEvent::CountryTest{game.CountryID("Saudi Arabia"), 1 | 3 << 4 | 2 << 8, 0});
+    game.Deliver(GameEvent::CountryTest{game.CountryID("Iraq"), 1 | 3 << 4 | 2 << 8, 0});
+    EXPECT_THAT(outlines(EPopups::COUNTRY_TEST), testing::ElementsAre("Iraq"));
+    game.GetHost().SetPopup(EPopups::NONE);
+    game.Deliver(GameEvent::CovertAction{0, 4});
+    EXPECT_THAT(outlines(EPopups::COVERT_ACTION), testing::IsEmpty()) << "no country, no outline";
 }
 
 bool IsUnderMask(const SceneObject& object, const SceneObject& root) {
