@@ -4,6 +4,7 @@
 #include "board/layout/BoardLayout.h"
 #include "board/map/WorldMap.h"
 #include "board/mapview/TransformMap.h"
+#include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/resources/Resources.h"
@@ -21,6 +22,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 
+#include <stdexcept>
+
 namespace {
 
 using namespace kestrovan;
@@ -34,13 +37,17 @@ constexpr std::int32_t k_firstCard = 101;
 /// stand-in describes them.
 class FullBoard {
 public:
-    FullBoard() {
+    /// With `bRendered`, each frame is drawn at full HD in the software renderer of a headless run.
+    explicit FullBoard(bool bRendered = false) {
         engine::Services& services = m_engine.GetServices();
         engine::InstallUi(m_engine);
         services.Emplace<engine::Folders>(engine::Folders{.data = m_folder.GetPath(), .assets = KESTROVAN_ASSETS});
         services.Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
-        services.Emplace<engine::Device>(m_engine, "1.0", [](const std::string&) { return engine::Result<>(); });
-        services.Emplace<engine::Resources>(m_engine, KESTROVAN_ASSETS);
+        if (!bRendered) {
+            services.Emplace<engine::Device>(m_engine, "1.0", [](const std::string&) { return engine::Result<>(); });
+            services.Emplace<engine::Resources>(m_engine, KESTROVAN_ASSETS);
+        } else if (const engine::Result<> installed = engine::InstallHeadlessBackend(m_engine, {}); !installed)
+            throw std::runtime_error(installed.GetError().message);
         InstallLibraryServices(m_engine, test::StandIn::GetFile());
         services.Get<LibraryLifetime>().Initialize(m_folder / "Lua");
         DescribeWorld();
@@ -166,6 +173,14 @@ void BoardFrameAtRest(benchmark::State& state) {
     state.counters["map_bytes"] = static_cast<double>(map->GetMemoryBytes());
 }
 BENCHMARK(BoardFrameAtRest)->Unit(benchmark::kMillisecond);
+
+// The same frame drawn in the software renderer of a headless run, at full HD.
+void BoardFrameInSoftware(benchmark::State& state) {
+    FullBoard board(true);
+    for (auto _ : state)
+        board.GetEngine().RunFrame(k_frameTime);
+}
+BENCHMARK(BoardFrameInSoftware)->Unit(benchmark::kMillisecond);
 
 // A frame with 30 cells on their way across the map; a moved cell is sent back, so that 30 are always moving.
 void BoardFrameWith30MovingPieces(benchmark::State& state) {

@@ -3,6 +3,7 @@
 #include "board/map/MapStyle.h"
 #include "board/map/WorldMap.h"
 #include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/draw/Mesh.h"
 
 #include <memory>
 #include <string>
@@ -23,9 +24,16 @@ public:
 private:
     void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
 
+    std::shared_ptr<const engine::Mesh> BuildMesh(const MapCountryShape& country, const engine::Rect& rect,
+                                                  engine::Color color) const;
+
     std::shared_ptr<const WorldMap> m_map;
     std::string m_countryName;
     MapStyle m_style;
+    std::shared_ptr<const engine::Mesh> m_mesh;
+    /// What the mesh was built for: the land takes the graphic's colour, and the outline does not.
+    engine::Rect m_meshRect;
+    engine::Color m_meshColor;
 };
 
 } // namespace kestrovan

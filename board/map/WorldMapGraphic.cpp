@@ -4,6 +4,21 @@
 #include "engine/ui/draw/DrawList.h"
 
 namespace kestrovan {
+namespace {
+
+/// Steps of a line shorter than this on the screen are merged: a line is then as sharp, with far fewer quads.
+constexpr float k_shortestStepPixels = 1;
+constexpr float k_zoomStepsPerOctave = 2;
+
+/// How many pixels a unit of the rectangle's plane covers, around its centre.
+float MeasurePixelsPerUnit(const engine::DrawList& list, const engine::Matrix& transform, engine::Vector2 at) {
+    const auto toScreen = [&](engine::Vector2 point) {
+        return list.GetCurrentProjection().WorldToScreen(transform.TransformPoint(engine::Vector3::FromXY(point))).XY();
+    };
+    return (toScreen(at + engine::Vector2{1, 0}) - toScreen(at)).Length();
+}
+
+} // namespace
 
 engine::Vector2 WorldMapGraphic::MapToLocal(engine::Vector2 mapPoint) const {
     const engine::Rect& rect = GetRectTransform().GetRect();
@@ -16,24 +31,37 @@ engine::Vector2 WorldMapGraphic::MapToLocal(engine::Vector2 mapPoint) const {
 void WorldMapGraphic::Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) {
     const engine::Rect& rect = GetRectTransform().GetRect();
     list.AddRect(transform, rect, m_style.sea * color);
-    if (!m_map)
+    if (!m_map || rect.width <= 0 || rect.height <= 0)
         return;
-    MapPainter painter(list, transform, {0, 0, m_map->GetSize().x, m_map->GetSize().y}, rect);
-    painter.FillTriangles(m_map->GetOtherLand(), m_style.otherLand * color);
-    for (const MapCountryShape& country : m_map->GetCountries()) {
-        if (!painter.IsHidden(country.bounds))
-            painter.FillTriangles(country.fill, m_style.countryLand * color);
+    const float pixelsPerMapUnit =
+        MeasurePixelsPerUnit(list, transform, rect.Center()) * rect.width / m_map->GetSize().x;
+    const int zoomStep = pixelsPerMapUnit > 0 && std::isfinite(pixelsPerMapUnit)
+                             ? static_cast<int>(std::round(std::log2(pixelsPerMapUnit) * k_zoomStepsPerOctave))
+                             : 0;
+    if (!m_mesh || rect != m_meshRect || zoomStep != m_meshZoomStep) {
+        m_mesh = BuildMesh(rect, zoomStep);
+        m_meshRect = rect;
+        m_meshZoomStep = zoomStep;
     }
+    list.AddMesh(transform, m_mesh, color);
+}
+
+std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {
+    auto mesh = std::make_shared<engine::Mesh>();
+    const float tolerance = k_shortestStepPixels / std::exp2(static_cast<float>(zoomStep) / k_zoomStepsPerOctave);
+    MapPainter painter(*mesh, {0, 0, m_map->GetSize().x, m_map->GetSize().y}, rect, tolerance);
+    painter.FillTriangles(m_map->GetOtherLand(), m_style.otherLand);
+    for (const MapCountryShape& country : m_map->GetCountries())
+        painter.FillTriangles(country.fill, m_style.countryLand);
     for (const auto& line : m_map->GetBorders())
-        painter.StrokeLine(line, m_style.borderWidth, m_style.border * color, false);
+        painter.StrokeLine(line, m_style.borderWidth, m_style.border, false);
     for (const auto& line : m_map->GetCoasts())
-        painter.StrokeLine(line, m_style.coastWidth, m_style.coast * color, false);
+        painter.StrokeLine(line, m_style.coastWidth, m_style.coast, false);
     for (const MapCountryShape& country : m_map->GetCountries()) {
-        if (painter.IsHidden(country.bounds))
-            continue;
         for (const auto& ring : country.rings)
-            painter.StrokeLine(ring, m_style.outlineWidth, m_style.outline * color, true);
+            painter.StrokeLine(ring, m_style.outlineWidth, m_style.outline, true);
     }
+    return mesh;
 }
 
 } // namespace kestrovan

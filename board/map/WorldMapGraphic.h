@@ -3,6 +3,7 @@
 #include "board/map/MapStyle.h"
 #include "board/map/WorldMap.h"
 #include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/draw/Mesh.h"
 
 #include <memory>
 
@@ -10,7 +11,9 @@ namespace kestrovan {
 
 /// Draws the whole world map over its rectangle: sea, land, the game's countries, borders, coasts and outlines.
 ///
-/// The shapes are vectors, so the map is as sharp at the closest zoom as at the farthest.
+/// The shapes are vectors, so the map is as sharp at the closest zoom as at the farthest. Their triangles are built
+/// once for each step of zoom, half an octave apart, and drawn as one mesh: lines leave out the points that lie within
+/// a pixel of each other at that zoom.
 class WorldMapGraphic final : public engine::Graphic {
 public:
     explicit WorldMapGraphic(std::shared_ptr<const WorldMap> map, MapStyle style = {})
@@ -25,8 +28,14 @@ public:
 private:
     void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
 
+    std::shared_ptr<const engine::Mesh> BuildMesh(const engine::Rect& rect, int zoomStep) const;
+
     std::shared_ptr<const WorldMap> m_map;
     MapStyle m_style;
+    std::shared_ptr<const engine::Mesh> m_mesh;
+    /// What the mesh was built for.
+    engine::Rect m_meshRect;
+    int m_meshZoomStep = 0;
 };
 
 } // namespace kestrovan

@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 #include "engine/text/GlyphRun.h"
 #include "engine/ui/draw/Bitmap.h"
+#include "engine/ui/draw/Mesh.h"
 
 #include <array>
 #include <cstddef>
@@ -30,6 +31,13 @@ struct TextRun {
     Color color;
 };
 
+/// Triangles that the graphic keeps from frame to frame.
+struct MeshRun {
+    std::shared_ptr<const Mesh> mesh;
+    /// Multiplies the colour of every part.
+    Color color;
+};
+
 /// Nothing outside the bounds is drawn until the matching ClipPop.
 struct ClipPush {
     /// In screen pixels, and already cut down to the clips that enclose this one.
@@ -40,7 +48,7 @@ struct ClipPop {};
 
 /// One step of drawing a frame. A shape's points lie in the xy plane of `transform`.
 struct DrawCommand {
-    std::variant<Quad, TextRun, ClipPush, ClipPop> shape;
+    std::variant<Quad, TextRun, MeshRun, ClipPush, ClipPop> shape;
     /// From the shape's coordinates to the world.
     Matrix transform;
     /// Which of the draw list's projections the world is seen through.

@@ -35,6 +35,11 @@ void DrawList::AddText(const Matrix& transform, std::shared_ptr<const GlyphRun> 
         Add(transform, TextRun{std::move(glyphs), color});
 }
 
+void DrawList::AddMesh(const Matrix& transform, std::shared_ptr<const Mesh> mesh, Color color) {
+    if (mesh && !mesh->GetTriangles().empty())
+        Add(transform, MeshRun{std::move(mesh), color});
+}
+
 void DrawList::PushClip(const Matrix& transform, const Rect& rect) {
     const Rect bounds = GetCurrentProjection().GetScreenBounds(rect, transform);
     m_openClips.push_back(m_openClips.empty() ? bounds : bounds.Intersection(m_openClips.back()));

@@ -31,6 +31,7 @@ public:
     void AddQuad(const Matrix& transform, Quad quad);
     void AddRect(const Matrix& transform, const Rect& rect, Color color, const Sprite& sprite = {});
     void AddText(const Matrix& transform, std::shared_ptr<const GlyphRun> glyphs, Color color);
+    void AddMesh(const Matrix& transform, std::shared_ptr<const Mesh> mesh, Color color);
 
     /// A turned rectangle clips to the upright box around it.
     void PushClip(const Matrix& transform, const Rect& rect);

@@ -119,6 +119,38 @@ TEST_F(RenderingTest, WidgetsCoverExactlyTheirRectanglesInSiblingOrder) {
         EXPECT_THAT(At(point), IsColor(color)) << "at " << point.x << ", " << point.y;
 }
 
+TEST_F(RenderingTest, AMeshIsDrawnInItsPartsColoursTintedCutByTheClipAndPlacedByItsTransform) {
+    auto mesh = std::make_shared<Mesh>();
+    const auto addRect = [&](const Rect& rect, Color color) {
+        const auto [a, b, c, d] = rect.Corners();
+        mesh->AddTriangle({a, b, c}, color);
+        mesh->AddTriangle({a, c, d}, color);
+    };
+    addRect({0, 0, 40, 20}, {1, 0, 0});
+    // Across the edge of the clip, so that it is cut, and then wholly outside it.
+    addRect({80, 0, 100, 20}, {0, 1, 0});
+    addRect({0, 200, 10, 10}, {0, 0, 1});
+    // Far more triangles than one part holds, to the right of the others.
+    for (int i = 0; i < 200; ++i)
+        addRect({190 + static_cast<float>(i % 20), 30 + static_cast<float>(i / 20), 1, 1}, Color::White());
+    ASSERT_GT(mesh->GetParts().size(), 4u);
+
+    DrawList& list = StartList();
+    list.PushClip({}, {0, 0, 150, k_height});
+    list.AddMesh(Pose({10, 50, 0}), mesh, {1, 1, 1, 1});
+    list.PopClip();
+    list.AddMesh(Pose({0, 0, 0}), mesh, {0.5f, 0.5f, 0.5f, 1});
+    TakeScreenshot();
+
+    const std::pair<Vector2, std::uint32_t> expected[] = {
+        {{10, 50}, k_red},   {{49, 69}, k_red},    {{50, 60}, k_black},   {{10, 70}, k_black},
+        {{90, 60}, k_green}, {{149, 60}, k_green}, {{150, 60}, k_black},  {{15, 255}, k_blue},
+        {{0, 0}, 0x800000},  {{5, 205}, 0x000080}, {{209, 39}, 0x808080}, {{215, 85}, k_black},
+    };
+    for (const auto& [point, color] : expected)
+        EXPECT_THAT(At(point), IsColor(color)) << "at " << point.x << ", " << point.y;
+}
+
 TEST_F(RenderingTest, AFrameIsPresentedAcrossTheWholeWindow) {
     SDL_Window* window = FindWindow();
     m_engine.GetPhase(FramePhase::Draw).Add([&] { Get<DrawList>().AddRect({}, {k_width - 1, 0, 1, 1}, {0, 1, 0}); });

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/render/DrawListRenderer.h"
 
 #include "engine/backend/sdl/images/Png.h"
+#include "engine/backend/sdl/render/MeshPainting.h"
 #include "engine/backend/sdl/render/QuadPainting.h"
 #include "engine/backend/sdl/render/TextPainting.h"
 
@@ -19,6 +20,8 @@ void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize) {
             PaintQuad(*quad, {list, command, screenSize.y}, m_textures, m_batch);
         else if (const auto* text = std::get_if<TextRun>(&command.shape))
             PaintText(*text, {list, command, screenSize.y}, m_atlas, m_batch);
+        else if (const auto* mesh = std::get_if<MeshRun>(&command.shape))
+            PaintMesh(*mesh, {list, command, screenSize.y}, m_batch);
         else if (const auto* clip = std::get_if<ClipPush>(&command.shape))
             PushClip(clip->screenBounds, screenSize.y);
         else

@@ -71,6 +71,23 @@ std::optional<int> FindCornerOfPlainCopy(std::span<const ScreenVertex> polygon, 
 
 } // namespace
 
+TriangleBatch::TriangleBatch(SDL_Renderer& renderer) : m_renderer(renderer) {
+    SDL_RendererInfo info{};
+    m_bSoftware = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+bool TriangleBatch::IsEmptyInSoftware(const std::array<Vector2, 3>& triangle) const {
+    // The software renderer cuts the corners to whole pixels, as a cast does, and fills nothing when they then lie on
+    // one line. A thin line far out of the zoom is mostly such triangles, and each costs SDL as much as a large one.
+    const auto toPixel = [](Vector2 point) {
+        return std::array{static_cast<std::int64_t>(point.x), static_cast<std::int64_t>(point.y)};
+    };
+    const auto [ax, ay] = toPixel(triangle[0]);
+    const auto [bx, by] = toPixel(triangle[1]);
+    const auto [cx, cy] = toPixel(triangle[2]);
+    return m_bSoftware && (bx - ax) * (cy - ay) == (by - ay) * (cx - ax);
+}
+
 void TriangleBatch::SetPaint(Texture texture, Color color) {
     m_color = {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)};
     const SDL_BlendMode blendMode =
@@ -100,6 +117,24 @@ void TriangleBatch::AddQuad(const ScreenQuad& quad) {
         AddClipped(std::array{quad[0], quad[1], quad[2]});
         AddClipped(std::array{quad[0], quad[2], quad[3]});
     }
+}
+
+void TriangleBatch::AddTriangle(const std::array<Vector2, 3>& triangle, bool bInsideClip) {
+    if (bInsideClip) {
+        if (IsEmptyInSoftware(triangle))
+            return;
+        const int first = static_cast<int>(m_vertices.size());
+        for (const Vector2 point : triangle)
+            m_vertices.push_back({{point.x, point.y}, m_color, {0, 0}});
+        m_indices.insert(m_indices.end(), {first, first + 1, first + 2});
+        return;
+    }
+    const auto [minX, maxX] = std::minmax({triangle[0].x, triangle[1].x, triangle[2].x});
+    const auto [minY, maxY] = std::minmax({triangle[0].y, triangle[1].y, triangle[2].y});
+    if (!m_clip.Overlaps(Rect::FromMinMax({minX, minY}, {maxX, maxY})) || !std::isfinite(maxX - minX + maxY - minY))
+        return;
+    const std::array<ScreenVertex, 3> polygon{{{triangle[0], {}}, {triangle[1], {}}, {triangle[2], {}}}};
+    AddClipped(polygon);
 }
 
 void TriangleBatch::Flush() {

@@ -23,7 +23,7 @@ using ScreenQuad = std::array<ScreenVertex, 4>;
 /// counts in integers, never meets a point far outside the screen.
 class TriangleBatch {
 public:
-    explicit TriangleBatch(SDL_Renderer& renderer) : m_renderer(renderer) {}
+    explicit TriangleBatch(SDL_Renderer& renderer);
 
     const Rect& GetClip() const { return m_clip; }
     void SetClip(const Rect& clip) { m_clip = clip; }
@@ -31,13 +31,19 @@ public:
     /// For the quads that are added from now on.
     void SetPaint(Texture texture, Color color);
     void AddQuad(const ScreenQuad& quad);
+    /// `bInsideClip` promises that the triangle needs no cutting.
+    void AddTriangle(const std::array<Vector2, 3>& triangle, bool bInsideClip);
     void Flush();
 
 private:
     void AddClipped(std::span<const ScreenVertex> convexPolygon);
     void AddPolygon(std::span<const ScreenVertex> convexPolygon);
 
+    /// True when the triangle covers no pixel in SDL's software renderer.
+    bool IsEmptyInSoftware(const std::array<Vector2, 3>& triangle) const;
+
     SDL_Renderer& m_renderer;
+    bool m_bSoftware = false;
     Rect m_clip;
     SDL_Texture* m_texture = nullptr;
     Vector2 m_texelSize;

@@ -1,0 +1,39 @@
+#include "engine/ui/draw/Mesh.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+/// Few enough that the box of a part of a long line stays tight, many enough that the boxes cost little.
+constexpr std::uint32_t k_mostTrianglesPerPart = 64;
+
+Rect Enclose(const Rect& box, const Mesh::Triangle& triangle) {
+    Vector2 min = box.Min();
+    Vector2 max = box.Max();
+    for (const Vector2 point : triangle) {
+        min = {std::min(min.x, point.x), std::min(min.y, point.y)};
+        max = {std::max(max.x, point.x), std::max(max.y, point.y)};
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+} // namespace
+
+void Mesh::AddTriangle(const Triangle& triangle, Color color) {
+    if (m_parts.empty() || m_parts.back().color != color || m_parts.back().count == k_mostTrianglesPerPart) {
+        m_parts.push_back({.bounds = Rect::FromMinMax(triangle[0], triangle[0]),
+                           .color = color,
+                           .first = static_cast<std::uint32_t>(m_triangles.size())});
+    }
+    Part& part = m_parts.back();
+    part.bounds = Enclose(part.bounds, triangle);
+    ++part.count;
+    m_triangles.push_back(triangle);
+}
+
+std::size_t Mesh::GetMemoryBytes() const {
+    return m_triangles.capacity() * sizeof(Triangle) + m_parts.capacity() * sizeof(Part);
+}
+
+} // namespace engine
