@@ -8,12 +8,16 @@
 #include "engine/ui/InstallUi.h"
 #include "library/LibraryServices.h"
 
+#include <algorithm>
 #include <random>
 
 namespace kestrovan {
 namespace {
 
 constexpr engine::Microseconds k_headlessFrameTime = 16'667;
+/// An idle window still runs a frame this often, for what no task and no input announces, such as a move that the
+/// library has made meanwhile. Its game time is that of the longest frame, so none is lost.
+constexpr engine::Microseconds k_longestIdleWait = engine::Clock::k_longestFrame;
 constexpr std::string_view k_assetsFolderSetting = "Paths_Assets";
 
 } // namespace
@@ -68,13 +72,16 @@ void Application::InstallRulesLibrary() {
         m_engine, ChooseLibraryFile(services.Get<engine::Folders>().program, services.Get<engine::SettingsStore>()));
 }
 
-void Application::RunFrames(const engine::Backend& backend) {
+void Application::RunFrames(engine::Backend& backend) {
     // A headless run is the same every time with the same seed, and one with a frame limit has nobody to wait for.
     const bool bPaced = !m_commandLine.bHeadless || !m_commandLine.frameLimit;
     FramePacer pacer;
     while (!IsFinished()) {
         const engine::Microseconds elapsed = pacer.WaitForNextFrame(bPaced ? backend.GetFrameInterval() : 0);
         m_engine.RunFrame(m_commandLine.bHeadless ? k_headlessFrameTime : elapsed);
+        // A headless run keeps its fixed frame time, and so does not wait in idle frames either.
+        if (!m_commandLine.bHeadless && backend.IsIdle())
+            backend.WaitForInput(std::min(k_longestIdleWait, m_engine.GetTimeToNextTask().value_or(k_longestIdleWait)));
     }
 }
 

@@ -25,7 +25,7 @@ private:
     void InstallStorage(engine::Folders folders);
     engine::Result<> InstallBackend();
     void InstallRulesLibrary();
-    void RunFrames(const engine::Backend& backend);
+    void RunFrames(engine::Backend& backend);
     bool IsFinished() const;
 
     CommandLine m_commandLine;

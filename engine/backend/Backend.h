@@ -25,6 +25,13 @@ public:
     /// The shortest time from one frame to the next that is worth running at present.
     virtual Microseconds GetFrameInterval() const = 0;
 
+    /// True when the last frame had nothing new to show: its picture was the one on the screen already, so it was
+    /// neither drawn nor presented.
+    virtual bool IsIdle() const = 0;
+
+    /// Sleeps until input arrives or `timeout` has passed, whichever is first. The input stays for the next frame.
+    virtual void WaitForInput(Microseconds timeout) = 0;
+
     /// Writes the picture of the last frame as a PNG file.
     virtual Result<> SaveScreenshot(const std::filesystem::path& file) = 0;
 

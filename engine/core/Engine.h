@@ -53,6 +53,12 @@ public:
     /// Runs one frame that lies `elapsed` after the last. This is the only way in which time enters the engine.
     void RunFrame(Microseconds elapsed);
 
+    /// How long from now a task will be due, as TaskScheduler::GetNextDueTime tells; empty when none waits for a time.
+    std::optional<Microseconds> GetTimeToNextTask() const {
+        const std::optional<Microseconds> due = m_tasks.GetNextDueTime();
+        return due ? std::optional(*due - m_clock.GetNow()) : std::nullopt;
+    }
+
     /// Asks whoever runs the frames to stop after this one.
     void RequestQuit() { m_bQuitRequested = true; }
     bool IsQuitRequested() const { return m_bQuitRequested; }

@@ -37,6 +37,18 @@ void TaskScheduler::ResumeDue(Wait::Phase phase) {
     }
 }
 
+std::optional<Microseconds> TaskScheduler::GetNextDueTime() const {
+    std::optional<Microseconds> first;
+    for (const auto& running : m_tasks) {
+        if (!running->owner || running->condition)
+            continue;
+        const Microseconds due =
+            running->phase == Wait::Phase::EndOfFrame ? m_clock.GetNow() : running->lastRunTime + running->duration;
+        first = std::min(first.value_or(due), std::max(due, m_clock.GetNow()));
+    }
+    return first;
+}
+
 bool TaskScheduler::Sweep() {
     // The destructors of a task's locals may start or stop tasks, so they run only once the list is whole again.
     std::vector<std::unique_ptr<RunningTask>> finished;

@@ -3,6 +3,7 @@
 #include "engine/core/RunningTask.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -18,6 +19,11 @@ public:
     void StopAll(const Component& owner);
 
     void ResumeDue(Wait::Phase phase);
+
+    /// The game time at which the first waiting task is due, as far as the tasks tell: the clock's present time for
+    /// one that waits for the next frame or the end of one. A task that waits for a condition is left out, since
+    /// only the frames that test it can tell. Empty when no task waits for a time.
+    std::optional<Microseconds> GetNextDueTime() const;
 
     /// Frees the tasks that have ended or been stopped, and says whether there were any. No task may be running.
     bool Sweep();

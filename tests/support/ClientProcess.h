@@ -22,6 +22,7 @@ public:
     ~ClientProcess();
 
     void Signal(int signal) const;
+    pid_t GetId() const { return m_process; }
 
     /// Both of the process's output streams, so far.
     std::string GetOutput() const;

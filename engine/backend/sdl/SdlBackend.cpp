@@ -12,6 +12,9 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/draw/DrawList.h"
 
+#include <string_view>
+#include <thread>
+
 namespace engine {
 namespace {
 
@@ -75,6 +78,17 @@ Result<> SdlBackend::SaveScreenshot(const std::filesystem::path& file) {
     return picture ? WritePng(file, *picture) : picture.GetError();
 }
 
+void SdlBackend::WaitForInput(Microseconds timeout) {
+    if (timeout <= 0)
+        return;
+    // Without a display SDL would look for events once a millisecond, and none but a quit can come.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "dummy" || driver == "offscreen")
+        std::this_thread::sleep_for(std::chrono::microseconds(timeout));
+    else
+        SDL_WaitEventTimeout(nullptr, static_cast<int>((timeout + 999) / 1000));
+}
+
 bool SdlBackend::IsMinimized() const {
     return SDL_GetWindowFlags(m_window.window.get()) & SDL_WINDOW_MINIMIZED;
 }
@@ -91,16 +105,26 @@ void SdlBackend::ReadEvents() {
         // SDL sends this for the window's close button, and for SIGINT and SIGTERM.
         if (event.type == SDL_QUIT)
             m_engine.RequestQuit();
+        // The system may have lost what the window showed.
+        if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_EXPOSED)
+            m_bShowsLastFrame = false;
         else if (std::optional<InputEvent> translated = TranslateEvent(event, m_input.GetScreenSize()))
             m_input.Post(std::move(*translated));
     }
 }
 
 void SdlBackend::Present() {
-    if (!m_bPresenting || IsMinimized())
+    const Vector2 size = m_input.GetScreenSize();
+    // The window keeps showing the last picture when nothing in it has changed: an idle window costs next to nothing.
+    const bool bShown = m_bShowsLastFrame && size == m_shownSize && m_drawList.IsSameAsLastFrame();
+    m_bIdle = bShown;
+    m_bShowsLastFrame = bShown;
+    if (bShown || !m_bPresenting || IsMinimized())
         return;
-    m_renderer.Render(m_drawList, m_input.GetScreenSize());
+    m_renderer.Render(m_drawList, size);
     SDL_RenderPresent(m_window.renderer.get());
+    m_bShowsLastFrame = true;
+    m_shownSize = size;
 }
 
 } // namespace engine

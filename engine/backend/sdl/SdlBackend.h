@@ -20,6 +20,8 @@ public:
     const SdlWindow& GetWindow() const { return m_window; }
 
     Microseconds GetFrameInterval() const override;
+    bool IsIdle() const override { return m_bIdle; }
+    void WaitForInput(Microseconds timeout) override;
     Result<> SaveScreenshot(const std::filesystem::path& file) override;
     void SetPresenting(bool bPresenting) override { m_bPresenting = bPresenting; }
 
@@ -34,6 +36,10 @@ private:
     SdlWindow m_window;
     DrawListRenderer m_renderer;
     bool m_bPresenting = true;
+    /// Whether the window shows the picture of the last frame's draw list.
+    bool m_bShowsLastFrame = false;
+    Vector2 m_shownSize;
+    bool m_bIdle = false;
 };
 
 } // namespace engine

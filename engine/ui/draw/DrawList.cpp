@@ -10,9 +10,16 @@ void DrawList::Add(const Matrix& transform, Shape&& shape) {
 }
 
 void DrawList::Clear() {
+    // Swapped, so that neither list gives up its memory.
+    std::swap(m_commands, m_lastFrameCommands);
+    std::swap(m_projections, m_lastFrameProjections);
     m_commands.clear();
     m_projections.assign(1, Projection());
     m_openClips.clear();
+}
+
+bool DrawList::IsSameAsLastFrame() const {
+    return m_commands == m_lastFrameCommands && m_projections == m_lastFrameProjections;
 }
 
 void DrawList::SetProjection(const Projection& projection) {

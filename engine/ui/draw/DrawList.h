@@ -22,8 +22,10 @@ public:
         return GetProjection(command).WorldToScreen(command.transform.TransformPoint(Vector3::FromXY(point)));
     }
 
-    /// Empties the list and goes back to the projection of an overlay.
+    /// Keeps the list as that of the last frame, empties it and goes back to the projection of an overlay.
     void Clear();
+    /// True when the list holds the very picture of the last frame, so that there is nothing new to show.
+    bool IsSameAsLastFrame() const;
     /// For the commands that are added from now on.
     void SetProjection(const Projection& projection);
     const Projection& GetCurrentProjection() const { return m_projections.back(); }
@@ -45,6 +47,8 @@ private:
 
     std::vector<DrawCommand> m_commands;
     std::vector<Projection> m_projections{Projection()};
+    std::vector<DrawCommand> m_lastFrameCommands;
+    std::vector<Projection> m_lastFrameProjections;
     std::vector<Rect> m_openClips;
 };
 

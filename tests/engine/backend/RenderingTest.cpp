@@ -161,6 +161,44 @@ TEST_F(RenderingTest, AFrameIsPresentedAcrossTheWholeWindow) {
     EXPECT_THAT(static_cast<const Uint32*>(surface->pixels)[k_width * k_height - 1], IsColor(k_green));
 }
 
+TEST_F(RenderingTest, AFrameThatChangesNothingIsNeitherDrawnNorPresented) {
+    Color color{0, 1, 0};
+    Sprite sprite = MakeQuarters();
+    m_engine.GetPhase(FramePhase::Draw).Add([&] {
+        Get<DrawList>().AddRect({}, {0, 0, 10, 10}, color);
+        Get<DrawList>().AddRect({}, {20, 0, 10, 10}, Color::White(), sprite);
+    });
+    const auto pixel = [] {
+        return std::ref(static_cast<Uint32*>(SDL_GetWindowSurface(FindWindow())->pixels)[(k_height - 1) * k_width]);
+    };
+    m_engine.Step();
+    EXPECT_FALSE(Get<Backend>().IsIdle());
+    EXPECT_THAT(pixel().get(), IsColor(k_green));
+
+    // Whatever a drawn frame would paint over stays.
+    const auto expectIdle = [&](bool bIdle, int line = __builtin_LINE()) {
+        SCOPED_TRACE(fmt::format("from line {}", line));
+        pixel().get() = k_blue;
+        m_engine.Step();
+        EXPECT_EQ(Get<Backend>().IsIdle(), bIdle);
+        EXPECT_THAT(pixel().get(), IsColor(bIdle ? k_blue : color.r > 0 ? k_red : k_green));
+    };
+    expectIdle(true);
+    expectIdle(true);
+    color = {1, 0, 0};
+    expectIdle(false);
+    expectIdle(true);
+    // A bitmap of the same pixels may be another picture for all that the renderer knows.
+    sprite = MakeQuarters();
+    expectIdle(false);
+    // A change in a frame that is not shown is shown by the next.
+    Get<Backend>().SetPresenting(false);
+    color = {0, 1, 0};
+    m_engine.Step();
+    Get<Backend>().SetPresenting(true);
+    expectIdle(false);
+}
+
 TEST_F(RenderingTest, ATurnedFlippedOrRecedingImageLiesWhereItsCameraSeesIt) {
     const Projection flat = Projection::Orthographic({}, {}, 150, {k_width, k_height});
     const Projection deep = Projection::Perspective({0, 0, -260}, {}, 60, {k_width, k_height});

@@ -41,6 +41,11 @@ public:
         action();
     }
 
+    Task Sleep(float seconds) {
+        co_await WaitSeconds(seconds);
+        Mark();
+    }
+
     Task AwaitThenMark(Task inner) {
         co_await inner;
         Mark();
@@ -71,6 +76,22 @@ TEST_F(Tasks, EachWaitResumesInItsFrame) {
     bReady = true;
     m_engine.Step(3);
     EXPECT_THAT(m_worker.m_frames, ElementsAre(0, 1, 6, 6, 7, 10, 10));
+}
+
+TEST_F(Tasks, TheNextTaskIsDueAtTheEarliestTimedWaitAndAConditionAloneSetsNoTime) {
+    EXPECT_EQ(m_engine.GetTimeToNextTask(), std::nullopt);
+    m_worker.StartTask(m_worker.WaitHolding(std::make_shared<bool>(false)));
+    EXPECT_EQ(m_engine.GetTimeToNextTask(), std::nullopt);
+    m_worker.StartTask(m_worker.Sleep(2));
+    m_worker.StartTask(m_worker.Sleep(0.5f));
+    EXPECT_EQ(m_engine.GetTimeToNextTask(), 500'000);
+    m_engine.Step(1, 0.2);
+    EXPECT_EQ(m_engine.GetTimeToNextTask(), 300'000);
+    m_engine.Step(2, 0.2);
+    EXPECT_THAT(m_worker.m_frames, testing::SizeIs(1));
+    EXPECT_EQ(m_engine.GetTimeToNextTask(), 1'400'000);
+    m_worker.StartTask(m_worker.Tick());
+    EXPECT_EQ(m_engine.GetTimeToNextTask(), 0);
 }
 
 TEST_F(Tasks, ATaskStartedInsideAFrameWaitsForTheNextOne) {
