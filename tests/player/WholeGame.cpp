@@ -118,8 +118,8 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     if (wholeGame.screenshotFolder)
         photographer.emplace(engine, *wholeGame.screenshotFolder, NameGame(wholeGame.game));
     // Nobody watches these frames: only the screenshots are drawn.
-    const engine::Subscription quiet = engine.GetPhase(engine::FramePhase::Begin).Add([&engine] {
-        engine.GetServices().Get<engine::Backend>().SetPresenting(false);
+    const engine::Subscription quiet = engine.GetPhase(engine::FramePhase::Begin).Add([&engine, &wholeGame] {
+        engine.GetServices().Get<engine::Backend>().SetPresenting(wholeGame.bDrawEveryFrame);
         engine.GetServices().Get<engine::SettingsStore>().SetInt(kestrovan::KestrovanAnimationManager::k_speedSetting,
                                                                  k_fastestAnimations);
     });
@@ -141,6 +141,8 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
         if (player.IsGameOver() || !player.GetStall().empty())
             engine.RequestQuit();
     });
+    if (wholeGame.onStart)
+        wholeGame.onStart(engine);
     if (engine::Result<> run = application.Run(); !run)
         outcome.errors.push_back(run.GetError().message);
     engine.GetPhase(engine::FramePhase::End).Remove(watch);

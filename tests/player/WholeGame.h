@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,6 +20,10 @@ struct WholeGame {
     /// Where the pictures of the set-up, the first overlay, the first popup and the game over go, if anywhere.
     std::optional<std::filesystem::path> screenshotFolder;
     PlayerSettings settings;
+    /// Whether every frame is drawn, as in a window; otherwise only the screenshots are.
+    bool bDrawEveryFrame = false;
+    /// Called with the client's engine before its first frame, for a benchmark that watches the frames.
+    std::function<void(engine::Engine&)> onStart;
 };
 
 /// What became of a game.
