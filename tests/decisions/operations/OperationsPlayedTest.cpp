@@ -346,6 +346,34 @@ protected:
         FAIL() << "no lit counter in " << (countryName ? countryName : "any country") << "; " << DescribeLit();
     }
 
+    /// The Jihadist's turn: a first plot by a cell of Pakistan, and a card for reserves.
+    void PlayTurnWithAPlotInPakistan() {
+        PlayCardOn(Slot::OpsPlotFirst);
+        ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames));
+        StepUntilAsked();
+        ClickToken("Pakistan");
+        StepUntilAsked();
+        Press(Controls().m_ButtonCommitOperation);
+        StepUntilFinished();
+        ExpectReleased();
+        StepUntilAsked();
+        PlayCardOn(Slot::OpsReserves);
+        StepUntilFinished();
+        ExpectReleased();
+    }
+
+    /// Presses End Turn when the board offers it, until the predicate holds.
+    void EndTurnUntil(const std::function<bool()>& predicate) {
+        ASSERT_TRUE(m_engine.StepUntil(
+            [&] {
+                if (Shown(m_game->m_Button_EndTurn) && m_game->GetPumpGate() == PumpGate::None)
+                    Press(m_game->m_Button_EndTurn);
+                return predicate();
+            },
+            k_decisionFrames))
+            << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+    }
+
     /// What the results show after the finish, row by row, for the rows that the log had filled.
     void ExpectResultsInRows(const std::vector<GameEvent::OperationsDisplay>& log) {
         const auto* rows = Jihadist().GetActiveTargetDisplays();
@@ -395,32 +423,12 @@ TEST_P(OperationsPlayedEachTest, ShowsEachStepInItsRowsAndReleasesTheGameAfterTh
 
 TEST_F(OperationsPlayedEachTest, APlotIsResolvedAtTheEndOfTheTurnInItsOwnPanelWhichClosesAtItsFinish) {
     Start(EPlayer::JIHADIST, k_opening, {1});
-    PlayCardOn(Slot::OpsPlotFirst);
-    ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames));
-    StepUntilAsked();
-    ClickToken("Pakistan");
-    StepUntilAsked();
-    Press(Controls().m_ButtonCommitOperation);
-    StepUntilFinished();
-    ExpectReleased();
-
-    // The Jihadist plays its second card for reserves and ends its turn, the bot plays the US's, and the plots on the
-    // map are carried out.
-    StepUntilAsked();
-    PlayCardOn(Slot::OpsReserves);
-    StepUntilFinished();
-    ExpectReleased();
+    // The bot plays the US's turn after the Jihadist's, and then the plots on the map are carried out.
+    PlayTurnWithAPlotInPakistan();
     const auto resolving = [&] {
         return Jihadist().GetActiveDisplayType() == static_cast<std::int32_t>(SelectionHint::ResolvePlot);
     };
-    ASSERT_TRUE(m_engine.StepUntil(
-        [&] {
-            if (Shown(m_game->m_Button_EndTurn) && m_game->GetPumpGate() == PumpGate::None)
-                Press(m_game->m_Button_EndTurn);
-            return resolving();
-        },
-        k_decisionFrames))
-        << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+    EndTurnUntil(resolving);
     EXPECT_EQ(Title(), "Key_PlotResolution");
     const auto& rows = Jihadist().m_PlotResolveTargetDisplays;
     ASSERT_FALSE(rows.empty());
@@ -487,28 +495,9 @@ TEST_F(OperationsPlayedEachTest, TheAnacondaSetUpTestsTheChosenCountriesInItsPan
 
 TEST_F(OperationsPlayedEachTest, AnAlertReturnsThePlotThatTheJihadistPlacedInAHotSeatGame) {
     Start(EPlayer::JIHADIST, k_opening, {1}, 1, true);
-    PlayCardOn(Slot::OpsPlotFirst);
-    ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames));
-    StepUntilAsked();
-    ClickToken("Pakistan");
-    StepUntilAsked();
-    Press(Controls().m_ButtonCommitOperation);
-    StepUntilFinished();
-    ExpectReleased();
-    StepUntilAsked();
-    PlayCardOn(Slot::OpsReserves);
-    StepUntilFinished();
-    ExpectReleased();
-
-    // The Jihadist ends its turn, and the US player takes over on the hand-over screen.
-    ASSERT_TRUE(m_engine.StepUntil(
-        [&] {
-            if (Shown(m_game->m_Button_EndTurn) && m_game->GetPumpGate() == PumpGate::None)
-                Press(m_game->m_Button_EndTurn);
-            return m_game->GetPumpGate() == PumpGate::HotseatWait;
-        },
-        k_decisionFrames))
-        << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
+    // The US player takes over on the hand-over screen after the Jihadist's turn.
+    PlayTurnWithAPlotInPakistan();
+    EndTurnUntil([&] { return m_game->GetPumpGate() == PumpGate::HotseatWait; });
     StepUntilAsked();
     ASSERT_EQ(m_side, EPlayer::US);
 
