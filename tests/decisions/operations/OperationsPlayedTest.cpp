@@ -346,19 +346,33 @@ protected:
         FAIL() << "no lit counter in " << (countryName ? countryName : "any country") << "; " << DescribeLit();
     }
 
-    /// The Jihadist's turn: a first plot by a cell of Pakistan, and a card for reserves.
-    void PlayTurnWithAPlotInPakistan() {
-        PlayCardOn(Slot::OpsPlotFirst);
+    /// The Jihadist's turn: a first plot by a cell of Pakistan, and then a card for reserves, or a plot by the other
+    /// cell.
+    void PlayTurnWithPlotsInPakistan(bool bSecondPlot) {
+        PlotWithACellOfPakistan(Slot::OpsPlotFirst, "AB_JH_FirstPlot");
+        StepUntilAsked();
+        if (bSecondPlot) {
+            PlotWithACellOfPakistan(Slot::OpsPlot, "AB_JH_Plot");
+            return;
+        }
+        PlayCardOn(Slot::OpsReserves);
+        StepUntilFinished();
+        ExpectReleased();
+    }
+
+    void PlotWithACellOfPakistan(Slot slot, const char* title) {
+        StepUntilAsked();
+        PlayCardOn(slot);
         ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames));
+        EXPECT_EQ(Title(), title);
         StepUntilAsked();
         ClickToken("Pakistan");
         StepUntilAsked();
+        const std::vector<GameEvent::OperationsDisplay> log = GetOperationLog(GetLibrary());
+        ExpectRowsShowTheLog(log);
         Press(Controls().m_ButtonCommitOperation);
         StepUntilFinished();
-        ExpectReleased();
-        StepUntilAsked();
-        PlayCardOn(Slot::OpsReserves);
-        StepUntilFinished();
+        ExpectResultsInRows(log);
         ExpectReleased();
     }
 
@@ -424,7 +438,7 @@ TEST_P(OperationsPlayedEachTest, ShowsEachStepInItsRowsAndReleasesTheGameAfterTh
 TEST_F(OperationsPlayedEachTest, APlotIsResolvedAtTheEndOfTheTurnInItsOwnPanelWhichClosesAtItsFinish) {
     Start(EPlayer::JIHADIST, k_opening, {1});
     // The bot plays the US's turn after the Jihadist's, and then the plots on the map are carried out.
-    PlayTurnWithAPlotInPakistan();
+    PlayTurnWithPlotsInPakistan(false);
     const auto resolving = [&] {
         return Jihadist().GetActiveDisplayType() == static_cast<std::int32_t>(SelectionHint::ResolvePlot);
     };
@@ -433,7 +447,7 @@ TEST_F(OperationsPlayedEachTest, APlotIsResolvedAtTheEndOfTheTurnInItsOwnPanelWh
     const auto& rows = Jihadist().m_PlotResolveTargetDisplays;
     ASSERT_FALSE(rows.empty());
     EXPECT_TRUE(Shown(rows[0].m_TargetRoot));
-    EXPECT_FALSE(Jihadist().GetPlotDisplayTokens().empty()) << "the plot shows in row 0";
+    EXPECT_EQ(Jihadist().GetPlotDisplayTokens().size(), 1U) << "the plot shows in row 0";
     // Its result: the plot raises funding by 1.
     ASSERT_TRUE(m_engine.StepUntil([&] { return rows.size() > 1 && Shown(rows[1].m_TargetRoot); }, k_decisionFrames));
     EXPECT_THAT(TextOf(rows[1].m_TargetRollValue), testing::StartsWith("Funding +1 = "));
@@ -494,13 +508,21 @@ TEST_F(OperationsPlayedEachTest, TheAnacondaSetUpTestsTheChosenCountriesInItsPan
 }
 
 TEST_F(OperationsPlayedEachTest, AnAlertReturnsThePlotThatTheJihadistPlacedInAHotSeatGame) {
-    Start(EPlayer::JIHADIST, k_opening, {1}, 1, true);
+    Start(EPlayer::JIHADIST, k_opening, {1, 1, 1}, 1, true);
     // The US player takes over on the hand-over screen after the Jihadist's turn.
-    PlayTurnWithAPlotInPakistan();
+    PlayTurnWithPlotsInPakistan(true);
     EndTurnUntil([&] { return m_game->GetPumpGate() == PumpGate::HotseatWait; });
     StepUntilAsked();
     ASSERT_EQ(m_side, EPlayer::US);
 
+    const auto plotsInPakistan = [&] {
+        return m_game->m_CountryManager->GetCountryByName("Pakistan")
+            ->GetLocatorTokenPlots()
+            ->GetObject()
+            .GetChildCount();
+    };
+    const int plotsBefore = plotsInPakistan();
+    ASSERT_EQ(plotsBefore, 2);
     PlayCardOn(Slot::OpsAlert);
     ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames)) << DescribeLit();
     EXPECT_EQ(Title(), "AB_US_Alert");
@@ -514,8 +536,7 @@ TEST_F(OperationsPlayedEachTest, AnAlertReturnsThePlotThatTheJihadistPlacedInAHo
     Press(Controls().m_ButtonCommitOperation);
     StepUntilFinished();
     ExpectReleased();
-    const KestrovanCountry* pakistan = m_game->m_CountryManager->GetCountryByName("Pakistan");
-    EXPECT_EQ(pakistan->GetLocatorTokenPlots()->GetObject().GetChildCount(), 0) << "the plot went back to the box";
+    EXPECT_LT(plotsInPakistan(), plotsBefore) << "the plot went back to the box";
     EXPECT_THAT(player::CompareBoardWithLibrary(m_engine), IsEmpty());
     EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
     EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
