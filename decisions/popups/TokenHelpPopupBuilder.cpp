@@ -25,7 +25,8 @@ using State = DetailsPopup_TokenHelp::TokenHelpTokenState;
 namespace anchor = engine::anchor;
 
 constexpr Vector2 k_frameSize{760, 560};
-constexpr Vector2 k_toggleSize{96, 40};
+constexpr Vector2 k_toggleSize{108, 40};
+constexpr float k_toggleTextSize = 17;
 
 /// The types from `first` to `last`.
 std::vector<std::int32_t> Types(std::int32_t first, std::int32_t last) {
@@ -76,12 +77,12 @@ std::vector<engine::Handle<engine::Toggle>> AddToggleRow(SceneObject& row, const
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SceneObject& box =
             W::AddPanel(row, "Toggle " + std::to_string(i + 1), anchor::k_center,
-                        {first + (k_toggleSize.x + 8) * static_cast<float>(i) + 80, 0}, k_toggleSize, palette::k_slot);
+                        {first + (k_toggleSize.x + 8) * static_cast<float>(i) + 60, 0}, k_toggleSize, palette::k_slot);
         SceneObject& mark = W::AddPanel(box, "On", anchor::k_center, {0, 0}, k_toggleSize, palette::k_jihadist);
         if (texts[i].starts_with("${"))
-            W::AddKeyLabel(box, "Text", texts[i], anchor::k_center, {0, 0}, k_toggleSize);
+            W::AddKeyLabel(box, "Text", texts[i], anchor::k_center, {0, 0}, k_toggleSize, k_toggleTextSize);
         else
-            W::AddLabel(box, "Text", anchor::k_center, {0, 0}, k_toggleSize).SetText(texts[i]);
+            W::AddLabel(box, "Text", anchor::k_center, {0, 0}, k_toggleSize, k_toggleTextSize).SetText(texts[i]);
         auto& toggle = box.AddComponent<engine::Toggle>();
         toggle.SetCheckMark(&mark);
         toggle.SetInteractable(false);
@@ -93,7 +94,7 @@ std::vector<engine::Handle<engine::Toggle>> AddToggleRow(SceneObject& row, const
 
 SceneObject& AddRow(SceneObject& frame, std::string name, const char* caption, float y) {
     SceneObject& row = W::AddPlace(frame, std::move(name), anchor::k_center, {0, y}, {k_frameSize.x - 40, 48});
-    W::AddKeyLabel(row, "Caption", caption, anchor::k_left, {0, 0}, {150, 48});
+    W::AddKeyLabel(row, "Caption", caption, anchor::k_left, {0, 0}, {120, 48});
     row.SetActive(false);
     return row;
 }
@@ -111,13 +112,13 @@ void TokenHelpPopupBuilder::Build(SceneObject& place, PopupManager& host) {
     UILocalizedText& text = W::AddKeyLabel(frame, "Text", "", anchor::k_center, {-30, 70}, {360, 200});
     popup.m_cardLocator = W::AddLocator(frame, "Card", anchor::k_right, {-20, 60}, {190, 260});
 
-    SceneObject& values = AddRow(frame, "Plot Value", "${TokenHelp_PlotValue}", -110);
+    SceneObject& values = AddRow(frame, "Plot Value", "${TokenHelp_PlotValue}", -95);
     std::vector<std::string> valueKeys;
     for (int value = 1; value < TokenTemplates::k_maxPlotValue; ++value)
         valueKeys.push_back(std::to_string(value));
     valueKeys.emplace_back("${TokenHelp_PlotWMD}");
     popup.m_plotValueToggles = AddToggleRow(values, valueKeys);
-    SceneObject& countries = AddRow(frame, "Plot Country", "${TokenHelp_PlotCountry}", -170);
+    SceneObject& countries = AddRow(frame, "Plot Country", "${TokenHelp_PlotCountry}", -150);
     popup.m_plotCountryToggles =
         AddToggleRow(countries, {"${TokenHelp_ClassUnitedStates}", "${TokenHelp_ClassSchengen}",
                                  "${TokenHelp_ClassNonMuslim}", "${TokenHelp_ClassMuslim}", "${TokenHelp_ClassOther}"});
@@ -136,11 +137,11 @@ void TokenHelpPopupBuilder::Build(SceneObject& place, PopupManager& host) {
     }
 
     engine::Button& remove =
-        W::AddButton(frame, "Button Remove Cadre", "${TokenHelp_RemoveCadre}", anchor::k_bottom, {-120, 24});
+        W::AddButton(frame, "Button Remove Cadre", "${TokenHelp_RemoveCadre}", anchor::k_bottom, {0, 96});
     remove.GetClicked().Add(popup, [&popup] { popup.OnRemoveCadreButtonPressed(); });
     popup.m_removeCadreButton = remove.GetObject();
     remove.GetObject().SetActive(false);
-    engine::Button& close = W::AddButton(frame, "Button Close", "${Key_OK}", anchor::k_bottom, {120, 24});
+    engine::Button& close = W::AddButton(frame, "Button Close", "${Key_OK}", anchor::k_bottom, {0, 24});
     close.GetClicked().Add(popup, [&popup] { popup.OnActionButtonCheck(); });
 }
 
