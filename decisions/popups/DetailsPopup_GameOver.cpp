@@ -114,6 +114,9 @@ std::int32_t DetailsPopup_GameOver::PopulateList(KestrovanGame& game, engine::Sc
     const std::vector<std::int32_t> ids = GetEngine().GetServices().Get<KestrovanLib>().GetInstanceList(kind);
     std::int32_t total = 0;
     const auto& countries = game.GetCountryManager();
+    // The popup is filled again when the game over is reported again (after an Undo, or at the commit that the
+    // controller waited for), so the rows of the last fill go first.
+    list.DestroyChildren();
     for (const std::int32_t id : ids) {
         if (!rowTemplate)
             break;

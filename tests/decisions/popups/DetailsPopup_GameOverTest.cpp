@@ -104,6 +104,8 @@ TEST_F(GameOverPopup, SumsTheResourcesOfEachSidesCountriesAtTheEndOfTheDeck) {
     country(40, 1, 2);
     country(41, 3, 3);
     country(42, 2, 2);
+    // Filled twice, as when the game over is reported again: the rows and totals are those of one fill.
+    m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::END_OF_GAME);
     m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::END_OF_GAME);
     EXPECT_EQ(m_popup->m_deckReshuffleHuman.total->GetText(), "5");
     EXPECT_EQ(m_popup->m_deckReshuffleHuman_Resources_Jihad->GetText(), "2");
