@@ -7,6 +7,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace bench {
 namespace {
 
@@ -20,12 +23,25 @@ constexpr int k_cardHeight = 96;
 constexpr float k_fontSize = 14;
 constexpr float k_rowOverlap = 93;
 
-/// An opaque gradient, so that a renderer has real pixels to sample.
+constexpr float k_cornerRadius = 8;
+
+/// How much of the pixel lies inside the card's rounded corner, roughly, with a soft edge of one pixel.
+std::uint8_t GetCornerAlpha(int x, int y) {
+    const auto distance = [](int at, int size) {
+        return std::max(0.0f, std::max(k_cornerRadius - (static_cast<float>(at) + 0.5f),
+                                       static_cast<float>(at) + 0.5f - (static_cast<float>(size) - k_cornerRadius)));
+    };
+    const float fromCorner = std::hypot(distance(x, k_cardWidth), distance(y, k_cardHeight));
+    return static_cast<std::uint8_t>(std::clamp(k_cornerRadius + 0.5f - fromCorner, 0.0f, 1.0f) * 255);
+}
+
+/// A gradient, so that a renderer has real pixels to sample, with rounded corners that are transparent, as card art
+/// has.
 Sprite MakeCardSprite() {
     Bitmap bitmap{.name = "card", .width = k_cardWidth, .height = k_cardHeight};
     for (std::uint8_t y = 0; y < k_cardHeight; ++y) {
         for (std::uint8_t x = 0; x < k_cardWidth; ++x)
-            bitmap.pixels.insert(bitmap.pixels.end(), {x, y, 128, 255});
+            bitmap.pixels.insert(bitmap.pixels.end(), {x, y, 128, GetCornerAlpha(x, y)});
     }
     return {std::make_shared<Bitmap>(std::move(bitmap))};
 }

@@ -4,6 +4,7 @@
 #include "engine/backend/sdl/EventTranslation.h"
 #include "engine/backend/sdl/images/Placeholder.h"
 #include "engine/backend/sdl/images/Png.h"
+#include "engine/backend/sdl/render/ChangedRegion.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/resources/AudioClipLoader.h"
@@ -60,6 +61,9 @@ Result<SdlBackend*> SdlBackend::Install(Engine& engine, SdlWindow window) {
 SdlBackend::SdlBackend(Engine& engine, SdlWindow window, const TrueTypeFont& font)
     : m_engine(engine), m_input(engine.GetServices().Get<Input>()), m_drawList(engine.GetServices().Get<DrawList>()),
       m_window(std::move(window)), m_renderer(*m_window.renderer, font, engine.GetLog()) {
+    SDL_RendererInfo info{};
+    m_bRedrawsChangedRegion =
+        SDL_GetRendererInfo(m_window.renderer.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     engine.GetPhase(FramePhase::Begin).Add([this] { ReadEvents(); });
     engine.GetPhase(FramePhase::Present).Add([this] { Present(); });
 }
@@ -116,12 +120,15 @@ void SdlBackend::ReadEvents() {
 void SdlBackend::Present() {
     const Vector2 size = m_input.GetScreenSize();
     // The window keeps showing the last picture when nothing in it has changed: an idle window costs next to nothing.
-    const bool bShown = m_bShowsLastFrame && size == m_shownSize && m_drawList.IsSameAsLastFrame();
+    const bool bShowsLastFrame = m_bShowsLastFrame && size == m_shownSize;
+    const bool bShown = bShowsLastFrame && m_drawList.IsSameAsLastFrame();
     m_bIdle = bShown;
     m_bShowsLastFrame = bShown;
     if (bShown || !m_bPresenting || IsMinimized())
         return;
-    m_renderer.Render(m_drawList, size);
+    // When a few widgets change, only the pixels that they cover are drawn again.
+    m_renderer.Render(m_drawList, size,
+                      bShowsLastFrame && m_bRedrawsChangedRegion ? FindChangedRegion(m_drawList, size) : std::nullopt);
     SDL_RenderPresent(m_window.renderer.get());
     m_bShowsLastFrame = true;
     m_shownSize = size;

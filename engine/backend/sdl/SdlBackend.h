@@ -40,6 +40,8 @@ private:
     bool m_bShowsLastFrame = false;
     Vector2 m_shownSize;
     bool m_bIdle = false;
+    /// The software renderer draws into the window's own pixels, which keep what they show between frames.
+    bool m_bRedrawsChangedRegion = false;
 };
 
 } // namespace engine

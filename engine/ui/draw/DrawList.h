@@ -26,6 +26,11 @@ public:
     void Clear();
     /// True when the list holds the very picture of the last frame, so that there is nothing new to show.
     bool IsSameAsLastFrame() const;
+    /// What the last frame drew, for a renderer that draws again only what has changed.
+    std::span<const DrawCommand> GetLastFrameCommands() const { return m_lastFrameCommands; }
+    const Projection& GetLastFrameProjection(const DrawCommand& command) const {
+        return m_lastFrameProjections[command.projection];
+    }
     /// For the commands that are added from now on.
     void SetProjection(const Projection& projection);
     const Projection& GetCurrentProjection() const { return m_projections.back(); }

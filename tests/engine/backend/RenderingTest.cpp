@@ -165,8 +165,8 @@ TEST_F(RenderingTest, AFrameThatChangesNothingIsNeitherDrawnNorPresented) {
     Color color{0, 1, 0};
     Sprite sprite = MakeQuarters();
     m_engine.GetPhase(FramePhase::Draw).Add([&] {
+        Get<DrawList>().AddRect({}, {0, 0, 30, 10}, Color::White(), sprite);
         Get<DrawList>().AddRect({}, {0, 0, 10, 10}, color);
-        Get<DrawList>().AddRect({}, {20, 0, 10, 10}, Color::White(), sprite);
     });
     const auto pixel = [] {
         return std::ref(static_cast<Uint32*>(SDL_GetWindowSurface(FindWindow())->pixels)[(k_height - 1) * k_width]);
@@ -197,6 +197,50 @@ TEST_F(RenderingTest, AFrameThatChangesNothingIsNeitherDrawnNorPresented) {
     m_engine.Step();
     Get<Backend>().SetPresenting(true);
     expectIdle(false);
+}
+
+TEST_F(RenderingTest, AWindowThatDrawsOnlyWhatChangedShowsWhatAWholeDrawingWould) {
+    SceneObject& canvas = m_engine.CreateObject("Canvas");
+    canvas.AddComponent<Canvas>();
+    const auto add = [](SceneObject& parent, Rect rect, Color color, Sprite sprite = {}) -> Image& {
+        return test::UiTestEngine::CreateRect(parent, "Image", rect).AddComponent<Image>(color, sprite);
+    };
+    add(canvas, {0, 0, 400, 300}, {0.2f, 0.3f, 0.4f});
+    Image& moving = add(canvas, {10, 20, 64, 64}, Color::White(), MakeQuarters(200));
+    Image& fading = add(canvas, {150.5f, 40.3f, 90.2f, 70}, {1, 0, 0, 0.5f});
+    add(canvas, {100, 50, 64, 64}, Color::White(), MakeQuarters(128));
+    SceneObject& mask = test::UiTestEngine::CreateRect(canvas, "Mask", {200, 100, 50, 50});
+    mask.AddComponent<Mask>();
+    add(mask, {-100, -100, 250, 250}, Color::White(), MakeQuarters());
+    m_engine.GetPhase(FramePhase::Draw).Add([&] { AddText("Changes <b>nothing</b>", 20, Pose({120, 200, 0})); });
+    m_engine.Step();
+
+    const auto changes = std::to_array<std::function<void()>>({
+        [&] {
+            RectTransform::Of(moving.GetObject()).SetAnchoredPosition({47.5f, 61.25f});
+        },
+        [&] {
+            fading.SetColor({0, 1, 0, 0.25f});
+        },
+        [&] {
+            RectTransform::Of(moving.GetObject()).SetAnchoredPosition({180, 120});
+        },
+    });
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        SCOPED_TRACE(fmt::format("change {}", i));
+        changes[i]();
+        m_engine.Step();
+        const SDL_Surface* window = SDL_GetWindowSurface(FindWindow());
+        TakeScreenshot();
+        int differing = 0;
+        for (int y = 0; y < k_height; ++y) {
+            for (int x = 0; x < k_width; ++x) {
+                const Uint32 shown = static_cast<const Uint32*>(window->pixels)[y * k_width + x] & 0xFFFFFF;
+                differing += shown != At({static_cast<float>(x), static_cast<float>(k_height - 1 - y)});
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
 }
 
 TEST_F(RenderingTest, ATurnedFlippedOrRecedingImageLiesWhereItsCameraSeesIt) {

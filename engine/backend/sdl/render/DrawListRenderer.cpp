@@ -7,13 +7,23 @@
 
 namespace engine {
 
-void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize) {
+void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const std::optional<Rect>& region) {
     m_textures.DropUnused();
     m_atlas.Trim();
     m_enclosingClips.clear();
-    m_batch.SetClip(Rect::FromMinMax({}, screenSize));
     SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
-    SDL_RenderClear(&m_renderer);
+    if (region) {
+        if (region->width <= 0 || region->height <= 0)
+            return;
+        m_batch.SetClip(*region);
+        const SDL_Rect pixels{static_cast<int>(region->x), static_cast<int>(region->y), static_cast<int>(region->width),
+                              static_cast<int>(region->height)};
+        SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(&m_renderer, &pixels);
+    } else {
+        m_batch.SetClip(Rect::FromMinMax({}, screenSize));
+        SDL_RenderClear(&m_renderer);
+    }
 
     for (const DrawCommand& command : list.GetCommands()) {
         if (const auto* quad = std::get_if<Quad>(&command.shape))

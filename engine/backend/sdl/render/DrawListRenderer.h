@@ -14,7 +14,9 @@ public:
     DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& font, Log& log)
         : m_renderer(renderer), m_textures(renderer, log), m_atlas(renderer, font), m_batch(renderer) {}
 
-    void Render(const DrawList& list, Vector2 screenSize);
+    /// With a region, in pixels with rows running downwards, only that part of the target is drawn again, and the
+    /// rest keeps what it shows.
+    void Render(const DrawList& list, Vector2 screenSize, const std::optional<Rect>& region = std::nullopt);
 
     /// Renders into a bitmap, and leaves the window as it is.
     Result<Bitmap> Capture(const DrawList& list, Vector2 screenSize);
