@@ -1,8 +1,10 @@
+#include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/tokens/BoardPalette.h"
 #include "decisions/popups/ActionPopup_CountryTest.h"
 #include "decisions/popups/ActionPopup_EndTurn.h"
 #include "decisions/popups/ActionPopup_Prestige.h"
+#include "engine/audio/ClockedAudioOutput.h"
 #include "engine/ui/widgets/Image.h"
 #include "framework/animation/AnimationLocator.h"
 #include "tests/decisions/DecisionSceneFixture.h"
@@ -108,6 +110,32 @@ TEST_F(RollPopups, RollTheCountryTestInTheColourOfTheSideThatPlays) {
         EXPECT_EQ(face->GetComponent<engine::Image>()->GetColor(),
                   side == EPlayer::US ? palette::k_us : palette::k_jihadist);
     }
+}
+
+TEST_F(RollPopups, SoundTheBoardsDiceWhenTheyShowARoll) {
+    // Only the dice make a sound, three seconds of one level, so that whatever is heard is theirs.
+    KestrovanAudioHandlerIngame& audio = *m_game->GetAudioManager();
+    for (KestrovanAudioHandlerIngame::ClipList* list :
+         {&audio.m_ClipActionSelect, &audio.m_ClipActionActivateCard, &audio.m_ClipStartAnimCardDeck,
+          &audio.m_ClipStartAnimCardDiscard, &audio.m_ClipStartAnimCardSlide, &audio.m_ClipUseCardSounds,
+          &audio.m_ClipTrayOpen, &audio.m_ClipTrayClose, &audio.m_ClipRoundAnnounce})
+        list->clear();
+    constexpr std::uint32_t k_rate = 44'100;
+    audio.m_ClipDiceRoll = {std::make_shared<engine::AudioClip>(
+        engine::AudioClip{"dice", k_rate, 1, std::vector(3 * k_rate, std::int16_t{8192})})};
+    const auto& output = m_engine.GetServices().Get<engine::ClockedAudioOutput>();
+    const auto heard = [&] {
+        m_engine.Step();
+        return !output.GetLastFrame().empty() && output.GetLastFrame().back().left != 0;
+    };
+    ASSERT_FALSE(heard());
+    Deliver(GameEvent::CovertAction{.countryID = 0, .dieRoll = 4});
+    EXPECT_TRUE(heard()) << "covert action";
+    GetHost().SetPopup(EPopups::NONE);
+    m_engine.Step(200);
+    ASSERT_FALSE(heard());
+    Deliver(GameEvent::PrestigeRoll{.prestigeData = 6 | 7 << 4, .gwotPenalty = 0, .dieRolls = 5 | 2 << 4 | 3 << 8});
+    EXPECT_TRUE(heard()) << "prestige roll";
 }
 
 } // namespace
