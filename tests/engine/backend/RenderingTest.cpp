@@ -243,6 +243,38 @@ TEST_F(RenderingTest, AWindowThatDrawsOnlyWhatChangedShowsWhatAWholeDrawingWould
     }
 }
 
+TEST_F(RenderingTest, ArtWithTransparentCornersLooksTheSameWhenItsOpaqueRowsAreCopied) {
+    constexpr int k_side = 40;
+    constexpr int k_corner = 6;
+    Bitmap bitmap{"Rounded", k_side, k_side + 10};
+    for (int y = 0; y < bitmap.height; ++y) {
+        for (int x = 0; x < k_side; ++x) {
+            const int across = std::max({0, k_corner - x, x - (k_side - 1 - k_corner)});
+            const int down = std::max({0, k_corner - y, y - (bitmap.height - 1 - k_corner)});
+            const auto alpha =
+                static_cast<std::uint8_t>(across * across + down * down > k_corner * k_corner ? 0 : 200 + x);
+            bitmap.pixels.insert(bitmap.pixels.end(),
+                                 {static_cast<std::uint8_t>(x * 6), static_cast<std::uint8_t>(y * 5), 90,
+                                  across == 0 || down == 0 ? std::uint8_t{255} : alpha});
+        }
+    }
+    const Sprite sprite{std::make_shared<const Bitmap>(std::move(bitmap))};
+    // A colour whose alpha is a whisker below one is drawn with the same bytes, but blended over every row.
+    const auto draw = [&](float alpha) {
+        DrawList& list = StartList();
+        list.AddRect({}, {0, 0, k_width, k_height}, {0.3f, 0.6f, 0.2f});
+        const std::pair<Rect, Vector3> cases[] = {
+            {{10, 10, 40, 50}, {}},   {{70.4f, 20.6f, 60, 75}, {}}, {{150, 10, 28, 35}, {}},
+            {{200, 30, 40, -50}, {}}, {{260, 20, 57, 71}, {}},      {{330, 40, 40, 50}, {0, 0, 90}},
+        };
+        for (const auto& [rect, degrees] : cases)
+            list.AddRect(Pose({0, 0, 0}, degrees), rect, {1, 1, 1, alpha}, sprite);
+        TakeScreenshot();
+        return m_picture.pixels;
+    };
+    EXPECT_EQ(draw(1), draw(0.99999f));
+}
+
 TEST_F(RenderingTest, ATurnedFlippedOrRecedingImageLiesWhereItsCameraSeesIt) {
     const Projection flat = Projection::Orthographic({}, {}, 150, {k_width, k_height});
     const Projection deep = Projection::Perspective({0, 0, -260}, {}, 60, {k_width, k_height});

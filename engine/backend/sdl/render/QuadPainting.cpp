@@ -76,13 +76,60 @@ void PaintCells(const Quad& quad, int cellsPerSide, const Placement& placement, 
     }
 }
 
-void PaintWhole(const Quad& quad, const Corners& corners, TriangleBatch& batch) {
+/// The software renderer blends every pixel of a texture that is not opaque, which costs several times what a copy
+/// does. Art that is opaque but for its rounded corners is drawn in three bands: the opaque rows in the middle are
+/// copied, and only the rows above and below are blended. False when the snapped rectangle cannot be cut so.
+bool PaintInBands(const ScreenQuad& quad, const Texture& texture, Color color, TriangleBatch& batch) {
+    const auto [low, high] =
+        std::ranges::minmax(quad, {}, [](const ScreenVertex& vertex) { return vertex.position.y; });
+    const float top = low.position.y;
+    const float bottom = high.position.y;
+    const float vTop = low.textureCoordinates.y;
+    const float vBottom = high.textureCoordinates.y;
+    // The texture's rows must run along the screen's: a turned texture would be cut across.
+    const bool bRowsAlong = std::ranges::all_of(quad, [&](const ScreenVertex& vertex) {
+        return vertex.textureCoordinates.y == (vertex.position.y == top ? vTop : vBottom);
+    });
+    // Only a texture that is not stretched across its rows is cut where the software renderer's copy would sample
+    // the very same texels.
+    if (!bRowsAlong || bottom <= top || std::abs((vBottom - vTop) / texture.texelSize.y - (bottom - top)) > 0.01f)
+        return false;
+    const auto rowOf = [&](float v) { return top + (v - vTop) / (vBottom - vTop) * (bottom - top); };
+    const auto vOf = [&](float y) { return vTop + (y - top) / (bottom - top) * (vBottom - vTop); };
+    const float opaqueFrom = std::ceil(std::min(rowOf(texture.opaqueTop), rowOf(texture.opaqueBottom)));
+    const float opaqueTo = std::floor(std::max(rowOf(texture.opaqueTop), rowOf(texture.opaqueBottom)));
+    if (opaqueTo - opaqueFrom < 1)
+        return false;
+    const auto addBand = [&](float from, float to) {
+        if (to <= from)
+            return;
+        ScreenQuad band = quad;
+        for (ScreenVertex& vertex : band) {
+            const float y = vertex.position.y == top ? from : to;
+            vertex = {{vertex.position.x, y}, {vertex.textureCoordinates.x, vOf(y)}};
+        }
+        batch.AddQuad(band);
+    };
+    Texture opaque = texture;
+    opaque.bOpaque = true;
+    addBand(top, opaqueFrom);
+    batch.SetPaint(opaque, color);
+    addBand(opaqueFrom, opaqueTo);
+    batch.SetPaint(texture, color);
+    addBand(opaqueTo, bottom);
+    return true;
+}
+
+void PaintWhole(const Quad& quad, const Corners& corners, const Texture& texture, TriangleBatch& batch) {
     ScreenQuad vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {corners[i].XY(), quad.textureCoordinates[i]};
     if (IsUprightRectangle(corners)) {
         SnapAxis(vertices, &Vector2::x);
         SnapAxis(vertices, &Vector2::y);
+        if (!texture.bOpaque && texture.opaqueBottom > texture.opaqueTop && quad.color.a >= 1 &&
+            PaintInBands(vertices, texture, quad.color, batch))
+            return;
     }
     batch.AddQuad(vertices);
 }
@@ -94,9 +141,10 @@ void PaintQuad(const Quad& quad, const Placement& placement, TextureCache& textu
         return;
     Corners corners;
     std::ranges::transform(quad.corners, corners.begin(), [&](Vector2 corner) { return placement.ToPixels(corner); });
-    batch.SetPaint(textures.Get(quad.bitmap), quad.color);
+    const Texture texture = textures.Get(quad.bitmap);
+    batch.SetPaint(texture, quad.color);
     if (const int cellsPerSide = CountCellsPerSide(quad, corners, placement); cellsPerSide == 1)
-        PaintWhole(quad, corners, batch);
+        PaintWhole(quad, corners, texture, batch);
     else
         PaintCells(quad, cellsPerSide, placement, batch);
 }

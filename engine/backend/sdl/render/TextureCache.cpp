@@ -3,6 +3,8 @@
 #include "engine/backend/sdl/images/Png.h"
 #include "engine/core/Log.h"
 
+#include <tuple>
+
 namespace engine {
 namespace {
 
@@ -12,6 +14,27 @@ bool IsOpaque(const Bitmap& bitmap) {
             return false;
     }
     return true;
+}
+
+/// The longest run of rows in which every pixel is opaque, as fractions of the height.
+std::pair<float, float> FindOpaqueRows(const Bitmap& bitmap) {
+    const auto isOpaqueRow = [&](int y) {
+        for (int x = 0; x < bitmap.width; ++x) {
+            if (bitmap.pixels[static_cast<std::size_t>((y * bitmap.width + x) * k_bytesPerPixel + 3)] != UINT8_MAX)
+                return false;
+        }
+        return true;
+    };
+    std::pair<int, int> longest;
+    for (int y = 0, start = 0; y <= bitmap.height; ++y) {
+        if (y < bitmap.height && isOpaqueRow(y))
+            continue;
+        if (y - start > longest.second - longest.first)
+            longest = {start, y};
+        start = y + 1;
+    }
+    const auto height = static_cast<float>(bitmap.height);
+    return {static_cast<float>(longest.first) / height, static_cast<float>(longest.second) / height};
 }
 
 } // namespace
@@ -50,8 +73,10 @@ TextureCache::Entry TextureCache::Upload(const std::shared_ptr<const Bitmap>& bi
                       converted.data(), pitch);
     SDL_UpdateTexture(texture.get(), nullptr, converted.data(), pitch);
     SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-    const Texture uploaded{
+    Texture uploaded{
         texture.get(), bOpaque, {1 / static_cast<float>(bitmap->width), 1 / static_cast<float>(bitmap->height)}};
+    if (!bOpaque)
+        std::tie(uploaded.opaqueTop, uploaded.opaqueBottom) = FindOpaqueRows(*bitmap);
     return {bitmap, std::move(texture), uploaded};
 }
 

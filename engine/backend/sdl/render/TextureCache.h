@@ -16,6 +16,10 @@ struct Texture {
     bool bOpaque = true;
     /// In fractions of the texture.
     Vector2 texelSize;
+    /// The rows, in fractions of the texture from its top, between which every pixel of a texture that is not
+    /// opaque as a whole is: the middle of art with rounded corners. Empty when the two are equal.
+    float opaqueTop = 0;
+    float opaqueBottom = 0;
 };
 
 /// The textures of the bitmaps that have been drawn. Each lives as long as its bitmap.
