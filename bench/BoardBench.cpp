@@ -3,6 +3,7 @@
 #include "board/animation/KestrovanAnimationManager.h"
 #include "board/layout/BoardLayout.h"
 #include "board/map/WorldMap.h"
+#include "board/map/WorldMapGraphic.h"
 #include "board/mapview/TransformMap.h"
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
@@ -174,11 +175,17 @@ void BoardFrameAtRest(benchmark::State& state) {
 }
 BENCHMARK(BoardFrameAtRest)->Unit(benchmark::kMillisecond);
 
-// The same frame drawn in the software renderer of a headless run, at full HD.
+// The same frame drawn in the software renderer of a headless run, at full HD. A frame that changes nothing is not
+// drawn, so each tints the map by less than the renderer shows, which draws the whole board again.
 void BoardFrameInSoftware(benchmark::State& state) {
     FullBoard board(true);
-    for (auto _ : state)
+    WorldMapGraphic& map = *board.GetGame().m_MapRoot->GetObject().FindInChildren<WorldMapGraphic>();
+    bool bTinted = false;
+    for (auto _ : state) {
+        bTinted = !bTinted;
+        map.SetColor(bTinted ? engine::Color{0.99999f, 1, 1} : engine::Color::White());
         board.GetEngine().RunFrame(k_frameTime);
+    }
 }
 BENCHMARK(BoardFrameInSoftware)->Unit(benchmark::kMillisecond);
 
