@@ -2,7 +2,6 @@
 
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
-#include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanToken.h"
@@ -1045,8 +1044,8 @@ engine::SceneObject* OperationsOverlayJihadist::MakeDie(std::int32_t die, Kestro
 }
 
 void OperationsOverlayJihadist::PlayDiceSound() {
-    if (KestrovanAudioHandlerIngame* audio = m_KestrovanGame ? m_KestrovanGame->GetAudioManager().Get() : nullptr)
-        audio->PlayDiceRollSound();
+    if (m_KestrovanGame)
+        m_KestrovanGame->PlayDiceRollSound();
 }
 
 void OperationsOverlayJihadist::ReleaseGlowLockedCountry() {

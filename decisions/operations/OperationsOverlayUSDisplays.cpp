@@ -2,7 +2,6 @@
 
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
-#include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanToken.h"
@@ -244,8 +243,8 @@ void OperationsOverlayUS::SetResultDie(std::int32_t index, std::int32_t die) {
     if (found->m_RolledDiceLocator)
         found->m_RolledDiceLocator->GetObject().SetActive(true);
     MakeDie(die, found->m_RolledDiceLocator.Get());
-    if (KestrovanAudioHandlerIngame* audio = m_KestrovanGame ? m_KestrovanGame->GetAudioManager().Get() : nullptr)
-        audio->PlayDiceRollSound();
+    if (m_KestrovanGame)
+        m_KestrovanGame->PlayDiceRollSound();
     SetShown(found->m_RolledResultGlow, true);
 }
 
