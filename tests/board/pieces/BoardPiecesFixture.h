@@ -8,11 +8,12 @@
 #include "engine/resources/Resources.h"
 #include "library/events/EventFraming.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/board/support/CountryRecords.h"
 
 namespace kestrovan {
 
 /// The in-game scene with the board's pieces, over a scripted stand-in whose answers describe a small world.
-class BoardPiecesFixture : public BoardFixture {
+class BoardPiecesFixture : public BoardFixture, protected ::test::CountryRecords {
 protected:
     static constexpr std::int32_t k_localInstance = 11;
     static constexpr std::int32_t k_opponentInstance = 12;
@@ -31,28 +32,7 @@ protected:
                       Country(k_canada, "Canada", Religion::NonMuslim, Governance::Good)});
     }
 
-    static GameData::CountryData Country(std::int32_t id, std::string_view name, Religion religion,
-                                         Governance governance, Alignment alignment = Alignment::None,
-                                         Posture posture = Posture::Hard) {
-        GameData::CountryData country{};
-        country.country_instance_id = id;
-        country.country_religion = religion;
-        country.country_governance = governance;
-        country.country_alignment = alignment;
-        country.country_posture = religion == Religion::NonMuslim ? posture : Posture::None;
-        country.country_name.SetText(name);
-        return country;
-    }
-
-    void SetCountries(const std::vector<GameData::CountryData>& countries) {
-        std::vector<std::int32_t> ids;
-        for (const GameData::CountryData& country : countries) {
-            ids.push_back(country.country_instance_id);
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, country, InstanceType::Country,
-                                country.country_instance_id);
-        }
-        m_standIn.SetAnswer(EntryPoint::GetInstanceList, ids, IdList::Countries);
-    }
+    void SetCountries(const std::vector<GameData::CountryData>& countries) { AnswerCountries(m_standIn, countries); }
 
     /// The record that the library gives for the token.
     void SetToken(std::int16_t id, TokenType type, std::int16_t subtype = 0, std::int16_t owner = k_opponentInstance,

@@ -25,6 +25,7 @@
 #include "library/KestrovanLib.h"
 #include "library/LibraryServices.h"
 #include "library/startup/LibraryLifetime.h"
+#include "tests/board/support/CountryRecords.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
@@ -62,7 +63,7 @@ inline constexpr int k_releaseFrames = 5 * 60 + 10;
 
 /// The in-game scene with the real board and the local side's operations overlay, over a scripted stand-in whose
 /// answers describe a small world, on a headless screen of the given size.
-class OverlayFixture {
+class OverlayFixture : protected ::test::CountryRecords {
 public:
     static constexpr std::int32_t k_jihadist = k_firstOfflinePlayerID;
     static constexpr std::int32_t k_us = k_secondOfflinePlayerID;
@@ -115,29 +116,7 @@ public:
         m_engine.Step();
     }
 
-    static GameData::CountryData Country(std::int32_t id, std::string_view name, Religion religion,
-                                         Governance governance, Alignment alignment = Alignment::None,
-                                         Posture posture = Posture::Hard, bool bSchengen = false) {
-        GameData::CountryData country{};
-        country.country_instance_id = id;
-        country.country_religion = religion;
-        country.country_governance = governance;
-        country.country_alignment = alignment;
-        country.country_posture = religion == Religion::NonMuslim ? posture : Posture::None;
-        country.country_schengen = bSchengen;
-        country.country_name.SetText(name);
-        return country;
-    }
-
-    void SetCountries(const std::vector<GameData::CountryData>& countries) {
-        std::vector<std::int32_t> ids;
-        for (const GameData::CountryData& country : countries) {
-            ids.push_back(country.country_instance_id);
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, country, InstanceType::Country,
-                                country.country_instance_id);
-        }
-        m_standIn.SetAnswer(EntryPoint::GetInstanceList, ids, IdList::Countries);
-    }
+    void SetCountries(const std::vector<GameData::CountryData>& countries) { AnswerCountries(m_standIn, countries); }
 
     void SetToken(std::int16_t id, TokenType type, std::int16_t country) {
         const GameData::TokenData token{.token_instance_id = id,
