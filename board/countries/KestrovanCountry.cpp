@@ -168,22 +168,30 @@ void KestrovanCountry::RecolorLines() {
 void KestrovanCountry::UpdateSelectionState(bool) {
     engine::SceneObject* glow = m_WorkerSpaceGlow.Get();
     const auto& options = GetEngine().GetServices().Get<GameOptions>();
+    // A worker-space row sets the colour; any other known choice that names the country (a Disrupt or Deploy
+    // choice, the Anaconda set-up, the plot order) still lights it in its row's colour, since a click on the
+    // country is the only way to make that choice on the board.
+    const DragSelectionHintDefinition* lit = nullptr;
     for (const SelectionHint hint : options.GetSelectionHints(static_cast<std::uint16_t>(m_CountryInstanceID))) {
         const auto* row = InterfaceSelectionHints::FindSelectionHintDefinition(static_cast<int>(hint));
-        if (!row)
+        if (!row || (lit && !row->m_bUseWorkerSpaceGlow))
             continue;
-        if (row->m_bUseWorkerSpaceGlow) {
-            if (glow && !glow->IsActiveSelf()) {
-                if (auto* image = glow->GetComponent<engine::Image>())
-                    image->SetColor(row->m_HighlightColor);
-                glow->SetActive(true);
-            }
-            return;
-        }
-        break;
+        lit = row;
+        if (row->m_bUseWorkerSpaceGlow)
+            break;
     }
-    if (glow && glow->IsActiveSelf())
-        glow->SetActive(false);
+    if (!glow)
+        return;
+    if (!lit) {
+        if (glow->IsActiveSelf())
+            glow->SetActive(false);
+        return;
+    }
+    if (!glow->IsActiveSelf()) {
+        if (auto* image = glow->GetComponent<engine::Image>())
+            image->SetColor(lit->m_HighlightColor);
+        glow->SetActive(true);
+    }
 }
 
 void KestrovanCountry::OnClick(engine::PointerEvent& event) {

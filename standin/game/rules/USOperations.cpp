@@ -147,8 +147,9 @@ void OfferDeploySources(Decision& decision, const Board& board, const OperationP
     const CountryId target = plan.targets.front();
     if ((plan.flags & 1) != 0)
         return decision.Add(SelectionHint::DeployToTroopTrack);
-    if (board.HasToken(TokenType::Troop, TokenPlace::TroopTrack))
-        decision.Add(SelectionHint::DeployTroop);
+    // The troop that would leave the track names the choice, so that the board can light it.
+    if (const std::vector<TokenId> track = board.GetTokens(TokenType::Troop, TokenPlace::TroopTrack); !track.empty())
+        decision.Add(SelectionHint::DeployTroop, track.back());
     for (const Country& country : board.GetWorld().countries) {
         const int troops = board.CountTokens(TokenType::Troop, country.id);
         if (country.id != target && troops > 0)
