@@ -796,15 +796,11 @@ void OperationsOverlayJihadist::OnButtonPressedPlotReroll() {
 // Display operations.
 
 OperationsOverlayJihadist::OperationsTargetDisplay* OperationsOverlayJihadist::GetRow(std::int32_t index) {
-    if (!m_ActiveTargetDisplays || index < 0 || static_cast<std::size_t>(index) >= m_ActiveTargetDisplays->size())
-        return nullptr;
-    return &(*m_ActiveTargetDisplays)[static_cast<std::size_t>(index)];
+    return m_ActiveTargetDisplays ? overlay_parts::GetAt(*m_ActiveTargetDisplays, index) : nullptr;
 }
 
 OperationsOverlayJihadist::OperationsAttemptEntry* OperationsOverlayJihadist::GetEntry(std::int32_t index) {
-    if (index < 0 || static_cast<std::size_t>(index) >= m_OperationsAttempts.size())
-        return nullptr;
-    return &m_OperationsAttempts[static_cast<std::size_t>(index)];
+    return overlay_parts::GetAt(m_OperationsAttempts, index);
 }
 
 void OperationsOverlayJihadist::HideResultArea(OperationsTargetDisplay& row) {

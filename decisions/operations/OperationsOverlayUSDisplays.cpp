@@ -39,8 +39,7 @@ void HideLocatorObject(const engine::Handle<KestrovanAnimationLocator>& locator)
 
 OperationsOverlayUS::OperationsTargetDisplay* OperationsOverlayUS::GetRow(std::vector<OperationsTargetDisplay>& rows,
                                                                           std::int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < rows.size() ? &rows[static_cast<std::size_t>(index)]
-                                                                       : nullptr;
+    return overlay_parts::GetAt(rows, index);
 }
 
 OperationsOverlayUS::OperationsTargetDisplay* OperationsOverlayUS::GetRow(std::int32_t index) {
@@ -48,9 +47,7 @@ OperationsOverlayUS::OperationsTargetDisplay* OperationsOverlayUS::GetRow(std::i
 }
 
 OperationsOverlayUS::OperationsAttemptEntry* OperationsOverlayUS::GetEntry(std::int32_t index) {
-    return index >= 0 && static_cast<std::size_t>(index) < m_OperationsAttempts.size()
-               ? &m_OperationsAttempts[static_cast<std::size_t>(index)]
-               : nullptr;
+    return overlay_parts::GetAt(m_OperationsAttempts, index);
 }
 
 void OperationsOverlayUS::SetTargetCountry(std::int32_t index, KestrovanCountry* country, std::int32_t rollValue) {

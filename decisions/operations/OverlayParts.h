@@ -21,6 +21,13 @@ class KestrovanTokenManager;
 /// What both operations overlays do alike with the board's pieces at run time.
 namespace overlay_parts {
 
+/// The row or attempt at the index, or null where the index is outside the list.
+template <class T>
+T* GetAt(std::vector<T>& items, std::int32_t index) {
+    return index >= 0 && static_cast<std::size_t>(index) < items.size() ? &items[static_cast<std::size_t>(index)]
+                                                                        : nullptr;
+}
+
 /// Places a token in a locator at once, with its position and rotation, and shows it. Without an animation companion
 /// or a locator the token stays where it is, and the answer is false.
 bool Place(engine::SceneObject* token, KestrovanAnimationLocator* locator);
