@@ -55,8 +55,11 @@ void OperationsOverlayUS::UpdateSelectionState(bool bHighlight) {
     } else if (IsShowing(SelectionHint::Alert)) {
         const OperationsAttemptEntry* entry = GetEntry(0);
         const auto* plot = entry && entry->m_CellToken ? entry->m_CellToken->GetComponent<KestrovanToken>() : nullptr;
-        m_protocol.UpdateCommitButton(bHighlight && plot && options &&
-                                      HasOption(*options, plot->GetTokenInstanceID(), k_alertTargets));
+        // After the first plot the library offers the next plots and the end of the Alert: Commit then also ends
+        // it, else a second plot that the player cannot or will not take holds the game for good.
+        m_protocol.UpdateCommitButton(bHighlight && options &&
+                                      ((plot && HasOption(*options, plot->GetTokenInstanceID(), k_alertTargets)) ||
+                                       selectable(SelectionHint::CommitOperation)));
         SetShown(m_ButtonInvalidTarget, false);
     } else if (IsShowing(SelectionHint::Reassessment)) {
         UpdateReassessmentButtons(bHighlight);
@@ -125,8 +128,10 @@ void OperationsOverlayUS::OnButtonPressedCommitOperation() {
     const OperationsAttemptEntry* entry = GetEntry(0);
     if (IsShowing(SelectionHint::Alert)) {
         const auto* plot = entry && entry->m_CellToken ? entry->m_CellToken->GetComponent<KestrovanToken>() : nullptr;
-        if (plot)
+        if (plot && HasOption(*options, plot->GetTokenInstanceID(), k_alertTargets))
             SelectAndCommit(SelectByIDAndHint(*options, plot->GetTokenInstanceID(), k_alertTargets));
+        else
+            OperationsDisplayProtocol::SelectAndCommit(GetEngine(), k_commitHints);
     } else if (IsShowing(SelectionHint::WarOfIdeas)) {
         if (const KestrovanCountry* country = entry ? entry->m_TargetCountry.Get() : nullptr)
             SelectAndCommit(SelectByIDAndHint(*options, country->GetCountryInstanceID(), k_warOfIdeasTargets));

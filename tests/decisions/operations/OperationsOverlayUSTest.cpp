@@ -348,6 +348,23 @@ TEST_F(OperationsOverlayUSTest, AnAlertTakesTheClickedPlotCommitsItAndShowsAWmdP
     ExpectReleased();
 }
 
+// With one plot chosen the library offers the next plots and the end of the Alert; Commit must end it, since the next
+// plot may lie where no click reaches it.
+TEST_F(OperationsOverlayUSTest, AnAlertWithItsFirstPlotChosenEndsOnCommit) {
+    constexpr std::int32_t k_otherPlot = 403;
+    Deliver(
+        test::FrameEvents(USStep(Alert, Open, {.operations_points = 3}), USStep(Alert, Target,
+                                                                                {.target_country_index = 0,
+                                                                                 .target_cell_instance_id = k_plot,
+                                                                                 .target_country_instance_id = k_france,
+                                                                                 .target_country_roll_value = 2})),
+        test::MakeOptions({{AlertPlot2, k_otherPlot}, {CommitOperation, 0}}), true);
+    ASSERT_TRUE(Shown(Controls().m_ButtonCommitOperation));
+    m_standIn.TakeCalls();
+    Press(Controls().m_ButtonCommitOperation);
+    EXPECT_THAT(TakeChoices(), ElementsAre("SelectGameOption(1)", "CommitTemporaryMoveBuffer()"));
+}
+
 TEST_F(OperationsOverlayUSTest, AReassessmentShowsEachCardButtonOnlyWhenItsCardIsSelectable) {
     Deliver(test::FrameEvents(
                 USStep(Reassessment, Open),
