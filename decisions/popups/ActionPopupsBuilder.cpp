@@ -47,6 +47,13 @@ ColorByFaction& AddSideColors(SceneObject& object, engine::RichLabel& text) {
     return colorizer;
 }
 
+/// The colouriser of a popup's country picture, set to the country's arriving travel colour. It recolours nothing: the
+/// picture is the map's own outline of the country in the map's colours, and the name keeps the popup's ink, since a
+/// travel colour index is no side index and the arriving one (2) would show the name in the US colour.
+ColorByFaction& AddPictureColors(SceneObject& picture) {
+    return picture.AddComponent<ColorByFaction>();
+}
+
 template <class Popup>
 Popup& AddPopup(SceneObject& place, PopupManager& host, EPopups slot, std::string name, Vector2 size) {
     SceneObject& frame = W::AddFrame(place, std::move(name), size);
@@ -67,7 +74,7 @@ popup::CountryBlock AddCountryBlock(SceneObject& frame, const std::shared_ptr<co
     engine::RichLabel& name =
         W::AddLabel(frame, "Country Name", anchor::k_top, {0, -68}, {400, 40}, PopupWidgets::k_headingSize);
     SceneObject& outline = W::AddPlace(frame, "Country Outline", anchor::k_topLeft, {24, -56}, {96, 64});
-    return {.m_Name = name, .m_Colorizer = AddSideColors(name.GetObject(), name), .m_Image = outline, .m_Map = map};
+    return {.m_Name = name, .m_Colorizer = AddPictureColors(outline), .m_Image = outline, .m_Map = map};
 }
 
 void BuildCountryTest(SceneObject& place, PopupManager& host, const std::shared_ptr<const WorldMap>& map) {
@@ -253,7 +260,7 @@ void BuildMissionAccomplished(SceneObject& place, PopupManager& host, const std:
         SceneObject& outline = W::AddPlace(root, "Country Outline", anchor::k_topLeft, {8, -6}, {60, 40});
         auto& node = popup.m_countryNodes.emplace_back();
         node.root = root;
-        node.block = {.m_Name = name, .m_Colorizer = AddSideColors(root, name), .m_Image = outline, .m_Map = map};
+        node.block = {.m_Name = name, .m_Colorizer = AddPictureColors(outline), .m_Image = outline, .m_Map = map};
         node.resultDiceLocator = W::AddLocator(root, "Die", anchor::k_left, {16, -10}, {120, 70});
         node.resultTokenLocator = W::AddLocator(root, "Token", anchor::k_center, {0, -10}, {120, 70});
         engine::Button& reroll =

@@ -339,6 +339,22 @@ TEST(InGameCountryBlock, DrawsTheOutlineOfTheCountryThatAPopupShows) {
     EXPECT_THAT(outlines(EPopups::COVERT_ACTION), testing::IsEmpty()) << "no country, no outline";
 }
 
+TEST(InGameCountryBlock, KeepsTheNameInThePopupsInkWhateverTheCountrysTravelColour) {
+    InGameWindows game({1280, 720});
+    const auto name = [&](EPopups slot) -> engine::Graphic& {
+        return *game.PopupObject(slot).FindChild("Country Name")->GetComponent<engine::Graphic>();
+    };
+    const engine::Color ink = name(EPopups::COUNTRY_TEST).GetColor();
+    const std::int32_t iraq = game.CountryID("Iraq");
+    ASSERT_EQ(game.m_game->GetCountryManager()->GetCountryByInstanceID(iraq)->GetTravelColorIndexDestination(),
+              KestrovanToken::k_travelArriving);
+    game.Deliver(GameEvent::CountryTest{iraq, 1 | 3 << 4 | 2 << 8, 0});
+    EXPECT_EQ(name(EPopups::COUNTRY_TEST).GetColor(), ink);
+    game.GetHost().SetPopup(EPopups::NONE);
+    game.Deliver(GameEvent::CovertAction{iraq, 4});
+    EXPECT_EQ(name(EPopups::COVERT_ACTION).GetColor(), ink);
+}
+
 bool IsUnderMask(const SceneObject& object, const SceneObject& root) {
     for (const SceneObject* parent = object.GetParent(); parent && parent != &root; parent = parent->GetParent()) {
         if (parent->GetComponent<engine::Mask>())
