@@ -13,6 +13,12 @@ constexpr float k_inkReach = 2;
 /// Filtering and the rounding of edges spread a shape by up to a pixel.
 constexpr float k_spread = 1;
 
+Rect Enclose(const std::optional<Rect>& box, const Rect& more) {
+    return box ? Rect::FromMinMax({std::min(box->x, more.x), std::min(box->y, more.y)},
+                                  {std::max(box->Max().x, more.Max().x), std::max(box->Max().y, more.Max().y)})
+               : more;
+}
+
 std::optional<Rect> EncloseLocal(const Rect& local, const Projection& projection, const DrawCommand& command,
                                  float screenHeight) {
     std::optional<Rect> box;
@@ -21,9 +27,7 @@ std::optional<Rect> EncloseLocal(const Rect& local, const Projection& projection
         if (!projection.IsDepthVisible(onScreen.z) || !std::isfinite(onScreen.x) || !std::isfinite(onScreen.y))
             return std::nullopt;
         const Vector2 pixel{onScreen.x, screenHeight - onScreen.y};
-        box = box ? Rect::FromMinMax({std::min(box->x, pixel.x), std::min(box->y, pixel.y)},
-                                     {std::max(box->Max().x, pixel.x), std::max(box->Max().y, pixel.y)})
-                  : Rect::FromMinMax(pixel, pixel);
+        box = Enclose(box, Rect::FromMinMax(pixel, pixel));
     }
     return box;
 }
@@ -33,9 +37,7 @@ Rect EncloseGlyphs(const GlyphRun& glyphs) {
     for (const PositionedGlyph& glyph : glyphs.glyphs) {
         const Vector2 reach{k_inkReach * glyph.size, k_inkReach * glyph.size};
         const Rect ink = Rect::FromMinMax(glyph.position - reach, glyph.position + reach);
-        box = box ? Rect::FromMinMax({std::min(box->x, ink.x), std::min(box->y, ink.y)},
-                                     {std::max(box->Max().x, ink.Max().x), std::max(box->Max().y, ink.Max().y)})
-                  : ink;
+        box = Enclose(box, ink);
     }
     return box.value_or(Rect{});
 }
@@ -43,10 +45,7 @@ Rect EncloseGlyphs(const GlyphRun& glyphs) {
 Rect EncloseMesh(const Mesh& mesh) {
     std::optional<Rect> box;
     for (const Mesh::Part& part : mesh.GetParts()) {
-        const Rect& bounds = part.bounds;
-        box = box ? Rect::FromMinMax({std::min(box->x, bounds.x), std::min(box->y, bounds.y)},
-                                     {std::max(box->Max().x, bounds.Max().x), std::max(box->Max().y, bounds.Max().y)})
-                  : bounds;
+        box = Enclose(box, part.bounds);
     }
     return box.value_or(Rect{});
 }
@@ -74,12 +73,6 @@ std::optional<Rect> FindChangedRegion(const DrawList& list, Vector2 screenSize) 
     if (commands.size() != lastCommands.size())
         return std::nullopt;
     std::optional<Rect> changed;
-    const auto add = [&](const Rect& pixels) {
-        changed = changed ? Rect::FromMinMax({std::min(changed->x, pixels.x), std::min(changed->y, pixels.y)},
-                                             {std::max(changed->Max().x, pixels.Max().x),
-                                              std::max(changed->Max().y, pixels.Max().y)})
-                          : pixels;
-    };
     for (std::size_t i = 0; i < commands.size(); ++i) {
         const Projection& projection = list.GetProjection(commands[i]);
         const Projection& lastProjection = list.GetLastFrameProjection(lastCommands[i]);
@@ -89,8 +82,7 @@ std::optional<Rect> FindChangedRegion(const DrawList& list, Vector2 screenSize) 
         const std::optional<Rect> before = FindPixels(lastCommands[i], lastProjection, screenSize.y);
         if (!now || !before)
             return std::nullopt;
-        add(*now);
-        add(*before);
+        changed = Enclose(Enclose(changed, *now), *before);
     }
     if (!changed)
         return Rect{};
