@@ -46,9 +46,12 @@ void WholeGameInSoftware(benchmark::State& state) {
     const test::ScopedEnvironment environment[]{
         {"XDG_DATA_HOME", home / "data"}, {"XDG_CONFIG_HOME", home / "config"}, {"SDL_AUDIODRIVER", "dummy"}};
     FrameTimes times;
-    player::WholeGame game{.game = {.scenario = static_cast<std::uint32_t>(state.range(0))},
-                           .seed = static_cast<std::uint64_t>(state.range(1)),
-                           .bDrawEveryFrame = true};
+    // The game that the player program plays with the first seed: the Jihadist against the bot.
+    player::WholeGame game{
+        .game = {.opponent = kestrovan::PlayerType::Bot, .scenario = static_cast<std::uint32_t>(state.range(0))},
+        .seed = static_cast<std::uint64_t>(state.range(1)),
+        .frameLimit = 20'000,
+        .bDrawEveryFrame = true};
     game.onStart = [&times](engine::Engine& engine) {
         times.hooks.push_back(engine.GetPhase(engine::FramePhase::End).Add([&times, &engine] {
             const Clock::time_point now = Clock::now();
