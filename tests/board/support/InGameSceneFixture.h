@@ -19,8 +19,22 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <span>
 
 namespace kestrovan {
+
+/// Starts a game between the players and loads the in-game scene, as the front end would: the scene is part 0 of the
+/// loading sequence and the game part 1. The controller has had its first frame; null where the scene has none.
+inline KestrovanGame* LoadGame(::test::TestEngine& engine, std::span<const AppPlayerData> players,
+                               std::uint32_t scenario = 1, std::uint32_t seed = 1) {
+    engine.GetServices().Get<KestrovanLib>().StartGame({.scenario = scenario}, players, seed);
+    LoadLevelSplashScreen& loading = *LoadLevelSplashScreen::instance(engine);
+    loading.BeginLoadSequence(2);
+    engine.GetScenes().Load("InGameAlt");
+    engine.Step();
+    loading.MarkLoadComplete(0);
+    return KestrovanGame::Find(engine);
+}
 
 /// The in-game scene over the stand-in, with the loading screen of the start-up scene. What the decisions would add
 /// to the scene, the fixture that derives registers for "InGameAlt".
@@ -62,8 +76,7 @@ protected:
     KestrovanLib& GetLibrary() { return m_engine.GetServices().Get<KestrovanLib>(); }
     LoadLevelSplashScreen& GetLoadingScreen() { return *LoadLevelSplashScreen::instance(m_engine); }
 
-    /// Starts a game and loads the in-game scene, as the front end would: the scene is part 0 of the loading sequence
-    /// and the game part 1. The controller has had its first frame.
+    /// Starts a game against the opponent and loads the in-game scene.
     KestrovanGame& OpenGame(PlayerType opponent = PlayerType::AI) {
         const std::array<AppPlayerData, 2> players{{
             {.id = k_localPlayer,
@@ -71,12 +84,7 @@ protected:
              .name = "Ann"},
             {.id = k_opponent, .playerType = opponent, .name = "Bob"},
         }};
-        GetLibrary().StartGame({.scenario = 1}, players, 1);
-        GetLoadingScreen().BeginLoadSequence(2);
-        m_engine.GetScenes().Load("InGameAlt");
-        m_engine.Step();
-        GetLoadingScreen().MarkLoadComplete(0);
-        m_game = KestrovanGame::Find(m_engine);
+        m_game = LoadGame(m_engine, players);
         return *m_game;
     }
 

@@ -88,12 +88,7 @@ protected:
             {.id = k_localPlayer, .playerType = first, .name = "Ann"},
             {.id = k_opponent, .playerType = second, .name = "Bob"},
         }};
-        GetLibrary().StartGame({.scenario = scenario}, players, 7);
-        GetLoadingScreen().BeginLoadSequence(2);
-        m_engine.GetScenes().Load("InGameAlt");
-        m_engine.Step();
-        GetLoadingScreen().MarkLoadComplete(0);
-        m_game = KestrovanGame::Find(m_engine);
+        m_game = LoadGame(m_engine, players, scenario, 7);
         ASSERT_TRUE(m_game && m_game->GetOperationsOverlayJihadist() && m_game->GetOperationsOverlayUS());
         ASSERT_TRUE(m_engine.StepUntil([&] { return GetLoadingScreen().m_bLoadSequenceComplete; }, 40));
         StepUntilAsked();

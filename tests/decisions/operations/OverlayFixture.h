@@ -26,6 +26,7 @@
 #include "library/LibraryServices.h"
 #include "library/startup/LibraryLifetime.h"
 #include "tests/board/support/CountryRecords.h"
+#include "tests/board/support/InGameSceneFixture.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
@@ -134,17 +135,12 @@ public:
             {.id = k_jihadist, .playerType = bJihadist ? PlayerType::Human : PlayerType::Bot, .name = "Ann"},
             {.id = k_us, .playerType = bJihadist ? PlayerType::Bot : PlayerType::Human, .name = "Bob"},
         }};
-        GetLibrary().StartGame({.scenario = 1}, players, 1);
-        auto& loading = *LoadLevelSplashScreen::instance(m_engine);
-        loading.BeginLoadSequence(2);
-        m_engine.GetScenes().Load("InGameAlt");
-        m_engine.Step();
-        loading.MarkLoadComplete(0);
-        m_game = KestrovanGame::Find(m_engine);
+        m_game = LoadGame(m_engine, players);
         ASSERT_TRUE(m_game);
         m_overlay = static_cast<OperationsOverlayJihadist*>(m_game->GetOperationsOverlayJihadist().Get());
         m_us = static_cast<OperationsOverlayUS*>(m_game->GetOperationsOverlayUS().Get());
         ASSERT_TRUE(bJihadist ? m_overlay != nullptr : m_us != nullptr);
+        const LoadLevelSplashScreen& loading = *LoadLevelSplashScreen::instance(m_engine);
         ASSERT_TRUE(m_engine.StepUntil([&] { return loading.m_bLoadSequenceComplete; }, 20));
         m_standIn.TakeCalls();
     }
