@@ -4,23 +4,11 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 
-#include <fmt/format.h>
-
 namespace kestrovan {
 namespace {
 
 class HandLayoutTest : public BoardPiecesFixture {
 protected:
-    void SetCard(std::int16_t id) {
-        GameData::CardData card{};
-        card.card_instance_id = id;
-        card.card_type = 1;
-        card.card_number = static_cast<std::uint16_t>(id - 100);
-        card.card_name.SetText(fmt::format("Card {}", id));
-        card.card_template.SetText(fmt::format("Card{:03}", id - 100));
-        m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
-    }
-
     /// The first call opens the game; a later one rebuilds the board with the new hand.
     void DealHand(int count) {
         std::vector<std::int32_t> hand;

@@ -26,13 +26,7 @@ protected:
         std::vector<std::int32_t> hand;
         for (int i = 0; i < count; ++i) {
             const auto id = static_cast<std::int16_t>(k_first + i);
-            GameData::CardData card{};
-            card.card_instance_id = id;
-            card.card_type = 1;
-            card.card_number = static_cast<std::uint16_t>(id - 100);
-            card.card_name.SetText(fmt::format("Card {}", id));
-            card.card_template.SetText(fmt::format("Card{:03}", id - 100));
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
+            SetCard(id);
             hand.push_back(id);
         }
         m_standIn.SetAnswer(EntryPoint::GetInstanceList, hand, IdList::Hand);

@@ -88,15 +88,8 @@ protected:
     }
 
     void SetCards() {
-        for (const std::int16_t id : {101, 102}) {
-            GameData::CardData card{};
-            card.card_instance_id = id;
-            card.card_type = 1;
-            card.card_number = static_cast<std::uint16_t>(id - 100);
-            card.card_name.SetText(fmt::format("Card {}", id));
-            card.card_template.SetText(fmt::format("Card{:03}", id - 100));
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
-        }
+        for (const std::int16_t id : {101, 102})
+            SetCard(id);
     }
 
     void SetRestingBoard() {

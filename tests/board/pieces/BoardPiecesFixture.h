@@ -10,6 +10,8 @@
 #include "tests/board/BoardFixture.h"
 #include "tests/board/support/CountryRecords.h"
 
+#include <fmt/format.h>
+
 namespace kestrovan {
 
 /// The in-game scene with the board's pieces, over a scripted stand-in whose answers describe a small world.
@@ -44,6 +46,17 @@ protected:
                                         .token_facedown = facedown,
                                         .assigned_country_instance_id = country};
         m_standIn.SetAnswer(EntryPoint::GetInstanceData, token, InstanceType::Token, id);
+    }
+
+    /// The record of a card of the hand, numbered from 101 for card 1, whose face is the art of that number.
+    void SetCard(std::int16_t id) {
+        GameData::CardData card{};
+        card.card_instance_id = id;
+        card.card_type = 1;
+        card.card_number = static_cast<std::uint16_t>(id - 100);
+        card.card_name.SetText(fmt::format("Card {}", id));
+        card.card_template.SetText(fmt::format("Card{:03}", id - 100));
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
     }
 
     void SetTokenList(TokenList list, const std::vector<GameData::TokenData>& tokens) {

@@ -2,8 +2,6 @@
 #include "board/cards/KestrovanCardManager.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 
-#include <fmt/format.h>
-
 namespace kestrovan {
 namespace {
 
@@ -13,15 +11,8 @@ using testing::Not;
 class CardDragTest : public BoardPiecesFixture {
 protected:
     void StartWithHand() {
-        for (const std::int16_t id : {101, 102}) {
-            GameData::CardData card{};
-            card.card_instance_id = id;
-            card.card_type = 1;
-            card.card_number = static_cast<std::uint16_t>(id - 100);
-            card.card_name.SetText(fmt::format("Card {}", id));
-            card.card_template.SetText(fmt::format("Card{:03}", id - 100));
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, card, InstanceType::Card, id);
-        }
+        for (const std::int16_t id : {101, 102})
+            SetCard(id);
         m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{101, 102}, IdList::Hand);
         Start();
     }
