@@ -7,6 +7,7 @@
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/animation/AnimationLocator.h"
 #include "library/events/EventFraming.h"
+#include "tests/board/support/CountryRecords.h"
 #include "tests/decisions/DecisionSceneFixture.h"
 
 namespace kestrovan::test {
@@ -29,25 +30,12 @@ protected:
     TokenHelp() {
         // With the packaged resources the scene has its board.
         m_engine.GetServices().Emplace<engine::Resources>(m_engine, std::filesystem::path(k_assets));
-        struct World {
-            std::int32_t id;
-            const char* name;
-            Religion religion;
-            bool bSchengen;
-        };
-        std::vector<std::int32_t> ids;
-        for (const World& each :
-             {World{k_unitedStates, "United States", Religion::NonMuslim, false},
-              World{k_france, "France", Religion::NonMuslim, true}, World{k_iraq, "Iraq", Religion::Muslim1, false}}) {
-            GameData::CountryData country{};
-            country.country_instance_id = each.id;
-            country.country_religion = each.religion;
-            country.country_schengen = each.bSchengen;
-            country.country_name.SetText(each.name);
-            m_standIn.SetAnswer(EntryPoint::GetInstanceData, country, InstanceType::Country, each.id);
-            ids.push_back(each.id);
-        }
-        m_standIn.SetAnswer(EntryPoint::GetInstanceList, ids, IdList::Countries);
+        using Records = ::test::CountryRecords;
+        Records::AnswerCountries(m_standIn, {Records::Country(k_unitedStates, "United States", Religion::NonMuslim,
+                                                              Governance::None, Alignment::None, Posture::None),
+                                             Records::Country(k_france, "France", Religion::NonMuslim, Governance::None,
+                                                              Alignment::None, Posture::None, true),
+                                             Records::Country(k_iraq, "Iraq", Religion::Muslim1, Governance::None)});
         OpenLoadedGame();
     }
 
