@@ -34,6 +34,10 @@ bool IsMajorJihadTarget(const Board& board, CountryId country) {
     return board.GetStatus(country).governance == Governance::Poor && board.CountTokens(TokenType::Cell, country) >= 2;
 }
 
+bool IsRaisable(const Board& board, const OperationPlan& plan, std::size_t row) {
+    return (plan.flags & 1 << row) == 0 && IsMajorJihadTarget(board, plan.targets[row]);
+}
+
 /// The plots in the box that a Plot operation or a WMD attempt can place, weakest first.
 std::vector<TokenId> GetPlacablePlots(const Board& board, bool bWmd) {
     std::vector<TokenId> plots = board.GetTokens(TokenType::Plot, TokenPlace::PlotBox);
@@ -174,6 +178,14 @@ bool CanJihadistOperate(const Board& board, SelectionHint operation) {
     }
 }
 
+bool HasMinorJihadToRaise(const Board& board, const OperationPlan& plan) {
+    for (std::size_t row = 0; row < plan.targets.size(); ++row) {
+        if (IsRaisable(board, plan, row))
+            return true;
+    }
+    return false;
+}
+
 void OfferJihadistTargets(Decision& decision, const Board& board, const OperationPlan& plan) {
     const World& world = board.GetWorld();
     switch (plan.operation) {
@@ -201,7 +213,14 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
         }
         return;
     case SelectionHint::Jihad:
+        // The row's major-jihad button raises a minor jihad that was chosen on a cell.
+        for (std::size_t row = 0; row < plan.targets.size(); ++row) {
+            if (IsRaisable(board, plan, row))
+                decision.Add(SelectionHint::MajorJihad, plan.targets[row]);
+        }
         for (const Country& country : world.countries) {
+            if (plan.targets.size() >= plan.rows)
+                break;
             if (!IsJihadTarget(board, country.id) || std::ranges::find(plan.targets, country.id) != plan.targets.end())
                 continue;
             decision.Add(SelectionHint::MinorJihad, country.id);
@@ -272,17 +291,24 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
         const CountryId country =
             bByCell ? board.GetState(TokenId{choice.subject}).spot.country : CountryId{choice.subject};
         const bool bMajor = choice.hint == SelectionHint::MajorJihad;
-        const TokenId cell = bByCell ? TokenId{choice.subject} : board.GetTokens(TokenType::Cell, country).front();
+        // A major jihad in a country that is a target already raises its row and shows the row again.
+        const auto known = std::ranges::find(plan.targets, country);
+        const auto at = known == plan.targets.end() ? row : static_cast<std::int32_t>(known - plan.targets.begin());
+        const TokenId cell = known != plan.targets.end() ? plan.tokens[static_cast<std::size_t>(at)]
+                             : bByCell                   ? TokenId{choice.subject}
+                                                         : board.GetTokens(TokenType::Cell, country).front();
         if (bMajor)
-            plan.flags = static_cast<std::uint8_t>(plan.flags | 1 << row);
-        plan.targets.push_back(country);
-        plan.tokens.push_back(cell);
+            plan.flags = static_cast<std::uint8_t>(plan.flags | 1 << at);
+        if (known == plan.targets.end()) {
+            plan.targets.push_back(country);
+            plan.tokens.push_back(cell);
+        }
         std::int32_t roll = GetRollValue(board, country);
         if (IsMajorJihadTarget(board, country))
             roll |= RollValue::k_majorJihadFlag;
         ShowStep(table, plan, OperationStep::Target,
                  {.operations_points = bMajor,
-                  .target_country_index = row,
+                  .target_country_index = at,
                   .target_cell_instance_id = ToNumber(cell),
                   .target_country_instance_id = ToNumber(country),
                   .target_country_roll_value = roll});

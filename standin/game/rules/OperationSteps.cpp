@@ -15,12 +15,14 @@ using Display = kestrovan::GameEvent::OperationsDisplay;
 
 constexpr std::uint8_t k_mostRows = 3;
 
-bool IsComplete(const OperationPlan& plan) {
+bool IsComplete(const Board& board, const OperationPlan& plan) {
     switch (plan.operation) {
     case SelectionHint::Travel: return plan.tokens.size() == plan.targets.size() && plan.targets.size() >= plan.rows;
     // These end with a choice of their own once their target is known.
     case SelectionHint::Disrupt: return !plan.tokens.empty();
     case SelectionHint::Deploy: return false;
+    // A full Jihad waits for its Commit while a minor jihad in it may still be raised to a major one.
+    case SelectionHint::Jihad: return plan.targets.size() >= plan.rows && !HasMinorJihadToRaise(board, plan);
     default: return plan.targets.size() >= plan.rows;
     }
 }
@@ -143,7 +145,7 @@ void ChooseOperationTarget::Choose(Table& table, const Choice& choice) const {
             AddUSTarget(table, next, choice);
         break;
     }
-    if (IsComplete(next))
+    if (IsComplete(table.GetBoard(), next))
         table.Schedule({CarryOutOperation{next}, FinishOperation{plan.side, plan.operation}});
     else
         table.Schedule({ChooseOperationTarget{next}});

@@ -32,6 +32,8 @@ void ShowStep(Table& table, const OperationPlan& plan, kestrovan::OperationStep 
 bool CanJihadistOperate(const Board& board, SelectionHint operation);
 void OfferJihadistTargets(Decision& decision, const Board& board, const OperationPlan& plan);
 void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice);
+/// Whether a target row of the Jihad is a minor jihad in a country that allows a major one.
+bool HasMinorJihadToRaise(const Board& board, const OperationPlan& plan);
 void CarryOutJihadist(Table& table, const OperationPlan& plan);
 
 /// The shifts of a War of Ideas die in a Muslim country.

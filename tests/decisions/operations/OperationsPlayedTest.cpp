@@ -274,12 +274,10 @@ protected:
 /// A gesture of the player during an operation.
 struct Pick {
     enum class Kind {
-        Country, ///< Click the lit country.
-        /// Click the country where it shows, lit or not: the hint table lights no country for some choices (Deploy's
-        /// source of troops, Disrupt's cells), and a click on the country still selects them.
-        AnyCountry,
-        Token,  ///< Click a lit counter in the country, or anywhere without one.
-        Commit, ///< Press the overlay's Commit.
+        Country,    ///< Click the lit country.
+        Token,      ///< Click a lit counter in the country, or anywhere without one.
+        MajorJihad, ///< Press the major-jihad button of the first target row.
+        Commit,     ///< Press the overlay's Commit.
     };
     Kind kind;
     const char* country = nullptr;
@@ -288,13 +286,11 @@ struct Pick {
 Pick OnCountry(const char* country) {
     return {Pick::Kind::Country, country};
 }
-Pick OnAnyCountry(const char* country) {
-    return {Pick::Kind::AnyCountry, country};
-}
 Pick OnToken(const char* country = nullptr) {
     return {Pick::Kind::Token, country};
 }
 constexpr Pick k_commit{Pick::Kind::Commit};
+constexpr Pick k_majorJihad{Pick::Kind::MajorJihad};
 
 /// An operation played from a set position: the side, the banner that the card is dropped on, the overlay's title,
 /// the gestures and the first dice of the game.
@@ -322,10 +318,25 @@ protected:
     void Perform(const Pick& pick) {
         switch (pick.kind) {
         case Pick::Kind::Country: return ClickCountry(pick.country);
-        case Pick::Kind::AnyCountry: return ClickCountryWhereShown(pick.country);
         case Pick::Kind::Token: return ClickToken(pick.country);
+        case Pick::Kind::MajorJihad: return PressMajorJihad();
         case Pick::Kind::Commit: return Press(Controls().m_ButtonCommitOperation);
         }
+    }
+
+    void PressMajorJihad() {
+        const auto* rows = Jihadist().GetActiveTargetDisplays();
+        ASSERT_TRUE(rows && !rows->empty());
+        const engine::Handle<engine::Button>& button = rows->front().m_ButtonMajorJihad;
+        ASSERT_TRUE(button && button->IsInteractable()) << DescribeLit();
+        Press(engine::Handle<engine::SceneObject>(&button->GetObject()));
+        StepUntilAsked();
+        const std::vector<GameEvent::OperationsDisplay> log = GetOperationLog(GetLibrary());
+        EXPECT_TRUE(std::ranges::any_of(log, [](const GameEvent::OperationsDisplay& step) {
+            return OperationsEvent::GetStep(step.operations_event) == OperationStep::Target &&
+                   step.target_country_index == 0 && step.operations_points != 0;
+        })) << "the library shows row 0 as a major jihad";
+        EXPECT_FALSE(button->IsInteractable()) << "a major jihad is raised once";
     }
 
     void ClickToken(const char* countryName) {
@@ -549,6 +560,13 @@ INSTANTIATE_TEST_SUITE_P(
                {OnToken("Pakistan"), OnCountry("Saudi Arabia"), k_commit},
                {1}},
         Played{"Jihad", EPlayer::JIHADIST, Slot::OpsJihad, "AB_JH_Jihad", {OnToken("Pakistan"), k_commit}, {1}},
+        // A cell chooses a minor jihad; the row's button raises it to a major one.
+        Played{"MajorJihad",
+               EPlayer::JIHADIST,
+               Slot::OpsJihad,
+               "AB_JH_Jihad",
+               {OnToken("Pakistan"), k_majorJihad, k_commit},
+               {1}},
         Played{"FirstPlot",
                EPlayer::JIHADIST,
                Slot::OpsPlotFirst,
@@ -565,13 +583,13 @@ INSTANTIATE_TEST_SUITE_P(
                EPlayer::US,
                Slot::OpsDeploy,
                "AB_US_Deploy",
-               {OnCountry("Saudi Arabia"), OnAnyCountry("Pakistan"), k_commit},
+               {OnCountry("Saudi Arabia"), OnCountry("Pakistan"), k_commit},
                {}},
         Played{"Disrupt",
                EPlayer::US,
                Slot::OpsDisrupt,
                "AB_US_Disrupt",
-               {OnAnyCountry("Pakistan"), OnAnyCountry("Pakistan"), k_commit},
+               {OnCountry("Pakistan"), OnCountry("Pakistan"), k_commit},
                {}}),
     [](const testing::TestParamInfo<Played>& each) { return std::string(each.param.name); });
 
