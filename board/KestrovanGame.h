@@ -371,6 +371,8 @@ private:
     bool m_bCheckLocalPlayFaction = false;
     bool m_bShowingConfirmPrompt = false;
     bool m_bForfeitLastPlayer = false;
+    /// Between the set-up steps of Mission Accomplished: its country tests go to its popup.
+    bool m_bMissionAccomplishedUnderway = false;
     /// One for the class: event 41 sets it for the scene's controller.
     static inline std::uint32_t m_LoadingScreenHoldUpdateCount = 0;
     float m_PauseSimulationTimer = 0;

@@ -125,9 +125,13 @@ void KestrovanGame::HandleEventCountryTest(const GameEvent::CountryTest& event, 
                                                event.countryID, event.countryData, event.prestige);
     if (!bTaken && m_OperationsOverlayJihadist)
         bTaken = m_OperationsOverlayJihadist->HandleGovernancePostureTest(event.countryID, event.countryData);
-    // The set-up of Mission Accomplished takes every test, also one that an overlay took.
+    // The set-up of Mission Accomplished takes every test, also one that an overlay took. Its popup opens with the
+    // first test, when it has something to show.
     auto* mission = GetPopupView<MissionAccomplishedPopupView>(EPopups::SETUP_MISSION_ACCOMPLISHED);
-    if (mission && m_PopupManager->GetActivePopup() == EPopups::SETUP_MISSION_ACCOMPLISHED) {
+    const bool bMissionShown = mission && m_PopupManager->GetActivePopup() == EPopups::SETUP_MISSION_ACCOMPLISHED;
+    if (mission && (bMissionShown || m_bMissionAccomplishedUnderway)) {
+        if (!bMissionShown)
+            OpenPopup(EPopups::SETUP_MISSION_ACCOMPLISHED);
         mission->HandleCountryTest(*this, event.countryID, event.countryData);
         feedback.bBreakFromUpdateLoop = true;
         return;
@@ -207,8 +211,13 @@ void KestrovanGame::HandleEventMissionAccomplished(const GameEvent::MissionAccom
     auto* popup = GetPopupView<MissionAccomplishedPopupView>(EPopups::SETUP_MISSION_ACCOMPLISHED);
     if (!popup)
         return;
+    // The first step opens nothing: the popup would be empty and would cover the map and the Commit button while the
+    // player chooses the country to test. The tests that follow open it; the last step ends the set-up.
+    m_bMissionAccomplishedUnderway = event.step != 2;
+    if (m_bMissionAccomplishedUnderway)
+        return;
     OpenPopup(EPopups::SETUP_MISSION_ACCOMPLISHED);
-    popup->SetCloseButtonActive(event.step == 2);
+    popup->SetCloseButtonActive(true);
 }
 
 void KestrovanGame::HandleEventReassessment(const GameEvent::Reassessment& event, GameEventFeedback&) {

@@ -39,10 +39,15 @@ TEST_F(ChoicePopups, LeakWithoutTheBoardsManagersClosesAndCommitsNothing) {
     EXPECT_THAT(m_standIn.TakeCalls(), Not(Contains(testing::StartsWith("SelectGameOption"))));
 }
 
-TEST_F(ChoicePopups, MissionAccomplishedHoldsTheGameOnlyWhileItsCloseButtonShows) {
+// The first step leaves the map and its Commit button free for the choice of the country; the test opens the popup,
+// and the last step holds the game until it is closed.
+TEST_F(ChoicePopups, MissionAccomplishedOpensWithItsFirstTestAndHoldsTheGameOnlyWhileItsCloseButtonShows) {
     auto& mission = GetPopup<ActionPopup_MissionAcomplished>(EPopups::SETUP_MISSION_ACCOMPLISHED);
     OnUpdate(::test::FrameEvents(GameEvent::MissionAccomplished{.step = 1}));
     m_engine.Step(2);
+    EXPECT_EQ(GetHost().GetActivePopup(), EPopups::NONE) << "nothing to show yet";
+    OnUpdate(::test::FrameEvents(GameEvent::CountryTest{.countryID = 7, .countryData = 2 | 2 << 4 | 1 << 8}));
+    m_engine.Step(3);
     EXPECT_EQ(GetHost().GetActivePopup(), EPopups::SETUP_MISSION_ACCOMPLISHED);
     EXPECT_FALSE(mission.BlockGameUpdate());
     OnUpdate(::test::FrameEvents(GameEvent::MissionAccomplished{.step = 2}));
