@@ -43,7 +43,6 @@ std::vector<SelectionHint> GetPopupHints(const kestrovan::FramedEvent& event) {
     switch (event.id) {
     case GameEventID::LeakEvent: return {SelectionHint::LeakToken};
     case GameEventID::SelectPosture: return {SelectionHint::SoftPosture, SelectionHint::HardPosture};
-    case GameEventID::MissionAccomplished: return {SelectionHint::TestCountry};
     case GameEventID::PlotResolution: {
         const auto plot = kestrovan::ReadRecord<GameEvent::PlotResolution>(event.payload);
         return plot && plot->displayReroll == 1 ? std::vector{SelectionHint::RerollPlot} : std::vector<SelectionHint>{};

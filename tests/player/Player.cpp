@@ -7,6 +7,8 @@
 #include "engine/ui/widgets/RichLabel.h"
 #include "library/GameOptions.h"
 
+#include <fmt/format.h>
+
 #include <sstream>
 
 namespace player {
@@ -93,7 +95,8 @@ bool Player::IsLibraryWaiting() const {
 void Player::Decide() {
     const std::vector<ScreenWidget> widgets = FindScreenWidgets(m_engine);
     std::vector<ScreenWidget> decisions;
-    for (WidgetKind kind : {WidgetKind::Card, WidgetKind::Country, WidgetKind::Token, WidgetKind::Button})
+    for (WidgetKind kind :
+         {WidgetKind::Card, WidgetKind::Country, WidgetKind::Token, WidgetKind::Button, WidgetKind::HandOver})
         std::ranges::copy(OfKind(widgets, kind), std::back_inserter(decisions));
 
     if (decisions.empty()) {
@@ -107,13 +110,16 @@ void Player::Decide() {
             !undo.empty() && m_idleFrames == m_settings.deadEndFrames) {
             KestrovanGame* game = KestrovanGame::Find(m_engine);
             ++m_counts.deadEnds[game ? GetPromptText(*game) : std::string()];
+            if (m_firstDeadEnd.empty())
+                m_firstDeadEnd = DescribeScreen(widgets);
             ++m_counts.undos;
             m_idleFrames = 0;
             Click(undo.front().point);
             return;
         }
         if (m_idleFrames == m_settings.stallFrames)
-            m_stall = DescribeScreen(widgets);
+            m_stall = fmt::format("no lit widget for {} frames while the library waits; {}", m_settings.stallFrames,
+                                  DescribeScreen(widgets));
         return;
     }
     m_idleFrames = 0;
@@ -137,6 +143,8 @@ void Player::Decide() {
 void Player::Choose(const std::vector<ScreenWidget>& widgets) {
     const ScreenWidget& widget = PickFrom(widgets);
     ++m_counts.selected[std::string(GetWidgetKindName(widget.kind)) + ':' + widget.name];
+    if (widget.kind == WidgetKind::HandOver)
+        ++m_counts.handOvers;
     if (widget.kind == WidgetKind::Card)
         BeginDrag(widget);
     else
@@ -179,11 +187,14 @@ void Player::ContinueDrag() {
     m_waitFrames = m_settings.pauseFrames;
 }
 
+std::string Player::DescribeScreen() const {
+    return DescribeScreen(FindScreenWidgets(m_engine));
+}
+
 std::string Player::DescribeScreen(const std::vector<ScreenWidget>& widgets) const {
     std::ostringstream text;
-    text << "no lit widget for " << m_settings.stallFrames << " frames while the library waits";
     if (KestrovanGame* game = KestrovanGame::Find(m_engine)) {
-        text << "; gate " << kestrovan::GetPumpGateName(game->GetPumpGate()) << "; prompt \"" << GetPromptText(*game)
+        text << "gate " << kestrovan::GetPumpGateName(game->GetPumpGate()) << "; prompt \"" << GetPromptText(*game)
              << '"';
         if (const auto& popups = game->GetPopupManager())
             text << "; popup slot " << static_cast<int>(popups->GetActivePopup());
@@ -191,6 +202,14 @@ std::string Player::DescribeScreen(const std::vector<ScreenWidget>& widgets) con
     text << "; shown:";
     for (const ScreenWidget& widget : widgets)
         text << ' ' << GetWidgetKindName(widget.kind) << ':' << widget.name;
+    text << "; covered:";
+    for (const std::string& covered : FindCoveredWidgets(m_engine))
+        text << ' ' << covered << ';';
+    // Only the one who reads the report learns what the library offered: the player never looks.
+    text << "; offered:";
+    for (const kestrovan::GameOption& option : m_engine.GetServices().Get<kestrovan::GameOptions>().GetOptions())
+        text << fmt::format(" {:#x}@{}{}", static_cast<std::uint32_t>(option.selectionHint), option.selectionID,
+                            option.isHidden != 0 ? "(hidden)" : "");
     return text.str();
 }
 

@@ -44,6 +44,10 @@ public:
     bool IsGameOver() const { return m_bGameOver; }
     /// What the screen showed when the library last waited too long for a decision that nothing offered, or empty.
     const std::string& GetStall() const { return m_stall; }
+    /// What the screen showed the first time that it offered nothing but Undo, or empty.
+    const std::string& GetFirstDeadEnd() const { return m_firstDeadEnd; }
+    /// What the screen shows now: the gate, the prompt, the popup slot and the widgets that the player could use.
+    std::string DescribeScreen() const;
 
 private:
     void OnFrameEnd();
@@ -74,9 +78,9 @@ private:
     std::optional<ScreenWidget> m_heldCard;
     int m_heldFrames = 0;
     int m_lastPopup = 0;
-    bool m_bHotseatShown = false;
     bool m_bGameOver = false;
     std::string m_stall;
+    std::string m_firstDeadEnd;
 };
 
 } // namespace player

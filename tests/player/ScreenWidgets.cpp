@@ -5,6 +5,8 @@
 #include "board/cards/KestrovanCard.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/tokens/KestrovanToken.h"
+#include "decisions/log/Popup_TextLog.h"
+#include "decisions/panels/HotseatOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -19,6 +21,10 @@ namespace player {
 namespace {
 
 using engine::SceneObject;
+
+/// The name of the button with which each operations overlay opens its help text.
+constexpr std::string_view k_helpButtonName = "Help Button";
+constexpr std::string_view k_undoButtonName = "Button Undo";
 
 bool IsShown(const engine::Handle<SceneObject>& object) {
     return object && object->IsActiveInHierarchy();
@@ -54,6 +60,9 @@ public:
         return std::move(m_found);
     }
 
+    /// After `Run`.
+    std::vector<std::string> TakeCovered() { return std::move(m_covered); }
+
 private:
     void Visit(SceneObject& object) {
         if (!object.IsActiveInHierarchy())
@@ -77,16 +86,23 @@ private:
             if (button->IsEnabled() && button->CanBeUsed() && !IsPause(*button))
                 Add(ClassifyButton(object), object);
         } else if (const auto* toggle = object.GetComponent<engine::Toggle>()) {
-            if (toggle->IsEnabled() && toggle->CanBeUsed() && IsTray(object))
-                Add(WidgetKind::Tray, object);
+            // Beside the trays, a popup's toggles pick among its choices.
+            if (toggle->IsEnabled() && toggle->CanBeUsed())
+                Add(IsTray(object) ? WidgetKind::Tray : WidgetKind::Button, object);
         }
         if (IsBanner(object))
             Add(WidgetKind::Banner, object);
     }
 
     WidgetKind ClassifyButton(const SceneObject& object) const {
-        if (m_game && m_game->m_Button_Undo.Get() == &object)
+        // The board and each operations overlay have one.
+        if (object.GetName() == k_undoButtonName)
             return WidgetKind::Undo;
+        if (const SceneObject* parent = object.GetParent()) {
+            if (const auto* hotseat = parent->GetComponent<kestrovan::HotseatOverlay>();
+                hotseat && hotseat->m_HotseatBase.Get() == &object)
+                return WidgetKind::HandOver;
+        }
         return IsTray(object) ? WidgetKind::Tray : WidgetKind::Button;
     }
 
@@ -98,6 +114,11 @@ private:
     bool IsTray(const SceneObject& object) const {
         if (!m_game)
             return false;
+        // The log's tab and an overlay's help button open and close what decides nothing.
+        if (const SceneObject* parent = object.GetParent(); parent && parent->GetComponent<kestrovan::Popup_TextLog>())
+            return true;
+        if (object.GetName() == k_helpButtonName)
+            return true;
         for (const auto* toggle : {&m_game->m_HandTrayToggleButton, &m_game->m_DiscardTrayToggleButton,
                                    &m_game->m_RemovedCardsTrayToggleButton})
             if (*toggle && &(*toggle)->GetObject() == &object)
@@ -118,21 +139,38 @@ private:
     void Add(WidgetKind kind, SceneObject& object) {
         // A banner lies under the card that is held over it, so only its place on the screen counts.
         const std::optional<engine::Vector2> point = FindOnScreen(m_engine, object, kind != WidgetKind::Banner);
-        if (!point)
+        if (!point) {
+            m_covered.push_back(DescribeCovered(object));
             return;
+        }
         m_found.push_back({kind, engine::Handle<SceneObject>(&object), *point, object.GetName()});
+    }
+
+    /// What the hit test finds at the middle of an object that it does not find, or that it lies off the screen.
+    std::string DescribeCovered(SceneObject& object) const {
+        const engine::Rect bounds = engine::RectTransform::Of(object).GetScreenBounds();
+        const engine::Vector2 middle{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+        const engine::PointerHit hit = m_engine.GetServices().Get<engine::CanvasSystem>().HitTest(middle);
+        return object.GetName() + " under " + (hit.object ? hit.object->GetPath() : std::string("nothing"));
     }
 
     engine::Engine& m_engine;
     kestrovan::KestrovanGame* m_game;
     kestrovan::ActionBannerManager* m_banners = m_engine.GetScenes().FindComponent<kestrovan::ActionBannerManager>();
     std::vector<ScreenWidget> m_found;
+    std::vector<std::string> m_covered;
 };
 
 } // namespace
 
 std::vector<ScreenWidget> FindScreenWidgets(engine::Engine& engine) {
     return Scan(engine).Run();
+}
+
+std::vector<std::string> FindCoveredWidgets(engine::Engine& engine) {
+    Scan scan(engine);
+    scan.Run();
+    return scan.TakeCovered();
 }
 
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind) {
@@ -153,6 +191,7 @@ const char* GetWidgetKindName(WidgetKind kind) {
     case WidgetKind::Country: return "country";
     case WidgetKind::Token: return "token";
     case WidgetKind::Button: return "button";
+    case WidgetKind::HandOver: return "hand-over";
     case WidgetKind::Banner: return "banner";
     case WidgetKind::Undo: return "undo";
     case WidgetKind::Tray: return "tray";

@@ -15,11 +15,12 @@ namespace player {
 
 /// What a person could do with a widget that the screen shows.
 enum class WidgetKind {
-    Card,    ///< A lit card, to be dragged onto a banner.
-    Country, ///< A lit country, to be clicked.
-    Token,   ///< A lit counter, to be clicked.
-    Button,  ///< A shown decision or popup button, to be pressed.
-    Banner,  ///< A shown action banner, a drop target while a card is held.
+    Card,     ///< A lit card, to be dragged onto a banner.
+    Country,  ///< A lit country, to be clicked.
+    Token,    ///< A lit counter, to be clicked.
+    Button,   ///< A shown decision or popup button, to be pressed.
+    HandOver, ///< The hot-seat screen that the next player taps to take over.
+    Banner,   ///< A shown action banner, a drop target while a card is held.
     Undo,
     Tray, ///< A tray or the log, opened and closed now and then.
 };
@@ -37,6 +38,9 @@ struct ScreenWidget {
 /// finds at its own middle. A card, country or counter counts only while its glow is shown, and a button only while it
 /// can be pressed.
 std::vector<ScreenWidget> FindScreenWidgets(engine::Engine& engine);
+
+/// The lit or usable widgets that the hit test does not find, each with what it finds at the widget's middle.
+std::vector<std::string> FindCoveredWidgets(engine::Engine& engine);
 
 /// The widgets of that kind among them.
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind);

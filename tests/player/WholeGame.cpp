@@ -69,7 +69,29 @@ private:
     bool m_bGameOver = false;
 };
 
+/// Whether the board's pieces stand where they go: nothing flies or waits to fly, and the operations overlays, which
+/// show the board's own counters in their rows, are closed.
+bool IsBoardSettled(engine::Engine& engine) {
+    const KestrovanGame* game = KestrovanGame::Find(engine);
+    if (!game)
+        return false;
+    const auto& jihadist = game->GetOperationsOverlayJihadist();
+    const auto& us = game->GetOperationsOverlayUS();
+    const auto& animations = game->GetAnimationManager();
+    return !(jihadist && jihadist->IsOverlayActive()) && !(us && us->IsOverlayActive()) &&
+           !(animations && (animations->GetRunningCount() > 0 || animations->GetQueuedCount() > 0));
+}
+
 } // namespace
+
+kestrovan::DefaultGame ChooseGame(std::uint64_t seed) {
+    using kestrovan::PlayerType;
+    constexpr PlayerType k_opponents[] = {PlayerType::Bot, PlayerType::AI, PlayerType::Human};
+    return {.side = seed % 2 == 0 ? kestrovan::EChooseSidesMethod::CREATORUS
+                                  : kestrovan::EChooseSidesMethod::CREATORJIHADIST,
+            .opponent = k_opponents[seed / 2 % 3],
+            .scenario = static_cast<std::uint32_t>(seed / 6 % 4 + 1)};
+}
 
 std::string NameGame(const kestrovan::DefaultGame& game) {
     const char* side = game.side == kestrovan::EChooseSidesMethod::CREATORUS ? "us" : "jihadist";
@@ -89,6 +111,12 @@ std::string GameOutcome::Describe(const WholeGame& game) const {
          << frames << " frames";
     if (!stall.empty())
         text << "\n  stall: " << stall;
+    else if (!bOver)
+        text << "\n  at the end: " << lastScreen;
+    for (const auto& [prompt, count] : counts.deadEnds)
+        text << "\n  nothing but Undo " << count << " times under \"" << prompt << '"';
+    if (!deadEnd.empty())
+        text << "\n  the first time: " << deadEnd;
     for (const std::string& breach : breaches)
         text << "\n  breach: " << breach;
     for (const std::string& mismatch : mismatches)
@@ -127,8 +155,9 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     const engine::Subscription watch = engine.GetPhase(engine::FramePhase::End).Add([&] {
         for (const std::string& call : standIn.TakeCalls())
             bCommitted = bCommitted || call.starts_with("CommitTemporaryMoveBuffer");
-        // After a commit the board has caught up once the next decision is offered.
-        if (bCommitted && engine.GetServices().Get<kestrovan::GameOptions>().GetOptionCount() > 0) {
+        // After a commit the board has caught up once the next decision is offered and its pieces have settled.
+        if (bCommitted && engine.GetServices().Get<kestrovan::GameOptions>().GetOptionCount() > 0 &&
+            IsBoardSettled(engine)) {
             bCommitted = false;
             for (std::string& mismatch : CompareBoardWithLibrary(engine))
                 outcome.mismatches.push_back(
@@ -150,6 +179,9 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     outcome.bOver = player.IsGameOver();
     outcome.frames = engine.GetClock().GetFrameCount();
     outcome.stall = player.GetStall();
+    outcome.deadEnd = player.GetFirstDeadEnd();
+    if (!outcome.bOver)
+        outcome.lastScreen = player.DescribeScreen();
     outcome.counts = player.GetCounts();
     return outcome;
 }

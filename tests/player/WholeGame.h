@@ -31,6 +31,10 @@ struct GameOutcome {
     bool bOver = false;
     std::uint64_t frames = 0;
     std::string stall;
+    /// What the screen showed the first time that it offered nothing but Undo.
+    std::string deadEnd;
+    /// What the screen showed when a game that is not over ran out of frames.
+    std::string lastScreen;
     /// What the stand-in's contract checker saw.
     std::vector<std::string> breaches;
     /// What the board showed after a commit that the library's queries did not report.
@@ -38,7 +42,11 @@ struct GameOutcome {
     std::vector<std::string> errors;
     PlayerCounts counts;
 
-    bool IsClean() const { return bOver && stall.empty() && breaches.empty() && mismatches.empty() && errors.empty(); }
+    /// A screen that offered nothing but Undo while the library waited is a stall too, although Undo got past it.
+    bool IsClean() const {
+        return bOver && stall.empty() && counts.deadEnds.empty() && breaches.empty() && mismatches.empty() &&
+               errors.empty();
+    }
     /// The game's kind and seed, so that the line replays it, and what went wrong.
     std::string Describe(const WholeGame& game) const;
 };
@@ -46,6 +54,10 @@ struct GameOutcome {
 /// Plays the game in a headless client of this process, against the stand-in under test. The XDG folders of the
 /// environment hold its save.
 GameOutcome PlayWholeGame(const WholeGame& game);
+
+/// The game of each seed, so that a seed alone names a game: the sides alternate, the opponents (bot, AI, hot-seat)
+/// change every second seed and the scenario every sixth.
+kestrovan::DefaultGame ChooseGame(std::uint64_t seed);
 
 /// "us-bot-1" and the like.
 std::string NameGame(const kestrovan::DefaultGame& game);

@@ -10,9 +10,6 @@
 
 namespace {
 
-using kestrovan::EChooseSidesMethod;
-using kestrovan::PlayerType;
-
 constexpr std::string_view k_usage = "Usage: kestrovan-player [--games N] [--seed S] [--frames N] [--screenshots DIR]\n"
                                      "  Plays N games (default 4) from seed S on, cycling through the sides, the\n"
                                      "  opponents (bot, ai, hot-seat) and the four scenarios. A failure prints its\n"
@@ -22,14 +19,6 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text) {
     std::uint64_t value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     return error == std::errc() && end == text.data() + text.size() ? std::optional(value) : std::nullopt;
-}
-
-/// The game of each seed, so that a seed alone names a game.
-kestrovan::DefaultGame ChooseGame(std::uint64_t seed) {
-    constexpr PlayerType k_opponents[] = {PlayerType::Bot, PlayerType::AI, PlayerType::Human};
-    return {.side = seed % 2 == 0 ? EChooseSidesMethod::CREATORUS : EChooseSidesMethod::CREATORJIHADIST,
-            .opponent = k_opponents[seed / 2 % 3],
-            .scenario = static_cast<std::uint32_t>(seed / 6 % 4 + 1)};
 }
 
 } // namespace
@@ -63,7 +52,7 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (std::uint64_t seed = firstSeed; seed < firstSeed + games; ++seed) {
         wholeGame.seed = seed;
-        wholeGame.game = ChooseGame(seed);
+        wholeGame.game = player::ChooseGame(seed);
         const player::GameOutcome outcome = player::PlayWholeGame(wholeGame);
         total.Add(outcome.counts);
         if (!outcome.IsClean())

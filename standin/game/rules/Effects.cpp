@@ -120,7 +120,10 @@ void ApplyEffect(Table& table, const Effect& effect, Side side, CardId card, Cou
     case EffectKind::Leak:
         if (!IsLeakPossible(table.GetBoard(), side))
             return;
-        table.GetReporter().Announce(kestrovan::GameEvent::LeakEvent{ToNumber(card)});
+        // The client opens its leak popup on this event and holds the game until its player picks, so only a
+        // player at the device may be sent it: a bot's or the AI's leak would hold the game for ever.
+        if (table.GetBoard().GetSetup().IsHuman(side))
+            table.GetReporter().Announce(kestrovan::GameEvent::LeakEvent{ToNumber(card)});
         return table.Schedule({ChooseLeak{side}});
     case EffectKind::TestPostures:
         table.ShowOperationStep(
@@ -128,9 +131,7 @@ void ApplyEffect(Table& table, const Effect& effect, Side side, CardId card, Cou
             {.operations_points = amount,
              .target_country_roll_value = kestrovan::RollValue::FromPosture(GetWorldPosture(table.GetBoard()).us)});
         return table.Schedule({ChoosePostureTest{0, static_cast<std::uint8_t>(amount)}});
-    case EffectKind::Mission:
-        table.GetReporter().Announce(kestrovan::GameEvent::MissionAccomplished{1});
-        return table.Schedule({ChooseMissionCountry{}});
+    case EffectKind::Mission: return table.Schedule({ChooseMissionCountry{}});
     case EffectKind::Prestige: return table.SetPrestige(table.GetPosition().prestige + amount);
     case EffectKind::Funding: return table.SetFunding(table.GetPosition().funding + amount);
     case EffectKind::Draw: return ScheduleDraw(table, side, amount);

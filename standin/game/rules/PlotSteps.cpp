@@ -148,9 +148,10 @@ Decision ChoosePlotOrder::Offer(const Board& board) const {
             std::ranges::find(countries, country) == countries.end())
             countries.push_back(country);
     }
+    // A plain country choice, which the client lights on the map: it lights none for the plot resolution's display.
     if (countries.size() > 1) {
         for (const CountryId country : countries)
-            decision.Add(SelectionHint::ResolvePlot, country);
+            decision.Add(SelectionHint::ChooseCountry, country);
     }
     return decision;
 }

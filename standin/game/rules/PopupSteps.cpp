@@ -113,6 +113,9 @@ void ChooseMissionCountry::Choose(Table& table, const Choice& choice) const {
 }
 
 void TestMissionCountry::Run(Table& table) const {
+    // The popup opens only once the country is chosen: it covers the map on which the player chooses it.
+    table.GetReporter().Announce(GameEvent::MissionAccomplished{MissionBegins});
+    table.GetReporter().Pause(PauseType::Short);
     TestGovernance(table, country, Alignment::Ally);
     table.GetReporter().Announce(GameEvent::MissionAccomplished{MissionTested});
 }
@@ -133,8 +136,9 @@ void BeginSetupTests(Table& table) {
 Decision ChooseSetupTest::Offer(const Board& board) const {
     Decision decision{Side::JIHADIST, "Choose an untested country to test."};
     for (const Country& country : board.GetWorld().countries) {
+        // A test's own hint, which the client lights on the map: it lights none for the set-up's display.
         if (country.IsMuslim() && board.GetStatus(country.id).governance == Governance::None)
-            decision.Add(SelectionHint::ScenarioSetup, country.id);
+            decision.Add(SelectionHint::TestCountry, country.id);
     }
     return decision;
 }

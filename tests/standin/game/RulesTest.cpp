@@ -1,3 +1,4 @@
+#include "library/events/EventFraming.h"
 #include "library/events/PackedFields.h"
 #include "standin/game/play/Lookahead.h"
 #include "standin/game/rules/Table.h"
@@ -50,6 +51,27 @@ public:
                 hints.push_back(choice.hint);
         }
         return hints;
+    }
+
+    /// Runs steps until somebody has to decide, and gives that decision.
+    std::optional<Decision> RunToDecision() {
+        for (int steps = 0; m_state.agenda.size() > 1 && steps < GameDriver::k_frameLimit; ++steps) {
+            if (std::optional<Decision> decision = table.GetDecision())
+                return decision;
+            table.RunStep();
+        }
+        return std::nullopt;
+    }
+
+    /// The events announced since the last call.
+    std::vector<kestrovan::GameEventID> TakeEvents() {
+        std::vector<kestrovan::GameEventID> ids;
+        for (std::span<const std::byte> rest = m_journal.events; const auto event = kestrovan::ReadEvent(rest);) {
+            ids.push_back(event->id);
+            rest = rest.subspan(event->GetSize());
+        }
+        m_journal.events.clear();
+        return ids;
     }
 
     /// Makes these the next dice.
@@ -186,6 +208,36 @@ TEST(RulesTest, ALapsingEventBlocksAnotherUntilTheTurnEnds) {
                                      "US reserves are now 0. J wins the game.");
     EXPECT_THAT(game.GetHints(Side::JIHADIST), ElementsAre(PlayEvent, PlayForReserves));
     EXPECT_EQ(game.table.GetPosition().outcome.type, GameOverType::END_OF_GAME);
+}
+
+TEST(RulesTest, OnlyAPlayerAtTheDeviceIsShownTheLeakPopup) {
+    for (const kestrovan::PlayerType type :
+         {kestrovan::PlayerType::Human, kestrovan::PlayerType::Bot, kestrovan::PlayerType::AI}) {
+        Fixture game(R"(side = "us", fate = "lapsing", marker = 30, event = {})", {},
+                     R"(side = "jihadist", event = { leak = 1 })");
+        game.setup.players.jihadist.playerType = type;
+        game.Play(Side::US, PlayEvent);
+        game.TakeEvents();
+        EXPECT_EQ(game.Play(Side::JIHADIST, PlayEvent, k_cardB), "J plays B for its event. A is no longer in force.");
+        EXPECT_EQ(std::ranges::count(game.TakeEvents(), kestrovan::GameEventID::LeakEvent),
+                  type == kestrovan::PlayerType::Human ? 1 : 0)
+            << static_cast<int>(type);
+    }
+}
+
+TEST(RulesTest, TheParadesPopupOpensOnceItsCountryIsChosen) {
+    Fixture game(R"(side = "us", event = { mission = 1 })", Hills("poor", "neutral"));
+    game.table.MoveCard(k_cardA, GetHand(Side::US));
+    game.table.Schedule({ChooseCard{Side::US}});
+    game.table.Choose(Side::US, {PlayEvent, ToNumber(k_cardA)});
+    game.TakeEvents();
+    // The popup would cover the map on which the country is chosen.
+    const std::optional<Decision> choice = game.RunToDecision();
+    ASSERT_TRUE(choice && choice->prompt == "Choose the country that the parade tests.");
+    EXPECT_EQ(std::ranges::count(game.TakeEvents(), kestrovan::GameEventID::MissionAccomplished), 0);
+    game.table.Choose(Side::US, choice->choices.front());
+    game.RunToDecision();
+    EXPECT_EQ(std::ranges::count(game.TakeEvents(), kestrovan::GameEventID::MissionAccomplished), 2);
 }
 
 TEST(RulesTest, CardsAreSeizedAndDiscardedFromTheEnemysHand) {

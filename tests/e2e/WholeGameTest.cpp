@@ -1,0 +1,101 @@
+#include "tests/player/WholeGame.h"
+#include "framework/popups/EPopups.h"
+#include "tests/support/ScopedEnvironment.h"
+#include "tests/support/TemporaryFolder.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+
+namespace player {
+namespace {
+
+using kestrovan::EChooseSidesMethod;
+using kestrovan::PlayerType;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool k_bSanitized = true;
+#else
+constexpr bool k_bSanitized = false;
+#endif
+
+/// The sanitized build runs a frame about ten times slower, so it plays only the start of one game.
+constexpr std::uint64_t k_sanitizedFrames = 2'500;
+
+struct GameCase {
+    const char* name;
+    /// Chooses the game as `kestrovan-player --games 1 --seed S` does, so that a failure replays there.
+    std::uint64_t seed;
+    bool bSanitized = false;
+};
+
+class WholeGameTest : public testing::TestWithParam<GameCase> {
+protected:
+    test::TemporaryFolder m_home;
+    test::ScopedEnvironment m_environment[4]{{"XDG_DATA_HOME", m_home / "data"},
+                                             {"XDG_CONFIG_HOME", m_home / "config"},
+                                             {"SDL_VIDEODRIVER", "dummy"},
+                                             {"SDL_AUDIODRIVER", "dummy"}};
+};
+
+/// The names of the groups that a game has left empty although every game of its kind reaches them.
+std::vector<std::string> FindZeroCounts(const PlayerCounts& counts, const kestrovan::DefaultGame& game) {
+    std::vector<std::string> zeros;
+    const auto expect = [&zeros](bool bReached, const char* what) {
+        if (!bReached)
+            zeros.emplace_back(what);
+    };
+    const auto selected = [&counts](std::string_view kind) {
+        return std::ranges::any_of(counts.selected, [kind](const auto& each) { return each.first.starts_with(kind); });
+    };
+    const bool bHotseat = game.opponent == PlayerType::Human;
+    const bool bJihadist = bHotseat || game.side == EChooseSidesMethod::CREATORJIHADIST;
+    const bool bUS = bHotseat || game.side == EChooseSidesMethod::CREATORUS;
+    expect(selected("card:"), "a card");
+    expect(selected("country:"), "a country");
+    expect(selected("button:"), "a button");
+    expect(!counts.banners.empty(), "a banner drop");
+    expect(counts.popups.contains(static_cast<int>(kestrovan::EPopups::GAME_OVER)), "the game-over popup");
+    expect(counts.popups.size() > 1, "a popup before the game over");
+    expect(!bJihadist || counts.overlays.contains("jihadist"), "the Jihadist overlay");
+    expect(!bUS || counts.overlays.contains("us"), "the US overlay");
+    expect(!counts.trays.empty(), "a tray");
+    expect(counts.undos > 0, "Undo");
+    expect(!bHotseat || counts.handOvers > 0, "the hand-over");
+    // The player cannot yet magnify a card, pan or zoom: the board does not offer them to the pointer.
+    return zeros;
+}
+
+TEST_P(WholeGameTest, IsPlayedToItsEndByPointerAloneWithTheBoardMatchingTheLibrary) {
+    const GameCase& kind = GetParam();
+    if (k_bSanitized && !kind.bSanitized)
+        GTEST_SKIP() << "The sanitized build plays the start of one game only.";
+    WholeGame game{.game = ChooseGame(kind.seed),
+                   .seed = kind.seed,
+                   .frameLimit = k_bSanitized ? k_sanitizedFrames : 60'000,
+                   .screenshotFolder = std::filesystem::current_path() / "screenshots" / "games"};
+    const GameOutcome outcome = PlayWholeGame(game);
+    outcome.counts.Print(std::cout);
+    if (k_bSanitized) {
+        // A game cut short only has to stay within the contract, with a board that matches and nothing stalled.
+        EXPECT_TRUE(outcome.stall.empty() && outcome.breaches.empty() && outcome.mismatches.empty() &&
+                    outcome.errors.empty())
+            << outcome.Describe(game);
+        return;
+    }
+    EXPECT_TRUE(outcome.IsClean()) << outcome.Describe(game);
+    EXPECT_TRUE(FindZeroCounts(outcome.counts, game.game).empty())
+        << "never reached: " << testing::PrintToString(FindZeroCounts(outcome.counts, game.game));
+}
+
+// One game of each kind, and the fourth scenario, whose set-up tests countries before the first turn.
+INSTANTIATE_TEST_SUITE_P(Kinds, WholeGameTest,
+                         testing::Values(GameCase{"JihadistAgainstTheBot", 1},
+                                         GameCase{"JihadistAgainstTheAI", 3, true}, GameCase{"USAgainstTheBot", 18},
+                                         GameCase{"USAgainstTheAI", 20}, GameCase{"SetUpWithTests", 19},
+                                         GameCase{"HotSeat", 4}),
+                         [](const testing::TestParamInfo<GameCase>& each) { return std::string(each.param.name); });
+
+} // namespace
+} // namespace player
