@@ -6,6 +6,7 @@
 #include "engine/ui/events/PointerSystem.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "library/GameOptions.h"
+#include "tests/player/SdlEventQueue.h"
 
 #include <fmt/format.h>
 
@@ -48,7 +49,11 @@ void Player::OnFrameEnd() {
     if (m_bGameOver)
         return;
     if (!m_pending.empty()) {
-        m_engine.GetServices().Get<engine::Input>().Post(std::move(m_pending.front()));
+        auto& input = m_engine.GetServices().Get<engine::Input>();
+        if (m_settings.bThroughSdlQueue)
+            PushToSdlQueue(m_pending.front(), input.GetScreenSize());
+        else
+            input.Post(std::move(m_pending.front()));
         m_pending.pop_front();
         return;
     }
@@ -198,6 +203,10 @@ std::string Player::DescribeScreen(const std::vector<ScreenWidget>& widgets) con
              << '"';
         if (const auto& popups = game->GetPopupManager())
             text << "; popup slot " << static_cast<int>(popups->GetActivePopup());
+        if (const auto& overlay = game->GetOperationsOverlayUS(); overlay && overlay->IsOverlayActive())
+            text << fmt::format("; US overlay {:#x}", overlay->GetActiveDisplayType());
+        if (const auto& overlay = game->GetOperationsOverlayJihadist(); overlay && overlay->IsOverlayActive())
+            text << "; Jihadist overlay";
     }
     text << "; shown:";
     for (const ScreenWidget& widget : widgets)

@@ -28,6 +28,9 @@ struct PlayerSettings {
     /// The chances, at each choice, of a gesture that decides nothing.
     double undoChance = 0.03;
     double trayChance = 0.02;
+    /// Whether the player's events go through SDL's event queue, as a real window's do, rather than straight to the
+    /// engine's input.
+    bool bThroughSdlQueue = false;
 };
 
 /// Plays the client as a person would: at the end of each frame it reads the widgets off the screen, picks one at

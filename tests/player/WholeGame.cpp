@@ -129,7 +129,7 @@ std::string GameOutcome::Describe(const WholeGame& game) const {
 GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     test::StandIn standIn(standin::TestMode::Game);
     GameOutcome outcome;
-    kestrovan::CommandLine commandLine{.bHeadless = true, .frameLimit = wholeGame.frameLimit};
+    kestrovan::CommandLine commandLine{.bHeadless = !wholeGame.bWindow, .frameLimit = wholeGame.frameLimit};
     commandLine.defaultGame = wholeGame.game;
     commandLine.defaultGame.seed = static_cast<std::uint32_t>(wholeGame.seed);
     engine::Log log([&outcome](engine::LogLevel level, std::string_view line) {
@@ -141,13 +141,14 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
 
     PlayerSettings settings = wholeGame.settings;
     settings.seed = wholeGame.seed;
+    settings.bThroughSdlQueue = wholeGame.bWindow;
     Player player(engine, settings);
     std::optional<Photographer> photographer;
     if (wholeGame.screenshotFolder)
         photographer.emplace(engine, *wholeGame.screenshotFolder, NameGame(wholeGame.game));
-    // Nobody watches these frames: only the screenshots are drawn.
+    // Nobody watches a headless game: only its screenshots are drawn, unless every frame is asked for.
     const engine::Subscription quiet = engine.GetPhase(engine::FramePhase::Begin).Add([&engine, &wholeGame] {
-        engine.GetServices().Get<engine::Backend>().SetPresenting(wholeGame.bDrawEveryFrame);
+        engine.GetServices().Get<engine::Backend>().SetPresenting(wholeGame.bWindow || wholeGame.bDrawEveryFrame);
         engine.GetServices().Get<engine::SettingsStore>().SetInt(kestrovan::KestrovanAnimationManager::k_speedSetting,
                                                                  k_fastestAnimations);
     });

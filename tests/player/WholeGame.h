@@ -24,6 +24,9 @@ struct WholeGame {
     bool bDrawEveryFrame = false;
     /// Called with the client's engine before its first frame, for a benchmark that watches the frames.
     std::function<void(engine::Engine&)> onStart;
+    /// In a real window on the display that the environment names, with the player's events going through SDL's
+    /// queue, rather than headless.
+    bool bWindow = false;
 };
 
 /// What became of a game.
@@ -51,8 +54,8 @@ struct GameOutcome {
     std::string Describe(const WholeGame& game) const;
 };
 
-/// Plays the game in a headless client of this process, against the stand-in under test. The XDG folders of the
-/// environment hold its save.
+/// Plays the game in a client of this process, against the stand-in under test. The XDG folders of the environment
+/// hold its save.
 GameOutcome PlayWholeGame(const WholeGame& game);
 
 /// The game of each seed, so that a seed alone names a game: the sides alternate, the opponents (bot, AI, hot-seat)

@@ -11,9 +11,11 @@
 namespace {
 
 constexpr std::string_view k_usage = "Usage: kestrovan-player [--games N] [--seed S] [--frames N] [--screenshots DIR]\n"
+                                     "                        [--window]\n"
                                      "  Plays N games (default 4) from seed S on, cycling through the sides, the\n"
                                      "  opponents (bot, ai, hot-seat) and the four scenarios. A failure prints its\n"
-                                     "  seed; --games 1 --seed S replays it.\n";
+                                     "  seed; --games 1 --seed S replays it. --window plays in a window on the\n"
+                                     "  display, through its event queue, rather than headless.\n";
 
 std::optional<std::uint64_t> ParseNumber(std::string_view text) {
     std::uint64_t value = 0;
@@ -33,6 +35,10 @@ int main(int argc, char** argv) {
         const std::optional<std::string_view> value =
             i + 1 < arguments.size() ? std::optional<std::string_view>(arguments[i + 1]) : std::nullopt;
         const std::optional<std::uint64_t> number = value ? ParseNumber(*value) : std::nullopt;
+        if (argument == "--window") {
+            wholeGame.bWindow = true;
+            continue;
+        }
         if (argument == "--games" && number)
             games = *number;
         else if (argument == "--seed" && number)
