@@ -285,9 +285,17 @@ bool AnimateObject::UpdateAnimation(float animationSpeedScale) {
         return true;
     SceneObject* placeholder = m_Placeholder.Get();
     if (!placeholder || placeholder->IsDestroyed()) {
-        // Its destination was destroyed with the placeholder in it: nothing is left to arrive at.
-        EndAnimationInPlace();
-        return true;
+        AnimationLocator* destination = m_DestinationLocator.Get();
+        if (!destination || destination->GetObject().IsDestroyed()) {
+            // Its destination was destroyed with the placeholder in it: nothing is left to arrive at.
+            EndAnimationInPlace();
+            return true;
+        }
+        // Only the place kept for it went, such as an overlay's marker on the map: it flies on to a new place in the
+        // same locator, since stopping would leave it in the layer, away from where the board keeps it.
+        m_Placeholder = nullptr;
+        placeholder = GetPlaceholder(true);
+        destination->SetPlaceholderParent(placeholder);
     }
     const float deltaTime = GetEngine().GetClock().GetDeltaTime();
     if (m_AnimationDelayAtStart > deltaTime) {

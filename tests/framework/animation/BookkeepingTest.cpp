@@ -110,6 +110,17 @@ TEST_F(Bookkeeping, ADestroyedTravellerOrDestinationReleasesTheWait) {
     EXPECT_FALSE(m_manager.PauseForAnimationManager());
 }
 
+TEST_F(Bookkeeping, ATravellerWhosePlaceholderAloneIsDestroyedArrivesAtItsLocator) {
+    ASSERT_TRUE(Start(m_first, 1));
+    Step(2);
+    m_first.GetPlaceholder(false)->Destroy();
+    Step(5);
+    EXPECT_FALSE(m_first.IsAnimating());
+    EXPECT_EQ(m_first.GetObject().GetParent(), &m_hand.GetObject());
+    EXPECT_EQ(m_first.GetTransform().GetPosition(), (engine::Vector3{100, 0, 0}));
+    EXPECT_THAT(TakeLog(), ElementsAre("begin A 1", "end A 1"));
+}
+
 TEST_F(Bookkeeping, AnAnimationStartedFromAnEndCallbackIsCancelledByThePlacement) {
     m_first.AddOnEndAnimationCallback([&](AnimateObject&, AnimationLocator*, AnimationLocator* locator) {
         if (locator == &m_hand)
