@@ -480,7 +480,7 @@ TEST_F(OperationsPlayedEachTest, TheAnacondaSetUpTestsTheChosenCountriesInItsPan
         ASSERT_TRUE(m_engine.StepUntil(
             [&] {
                 return finished() || Shown(Controls().m_ButtonCommitOperation) ||
-                       (GetOptions().IsSelectableHint(ScenarioSetup) && m_game->GetPumpGate() == PumpGate::None);
+                       (GetOptions().IsSelectableHint(TestCountry) && m_game->GetPumpGate() == PumpGate::None);
             },
             k_decisionFrames))
             << "held by " << GetPumpGateName(m_game->GetPumpGate()) << "; " << DescribeLit();
@@ -490,11 +490,11 @@ TEST_F(OperationsPlayedEachTest, TheAnacondaSetUpTestsTheChosenCountriesInItsPan
             Press(Controls().m_ButtonCommitOperation);
             continue;
         }
-        const auto option = std::ranges::find(GetOptions().GetOptions(), ScenarioSetup, &GameOption::selectionHint);
+        const auto option = std::ranges::find(GetOptions().GetOptions(), TestCountry, &GameOption::selectionHint);
         const KestrovanCountry* country = m_game->m_CountryManager->GetCountryByInstanceID(option->selectionID);
         ASSERT_TRUE(country);
         chosen.push_back(country->GetCountryName());
-        // The hint table lights no country for the set-up's choice; a click on the country still makes it.
+        // The set-up's choice is a country test, which lights the country.
         ClickCountryWhereShown(chosen.back());
     }
     ASSERT_EQ(chosen.size(), 2U) << "two countries are tested";
