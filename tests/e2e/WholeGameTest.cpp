@@ -93,8 +93,10 @@ TEST_P(WholeGameTest, IsPlayedToItsEndByPointerAloneWithTheBoardMatchingTheLibra
 // offer yet, and so does every hot-seat game found so far.
 INSTANTIATE_TEST_SUITE_P(Kinds, WholeGameTest,
                          testing::Values(GameCase{"JihadistAgainstTheBot", 1, true},
-                                         GameCase{"JihadistAgainstTheAI", 9}, GameCase{"USAgainstTheAI", 26},
-                                         GameCase{"SetUpWithTests", 19}),
+                                         GameCase{"JihadistAgainstTheAI", 27},
+                                         GameCase{"JihadistAgainstTheBotInTheSecondScenario", 7},
+                                         GameCase{"JihadistAgainstTheAIInTheSecondScenario", 33},
+                                         GameCase{"USAgainstTheAI", 26}, GameCase{"SetUpWithTests", 19}),
                          [](const testing::TestParamInfo<GameCase>& each) { return std::string(each.param.name); });
 
 } // namespace
