@@ -4,6 +4,8 @@
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/widgets/Image.h"
 
+#include <memory>
+
 namespace test {
 
 using namespace engine;
@@ -25,6 +27,12 @@ SceneObject& UiTestEngine::CreateRect(SceneObject& parent, std::string name, con
 
 SceneObject& UiTestEngine::CreatePanel(SceneObject& parent, std::string name, const Rect& rect) {
     return CreateRect(parent, std::move(name), rect).AddComponent<Image>().GetObject();
+}
+
+SceneObject& UiTestEngine::CreateNamedPanel(SceneObject& parent, const std::string& name, const Rect& rect) {
+    SceneObject& panel = CreatePanel(parent, name, rect);
+    panel.GetComponent<Image>()->SetSprite({std::make_shared<Bitmap>(Bitmap{.name = name})});
+    return panel;
 }
 
 std::vector<DrawnQuad> UiTestEngine::GetDrawnQuads() {

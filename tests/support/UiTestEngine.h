@@ -26,6 +26,9 @@ public:
     static engine::SceneObject& CreateRect(engine::SceneObject& parent, std::string name, const engine::Rect& rect);
     /// The same with a white image, so that it is drawn and takes the pointer.
     static engine::SceneObject& CreatePanel(engine::SceneObject& parent, std::string name, const engine::Rect& rect);
+    /// A panel whose sprite carries its name, so that the draw list tells it from the others.
+    static engine::SceneObject& CreateNamedPanel(engine::SceneObject& parent, const std::string& name,
+                                                 const engine::Rect& rect = {0, 0, 100, 100});
 
     const engine::DrawList& GetDrawList() { return GetServices().Get<engine::DrawList>(); }
     /// Those of the last frame, from back to front.

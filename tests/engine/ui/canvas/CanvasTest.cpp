@@ -16,11 +16,8 @@ using testing::IsEmpty;
 
 class Canvases : public testing::Test, public test::UiTestEngine {
 protected:
-    /// Its sprite carries its name, so that it can be told from the others in the draw list.
     static SceneObject& Add(SceneObject& parent, const std::string& name, const Rect& rect = {0, 0, 100, 100}) {
-        SceneObject& panel = CreatePanel(parent, name, rect);
-        panel.GetComponent<Image>()->SetSprite({std::make_shared<Bitmap>(Bitmap{.name = name})});
-        return panel;
+        return CreateNamedPanel(parent, name, rect);
     }
 
     std::vector<std::string> Draw() {

@@ -62,11 +62,8 @@ private:
 
 class CodeInAWalk : public testing::Test, public test::UiTestEngine {
 protected:
-    /// Its sprite carries its name, so that the draw list tells what was drawn.
     SceneObject& Add(const std::string& name, const Rect& rect = {0, 0, 100, 100}) {
-        SceneObject& panel = CreatePanel(m_canvas, name, rect);
-        panel.GetComponent<Image>()->SetSprite({std::make_shared<Bitmap>(Bitmap{.name = name})});
-        return panel;
+        return CreateNamedPanel(m_canvas, name, rect);
     }
 
     std::vector<std::string> Draw() {
