@@ -1,6 +1,7 @@
 #include "board/tokens/CounterGraphic.h"
 
 #include "engine/ui/draw/DrawList.h"
+#include "engine/ui/draw/Mesh.h"
 
 #include <cmath>
 #include <numbers>
@@ -12,11 +13,11 @@ namespace {
 using engine::Vector2;
 using Points = std::vector<Vector2>;
 
-/// Paints in a frame whose unit is half the counter's side, with the origin at its centre.
+/// Paints into a mesh in a frame whose unit is half the counter's side, with the origin at its centre.
 class CounterPainter {
 public:
-    CounterPainter(engine::DrawList& list, const engine::Matrix& transform, Vector2 center, float radius)
-        : m_list(list), m_transform(transform), m_center(center), m_radius(radius) {}
+    CounterPainter(engine::Mesh& mesh, Vector2 center, float radius)
+        : m_mesh(mesh), m_center(center), m_radius(radius) {}
 
     /// A convex polygon, or a star, whose points fan out from the first.
     void Fill(const Points& points, engine::Color color) {
@@ -49,18 +50,15 @@ private:
     Vector2 Place(Vector2 p) const { return m_center + p * m_radius; }
 
     void Triangle(Vector2 a, Vector2 b, Vector2 c, engine::Color color) {
-        const Vector2 last = Place(c);
-        m_list.AddQuad(m_transform, {.corners = {Place(a), Place(b), last, last}, .color = color});
+        m_mesh.AddTriangle({Place(a), Place(b), Place(c)}, color);
     }
 
     void Quad(const std::array<Vector2, 4>& corners, engine::Color color) {
-        m_list.AddQuad(
-            m_transform,
-            {.corners = {Place(corners[0]), Place(corners[1]), Place(corners[2]), Place(corners[3])}, .color = color});
+        Triangle(corners[0], corners[1], corners[2], color);
+        Triangle(corners[0], corners[2], corners[3], color);
     }
 
-    engine::DrawList& m_list;
-    const engine::Matrix& m_transform;
+    engine::Mesh& m_mesh;
     Vector2 m_center;
     float m_radius;
 };
@@ -165,20 +163,35 @@ void PaintSymbol(CounterPainter& painter, const CounterLook& look, engine::Color
 
 } // namespace
 
+void CounterGraphic::SetLook(const CounterLook& look) {
+    m_look = look;
+    m_mesh.reset();
+}
+
 void CounterGraphic::Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) {
     const engine::Rect& rect = GetRectTransform().GetRect();
     const float radius = std::min(rect.width, rect.height) / 2;
     if (radius <= 0)
         return;
-    CounterPainter painter(list, transform, rect.Center(), radius);
+    // The shapes are worked out once for a size, and the same mesh is handed over in every frame after.
+    if (!m_mesh || m_meshRect != rect) {
+        auto mesh = std::make_shared<engine::Mesh>();
+        PaintLook(*mesh, rect.Center(), radius);
+        m_mesh = std::move(mesh);
+        m_meshRect = rect;
+    }
+    list.AddMesh(transform, m_mesh, color);
+}
+
+void CounterGraphic::PaintLook(engine::Mesh& mesh, engine::Vector2 center, float radius) const {
+    CounterPainter painter(mesh, center, radius);
     // A counter without a fill is a ring, such as the glow around a piece, and casts no shadow.
     if (m_look.fill.a > 0) {
-        const engine::Color shadow{0, 0, 0, 0.25f * color.a};
-        painter.FillAround(Offset(Outline(m_look.shape, 0.96f), {0.06f, -0.08f}), shadow);
-        painter.FillAround(Outline(m_look.shape, 0.86f), m_look.fill * color);
+        painter.FillAround(Offset(Outline(m_look.shape, 0.96f), {0.06f, -0.08f}), engine::Color{0, 0, 0, 0.25f});
+        painter.FillAround(Outline(m_look.shape, 0.86f), m_look.fill);
     }
-    painter.Stroke(Outline(m_look.shape, 0.88f), 0.12f, m_look.edge * color, true);
-    PaintSymbol(painter, m_look, m_look.symbolColor * color);
+    painter.Stroke(Outline(m_look.shape, 0.88f), 0.12f, m_look.edge, true);
+    PaintSymbol(painter, m_look, m_look.symbolColor);
 }
 
 } // namespace kestrovan

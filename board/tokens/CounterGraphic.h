@@ -1,6 +1,13 @@
 #pragma once
 
+#include "engine/math/Rect.h"
 #include "engine/ui/canvas/Graphic.h"
+
+#include <memory>
+
+namespace engine {
+class Mesh;
+}
 
 namespace kestrovan {
 
@@ -43,12 +50,16 @@ public:
     explicit CounterGraphic(CounterLook look = {}) : m_look(look) {}
 
     const CounterLook& GetLook() const { return m_look; }
-    void SetLook(const CounterLook& look) { m_look = look; }
+    void SetLook(const CounterLook& look);
 
 private:
     void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
+    void PaintLook(engine::Mesh& mesh, engine::Vector2 center, float radius) const;
 
     CounterLook m_look;
+    /// The look's triangles at the size of m_meshRect, in the graphic's own coordinates.
+    std::shared_ptr<const engine::Mesh> m_mesh;
+    engine::Rect m_meshRect;
 };
 
 } // namespace kestrovan
