@@ -400,6 +400,10 @@ PumpGate KestrovanGame::FindHeldGate() {
 }
 
 void KestrovanGame::RefreshOptionsAndHotseat() {
+    // A leak that waited for its options opens now, and holds the refresh as it does when it opens with its event.
+    OpenLeakPopupWhenOffered();
+    if (DoesPopupBlockGameUpdate())
+        return;
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     if (GetEngine().GetServices().Get<GameOptions>().Update())
         UpdateGameOptionsSelectionState(true);

@@ -17,6 +17,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -298,6 +299,8 @@ private:
     void PlaceTrackTokens();
     void SwitchToPlayer();
     void ShowHotseatScreen(std::int32_t playerID);
+    /// Fills and opens the Leak popup once its player's options are here.
+    void OpenLeakPopupWhenOffered();
 
     // Frame-step parts, in the order in which they run.
     void OpenGameOverAfterCommit();
@@ -373,6 +376,9 @@ private:
     bool m_bForfeitLastPlayer = false;
     /// Between the set-up steps of Mission Accomplished: its country tests go to its popup.
     bool m_bMissionAccomplishedUnderway = false;
+    /// The source of a leak whose options have not arrived. In a hot-seat game the library hands the choice to the
+    /// other player only after the event, and an empty popup would hold the pump, and with it the hand-over, for ever.
+    std::optional<std::uint32_t> m_pendingLeakSourceID;
     /// One for the class: event 41 sets it for the scene's controller.
     static inline std::uint32_t m_LoadingScreenHoldUpdateCount = 0;
     float m_PauseSimulationTimer = 0;

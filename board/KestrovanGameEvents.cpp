@@ -9,6 +9,8 @@
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
 
+#include <utility>
+
 namespace kestrovan {
 namespace {
 
@@ -193,8 +195,17 @@ void KestrovanGame::HandleEventPatriotAct(const GameEvent::PatriotAct& event, Ga
 }
 
 void KestrovanGame::HandleEventLeakEvent(const GameEvent::LeakEvent& event, GameEventFeedback&) {
+    m_pendingLeakSourceID = event.effect_source_id;
+    OpenLeakPopupWhenOffered();
+}
+
+void KestrovanGame::OpenLeakPopupWhenOffered() {
+    if (!m_pendingLeakSourceID ||
+        !GetEngine().GetServices().Get<GameOptions>().IsSelectableHint(SelectionHint::LeakToken))
+        return;
+    const std::uint32_t sourceID = *std::exchange(m_pendingLeakSourceID, std::nullopt);
     if (auto* popup = GetPopupView<LeakPopupView>(EPopups::LEAK)) {
-        popup->UpdateDisplay(*this, event.effect_source_id);
+        popup->UpdateDisplay(*this, sourceID);
         OpenPopup(EPopups::LEAK);
     }
 }

@@ -8,8 +8,8 @@
 #include "board/trays/TrayToggle.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/events/KeyboardFocus.h"
-#include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/PlainLabel.h"
+#include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/TextField.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
 #include "library/GameOptions.h"
@@ -189,6 +189,7 @@ void KestrovanGame::OnButtonPressedUndo() {
     GetEngine().GetServices().Get<KestrovanLib>().RevertTemporaryMoveBuffer();
     // A game over that arrived uncommitted is reverted with the moves; the game goes on.
     m_bEndGameWaitingForCommit = false;
+    m_pendingLeakSourceID.reset();
     RebuildGame();
     options.ResendGameOptionsList();
 }

@@ -52,7 +52,7 @@ protected:
 
 private:
     /// What the decisions would add to the scene: both overlays, the hot-seat screen, the US reassessment panel and
-    /// three popups, the end-turn one in the country test's slot where it counts as missing.
+    /// four popups, the end-turn one in the country test's slot where it counts as missing.
     void AddFakes(engine::Scene& scene) {
         engine::SceneObject& controller = *scene.Find(KestrovanGame::k_path);
         auto& game = *controller.GetComponent<KestrovanGame>();
@@ -73,6 +73,8 @@ private:
             views.CreateChild("End Turn").AddComponent<FakeEndTurnPopup>(m_trace);
         host.m_Popups[static_cast<std::size_t>(EPopups::COUNTRY_TEST)] =
             views.CreateChild("Misplaced").AddComponent<FakeEndTurnPopupInWrongSlot>(m_trace);
+        host.m_Popups[static_cast<std::size_t>(EPopups::LEAK)] =
+            views.CreateChild("Leak").AddComponent<FakeLeakPopup>(m_trace);
     }
 };
 

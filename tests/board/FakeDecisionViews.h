@@ -128,6 +128,14 @@ public:
     }
 };
 
+class FakeLeakPopup final : public FakePopup, public LeakPopupView {
+public:
+    explicit FakeLeakPopup(CallTrace& trace) : FakePopup(trace, "Leak") {}
+    void UpdateDisplay(KestrovanGame&, std::uint32_t effectSourceID) override {
+        Record(fmt::format("UpdateDisplay({})", effectSourceID));
+    }
+};
+
 /// A popup of the wrong kind in a slot counts as none.
 class FakeEndTurnPopupInWrongSlot final : public FakePopup, public EndTurnPopupView {
 public:

@@ -167,6 +167,44 @@ TEST_F(KestrovanGameFlow, AHotseatGameWaitsForEachTapAndSwitchesTheBoardOnlyThen
     EXPECT_THAT(TakeTrace(), ElementsAre("Hotseat.SetIsVisible(false)"));
 }
 
+// The library announces a leak before it hands the choice to the other player of a hot-seat game, whose options come
+// only once that player has the device. An empty popup would hold the pump, and with it the hand-over, for ever.
+TEST_F(KestrovanGameFlow, AHotseatLeakOpensForThePlayerWhoChoosesOnceTheHandOverIsTapped) {
+    OpenGame(PlayerType::Human);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->IsWaitingAfterTurn(); }, 10));
+    FinishLoading();
+    m_game->OnHotseatScreenPressed();
+    m_engine.Step();
+    TakeTrace();
+
+    OnUpdate(test::FrameEvents(GameEvent::LeakEvent{60}));
+    m_engine.Step(2);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::None);
+
+    m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_opponent);
+    m_engine.Step();
+    ASSERT_TRUE(m_game->IsWaitingAfterTurn());
+    TakeTrace();
+
+    OnUpdate({}, test::MakeOptions({{SelectionHint::LeakToken, 7}, {SelectionHint::OtherChoice, 0}}));
+    m_game->OnHotseatScreenPressed();
+    m_engine.Step(2);
+    EXPECT_THAT(TakeTrace(), ElementsAre("Hotseat.SetIsVisible(false)", "Leak.UpdateDisplay(60)", "Leak.Open"));
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::BlockingPopup);
+    EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
+}
+
+TEST_F(KestrovanGameFlow, AnUndoneLeakNeverOpensItsPopup) {
+    OpenLoadedGame();
+    OnUpdate(test::FrameEvents(GameEvent::LeakEvent{60}), {}, true);
+    m_engine.Step();
+    m_game->m_Button_Undo->GetComponent<engine::Button>()->GetClicked().Invoke();
+    OnUpdate({}, test::MakeOptions({{SelectionHint::LeakToken, 7}}));
+    m_engine.Step(3);
+    EXPECT_THAT(TakeTrace(), IsEmpty());
+}
+
 TEST_F(KestrovanGameFlow, AGameOverWithoutUncommittedMovesOpensItsPopupAtOnce) {
     OpenLoadedGame();
     OnUpdate(test::FrameEvents(GameEvent::GameOver{k_localPlayer, k_opponent, GameOverType::END_OF_GAME}));

@@ -224,9 +224,13 @@ std::vector<WindowCase> MakeCases() {
         return game.OpenPopup(EPopups::COVERT_ACTION, GameEvent::CovertAction{game.CountryID("Iraq"), 4});
     });
     popup(EPopups::LEAK, "leak", [](InGameWindows& game) {
+        // The controller opens it only once the leak's options are offered, which this game never does.
         const std::vector<std::int32_t> cards = game.CardIDs(1);
-        return game.OpenPopup(EPopups::LEAK,
-                              GameEvent::LeakEvent{cards.empty() ? 0u : static_cast<std::uint32_t>(cards[0])});
+        auto* view = game.PopupObject(EPopups::LEAK).GetComponent<LeakPopupView>();
+        view->UpdateDisplay(*game.m_game, cards.empty() ? 0u : static_cast<std::uint32_t>(cards[0]));
+        game.GetHost().SetPopup(EPopups::LEAK);
+        game.m_engine.Step(3);
+        return &game.PopupObject(EPopups::LEAK);
     });
     popup(EPopups::POSTURE_SELECT, "posture-choice", [](InGameWindows& game) {
         return game.OpenPopup(EPopups::POSTURE_SELECT, GameEvent::SelectPosture{game.CountryID("Scandinavia"), 0});
