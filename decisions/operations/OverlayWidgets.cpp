@@ -96,6 +96,7 @@ engine::SceneObject& BuildFrame(engine::SceneObject& object, float height, const
     engine::SceneObject& frame =
         AddPanel(object, "Overlay Root", k_overlayPosition, {k_overlayWidth, height}, look.frame).GetObject();
     controls.m_OverlayRoot = frame;
+    frame.GetTransform().SetLocalScale({k_overlayScale, k_overlayScale, 1});
     engine::SceneObject& bannerObject =
         AddPanel(frame, look.bannerName, {0, -30}, {k_overlayWidth, 30}, k_choiceColor).GetObject();
     AddText(bannerObject, "Text", look.bannerKey, {k_inset, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
@@ -147,11 +148,9 @@ void BuildTimer(engine::SceneObject& frame, float frameHeight, OperationsOverlay
 }
 
 void BuildHelpTray(engine::SceneObject& object, const OverlayLook& look, OperationsOverlayControls& controls) {
-    constexpr engine::Vector2 k_size{460, 300};
-    engine::SceneObject& tray =
-        AddPanel(object, "Help Tray", {k_overlayPosition.x + k_overlayWidth + 12, k_overlayPosition.y}, k_size,
-                 look.note)
-            .GetObject();
+    constexpr engine::Vector2 k_position{k_overlayPosition.x + k_overlayWidth * k_overlayScale + 12, 640};
+    constexpr engine::Vector2 k_size{280, 190};
+    engine::SceneObject& tray = AddPanel(object, "Help Tray", k_position, k_size, look.note).GetObject();
     AddPlace(tray, "Text", {16, 16}, {k_size.x - 32, k_size.y - 32})
         .AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
     tray.AddComponent<UILocalizedText>();

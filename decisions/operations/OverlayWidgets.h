@@ -52,9 +52,13 @@ engine::Button& AddButton(engine::SceneObject& parent, std::string name, std::st
 KestrovanAnimationLocator& AddLocator(engine::SceneObject& parent, std::string name, engine::Vector2 position,
                                       engine::Vector2 size);
 
-// The frame that both operations overlays share: at the left edge, over the ocean, so that the Muslim world and
-// Europe, where the operations take their targets, stay clear to click, and clear of the decision bar and the prompt.
-inline constexpr engine::Vector2 k_overlayPosition{24, 150};
+// The frame that both operations overlays share: over the open Atlantic of the whole map, between Canada and the
+// United States on one side and Europe and Africa on the other, below the prompt and above the boxes of spare plots.
+// An operation may take its targets in any country, and a board piece under the frame could be neither seen nor
+// pressed, so the frame is drawn smaller than it is laid out, to fit the ocean, rather than over a country's box,
+// the tray switches at the left edge or the tracks.
+inline constexpr engine::Vector2 k_overlayPosition{306, 170};
+inline constexpr float k_overlayScale = 0.78f;
 inline constexpr float k_overlayWidth = 720;
 inline constexpr float k_inset = 16;
 inline constexpr float k_contentWidth = k_overlayWidth - 2 * k_inset;
@@ -109,7 +113,8 @@ void BuildReservesAmounts(engine::SceneObject& panel, engine::Handle<engine::Ric
 engine::Vector2 GetButtonSlot(float frameHeight, int index);
 /// The close timer's bar, over the bottom row of buttons.
 void BuildTimer(engine::SceneObject& frame, float frameHeight, OperationsOverlayControls& controls);
-/// The tray of help texts beside the frame.
+/// The tray of help texts beside the frame, low over the Gulf of Guinea, where it covers no country and none of the
+/// frame's rows and buttons.
 void BuildHelpTray(engine::SceneObject& object, const OverlayLook& look, OperationsOverlayControls& controls);
 
 /// A hidden button of the bottom row that calls the overlay's operation.
