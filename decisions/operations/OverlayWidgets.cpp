@@ -149,11 +149,13 @@ void BuildTimer(engine::SceneObject& frame, float frameHeight, OperationsOverlay
 
 void BuildHelpTray(engine::SceneObject& object, const OverlayLook& look, OperationsOverlayControls& controls) {
     constexpr engine::Vector2 k_position{k_overlayPosition.x + k_overlayWidth * k_overlayScale + 12, 640};
-    constexpr engine::Vector2 k_size{280, 190};
+    constexpr engine::Vector2 k_size{280, 160};
     engine::SceneObject& tray = AddPanel(object, "Help Tray", k_position, k_size, look.note).GetObject();
-    AddPlace(tray, "Text", {16, 16}, {k_size.x - 32, k_size.y - 32})
-        .AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
-    tray.AddComponent<UILocalizedText>();
+    // The help button finds the text in the tray's children and gives it the panel's key; the text is written into
+    // the label on its own object.
+    engine::SceneObject& text = AddPlace(tray, "Text", {16, 16}, {k_size.x - 32, k_size.y - 32});
+    text.AddComponent<engine::PlainLabel>("", engine::LabelStyle{.fontSize = k_bodyFontSize, .color = k_light});
+    text.AddComponent<UILocalizedText>();
     tray.SetActive(false);
     controls.m_HelpTrayPopup = tray;
 }

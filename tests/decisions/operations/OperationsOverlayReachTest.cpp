@@ -1,4 +1,5 @@
 #include "board/layout/BoardLayout.h"
+#include "engine/ui/widgets/PlainLabel.h"
 #include "tests/decisions/operations/OverlayFixture.h"
 #include "tests/player/ScreenWidgets.h"
 
@@ -155,6 +156,9 @@ TEST_P(OperationsOverlayReachTest, EveryLitPieceOfTheBoardAndEveryTraySwitchStay
     m_engine.Click(help->point);
     m_engine.Step();
     ASSERT_TRUE(Shown(Controls().m_HelpTrayPopup));
+    const auto* text = Controls().m_HelpTrayPopup->FindInChildren<engine::PlainLabel>();
+    ASSERT_TRUE(text);
+    EXPECT_FALSE(text->GetText().empty()) << "the help tray shows its text";
     EXPECT_THAT(player::FindCoveredWidgets(m_engine), testing::IsEmpty()) << "with the help text open";
 }
 
