@@ -393,6 +393,9 @@ PumpGate KestrovanGame::FindHeldGate() {
     if (gate == PumpGate::None) {
         m_GameEventBuffer.Update();
         UpdatePlayerHandResolveState();
+        // The whole batch has been played, so the library's moves of the cards dropped before it have started.
+        if (m_CardManager && m_GameEventBuffer.GetEventsRemainingToProcess() == 0)
+            m_CardManager->ReturnCardsNotMovedAfterDrop();
     }
     if (m_GameEventBuffer.GetEventsRemainingToProcess() == 0 && !DoesPopupBlockGameUpdate())
         RefreshOptionsAndHotseat();

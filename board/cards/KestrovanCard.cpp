@@ -11,7 +11,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "framework/animation/AnimateObject.h"
 #include "framework/animation/AnimatePlaceholder.h"
+#include "framework/animation/AnimationManager.h"
 #include "framework/cards/MagnifyManager.h"
 #include "framework/dragdrop/DragManager.h"
 #include "framework/dragdrop/DragObject.h"
@@ -20,6 +22,7 @@
 #include "library/KestrovanLib.h"
 
 #include <functional>
+#include <utility>
 
 namespace kestrovan {
 namespace {
@@ -304,7 +307,22 @@ int KestrovanCard::CustomSortCards(engine::SceneObject& a, engine::SceneObject& 
     return first->GetCardNumber() - second->GetCardNumber();
 }
 
+bool KestrovanCard::ReturnIfNotMovedAfterDrop() {
+    if (!m_DroppedFrom)
+        return false;
+    const engine::Handle<AnimationLocator> from = std::exchange(m_DroppedFrom, nullptr);
+    const engine::Handle<engine::SceneObject> droppedOn = std::exchange(m_DroppedOn, nullptr);
+    AnimateObject* animate = GetAnimateObject();
+    AnimationManager* manager = animate ? animate->GetAnimationManager() : nullptr;
+    // A card that a rebuild has placed since lies somewhere else.
+    if (!from || !droppedOn || !manager || animate->IsAnimating() || GetObject().GetParent() != droppedOn.Get())
+        return false;
+    return manager->StartAnimationToLocator(animate, from.Get(), 0, nullptr, 0, 0, true);
+}
+
 void KestrovanCard::BeginAnimation(AnimateObject&, AnimationLocator* source, AnimationLocator* destination) {
+    m_DroppedFrom = nullptr;
+    m_DroppedOn = nullptr;
     auto* from = dynamic_cast<KestrovanAnimationLocator*>(source);
     const ELocatorHiddenStatus sourceStatus =
         from && !from->m_bVisibleToLocalPlayer ? from->m_HiddenStatus : ELocatorHiddenStatus::VISIBLE;
@@ -440,8 +458,13 @@ void KestrovanCard::EndDrag(DragObject& drag, engine::PointerEvent*) {
         const auto* row = InterfaceSelectionHints::FindSelectionHintDefinition(hint);
         if (row && row->m_bUseTargetZoneInstanceID)
             drag.SetDragSelectionOverrideID(0);
-        if (!row || !row->m_bDragReturnOnSelection)
+        if (!row || !row->m_bDragReturnOnSelection) {
             drag.ClearReturnToParent();
+            engine::SceneObject* placeholder = drag.GetReturnPlaceholder(false);
+            engine::SceneObject* origin = placeholder ? placeholder->GetParent() : nullptr;
+            m_DroppedFrom = origin ? origin->GetComponent<AnimationLocator>() : nullptr;
+            m_DroppedOn = GetObject().GetParent();
+        }
     } else if (options.IsSelectableHint(SelectionHint::PutBackCard) &&
                options.SelectOptionByHint(SelectionHint::PutBackCard) && game) {
         game->BackupTutorial();

@@ -52,6 +52,10 @@ public:
     void SetTargetScale(float scale);
     void SetGlowOverride(bool bActive, engine::Color glowColor, bool bOverrideColor);
     bool IsCurrentlyDragging() const { return m_bCurrentlyDragging; }
+    /// A card dropped on a zone whose option leaves its flight to the library waits where it was dropped for the
+    /// library's move. Once the library has answered the drop without moving it (holding the last card keeps it in
+    /// the hand), it flies back to the place it was dragged from; true when it does.
+    bool ReturnIfNotMovedAfterDrop();
     /// The order of the discard and removed trays: by card number, a side that is no card after.
     static int CustomSortCards(engine::SceneObject& a, engine::SceneObject& b);
 
@@ -100,6 +104,10 @@ private:
     engine::Handle<engine::SceneObject> m_ActiveGlowDisplay;
     ECardDragType m_DragType = ECardDragType::Always;
     bool m_bCurrentlyDragging = false;
+    /// Where the card was dragged from and where it was dropped, from a drop that left its flight to the library to
+    /// the card's next flight.
+    engine::Handle<AnimationLocator> m_DroppedFrom;
+    engine::Handle<engine::SceneObject> m_DroppedOn;
     std::string m_CardName;
     int m_CardType = 0;
     int m_CardNumber = 0;

@@ -177,4 +177,10 @@ void KestrovanCardManager::PlaceAllCardsInLimbo() {
         PlaceCardInCardLimbo(object->GetComponent<KestrovanCard>());
 }
 
+void KestrovanCardManager::ReturnCardsNotMovedAfterDrop() {
+    for (const auto& object : m_RegisteredCards)
+        if (auto* card = object ? object->GetComponent<KestrovanCard>() : nullptr)
+            card->ReturnIfNotMovedAfterDrop();
+}
+
 } // namespace kestrovan

@@ -31,6 +31,8 @@ public:
 
     bool PlaceCardInCardLimbo(KestrovanCard* card);
     void PlaceAllCardsInLimbo();
+    /// Once the library's answer to a drop has been played: the dropped cards that it did not move go back.
+    void ReturnCardsNotMovedAfterDrop();
 
     // Scene data.
     engine::Handle<KestrovanAnimationLocator> m_CardLimbo;

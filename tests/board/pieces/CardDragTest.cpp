@@ -1,5 +1,10 @@
+#include "board/animation/KestrovanAnimationLocator.h"
+#include "board/animation/KestrovanAnimationManager.h"
+#include "board/banners/ActionBannerManager.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
+#include "framework/animation/AnimationLocator.h"
+#include "library/events/GameEvent.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 
 namespace kestrovan {
@@ -18,6 +23,21 @@ protected:
     }
 
     engine::SceneObject& GetCard(std::int32_t id) { return *m_game->m_CardManager->GetCardFromInstanceID(id, false); }
+
+    /// Drags the card through the pointer onto the banner of a zone, which its drag shows, and lets it go there.
+    void DropOnBanner(std::int32_t id, std::size_t zone) {
+        const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(id));
+        m_engine.Press(from);
+        m_engine.Step();
+        m_engine.MovePointer(from + engine::Vector2{0, -60});
+        m_engine.Step();
+        engine::SceneObject* banner = m_game->m_ActionBannerManager->GetActiveBanner(zone);
+        ASSERT_TRUE(banner && banner->IsActiveInHierarchy()) << "zone " << zone;
+        m_engine.MovePointer(test::InputDriver::CenterOf(*banner));
+        m_engine.Step();
+        m_engine.Release();
+        m_engine.Step();
+    }
 };
 
 TEST_F(CardDragTest, APickUpChoosesTheCardsPickUpOptionAndNotItsFirst) {
@@ -70,6 +90,42 @@ TEST_F(CardDragTest, ACardPutBackTakesARunningTutorialBackAStep) {
         EXPECT_THAT(m_standIn.TakeCalls(), Contains("SelectGameOption(0)").Times(2));
         const CallTrace expected = bTutorial ? CallTrace{"Tutorial.OnOptionSelected", "Tutorial.BackUp"} : CallTrace{};
         EXPECT_EQ(TakeTrace(), expected);
+    }
+}
+
+TEST_F(CardDragTest, ACardDroppedOnABannerGoesWhereTheLibraryMovesItAndBackToTheHandWhenItMovesItNowhere) {
+    using GameEvent::OutputEventAnimationCard;
+    constexpr std::int32_t k_discardLocator = KestrovanAnimationManager::k_animLocationDiscardedCards;
+    struct Row {
+        SelectionHint hint;
+        std::size_t zone;
+        std::int16_t card;
+        bool bLibraryMovesIt;
+    };
+    // Holding the last card keeps it in the hand, so the library moves it nowhere; discarding it moves it.
+    for (const Row& row :
+         {Row{SelectionHint::DiscardLastCard, 17, 101, true}, Row{SelectionHint::HoldLastCard, 18, 102, false}}) {
+        SCOPED_TRACE(fmt::format("{:#x}", static_cast<int>(row.hint)));
+        if (!m_game) {
+            m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, EPlayer::US);
+            StartWithHand();
+        }
+        m_standIn.OnUpdate({.options = test::MakeOptions({{row.hint, row.card}})});
+        m_engine.Step(3);
+        if (row.bLibraryMovesIt)
+            m_standIn.OnSelection(
+                {.events = test::FrameEvents(OutputEventAnimationCard{
+                     row.card, BoardLocation::PlayerHand, k_localInstance, BoardLocation::DiscardedCards, 0, 0})});
+        m_standIn.TakeCalls();
+        DropOnBanner(row.card, row.zone);
+        ASSERT_THAT(m_standIn.TakeCalls(), Contains("SelectGameOption(0)"));
+        ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 600));
+        m_engine.Step(2);
+        const AnimationLocator* expected = row.bLibraryMovesIt
+                                               ? m_game->m_AnimationManager->GetAnimationLocator(k_discardLocator, 0)
+                                               : m_game->m_LocatorLocalPlayerHand.Get();
+        ASSERT_NE(expected, nullptr);
+        EXPECT_EQ(GetCard(row.card).GetParent(), &expected->GetObject()) << PlaceOf(&GetCard(row.card));
     }
 }
 
