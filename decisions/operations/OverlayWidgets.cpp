@@ -28,6 +28,16 @@ engine::LabelStyle MakeStyle(float fontSize, engine::Color color, bool bCentered
             .wrapping = engine::TextWrapping::None};
 }
 
+/// Keeps the object's place from the top edge and from the middle of the screen, where the map stands once the
+/// screen is wider than the board; `position` is its top-left corner on a 1920 x 1080 screen.
+void FollowMap(engine::SceneObject& object, engine::Vector2 position) {
+    constexpr float k_middle = 1920.0f / 2;
+    engine::RectTransform& rect = engine::RectTransform::Of(object);
+    rect.SetAnchors(engine::anchor::k_top, engine::anchor::k_top);
+    rect.SetPivot(engine::anchor::k_topLeft);
+    rect.SetAnchoredPosition({position.x - k_middle, -position.y});
+}
+
 } // namespace
 
 engine::SceneObject& AddPlace(engine::SceneObject& parent, std::string name, engine::Vector2 position,
@@ -96,6 +106,7 @@ engine::SceneObject& BuildFrame(engine::SceneObject& object, float height, const
     engine::SceneObject& frame =
         AddPanel(object, "Overlay Root", k_overlayPosition, {k_overlayWidth, height}, look.frame).GetObject();
     controls.m_OverlayRoot = frame;
+    FollowMap(frame, k_overlayPosition);
     frame.GetTransform().SetLocalScale({k_overlayScale, k_overlayScale, 1});
     engine::SceneObject& bannerObject =
         AddPanel(frame, look.bannerName, {0, -30}, {k_overlayWidth, 30}, k_choiceColor).GetObject();
@@ -148,9 +159,10 @@ void BuildTimer(engine::SceneObject& frame, float frameHeight, OperationsOverlay
 }
 
 void BuildHelpTray(engine::SceneObject& object, const OverlayLook& look, OperationsOverlayControls& controls) {
-    constexpr engine::Vector2 k_position{k_overlayPosition.x + k_overlayWidth * k_overlayScale + 12, 640};
-    constexpr engine::Vector2 k_size{280, 160};
+    constexpr engine::Vector2 k_position{456, 722};
+    constexpr engine::Vector2 k_size{k_overlayPosition.x + k_overlayWidth * k_overlayScale - k_position.x, 110};
     engine::SceneObject& tray = AddPanel(object, "Help Tray", k_position, k_size, look.note).GetObject();
+    FollowMap(tray, k_position);
     // The help button finds the text in the tray's children and gives it the panel's key; the text is written into
     // the label on its own object.
     engine::SceneObject& text = AddPlace(tray, "Text", {16, 16}, {k_size.x - 32, k_size.y - 32});

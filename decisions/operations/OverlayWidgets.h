@@ -56,7 +56,8 @@ KestrovanAnimationLocator& AddLocator(engine::SceneObject& parent, std::string n
 // United States on one side and Europe and Africa on the other, below the prompt and above the boxes of spare plots.
 // An operation may take its targets in any country, and a board piece under the frame could be neither seen nor
 // pressed, so the frame is drawn smaller than it is laid out, to fit the ocean, rather than over a country's box,
-// the tray switches at the left edge or the tracks.
+// the tray switches at the left edge or the tracks. The position is from the top-left corner of a 1920 x 1080
+// screen; on a wider screen the frame keeps its distance from the middle, where the map then stands.
 inline constexpr engine::Vector2 k_overlayPosition{306, 170};
 inline constexpr float k_overlayScale = 0.78f;
 inline constexpr float k_overlayWidth = 720;
@@ -113,8 +114,8 @@ void BuildReservesAmounts(engine::SceneObject& panel, engine::Handle<engine::Ric
 engine::Vector2 GetButtonSlot(float frameHeight, int index);
 /// The close timer's bar, over the bottom row of buttons.
 void BuildTimer(engine::SceneObject& frame, float frameHeight, OperationsOverlayControls& controls);
-/// The tray of help texts beside the frame, low over the Gulf of Guinea, where it covers no country and none of the
-/// frame's rows and buttons.
+/// The tray of help texts below the frame, over the ocean between the boxes of spare plots and the hand, where it
+/// covers no country and none of the frame's rows and buttons.
 void BuildHelpTray(engine::SceneObject& object, const OverlayLook& look, OperationsOverlayControls& controls);
 
 /// A hidden button of the bottom row that calls the overlay's operation.

@@ -1,4 +1,5 @@
 #include "board/layout/BoardLayout.h"
+#include "engine/input/Input.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "tests/decisions/operations/OverlayFixture.h"
 #include "tests/player/ScreenWidgets.h"
@@ -6,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <span>
+#include <tuple>
 
 namespace kestrovan {
 namespace {
@@ -39,14 +41,30 @@ constexpr ReachCase k_cases[] = {
     {EPlayer::US, PlayForReserves, WarOfIdeasCountry, "us-reserves"},
 };
 
+/// The shapes of screen that players have: the map fills the width of a screen as wide as the board's, and stands in
+/// the middle of a wider one.
+struct ScreenCase {
+    engine::Vector2 size;
+    const char* name;
+};
+
+constexpr ScreenCase k_screens[] = {
+    {{1920, 1080}, "16x9"},
+    {{1920, 1200}, "16x10"},
+    {{2560, 1080}, "21x9"},
+    {{1600, 1200}, "4x3"},
+};
+
 constexpr std::int16_t k_firstCountry = 300;
 constexpr std::int16_t k_firstToken = 400;
 
 /// Every country of the board with a cell and a plot in it, and cells and troops on their tracks, in the full view of
 /// the map, with an operation's overlay open.
-class OperationsOverlayReachTest : public OverlayFixture, public testing::TestWithParam<ReachCase> {
+class OperationsOverlayReachTest : public OverlayFixture,
+                                   public testing::TestWithParam<std::tuple<ReachCase, ScreenCase>> {
 protected:
-    OperationsOverlayReachTest() : OverlayFixture({}, GetParam().side) {
+    OperationsOverlayReachTest() : OverlayFixture({}, GetCase().side) {
+        m_engine.GetServices().Get<engine::Input>().SetScreenSize(std::get<1>(GetParam()).size);
         std::ifstream file(std::string(k_assets) + "/" + std::string(BoardLayout::k_resourcePath) + ".txt");
         const engine::Result<BoardLayout> layout =
             BoardLayout::Parse(std::string(std::istreambuf_iterator<char>(file), {}));
@@ -127,7 +145,7 @@ protected:
     /// The choice on every country and piece of the board.
     standin::OptionList LightEverything(SelectionHint choice) const {
         standin::OptionList options = test::MakeOptions({});
-        options.playerID = GetParam().side == EPlayer::JIHADIST ? k_jihadist : k_us;
+        options.playerID = GetCase().side == EPlayer::JIHADIST ? k_jihadist : k_us;
         for (const std::int16_t id : m_countries)
             options.options.push_back({.selectionID = static_cast<std::uint16_t>(id), .selectionHint = choice});
         for (const std::int16_t id : m_tokens)
@@ -135,12 +153,14 @@ protected:
         return options;
     }
 
+    static const ReachCase& GetCase() { return std::get<0>(GetParam()); }
+
     std::vector<std::int16_t> m_countries;
     std::vector<std::int16_t> m_tokens;
 };
 
 TEST_P(OperationsOverlayReachTest, EveryLitPieceOfTheBoardAndEveryTraySwitchStaysWithinReachOfThePointer) {
-    const ReachCase& tested = GetParam();
+    const ReachCase& tested = GetCase();
     ASSERT_TRUE(m_game) << "the board's layout names the countries";
     Deliver(ShowOperation(tested), LightEverything(tested.choice), true);
     ASSERT_TRUE(tested.side == EPlayer::JIHADIST ? m_overlay->IsOverlayActive() : m_us->IsOverlayActive());
@@ -162,9 +182,11 @@ TEST_P(OperationsOverlayReachTest, EveryLitPieceOfTheBoardAndEveryTraySwitchStay
     EXPECT_THAT(player::FindCoveredWidgets(m_engine), testing::IsEmpty()) << "with the help text open";
 }
 
-INSTANTIATE_TEST_SUITE_P(DisplayTypes, OperationsOverlayReachTest, testing::ValuesIn(k_cases),
-                         [](const testing::TestParamInfo<ReachCase>& tested) {
-                             std::string name = tested.param.name;
+INSTANTIATE_TEST_SUITE_P(DisplayTypes, OperationsOverlayReachTest,
+                         testing::Combine(testing::ValuesIn(k_cases), testing::ValuesIn(k_screens)),
+                         [](const testing::TestParamInfo<std::tuple<ReachCase, ScreenCase>>& tested) {
+                             std::string name =
+                                 std::string(std::get<0>(tested.param).name) + "_" + std::get<1>(tested.param).name;
                              std::ranges::replace(name, '-', '_');
                              return name;
                          });
