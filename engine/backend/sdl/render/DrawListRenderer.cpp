@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/render/DrawListRenderer.h"
 
 #include "engine/backend/sdl/images/Png.h"
-#include "engine/backend/sdl/render/MeshPainting.h"
 #include "engine/backend/sdl/render/QuadPainting.h"
 #include "engine/backend/sdl/render/TextPainting.h"
 
@@ -9,6 +8,7 @@ namespace engine {
 
 void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const std::optional<Rect>& region) {
     m_textures.DropUnused();
+    m_meshLayers.DropUnused();
     m_atlas.Trim();
     m_enclosingClips.clear();
     SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
@@ -31,7 +31,7 @@ void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const st
         else if (const auto* text = std::get_if<TextRun>(&command.shape))
             PaintText(*text, {list, command, screenSize.y}, m_atlas, m_batch);
         else if (const auto* mesh = std::get_if<MeshRun>(&command.shape))
-            PaintMesh(*mesh, {list, command, screenSize.y}, m_batch);
+            PaintMesh(*mesh, {list, command, screenSize.y});
         else if (const auto* clip = std::get_if<ClipPush>(&command.shape))
             PushClip(clip->screenBounds, screenSize.y);
         else
@@ -53,6 +53,12 @@ Result<Bitmap> DrawListRenderer::Capture(const DrawList& list, Vector2 screenSiz
     if (status != 0)
         return MakeSdlError("The picture cannot be read back");
     return picture;
+}
+
+void DrawListRenderer::PaintMesh(const MeshRun& run, const Placement& placement) {
+    const MeshPlacement onScreen(placement);
+    if (!m_meshLayers.Paint(run, onScreen, m_batch))
+        engine::PaintMesh(run, onScreen, m_batch);
 }
 
 void DrawListRenderer::PushClip(const Rect& screenBounds, float screenHeight) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/backend/sdl/render/GlyphAtlas.h"
+#include "engine/backend/sdl/render/MeshLayerCache.h"
 #include "engine/backend/sdl/render/TriangleBatch.h"
 
 namespace engine {
@@ -12,7 +13,8 @@ class DrawListRenderer {
 public:
     /// All text is drawn in `font`, which is the only one that a backend puts into the font library.
     DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& font, Log& log)
-        : m_renderer(renderer), m_textures(renderer, log), m_atlas(renderer, font), m_batch(renderer) {}
+        : m_renderer(renderer), m_textures(renderer, log), m_atlas(renderer, font), m_batch(renderer),
+          m_meshLayers(renderer) {}
 
     /// With a region, in pixels with rows running downwards, only that part of the target is drawn again, and the
     /// rest keeps what it shows.
@@ -22,6 +24,8 @@ public:
     Result<Bitmap> Capture(const DrawList& list, Vector2 screenSize);
 
 private:
+    /// From the layer of pixels that the mesh is kept as, when it is kept so.
+    void PaintMesh(const MeshRun& run, const Placement& placement);
     void PushClip(const Rect& screenBounds, float screenHeight);
     void PopClip();
 
@@ -29,6 +33,7 @@ private:
     TextureCache m_textures;
     GlyphAtlas m_atlas;
     TriangleBatch m_batch;
+    MeshLayerCache m_meshLayers;
     std::vector<Rect> m_enclosingClips;
 };
 

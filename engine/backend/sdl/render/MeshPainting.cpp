@@ -5,57 +5,38 @@
 namespace engine {
 namespace {
 
-/// Where the points of the mesh's plane land in pixels. Without a perspective that is one affine map, which is
-/// much cheaper per point than the full projection.
-class MeshPlacement {
-public:
-    explicit MeshPlacement(const Placement& placement) : m_placement(placement) {
-        if (!placement.IsPerspective()) {
-            m_origin = placement.ToPixels({0, 0}).XY();
-            m_axisX = placement.ToPixels({1, 0}).XY() - m_origin;
-            m_axisY = placement.ToPixels({0, 1}).XY() - m_origin;
-        }
-    }
-
-    /// Empty for a point behind the viewer.
-    std::optional<Vector2> ToPixels(Vector2 point) const {
-        if (!m_placement.IsPerspective())
-            return m_origin + m_axisX * point.x + m_axisY * point.y;
-        const Vector3 pixel = m_placement.ToPixels(point);
-        return m_placement.IsInFront(pixel) ? std::optional(pixel.XY()) : std::nullopt;
-    }
-
-    /// Empty when a corner lies behind the viewer.
-    std::optional<Rect> ToPixels(const Rect& box) const {
-        std::optional<Vector2> min;
-        std::optional<Vector2> max;
-        for (const Vector2 corner : box.Corners()) {
-            const std::optional<Vector2> pixel = ToPixels(corner);
-            if (!pixel)
-                return std::nullopt;
-            min = Vector2{std::min(min.value_or(*pixel).x, pixel->x), std::min(min.value_or(*pixel).y, pixel->y)};
-            max = Vector2{std::max(max.value_or(*pixel).x, pixel->x), std::max(max.value_or(*pixel).y, pixel->y)};
-        }
-        return Rect::FromMinMax(*min, *max);
-    }
-
-private:
-    const Placement& m_placement;
-    Vector2 m_origin;
-    Vector2 m_axisX;
-    Vector2 m_axisY;
-};
-
 bool Encloses(const Rect& outer, const Rect& inner) {
     return inner.x >= outer.x && inner.y >= outer.y && inner.Max().x <= outer.Max().x && inner.Max().y <= outer.Max().y;
 }
 
 } // namespace
 
-void PaintMesh(const MeshRun& run, const Placement& placement, TriangleBatch& batch) {
+MeshPlacement::MeshPlacement(const Placement& placement) {
+    if (placement.IsPerspective()) {
+        m_placement = &placement;
+        return;
+    }
+    m_origin = placement.ToPixels({0, 0}).XY();
+    m_axisX = placement.ToPixels({1, 0}).XY() - m_origin;
+    m_axisY = placement.ToPixels({0, 1}).XY() - m_origin;
+}
+
+std::optional<Rect> MeshPlacement::ToPixels(const Rect& box) const {
+    std::optional<Vector2> min;
+    std::optional<Vector2> max;
+    for (const Vector2 corner : box.Corners()) {
+        const std::optional<Vector2> pixel = ToPixels(corner);
+        if (!pixel)
+            return std::nullopt;
+        min = Vector2{std::min(min.value_or(*pixel).x, pixel->x), std::min(min.value_or(*pixel).y, pixel->y)};
+        max = Vector2{std::max(max.value_or(*pixel).x, pixel->x), std::max(max.value_or(*pixel).y, pixel->y)};
+    }
+    return Rect::FromMinMax(*min, *max);
+}
+
+void PaintMesh(const MeshRun& run, const MeshPlacement& onScreen, TriangleBatch& batch) {
     if (run.color.a <= 0)
         return;
-    const MeshPlacement onScreen(placement);
     const std::span<const Mesh::Triangle> triangles = run.mesh->GetTriangles();
     for (const Mesh::Part& part : run.mesh->GetParts()) {
         const std::optional<Rect> box = onScreen.ToPixels(part.bounds);

@@ -1,0 +1,179 @@
+#include "engine/backend/sdl/render/MeshLayerCache.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+namespace {
+
+/// Two screens of full HD: a pan at the closest zoom finds the tiles that it passed, and memory stays bounded.
+constexpr std::size_t k_mostTilesPerLayer = 64;
+/// How far out of a tile a corner may lie before the triangle is cut, in pixels: as far as out of a screen.
+constexpr float k_uncutReach = 2'048;
+
+SDL_Color ToBytes(Color color) {
+    const auto toByte = [](float channel) {
+        return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0f) * UINT8_MAX + 0.5f) : Uint8{0};
+    };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
+
+bool operator==(SDL_Color a, SDL_Color b) {
+    return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+int RoundToPixel(float value) {
+    return static_cast<int>(std::floor(value + 0.5f));
+}
+
+/// Tiles wholly opaque and layers blended over what lies below can only come out as the triangles do when every
+/// triangle covers what it covers with its own colour.
+bool IsOpaque(const Mesh& mesh, Color tint) {
+    return ToBytes(tint).a == UINT8_MAX && std::ranges::all_of(mesh.GetParts(), [&](const Mesh::Part& part) {
+               return ToBytes(part.color * tint).a == UINT8_MAX;
+           });
+}
+
+Rect GetBounds(const Mesh& mesh) {
+    const std::span<const Mesh::Part> parts = mesh.GetParts();
+    Vector2 min = parts.front().bounds.Min();
+    Vector2 max = parts.front().bounds.Max();
+    for (const Mesh::Part& part : parts) {
+        min = {std::min(min.x, part.bounds.x), std::min(min.y, part.bounds.y)};
+        max = {std::max(max.x, part.bounds.Max().x), std::max(max.y, part.bounds.Max().y)};
+    }
+    return Rect::FromMinMax(min, max);
+}
+
+} // namespace
+
+MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer)
+    : m_renderer(renderer), m_bSupported(SDL_RenderTargetSupported(&renderer) == SDL_TRUE), m_tileBatch(renderer) {}
+
+bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch) {
+    if (!m_bSupported || !placement.IsAffine() || run.mesh->GetTriangles().size() < k_fewestTriangles ||
+        !IsOpaque(*run.mesh, run.color))
+        return false;
+    Layer& layer = FindLayer(run, placement, ToBytes(run.color));
+    layer.bUsed = true;
+    // What the batch holds lies below the mesh.
+    batch.Flush();
+
+    const int shiftX = RoundToPixel(placement.GetOrigin().x - layer.origin.x);
+    const int shiftY = RoundToPixel(placement.GetOrigin().y - layer.origin.y);
+    const Rect& clip = batch.GetClip();
+    const int left = std::max(RoundToPixel(clip.x) - shiftX, RoundToPixel(std::floor(layer.bounds.x)));
+    const int top = std::max(RoundToPixel(clip.y) - shiftY, RoundToPixel(std::floor(layer.bounds.y)));
+    const int right = std::min(RoundToPixel(clip.Max().x) - shiftX, RoundToPixel(std::ceil(layer.bounds.Max().x)));
+    const int bottom = std::min(RoundToPixel(clip.Max().y) - shiftY, RoundToPixel(std::ceil(layer.bounds.Max().y)));
+    if (left >= right || top >= bottom)
+        return true;
+    const auto toTile = [](int pixel) { return static_cast<int>(std::floor(static_cast<float>(pixel) / k_tileSide)); };
+    for (int row = toTile(top); row <= toTile(bottom - 1); ++row) {
+        for (int column = toTile(left); column <= toTile(right - 1); ++column) {
+            Tile& tile = GetTile(layer, run, column, row);
+            const int x = std::max(left, column * k_tileSide);
+            const int y = std::max(top, row * k_tileSide);
+            const int width = std::min(right, (column + 1) * k_tileSide) - x;
+            const int height = std::min(bottom, (row + 1) * k_tileSide) - y;
+            const SDL_Rect source{x - column * k_tileSide, y - row * k_tileSide, width, height};
+            const SDL_Rect target{x + shiftX, y + shiftY, width, height};
+            SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
+        }
+    }
+    Trim(layer);
+    return true;
+}
+
+void MeshLayerCache::DropUnused() {
+    std::erase_if(m_layers, [](const Layer& layer) { return !layer.bUsed || layer.mesh.expired(); });
+    for (Layer& layer : m_layers)
+        layer.bUsed = false;
+    ++m_frame;
+}
+
+MeshLayerCache::Layer& MeshLayerCache::FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color) {
+    const auto isOfMesh = [&](const Layer& layer) { return layer.mesh.lock() == run.mesh; };
+    for (Layer& layer : m_layers) {
+        if (isOfMesh(layer) && layer.color == color && layer.axisX == placement.GetAxisX() &&
+            layer.axisY == placement.GetAxisY())
+            return layer;
+    }
+    // The mesh is shown at another size, turn or tint: what this frame has not drawn of it will not come back.
+    std::erase_if(m_layers, [&](const Layer& layer) { return !layer.bUsed && isOfMesh(layer); });
+    const MeshPlacement at(placement.GetOrigin(), placement.GetAxisX(), placement.GetAxisY());
+    return m_layers.emplace_back(Layer{.mesh = run.mesh,
+                                       .color = color,
+                                       .origin = placement.GetOrigin(),
+                                       .axisX = placement.GetAxisX(),
+                                       .axisY = placement.GetAxisY(),
+                                       .bounds = *at.ToPixels(GetBounds(*run.mesh))});
+}
+
+MeshLayerCache::Tile& MeshLayerCache::GetTile(Layer& layer, const MeshRun& run, int column, int row) {
+    Tile& tile = layer.tiles[{row, column}];
+    tile.lastFrame = m_frame;
+    if (tile.texture)
+        return tile;
+    tile.texture.reset(
+        SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, k_tileSide, k_tileSide));
+    if (tile.texture) {
+        SDL_SetTextureBlendMode(tile.texture.get(), SDL_BLENDMODE_BLEND);
+        Rasterise(layer, run, column, row, *tile.texture);
+    }
+    return tile;
+}
+
+void MeshLayerCache::Rasterise(const Layer& layer, const MeshRun& run, int column, int row, SDL_Texture& texture) {
+    SDL_Texture* const screen = SDL_GetRenderTarget(&m_renderer);
+    SDL_Color drawColor{};
+    SDL_GetRenderDrawColor(&m_renderer, &drawColor.r, &drawColor.g, &drawColor.b, &drawColor.a);
+    SDL_SetRenderTarget(&m_renderer, &texture);
+    SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
+    SDL_RenderClear(&m_renderer);
+
+    // The corners are placed as on the screen and cut to whole pixels there, as the software renderer does, and only
+    // then moved to the tile, so that a triangle covers the very pixels that it covers on the screen. It is not cut
+    // at the tile's edges (which would move its edges), only far out, where the renderer's integers stay small.
+    const MeshPlacement onScreen(layer.origin, layer.axisX, layer.axisY);
+    const Vector2 corner{static_cast<float>(column * k_tileSide), static_cast<float>(row * k_tileSide)};
+    const Rect tile{corner.x, corner.y, k_tileSide, k_tileSide};
+    m_tileBatch.SetClip({-k_uncutReach, -k_uncutReach, k_tileSide + 2 * k_uncutReach, k_tileSide + 2 * k_uncutReach});
+    const std::span<const Mesh::Triangle> triangles = run.mesh->GetTriangles();
+    for (const Mesh::Part& part : run.mesh->GetParts()) {
+        if (!onScreen.ToPixels(part.bounds)->Overlaps(tile))
+            continue;
+        m_tileBatch.SetPaint({}, part.color * run.color);
+        for (const Mesh::Triangle& triangle : triangles.subspan(part.first, part.count)) {
+            std::array<Vector2, 3> pixels;
+            for (std::size_t i = 0; i < pixels.size(); ++i) {
+                const Vector2 pixel = *onScreen.ToPixels(triangle[i]);
+                pixels[i] = Vector2{std::floor(pixel.x), std::floor(pixel.y)} - corner;
+            }
+            const auto [minX, maxX] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x});
+            const auto [minY, maxY] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y});
+            if (maxX < 0 || maxY < 0 || minX >= k_tileSide || minY >= k_tileSide)
+                continue;
+            const bool bNear = minX >= -k_uncutReach && minY >= -k_uncutReach && maxX <= k_tileSide + k_uncutReach &&
+                               maxY <= k_tileSide + k_uncutReach;
+            m_tileBatch.AddTriangle(pixels, bNear);
+        }
+    }
+    m_tileBatch.Flush();
+
+    SDL_SetRenderTarget(&m_renderer, screen);
+    SDL_SetRenderDrawColor(&m_renderer, drawColor.r, drawColor.g, drawColor.b, drawColor.a);
+    ++m_rasterisedTiles;
+}
+
+void MeshLayerCache::Trim(Layer& layer) const {
+    while (layer.tiles.size() > k_mostTilesPerLayer) {
+        const auto oldest = std::ranges::min_element(
+            layer.tiles, [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
+        if (oldest->second.lastFrame == m_frame)
+            return;
+        layer.tiles.erase(oldest);
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,169 @@
+#include "engine/backend/sdl/render/MeshLayerCache.h"
+
+#include <gmock/gmock.h>
+
+#include <random>
+
+namespace engine {
+namespace {
+
+constexpr int k_width = 700;
+constexpr int k_height = 500;
+
+/// Many triangles as a map has them: small and large, long and thin, at fractions of a pixel, across the tiles'
+/// edges, each part in a colour of its own, the later over the earlier.
+std::shared_ptr<const Mesh> MakeMapLikeMesh() {
+    auto mesh = std::make_shared<Mesh>();
+    std::mt19937 random(7);
+    std::uniform_real_distribution<float> step(-30, 30);
+    std::uniform_int_distribution<int> channel(0, 255);
+    Color color;
+    for (int i = 0; i < 3'000; ++i) {
+        if (i % 50 == 0)
+            color =
+                Color::FromBytes(static_cast<std::uint8_t>(channel(random)), static_cast<std::uint8_t>(channel(random)),
+                                 static_cast<std::uint8_t>(channel(random)));
+        // Within 420 by 300, so that every step below shows the whole mesh and the triangles are not cut at the
+        // screen's edges, which would move their edges.
+        const auto within = [](Vector2 point) {
+            return Vector2{std::clamp(point.x, 0.0f, 420.0f), std::clamp(point.y, 0.0f, 300.0f)};
+        };
+        const Vector2 corner = within({step(random) * 7 + 210, step(random) * 5 + 150});
+        // One in ten is a long sliver, as the fill of a country and the stroke of a coast give.
+        const float reach = i % 10 == 0 ? 6 : 1;
+        mesh->AddTriangle({corner, within(corner + Vector2{step(random), step(random)} * reach),
+                           within(corner + Vector2{step(random), step(random)})},
+                          color);
+    }
+    return mesh;
+}
+
+/// A software renderer that draws into a picture of its own, as the headless backend's does into the screen.
+class Target {
+public:
+    Target()
+        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, k_width, k_height, 32, SDL_PIXELFORMAT_ARGB8888)),
+          m_renderer(SDL_CreateSoftwareRenderer(m_surface.get())), m_batch(*m_renderer) {
+        Clear();
+    }
+
+    SDL_Renderer& GetRenderer() { return *m_renderer; }
+    TriangleBatch& GetBatch() { return m_batch; }
+
+    void Clear() {
+        SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
+        SDL_RenderClear(m_renderer.get());
+        m_batch.SetClip({0, 0, k_width, k_height});
+    }
+
+    std::span<const Uint32> GetPixels() {
+        SDL_RenderFlush(m_renderer.get());
+        return {static_cast<const Uint32*>(m_surface->pixels), static_cast<std::size_t>(k_width * k_height)};
+    }
+
+private:
+    SdlPointer<SDL_Surface> m_surface;
+    SdlPointer<SDL_Renderer> m_renderer;
+    TriangleBatch m_batch;
+};
+
+/// How many pixels of the part `within` differ between the two pictures.
+int CountDifferences(std::span<const Uint32> a, std::span<const Uint32> b, const Rect& within) {
+    int differing = 0;
+    for (int y = static_cast<int>(within.y); y < static_cast<int>(within.Max().y); ++y) {
+        for (int x = static_cast<int>(within.x); x < static_cast<int>(within.Max().x); ++x) {
+            const auto i = static_cast<std::size_t>(y * k_width + x);
+            differing += a[i] != b[i] ? 1 : 0;
+        }
+    }
+    return differing;
+}
+
+class MeshLayerCacheTest : public testing::Test {
+protected:
+    /// Draws the mesh from the cache into one picture, within the clip, and fills its triangles into the other, at
+    /// `shownAt` when the layer is to round the placement to whole pixels, both over a blue rectangle that must show
+    /// through where the mesh leaves gaps. Gives the number of pixels that differ within the clip. (The triangles are
+    /// filled across the whole screen: cut to a clip they would come out otherwise.)
+    int PaintBoth(const MeshRun& run, const MeshPlacement& placement, const Rect& clip,
+                  const std::optional<MeshPlacement>& shownAt) {
+        for (Target* target : {&m_cached, &m_filled}) {
+            target->Clear();
+            target->GetBatch().SetPaint({}, {0, 0, 1});
+            target->GetBatch().AddQuad({{{{100, 100}, {}}, {{400, 100}, {}}, {{400, 300}, {}}, {{100, 300}, {}}}});
+        }
+        m_cached.GetBatch().SetClip(clip);
+        m_layers.DropUnused();
+        EXPECT_TRUE(m_layers.Paint(run, placement, m_cached.GetBatch()));
+        m_cached.GetBatch().Flush();
+        PaintMesh(run, shownAt.value_or(placement), m_filled.GetBatch());
+        m_filled.GetBatch().Flush();
+        return CountDifferences(m_cached.GetPixels(), m_filled.GetPixels(), clip);
+    }
+
+    Target m_cached;
+    Target m_filled;
+    MeshLayerCache m_layers{m_cached.GetRenderer()};
+};
+
+TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyForAnotherMeshSizeTurnOrTint) {
+    const std::shared_ptr<const Mesh> mesh = MakeMapLikeMesh();
+    const std::shared_ptr<const Mesh> rebuilt = MakeMapLikeMesh();
+    // Rows run downwards on the screen and upwards in the mesh's plane.
+    const Vector2 x{1.13f, 0};
+    const Vector2 y{0, -1.13f};
+    struct Step {
+        const char* what;
+        std::shared_ptr<const Mesh> mesh;
+        Color tint;
+        MeshPlacement placement;
+        bool bRasterisesAgain;
+        Rect clip = {0, 0, k_width, k_height};
+        std::optional<MeshPlacement> shownAt = std::nullopt;
+    };
+    const MeshPlacement turned({150, 160}, {0.48f, 0.64f}, {0.64f, -0.48f});
+    const Step steps[] = {
+        {"first drawn", mesh, Color::White(), {{20.3f, 470.6f}, x, y}, true},
+        {"panned by whole pixels", mesh, Color::White(), {{57.3f, 431.6f}, x, y}, false},
+        {"panned by a fraction, which rounds to pixels",
+         mesh,
+         Color::White(),
+         {{30.7f, 480.2f}, x, y},
+         false,
+         {0, 0, k_width, k_height},
+         MeshPlacement({30.3f, 480.6f}, x, y)},
+        {"only a region drawn again", mesh, Color::White(), {{20.3f, 470.6f}, x, y}, false, {230, 170, 120, 90}},
+        {"tinted by less than a byte shows", mesh, {0.9999f, 1, 1}, {{20.3f, 470.6f}, x, y}, false},
+        {"a zoom step on", mesh, Color::White(), {{10.5f, 490.5f}, x * 1.41f, y * 1.41f}, true},
+        {"turned", mesh, Color::White(), turned, true},
+        {"tinted", mesh, {1, 0.5f, 0.5f}, turned, true},
+        {"the mesh built again", rebuilt, {1, 0.5f, 0.5f}, turned, true},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        const std::size_t before = m_layers.GetRasterisedTileCount();
+        EXPECT_EQ(PaintBoth({step.mesh, step.tint}, step.placement, step.clip, step.shownAt), 0);
+        EXPECT_EQ(m_layers.GetRasterisedTileCount() > before, step.bRasterisesAgain);
+    }
+}
+
+TEST_F(MeshLayerCacheTest, LeavesToTheTrianglesWhatItCannotKeepAlike) {
+    const std::shared_ptr<const Mesh> mesh = MakeMapLikeMesh();
+    auto small = std::make_shared<Mesh>();
+    small->AddTriangle({Vector2{0, 0}, {10, 0}, {0, 10}}, Color::White());
+    auto translucent = std::make_shared<Mesh>(*mesh);
+    translucent->AddTriangle({Vector2{0, 0}, {10, 0}, {0, 10}}, {1, 1, 1, 0.5f});
+    const MeshPlacement affine({0, 400}, {1, 0}, {0, -1});
+    DrawList list;
+    list.SetProjection(Projection::Perspective({0, 0, -500}, {}, 60, {k_width, k_height}));
+    list.AddMesh({}, mesh, Color::White());
+    const Placement perspective(list, list.GetCommands().front(), k_height);
+    EXPECT_FALSE(m_layers.Paint({small, Color::White()}, affine, m_cached.GetBatch()));
+    EXPECT_FALSE(m_layers.Paint({translucent, Color::White()}, affine, m_cached.GetBatch()));
+    EXPECT_FALSE(m_layers.Paint({mesh, {1, 1, 1, 0.5f}}, affine, m_cached.GetBatch()));
+    EXPECT_FALSE(m_layers.Paint({mesh, Color::White()}, MeshPlacement(perspective), m_cached.GetBatch()));
+    EXPECT_EQ(m_layers.GetRasterisedTileCount(), 0u);
+}
+
+} // namespace
+} // namespace engine
