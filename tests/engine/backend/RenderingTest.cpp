@@ -38,6 +38,19 @@ Sprite MakeQuarters(std::uint8_t alpha = 255) {
     return {std::make_shared<const Bitmap>(std::move(bitmap))};
 }
 
+/// Pixels that differ from their neighbours, so that a picture shows which texel went where.
+Sprite MakeNoise(int width, int height) {
+    Bitmap bitmap{"Noise", width, height};
+    std::uint32_t state = 1;
+    for (int i = 0; i < width * height; ++i) {
+        state = state * 1664525u + 1013904223u;
+        bitmap.pixels.insert(bitmap.pixels.end(),
+                             {static_cast<std::uint8_t>(state >> 24), static_cast<std::uint8_t>(state >> 16),
+                              static_cast<std::uint8_t>(state >> 8), 255});
+    }
+    return {std::make_shared<const Bitmap>(std::move(bitmap))};
+}
+
 Matrix Pose(Vector3 position, Vector3 degrees = {}, float scale = 1) {
     return Matrix::FromPose(position, Quaternion::FromEuler(degrees), Vector3::One() * scale);
 }
@@ -205,7 +218,8 @@ TEST_F(RenderingTest, AWindowThatDrawsOnlyWhatChangedShowsWhatAWholeDrawingWould
     const auto add = [](SceneObject& parent, Rect rect, Color color, Sprite sprite = {}) -> Image& {
         return test::UiTestEngine::CreateRect(parent, "Image", rect).AddComponent<Image>(color, sprite);
     };
-    add(canvas, {0, 0, 400, 300}, {0.2f, 0.3f, 0.4f});
+    // The changed region cuts this image, whose texels must stay where the whole drawing puts them.
+    add(canvas, {0, 0, 400, 300}, {0.2f, 0.3f, 0.4f}, MakeNoise(k_width, k_height));
     Image& moving = add(canvas, {10, 20, 64, 64}, Color::White(), MakeQuarters(200));
     Image& fading = add(canvas, {150.5f, 40.3f, 90.2f, 70}, {1, 0, 0, 0.5f});
     add(canvas, {100, 50, 64, 64}, Color::White(), MakeQuarters(128));

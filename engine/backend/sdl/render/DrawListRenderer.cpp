@@ -6,23 +6,39 @@
 
 namespace engine {
 
+DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& font, Log& log, SDL_Surface* surface)
+    : m_renderer(renderer), m_surface(surface), m_textures(renderer, log), m_atlas(renderer, font), m_batch(renderer),
+      m_meshLayers(renderer) {
+    SDL_RendererInfo info{};
+    m_bSoftware = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const std::optional<Rect>& region) {
     m_textures.DropUnused();
     m_meshLayers.DropUnused();
     m_atlas.Trim();
     m_enclosingClips.clear();
+    const std::optional<PixelTarget> pixels = FindPixels();
+    m_batch.SetTarget(pixels);
     SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_OPAQUE);
     if (region) {
         if (region->width <= 0 || region->height <= 0)
             return;
         m_batch.SetClip(*region);
-        const SDL_Rect pixels{static_cast<int>(region->x), static_cast<int>(region->y), static_cast<int>(region->width),
-                              static_cast<int>(region->height)};
-        SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRect(&m_renderer, &pixels);
+        const SDL_Rect cleared{static_cast<int>(region->x), static_cast<int>(region->y),
+                               static_cast<int>(region->width), static_cast<int>(region->height)};
+        if (pixels) {
+            blitter::Fill(*pixels, {cleared.x, cleared.y, cleared.w, cleared.h}, {0, 0, 0}, PixelBlend::Replace);
+        } else {
+            SDL_SetRenderDrawBlendMode(&m_renderer, SDL_BLENDMODE_NONE);
+            SDL_RenderFillRect(&m_renderer, &cleared);
+        }
     } else {
         m_batch.SetClip(Rect::FromMinMax({}, screenSize));
-        SDL_RenderClear(&m_renderer);
+        if (pixels)
+            blitter::Fill(*pixels, {0, 0, pixels->width, pixels->height}, {0, 0, 0}, PixelBlend::Replace);
+        else
+            SDL_RenderClear(&m_renderer);
     }
 
     for (const DrawCommand& command : list.GetCommands()) {
@@ -42,6 +58,21 @@ void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const st
 
 Result<Bitmap> DrawListRenderer::Capture(const DrawList& list, Vector2 screenSize) {
     Bitmap picture = MakeBitmap(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
+    // The blitter draws only into the software renderer's own pixels, as a texture that SDL draws into keeps its
+    // pixels to itself. The picture is then drawn in the window's pixels, as the window would show it, and what they
+    // showed is put back.
+    if (const std::optional<PixelTarget> pixels = FindPixels();
+        pixels && pixels->width == picture.width && pixels->height == picture.height) {
+        const std::span<std::uint32_t> shown(pixels->pixels, static_cast<std::size_t>(pixels->pitch * pixels->height));
+        const std::vector<std::uint32_t> kept(shown.begin(), shown.end());
+        Render(list, screenSize);
+        SDL_RenderFlush(&m_renderer);
+        SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGB888, pixels->pixels,
+                          pixels->pitch * static_cast<int>(sizeof(std::uint32_t)), SDL_PIXELFORMAT_RGBA32,
+                          picture.pixels.data(), picture.width * k_bytesPerPixel);
+        std::ranges::copy(kept, shown.begin());
+        return picture;
+    }
     const SdlPointer<SDL_Texture> target(SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_RGB888,
                                                            SDL_TEXTUREACCESS_TARGET, picture.width, picture.height));
     if (!target || SDL_SetRenderTarget(&m_renderer, target.get()) != 0)
@@ -59,6 +90,18 @@ void DrawListRenderer::PaintMesh(const MeshRun& run, const Placement& placement)
     const MeshPlacement onScreen(placement);
     if (!m_meshLayers.Paint(run, onScreen, m_batch))
         engine::PaintMesh(run, onScreen, m_batch);
+}
+
+std::optional<PixelTarget> DrawListRenderer::FindPixels() const {
+    // A texture that is drawn into, as for a capture, keeps its pixels to itself.
+    if (!m_bSoftware || SDL_GetRenderTarget(&m_renderer))
+        return std::nullopt;
+    SDL_Window* window = SDL_RenderGetWindow(&m_renderer);
+    SDL_Surface* surface = m_surface ? m_surface : (window ? SDL_GetWindowSurface(window) : nullptr);
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(surface))
+        return std::nullopt;
+    return PixelTarget{static_cast<std::uint32_t*>(surface->pixels),
+                       surface->pitch / static_cast<int>(sizeof(std::uint32_t)), surface->w, surface->h};
 }
 
 void DrawListRenderer::PushClip(const Rect& screenBounds, float screenHeight) {

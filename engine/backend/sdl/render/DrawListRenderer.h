@@ -11,10 +11,9 @@ class DrawList;
 /// Draws a draw list, over black, with one of SDL's renderers.
 class DrawListRenderer {
 public:
-    /// All text is drawn in `font`, which is the only one that a backend puts into the font library.
-    DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& font, Log& log)
-        : m_renderer(renderer), m_textures(renderer, log), m_atlas(renderer, font), m_batch(renderer),
-          m_meshLayers(renderer) {}
+    /// All text is drawn in `font`, which is the only one that a backend puts into the font library. A software
+    /// renderer draws into its window's surface, or into `surface` when it was made for that one.
+    DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& font, Log& log, SDL_Surface* surface = nullptr);
 
     /// With a region, in pixels with rows running downwards, only that part of the target is drawn again, and the
     /// rest keeps what it shows.
@@ -28,8 +27,12 @@ private:
     void PaintMesh(const MeshRun& run, const Placement& placement);
     void PushClip(const Rect& screenBounds, float screenHeight);
     void PopClip();
+    /// The pixels that the renderer draws into, where the blitter can draw them itself.
+    std::optional<PixelTarget> FindPixels() const;
 
     SDL_Renderer& m_renderer;
+    bool m_bSoftware = false;
+    SDL_Surface* m_surface;
     TextureCache m_textures;
     GlyphAtlas m_atlas;
     TriangleBatch m_batch;

@@ -39,6 +39,11 @@ std::pair<float, float> FindOpaqueRows(const Bitmap& bitmap) {
 
 } // namespace
 
+TextureCache::TextureCache(SDL_Renderer& renderer, Log& log) : m_renderer(renderer), m_log(log) {
+    SDL_RendererInfo info{};
+    m_bKeepsPixels = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 Texture TextureCache::Get(const std::shared_ptr<const Bitmap>& bitmap) {
     if (!bitmap)
         return {};
@@ -68,7 +73,7 @@ TextureCache::Entry TextureCache::Upload(const std::shared_ptr<const Bitmap>& bi
         m_log.Error("The image \"{}\" cannot be drawn: {}", bitmap->name, SDL_GetError());
         return {bitmap};
     }
-    std::vector<std::uint8_t> converted(bitmap->pixels.size());
+    std::vector<std::uint32_t> converted(bitmap->pixels.size() / k_bytesPerPixel);
     SDL_ConvertPixels(bitmap->width, bitmap->height, SDL_PIXELFORMAT_RGBA32, bitmap->pixels.data(), pitch, format,
                       converted.data(), pitch);
     SDL_UpdateTexture(texture.get(), nullptr, converted.data(), pitch);
@@ -77,7 +82,14 @@ TextureCache::Entry TextureCache::Upload(const std::shared_ptr<const Bitmap>& bi
         texture.get(), bOpaque, {1 / static_cast<float>(bitmap->width), 1 / static_cast<float>(bitmap->height)}};
     if (!bOpaque)
         std::tie(uploaded.opaqueTop, uploaded.opaqueBottom) = FindOpaqueRows(*bitmap);
-    return {bitmap, std::move(texture), uploaded};
+    std::unique_ptr<PixelImage> pixels;
+    if (m_bKeepsPixels) {
+        pixels = std::make_unique<PixelImage>(PixelImage{
+            .pixels = std::move(converted), .width = bitmap->width, .height = bitmap->height, .bOpaque = bOpaque});
+        pixels->FindOpaqueRuns();
+        uploaded.pixels = pixels.get();
+    }
+    return {bitmap, std::move(texture), uploaded, std::move(pixels)};
 }
 
 } // namespace engine

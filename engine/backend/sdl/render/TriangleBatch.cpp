@@ -95,6 +95,7 @@ void TriangleBatch::SetPaint(Texture texture, Color color) {
     if (texture.texture != m_texture || blendMode != m_blendMode)
         Flush();
     m_texture = texture.texture;
+    m_pixels = texture.pixels;
     m_texelSize = texture.texelSize;
     m_blendMode = blendMode;
 }
@@ -164,15 +165,18 @@ void TriangleBatch::AddClipped(std::span<const ScreenVertex> convexPolygon) {
 }
 
 void TriangleBatch::AddPolygon(std::span<const ScreenVertex> convexPolygon) {
+    // The software renderer copies a rectangle many times faster than it fills triangles. It takes two successive
+    // triangles for a rectangle when they share the diagonal from the top left, however their texture lies, so any
+    // others are kept apart by an empty one.
+    const std::optional<int> topLeft = FindCornerOfPlainCopy(convexPolygon, m_texelSize);
+    if (topLeft && m_target && Blit(convexPolygon, *topLeft))
+        return;
+
     const int first = static_cast<int>(m_vertices.size());
     // SDL refuses a whole batch for one texture coordinate outside its texture.
     for (const auto& [position, coordinates] : convexPolygon)
         m_vertices.push_back({{position.x, position.y}, m_color, {Clamp01(coordinates.x), Clamp01(coordinates.y)}});
 
-    // The software renderer copies a rectangle many times faster than it fills triangles. It takes two successive
-    // triangles for a rectangle when they share the diagonal from the top left, however their texture lies, so any
-    // others are kept apart by an empty one.
-    const std::optional<int> topLeft = FindCornerOfPlainCopy(convexPolygon, m_texelSize);
     const int count = static_cast<int>(convexPolygon.size());
     const auto getIndex = [&](int corner) { return first + (topLeft.value_or(0) + corner) % count; };
     for (int i = 2; i < count; ++i) {
@@ -180,6 +184,48 @@ void TriangleBatch::AddPolygon(std::span<const ScreenVertex> convexPolygon) {
             m_indices.insert(m_indices.end(), {first, first, first});
         m_indices.insert(m_indices.end(), {getIndex(0), getIndex(i - 1), getIndex(i)});
     }
+}
+
+bool TriangleBatch::Blit(std::span<const ScreenVertex> rectangle, int topLeft) {
+    // The corners are cut to whole pixels as SDL cuts them, with a cast.
+    const ScreenVertex& from = rectangle[static_cast<std::size_t>(topLeft)];
+    const ScreenVertex& to = rectangle[static_cast<std::size_t>(topLeft + 2) % rectangle.size()];
+    const Vector2 size = to.position - from.position;
+    if (size.x < 1 || size.y < 1)
+        return false;
+    const PixelRect onScreen{static_cast<int>(from.position.x), static_cast<int>(from.position.y),
+                             static_cast<int>(size.x), static_cast<int>(size.y)};
+    const PixelTint tint{m_color.r, m_color.g, m_color.b, m_color.a};
+    const PixelBlend blend = m_blendMode == SDL_BLENDMODE_NONE ? PixelBlend::Replace : PixelBlend::Blend;
+    if (!m_texture) {
+        FlushToPixels();
+        blitter::Fill(*m_target, onScreen, tint, blend);
+        return true;
+    }
+    if (!m_pixels)
+        return false;
+    // The texels are rounded to the nearest, where SDL casts. A texture that was cut at the clip starts a whisker
+    // short of its texel, and SDL's cast then takes one texel more and stretches the rest over the pixels: a part
+    // drawn again within a changed region would not match the whole.
+    const auto toTexel = [](float coordinate, int texels) {
+        return static_cast<int>(std::floor(Clamp01(coordinate) * static_cast<float>(texels) + 0.5f));
+    };
+    const int left = toTexel(from.textureCoordinates.x, m_pixels->width);
+    const int top = toTexel(from.textureCoordinates.y, m_pixels->height);
+    const PixelRect source{left, top, toTexel(to.textureCoordinates.x, m_pixels->width) - left,
+                           toTexel(to.textureCoordinates.y, m_pixels->height) - top};
+    // Anything else is stretched.
+    if (source.width != onScreen.width || source.height != onScreen.height)
+        return false;
+    FlushToPixels();
+    blitter::Copy(*m_target, onScreen.x, onScreen.y, *m_pixels, source, tint, blend);
+    return true;
+}
+
+void TriangleBatch::FlushToPixels() {
+    Flush();
+    // Others may have given SDL work too, such as the layers of large meshes.
+    SDL_RenderFlush(&m_renderer);
 }
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/math/Rect.h"
 
 #include <array>
+#include <optional>
 #include <span>
 
 namespace engine {
@@ -25,6 +26,10 @@ class TriangleBatch {
 public:
     explicit TriangleBatch(SDL_Renderer& renderer);
 
+    /// With a target, the rectangles that SDL's software renderer would copy or fill one pixel for one pixel are
+    /// drawn by the blitter straight into its pixels, and the rest goes to SDL in the order of drawing.
+    void SetTarget(const std::optional<PixelTarget>& target) { m_target = target; }
+
     const Rect& GetClip() const { return m_clip; }
     void SetClip(const Rect& clip) { m_clip = clip; }
 
@@ -36,6 +41,10 @@ public:
     void Flush();
 
 private:
+    /// False when SDL would stretch the rectangle from `topLeft` to the opposite corner, or when there are no pixels.
+    bool Blit(std::span<const ScreenVertex> rectangle, int topLeft);
+    /// Lets SDL draw all that it was given first.
+    void FlushToPixels();
     void AddClipped(std::span<const ScreenVertex> convexPolygon);
     void AddPolygon(std::span<const ScreenVertex> convexPolygon);
 
@@ -45,7 +54,9 @@ private:
     SDL_Renderer& m_renderer;
     bool m_bSoftware = false;
     Rect m_clip;
+    std::optional<PixelTarget> m_target;
     SDL_Texture* m_texture = nullptr;
+    const PixelImage* m_pixels = nullptr;
     Vector2 m_texelSize;
     SDL_BlendMode m_blendMode = SDL_BLENDMODE_NONE;
     SDL_Color m_color{};

@@ -1,0 +1,200 @@
+#include "engine/backend/sdl/render/Blitter.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace engine {
+namespace {
+
+using Word = std::uint32_t;
+
+constexpr Word k_full = 255;
+
+constexpr Word Channel(Word pixel, int shift) {
+    return (pixel >> shift) & k_full;
+}
+
+constexpr Word Alpha(Word pixel) {
+    return pixel >> 24;
+}
+
+/// The loops below are written without branches on the pixels, so that the compiler turns each into vector code.
+
+void CopySpan(Word* to, const Word* from, int count) {
+    std::memcpy(to, from, static_cast<std::size_t>(count) * sizeof(Word));
+}
+
+void FillSpan(Word* to, Word color, int count) {
+    std::fill_n(to, count, color);
+}
+
+/// SDL's modulating copy: each channel times the tint's, divided by 255.
+void ModulateSpan(Word* to, const Word* from, int count, PixelTint tint) {
+    for (int i = 0; i < count; ++i) {
+        const Word s = from[i];
+        to[i] = (Channel(s, 16) * tint.r / k_full) << 16 | (Channel(s, 8) * tint.g / k_full) << 8 |
+                (Channel(s, 0) * tint.b / k_full);
+    }
+}
+
+/// SDL's blend of a pixel's own alpha without a tint, which its vector code rounds each term down on its own: the
+/// sum is a little darker than the true blend. Fully clear pixels leave the target, fully opaque ones replace it.
+void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Word s = from[i];
+        const Word d = to[i];
+        const Word a = Alpha(s);
+        const Word keep = k_full - a;
+        const auto mix = [&](int shift) {
+            return ((Channel(s, shift) * a >> 8) + (Channel(d, shift) * keep >> 8)) << shift;
+        };
+        const Word blended = mix(16) | mix(8) | mix(0);
+        to[i] = a == 0 ? d : (a == k_full ? s : blended);
+    }
+}
+
+/// SDL's blend of an opaque image with one alpha for all of it: the step from the target to the image, times the
+/// alpha, shifted down (towards minus infinity) by eight bits.
+void BlendSurfaceAlphaSpan(Word* to, const Word* from, int count, Word alpha) {
+    for (int i = 0; i < count; ++i) {
+        const Word s = from[i];
+        const Word d = to[i];
+        const auto mix = [&](int shift) {
+            const auto step =
+                static_cast<std::int32_t>(Channel(s, shift)) - static_cast<std::int32_t>(Channel(d, shift));
+            return static_cast<Word>(
+                       (static_cast<std::int32_t>(Channel(d, shift)) + (step * static_cast<std::int32_t>(alpha) >> 8)) &
+                       0xFF)
+                   << shift;
+        };
+        to[i] = mix(16) | mix(8) | mix(0);
+    }
+}
+
+/// SDL's generic blend with a tint: the colour is tinted, the alpha multiplied, both divided by 255, and the colour
+/// is then weighted by the alpha.
+template <bool bPixelAlpha>
+void BlendTintedSpan(Word* to, const Word* from, int count, PixelTint tint) {
+    for (int i = 0; i < count; ++i) {
+        const Word s = from[i];
+        const Word d = to[i];
+        const Word a = (bPixelAlpha ? Alpha(s) : k_full) * tint.a / k_full;
+        const Word keep = k_full - a;
+        const auto mix = [&](int shift, Word by) {
+            const Word tinted = Channel(s, shift) * by / k_full;
+            return (tinted * a / k_full + keep * Channel(d, shift) / k_full) << shift;
+        };
+        to[i] = mix(16, tint.r) | mix(8, tint.g) | mix(0, tint.b);
+    }
+}
+
+/// SDL's blended fill: the colour times its alpha, and the target times the rest, each divided by 255.
+void BlendFillSpan(Word* to, int count, PixelTint color) {
+    const Word a = color.a;
+    const Word keep = k_full - a;
+    const Word r = color.r * a / k_full;
+    const Word g = color.g * a / k_full;
+    const Word b = color.b * a / k_full;
+    for (int i = 0; i < count; ++i) {
+        const Word d = to[i];
+        to[i] = (keep * Channel(d, 16) / k_full + r) << 16 | (keep * Channel(d, 8) / k_full + g) << 8 |
+                (keep * Channel(d, 0) / k_full + b);
+    }
+}
+
+Word* RowOf(const PixelTarget& target, int x, int y) {
+    return target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x;
+}
+
+/// Blends a row of an image with alpha and without a tint, copying the opaque run in its middle.
+void BlendRowWithRun(Word* to, const Word* from, int begin, int end, std::pair<int, int> run) {
+    const int runBegin = std::clamp(run.first, begin, end);
+    const int runEnd = std::clamp(run.second, runBegin, end);
+    BlendPixelAlphaSpan(to, from + begin, runBegin - begin);
+    CopySpan(to + (runBegin - begin), from + runBegin, runEnd - runBegin);
+    BlendPixelAlphaSpan(to + (runEnd - begin), from + runEnd, end - runEnd);
+}
+
+} // namespace
+
+PixelRect PixelRect::Intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    const int right = std::min(x + width, other.x + other.width);
+    const int bottom = std::min(y + height, other.y + other.height);
+    return {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+void PixelImage::FindOpaqueRuns() {
+    opaqueRuns.clear();
+    if (bOpaque)
+        return;
+    for (int y = 0; y < height; ++y) {
+        const Word* row = pixels.data() + static_cast<std::ptrdiff_t>(y) * width;
+        std::pair<int, int> longest;
+        for (int x = 0, start = 0; x <= width; ++x) {
+            if (x < width && Alpha(row[x]) == k_full)
+                continue;
+            if (x - start > longest.second - longest.first)
+                longest = {start, x};
+            start = x + 1;
+        }
+        opaqueRuns.emplace_back(static_cast<std::int16_t>(longest.first), static_cast<std::int16_t>(longest.second));
+    }
+}
+
+namespace blitter {
+
+void Fill(const PixelTarget& target, PixelRect rect, PixelTint color, PixelBlend blend) {
+    rect = rect.Intersection({0, 0, target.width, target.height});
+    if (rect.IsEmpty())
+        return;
+    const Word opaque = Word{color.r} << 16 | Word{color.g} << 8 | color.b;
+    for (int y = rect.y; y < rect.y + rect.height; ++y) {
+        Word* row = RowOf(target, rect.x, y);
+        if (blend == PixelBlend::Replace)
+            FillSpan(row, opaque, rect.width);
+        else
+            BlendFillSpan(row, rect.width, color);
+    }
+}
+
+void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, PixelRect source, PixelTint tint,
+          PixelBlend blend) {
+    // Cut as SDL cuts a blit: first to the image, then to the target, moving the other side along.
+    const PixelRect inImage = source.Intersection({0, 0, image.width, image.height});
+    atX += inImage.x - source.x;
+    atY += inImage.y - source.y;
+    const PixelRect onTarget =
+        PixelRect{atX, atY, inImage.width, inImage.height}.Intersection({0, 0, target.width, target.height});
+    if (onTarget.IsEmpty())
+        return;
+    const int fromX = inImage.x + onTarget.x - atX;
+    const int fromY = inImage.y + onTarget.y - atY;
+    const bool bWhite = tint.r == UINT8_MAX && tint.g == UINT8_MAX && tint.b == UINT8_MAX;
+    // An opaque image blended with an opaque tint covers what lies beneath, as it does in SDL.
+    const bool bCovers = blend == PixelBlend::Replace || (image.bOpaque && tint.a == UINT8_MAX);
+
+    for (int row = 0; row < onTarget.height; ++row) {
+        Word* to = RowOf(target, onTarget.x, onTarget.y + row);
+        const int y = fromY + row;
+        const Word* from = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width + fromX;
+        const int count = onTarget.width;
+        if (bCovers && bWhite)
+            CopySpan(to, from, count);
+        else if (bCovers)
+            ModulateSpan(to, from, count, tint);
+        else if (image.bOpaque && bWhite)
+            BlendSurfaceAlphaSpan(to, from, count, tint.a);
+        else if (image.bOpaque)
+            BlendTintedSpan<false>(to, from, count, tint);
+        else if (tint.IsWhite())
+            BlendRowWithRun(to, from - fromX, fromX, fromX + count, image.opaqueRuns[static_cast<std::size_t>(y)]);
+        else
+            BlendTintedSpan<true>(to, from, count, tint);
+    }
+}
+
+} // namespace blitter
+
+} // namespace engine

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace engine {
+
+/// A rectangle of whole pixels, with rows running downwards.
+struct PixelRect {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+
+    bool IsEmpty() const { return width <= 0 || height <= 0; }
+    PixelRect Intersection(const PixelRect& other) const;
+};
+
+/// Pixels that the software renderer draws into: one 0xXXRRGGBB word each, rows `pitch` words apart, as in SDL's
+/// SDL_PIXELFORMAT_RGB888. The fourth byte means nothing.
+struct PixelTarget {
+    std::uint32_t* pixels = nullptr;
+    int pitch = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// An image as the blitter reads it: 0xAARRGGBB words, rows one after the other.
+struct PixelImage {
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    /// An opaque image has no alpha: its fourth byte means nothing.
+    bool bOpaque = true;
+    /// For each row of an image that is not opaque, the longest run of opaque pixels in it, as [begin, end): the part
+    /// of the row that a blend copies. Art with rounded corners is opaque but for the ends of a few rows.
+    std::vector<std::pair<std::int16_t, std::int16_t>> opaqueRuns;
+
+    /// Fills in the runs.
+    void FindOpaqueRuns();
+};
+
+/// How a colour or an image changes the pixels beneath: SDL's blend modes none and blend.
+enum class PixelBlend { Replace, Blend };
+
+/// A colour that multiplies an image's, in bytes, as SDL's colour and alpha modulation.
+struct PixelTint {
+    std::uint8_t r = UINT8_MAX;
+    std::uint8_t g = UINT8_MAX;
+    std::uint8_t b = UINT8_MAX;
+    std::uint8_t a = UINT8_MAX;
+
+    bool IsWhite() const { return r == UINT8_MAX && g == UINT8_MAX && b == UINT8_MAX && a == UINT8_MAX; }
+};
+
+/// Draws upright, unscaled rectangles of colour and of images straight into the software renderer's pixels, with the
+/// very arithmetic of SDL's own software blits for the same case, so that a picture does not depend on which of the
+/// two drew a part of it. A run of opaque pixels is copied, and the rest is blended in loops that the compiler turns
+/// into vector code.
+///
+/// Every function cuts what it draws to the target.
+namespace blitter {
+
+void Fill(const PixelTarget& target, PixelRect rect, PixelTint color, PixelBlend blend);
+
+/// `source` is the part of `image` that is drawn at `at`, one pixel for each of its pixels.
+void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, PixelRect source, PixelTint tint,
+          PixelBlend blend);
+
+} // namespace blitter
+
+} // namespace engine

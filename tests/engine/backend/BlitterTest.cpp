@@ -1,0 +1,209 @@
+#include "engine/backend/sdl/render/Blitter.h"
+#include "engine/backend/sdl/SdlSupport.h"
+
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <optional>
+#include <span>
+
+namespace engine {
+namespace {
+
+enum class Alpha { Opaque, RoundedCorners, Varied, Half };
+
+/// A generator of pixels of every colour, so that each channel of the arithmetic meets every value.
+class Noise {
+public:
+    explicit Noise(std::uint32_t seed) : m_state(seed * 2654435761u) {}
+
+    std::uint32_t Next() { return m_state = m_state * 1664525u + 1013904223u; }
+
+private:
+    std::uint32_t m_state;
+};
+
+PixelImage MakeArt(int width, int height, Alpha alpha, std::uint32_t seed = 1) {
+    PixelImage image{.width = width, .height = height, .bOpaque = alpha == Alpha::Opaque};
+    constexpr int k_radius = 6;
+    Noise noise(seed);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const std::uint32_t random = noise.Next();
+            const int across = std::max({0, k_radius - x, x - (width - 1 - k_radius)});
+            const int down = std::max({0, k_radius - y, y - (height - 1 - k_radius)});
+            const int outside = across * across + down * down - k_radius * k_radius;
+            const std::uint32_t alphas[] = {255,
+                                            outside > 0     ? 0u
+                                            : outside > -12 ? 90u
+                                                            : 255u,
+                                            x % 3 == 0   ? 0u
+                                            : x % 3 == 1 ? 255u
+                                                         : random >> 24,
+                                            128};
+            image.pixels.push_back(alphas[static_cast<int>(alpha)] << 24 | (random >> 4 & 0xFFFFFF));
+        }
+    }
+    image.FindOpaqueRuns();
+    return image;
+}
+
+/// A target over pixels of our own, so that its rows can lie at any address.
+struct Target {
+    static constexpr int k_width = 97;
+    static constexpr int k_height = 83;
+
+    Target(int offsetWords, int paddingWords) : pitch(k_width + paddingWords) {
+        words.resize(static_cast<std::size_t>(offsetWords + pitch * k_height));
+        Noise noise(99);
+        std::ranges::generate(words, [&] { return noise.Next(); });
+        surface.reset(SDL_CreateRGBSurfaceWithFormatFrom(words.data() + offsetWords, k_width, k_height, 32,
+                                                         pitch * static_cast<int>(sizeof(std::uint32_t)),
+                                                         SDL_PIXELFORMAT_RGB888));
+    }
+
+    PixelTarget GetPixels() const { return {static_cast<std::uint32_t*>(surface->pixels), pitch, k_width, k_height}; }
+
+    std::uint32_t At(int x, int y) const { return GetPixels().pixels[y * pitch + x] & 0xFFFFFF; }
+
+    int pitch;
+    std::vector<std::uint32_t> words;
+    SdlPointer<SDL_Surface> surface;
+};
+
+struct Case {
+    std::string_view name;
+    PixelImage image;
+    PixelTint tint;
+    PixelBlend blend;
+    int x = 10;
+    int y = 10;
+    std::optional<PixelRect> source;
+};
+
+void BlitInSdl(const Case& test, SDL_Surface& target) {
+    PixelImage image = test.image;
+    const SdlPointer<SDL_Surface> source(SDL_CreateRGBSurfaceWithFormatFrom(
+        image.pixels.data(), image.width, image.height, 32, image.width * static_cast<int>(sizeof(std::uint32_t)),
+        image.bOpaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetSurfaceColorMod(source.get(), test.tint.r, test.tint.g, test.tint.b);
+    SDL_SetSurfaceAlphaMod(source.get(), test.tint.a);
+    SDL_SetSurfaceBlendMode(source.get(), test.blend == PixelBlend::Replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    const PixelRect part = test.source.value_or(PixelRect{0, 0, image.width, image.height});
+    const SDL_Rect from{part.x, part.y, part.width, part.height};
+    SDL_Rect to{test.x, test.y, 0, 0};
+    SDL_BlitSurface(source.get(), &from, &target, &to);
+}
+
+/// SDL fills blended rectangles only in its software renderer.
+void FillInSdl(const Case& test, SDL_Surface& target) {
+    const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(&target));
+    const SDL_Rect rect{test.x, test.y, test.image.width, test.image.height};
+    const auto& [r, g, b, a] = test.tint;
+    SDL_SetRenderDrawBlendMode(renderer.get(),
+                               test.blend == PixelBlend::Replace ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer.get(), r, g, b, a);
+    SDL_RenderFillRect(renderer.get(), &rect);
+    SDL_RenderFlush(renderer.get());
+}
+
+/// The first pixel that differs, or nothing.
+std::optional<std::string> Compare(const Target& drawn, const Target& expected) {
+    for (int y = 0; y < Target::k_height; ++y) {
+        for (int x = 0; x < Target::k_width; ++x) {
+            if (drawn.At(x, y) != expected.At(x, y))
+                return fmt::format("at {}, {}: #{:06X} drawn, #{:06X} from SDL", x, y, drawn.At(x, y),
+                                   expected.At(x, y));
+        }
+    }
+    return std::nullopt;
+}
+
+/// SDL's own software blits with the same modes, at every alignment of the target's rows.
+template <class Draw, class DrawInSdl>
+void ExpectSameAsSdl(std::span<const Case> cases, Draw draw, DrawInSdl drawInSdl) {
+    for (const Case& test : cases) {
+        for (const auto& [offset, padding] : {std::pair{0, 0}, std::pair{1, 3}, std::pair{3, 1}}) {
+            SCOPED_TRACE(
+                fmt::format("{}, rows {} words in and {} apart", test.name, offset, Target::k_width + padding));
+            Target drawn(offset, padding);
+            Target expected(offset, padding);
+            draw(test, drawn.GetPixels());
+            drawInSdl(test, *expected.surface);
+            EXPECT_EQ(Compare(drawn, expected), std::nullopt);
+        }
+    }
+}
+
+constexpr PixelTint k_white{};
+constexpr PixelTint k_tint{255, 128, 64, 255};
+constexpr PixelTint k_half{255, 255, 255, 128};
+constexpr PixelTint k_fainter{255, 255, 255, 77};
+constexpr PixelTint k_tintedFainter{51, 230, 153, 179};
+
+TEST(BlitterTest, CopiesImagesAsSdlDoes) {
+    const PixelImage opaque = MakeArt(50, 40, Alpha::Opaque);
+    const PixelImage rounded = MakeArt(64, 96, Alpha::RoundedCorners);
+    const PixelImage varied = MakeArt(45, 37, Alpha::Varied);
+    std::vector<Case> cases = {
+        {"opaque", opaque, k_white, PixelBlend::Replace},
+        {"opaque tinted", opaque, k_tint, PixelBlend::Replace},
+        {"opaque at half alpha", opaque, k_half, PixelBlend::Blend},
+        {"opaque fainter", opaque, k_fainter, PixelBlend::Blend},
+        {"opaque tinted and fainter", opaque, k_tintedFainter, PixelBlend::Blend},
+        {"rounded corners", rounded, k_white, PixelBlend::Blend, 5, -7},
+        {"rounded corners tinted", rounded, k_tint, PixelBlend::Blend, 5, -7},
+        {"rounded corners fainter", rounded, k_fainter, PixelBlend::Blend, 5, -7},
+        {"rounded corners tinted and fainter", rounded, k_tintedFainter, PixelBlend::Blend, 5, -7},
+        {"rounded corners replacing", rounded, k_white, PixelBlend::Replace, 5, -7},
+        {"rounded corners replacing tinted", rounded, k_tint, PixelBlend::Replace, 5, -7},
+        {"varied alpha", varied, k_white, PixelBlend::Blend},
+        {"varied alpha fainter", varied, k_fainter, PixelBlend::Blend},
+        {"varied alpha tinted and fainter", varied, k_tintedFainter, PixelBlend::Blend},
+        {"alpha of a half", MakeArt(20, 20, Alpha::Half), k_white, PixelBlend::Blend},
+        {"cut at the left and top", rounded, k_white, PixelBlend::Blend, -20, -15},
+        {"cut at the right and bottom", rounded, k_tintedFainter, PixelBlend::Blend, Target::k_width - 30,
+         Target::k_height - 20},
+        {"cut at the right", opaque, k_fainter, PixelBlend::Blend, Target::k_width - 7, 3},
+        {"a part of the image", varied, k_white, PixelBlend::Blend, 31, 17, PixelRect{5, 7, 20, 13}},
+        {"a part that reaches out of the image", rounded, k_tint, PixelBlend::Blend, 31, 17, PixelRect{-3, 80, 30, 30}},
+    };
+    for (int width = 1; width <= 9; width += 2) {
+        const int x = width * width + 1;
+        const auto seed = static_cast<std::uint32_t>(width);
+        cases.push_back({"an odd width", MakeArt(width, 17, Alpha::Varied, seed), k_white, PixelBlend::Blend, x, 30});
+        cases.push_back({"an odd width, opaque and tinted", MakeArt(width, 5, Alpha::Opaque, seed), k_tint,
+                         PixelBlend::Replace, x, 60});
+    }
+    ExpectSameAsSdl(
+        cases,
+        [](const Case& test, const PixelTarget& target) {
+            const PixelRect part = test.source.value_or(PixelRect{0, 0, test.image.width, test.image.height});
+            blitter::Copy(target, test.x, test.y, test.image, part, test.tint, test.blend);
+        },
+        BlitInSdl);
+}
+
+TEST(BlitterTest, FillsAsSdlDoes) {
+    const auto size = [](int width, int height) { return PixelImage{.width = width, .height = height}; };
+    const Case cases[] = {
+        {"opaque", size(40, 30), {230, 51, 102, 255}, PixelBlend::Replace},
+        {"blended", size(40, 30), {230, 51, 102, 102}, PixelBlend::Blend},
+        {"nearly clear", size(40, 30), {255, 255, 255, 1}, PixelBlend::Blend},
+        {"nearly opaque", size(40, 30), {0, 0, 0, 254}, PixelBlend::Blend},
+        {"one pixel", size(1, 1), {0, 255, 0, 128}, PixelBlend::Blend, 50, 50},
+        {"an odd width", size(3, 7), {0, 255, 0, 128}, PixelBlend::Blend, 51, 50},
+        {"cut at the edges", size(200, 200), {10, 20, 30, 200}, PixelBlend::Blend, -50, -60},
+        {"wholly outside", size(20, 20), {10, 20, 30, 255}, PixelBlend::Replace, Target::k_width, 0},
+    };
+    ExpectSameAsSdl(
+        cases,
+        [](const Case& test, const PixelTarget& target) {
+            blitter::Fill(target, {test.x, test.y, test.image.width, test.image.height}, test.tint, test.blend);
+        },
+        FillInSdl);
+}
+
+} // namespace
+} // namespace engine
