@@ -18,6 +18,7 @@
 #include "framework/localization/UILocalizedText.h"
 #include "library/GameEventBuffer.h"
 #include "library/GameOptions.h"
+#include "library/KestrovanLib.h"
 
 #include <cstdlib>
 #include <string>
@@ -179,6 +180,7 @@ OperationsOverlayJihadist::Panel OperationsOverlayJihadist::ChoosePanel(const Di
 // At this step `operations_points` and `available_cells` hold the plots' faces and count, not a row count and a
 // warning count: row 0 carries the plots, and rows 1 to 3 are the plot resolution's own.
 void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) {
+    m_bPlotResolutionShown = false;
     SetTargetDisplayCount(1, 0);
     if (OperationsTargetDisplay* row = GetRow(0))
         SetShown(row->m_SuccessResult, false);
@@ -460,6 +462,7 @@ void OperationsOverlayJihadist::ResetDisplay() {
     m_PlotDisplayTokens.clear();
     m_plotCurrentCountryID = 0;
     m_plotTokenIndex = 0;
+    m_bPlotResolutionShown = false;
     SetShown(m_PlotResolveSchengenRoot, false);
     SetShown(m_PlotResolveTroopsRoot, false);
     SetShown(m_PlotResolveVelmoraRoot, false);
@@ -541,6 +544,7 @@ void OperationsOverlayJihadist::HandleEventPlotResolutionShown(const GameEvent::
 
 void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotResolution& event,
                                                           const GameData::PlayerPlotResolveState& state) {
+    m_bPlotResolutionShown = true;
     std::vector<OperationsTargetDisplay>& rows = m_PlotResolveTargetDisplays;
     const std::int32_t type = state.plotCountryType;
     const KestrovanCountry* country = overlay_parts::FindCountry(m_CountryManager.Get(), event.countryID);
@@ -689,6 +693,28 @@ void OperationsOverlayJihadist::UpdateSelectionState(bool bHighlight) {
     if (m_bDisplayRecruitWarning)
         SetShown(m_RecruitWarning, IsShown(GetControls().m_ButtonCommitOperation));
     m_protocol.UpdateUndoVisibility(GetEngine(), m_KestrovanGame.Get());
+    if (bHighlight && options)
+        ShowOfferedPlotReroll(*options);
+}
+
+// The reroll's buttons come with the resolution's event, which the replay of a rebuild does not carry: after the
+// hot-seat hand-over to the player who chooses, the replayed open step showed the plots alone, and nothing to press.
+// An event that said there is no choice (a WMD plot) while the library offers the reroll all the same would leave
+// nothing to press either, so an offered reroll always has its buttons.
+void OperationsOverlayJihadist::ShowOfferedPlotReroll(const GameOptions& options) {
+    if (static_cast<SelectionHint>(m_protocol.m_ActiveDisplayType) != SelectionHint::ResolvePlot ||
+        !options.IsSelectableHint(SelectionHint::RerollPlot))
+        return;
+    if (!m_bPlotResolutionShown) {
+        if (const std::optional<GameData::PlayerPlotResolveState> state =
+                GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerPlotResolveState(GetPlayerIndex())) {
+            constexpr std::int32_t k_offerReroll = 1;
+            HandleEventPlotResolution({GetPlayerIndex(), state->plotCountryInstanceID, k_offerReroll}, *state);
+            return;
+        }
+    }
+    SetShown(m_ButtonPlotReroll, true);
+    SetShown(m_ButtonPlotContinue, true);
 }
 
 void OperationsOverlayJihadist::OnButtonPressedDismiss() {

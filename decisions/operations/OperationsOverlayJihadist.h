@@ -17,6 +17,7 @@ class RichLabel;
 namespace kestrovan {
 
 class GameEventBuffer;
+class GameOptions;
 class KestrovanAnimationLocator;
 class KestrovanAvailableUnitTrack;
 class KestrovanCountry;
@@ -175,6 +176,9 @@ private:
     void HandleRecruitResult(std::int32_t row, const GameEvent::OperationsDisplay& record);
     void HandlePlotReveal();
     void HandleFinish(GameEventFeedback& feedback);
+    /// Shows the plot resolution again, with its choice, when the library offers the reroll but a rebuild has taken
+    /// the resolution's display away.
+    void ShowOfferedPlotReroll(const GameOptions& options);
     /// The finish treatment of the close timer, with the plot-resolution buttons hidden too.
     void StartCloseTimer();
 
@@ -220,6 +224,8 @@ private:
     std::vector<engine::Handle<engine::SceneObject>> m_PlotDisplayTokens;
     std::int32_t m_plotCurrentCountryID = 0;
     std::int32_t m_plotTokenIndex = 0;
+    /// From a plot's resolution event to the next plot's open step or the reset: what a rebuild does not replay.
+    bool m_bPlotResolutionShown = false;
     engine::Handle<KestrovanCountry> m_GlowLockedCountry;
 };
 

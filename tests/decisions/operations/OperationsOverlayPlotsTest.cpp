@@ -136,6 +136,60 @@ TEST_F(OperationsOverlayPlotsTest, ARerollChoiceShowsItsButtonsWithoutTimerAndEa
     EXPECT_TRUE(m_overlay->HandleEventPostureRoll(0, 0, 0));
 }
 
+TEST_F(OperationsOverlayPlotsTest, ARebuildWhileTheRerollIsOfferedShowsTheResolutionAndItsChoiceAgain) {
+    // The hot-seat hand-over to the Jihadist rebuilds the board while the reroll waits: the replay carries the open
+    // step alone, and the library offers the reroll again.
+    const GameEvent::OperationsDisplay open = OpenPlots(k_iraq, {3});
+    Deliver(test::FrameEvents(open));
+    const GameData::PlayerPlotResolveState state{.plotCountryInstanceID = k_iraq,
+                                                 .plotCountryType = 1,
+                                                 .plotValue = 3,
+                                                 .fundingChange = 1,
+                                                 .newFunding = 6,
+                                                 .oldPrestige = 7,
+                                                 .newPrestige = 6,
+                                                 .governanceRollTarget = 2,
+                                                 .plotGovernanceRolls = {1, 4, 6, 0},
+                                                 .newGovernancePosture = 3};
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerPlotResolveState, state, k_jihadist);
+    const standin::OptionList offer = test::MakeOptions({{RerollPlot, 0}, {NoAction, 0}});
+    Deliver(test::FrameEvents(GameEvent::PlotResolution{k_jihadist, k_iraq, 1}), offer, true);
+    ASSERT_TRUE(Shown(m_overlay->m_ButtonPlotReroll) && Shown(m_overlay->m_ButtonPlotContinue));
+
+    m_standIn.SetAnswer(EntryPoint::GetCurrentOperationsDisplayEvents, std::vector{open});
+    m_game->RebuildGame();
+    Deliver({}, offer, true);
+    EXPECT_TRUE(Shown(m_overlay->m_ButtonPlotReroll) && Shown(m_overlay->m_ButtonPlotContinue));
+    EXPECT_TRUE(Shown(RowAt(1).m_TargetRoot));
+    EXPECT_EQ(TextOf(RowAt(1).m_TargetRollValue), "Funding +1 = 6");
+    EXPECT_FALSE(m_overlay->IsBlockingGameUpdate());
+    const auto dice = [&] { return m_overlay->GetProtocol().GetResultDisplayTokens().size(); };
+    const std::size_t kept = dice();
+
+    // Another refresh of the same offer draws nothing twice.
+    m_game->UpdateGameOptionsSelectionState(true);
+    EXPECT_EQ(dice(), kept);
+    m_engine.Click(*m_overlay->m_ButtonPlotReroll);
+    EXPECT_THAT(TakeChoices(), ElementsAre("SelectGameOption(0)", "CommitTemporaryMoveBuffer()"));
+}
+
+TEST_F(OperationsOverlayPlotsTest, ARerollThatTheLibraryOffersAfterSayingThereIsNoChoiceStillHasItsButtons) {
+    Deliver(test::FrameEvents(OpenPlots(k_iraq, {3})));
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerPlotResolveState,
+                        GameData::PlayerPlotResolveState{.plotCountryInstanceID = k_iraq,
+                                                         .plotCountryType = 1,
+                                                         .plotValue = 1,
+                                                         .plotGovernanceRolls = {3, 0, 0, 0},
+                                                         .newGovernancePosture = 3},
+                        k_jihadist);
+    Deliver(test::FrameEvents(GameEvent::PlotResolution{k_jihadist, k_iraq, 2}));
+    EXPECT_FALSE(Shown(m_overlay->m_ButtonPlotReroll) || Shown(m_overlay->m_ButtonPlotContinue));
+    Deliver({}, test::MakeOptions({{RerollPlot, 0}, {NoAction, 0}}), true);
+    EXPECT_TRUE(Shown(m_overlay->m_ButtonPlotReroll) && Shown(m_overlay->m_ButtonPlotContinue));
+    m_engine.Click(*m_overlay->m_ButtonPlotContinue);
+    EXPECT_THAT(TakeChoices(), ElementsAre("SelectGameOption(1)", "CommitTemporaryMoveBuffer()"));
+}
+
 TEST_F(OperationsOverlayPlotsTest, AnAnacondaTestFillsTheRowOfItsCountryAndLeavesOthersToThePopup) {
     Deliver(test::FrameEvents(
         Step(ScenarioSetup, Open, {.operations_points = 2}),
