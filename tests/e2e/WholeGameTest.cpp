@@ -1,12 +1,15 @@
 #include "tests/player/WholeGame.h"
 #include "framework/popups/EPopups.h"
+#include "tests/player/GameRun.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/TemporaryFolder.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <iostream>
+#include <sstream>
+#include <thread>
 
 namespace player {
 namespace {
@@ -20,70 +23,91 @@ constexpr bool k_bSanitized = false;
 /// The sanitized build runs a frame about ten times slower, so it plays only the start of one game.
 constexpr std::uint64_t k_sanitizedFrames = 700;
 
-struct GameCase {
-    const char* name;
-    /// Chooses the game as `kestrovan-player --games 1 --seed S` does, so that a failure replays there.
-    std::uint64_t seed;
-    bool bSanitized = false;
+/// Each seed chooses its game as `kestrovan-player --games 1 --seed S` does, so that a failure replays there. Each
+/// ends clean within the frame limit, and between them they reach every count that `FindZeroCounts` asks for.
+constexpr std::uint64_t k_seeds[] = {
+    49,  // the Jihadist against the bot
+    103, // the Jihadist against the bot, second scenario
+    99,  // the Jihadist against the AI
+    81,  // the Jihadist against the AI, second scenario
+    26,  // the US against the AI
+    67,  // the Jihadist against the bot in the fourth scenario, whose set-up tests countries
+    66,  // the US against the bot, fourth scenario
+    101, // both sides at one device, through the hand-overs
 };
 
-class WholeGameTest : public testing::TestWithParam<GameCase> {
+class WholeGameTest : public testing::Test {
 protected:
-    test::TemporaryFolder m_home;
-    test::ScopedEnvironment m_environment[4]{{"XDG_DATA_HOME", m_home / "data"},
-                                             {"XDG_CONFIG_HOME", m_home / "config"},
-                                             {"SDL_VIDEODRIVER", "dummy"},
-                                             {"SDL_AUDIODRIVER", "dummy"}};
+    test::ScopedEnvironment m_environment[2]{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
 };
 
-/// The names of the groups that a game has left empty although every whole game reaches them. A game's other counts
-/// (the popups before the end, the trays, Undo, either overlay) depend on its seed: a short game can end without them.
+/// The names of what none of the games reached although the CI games reach each of them: a zero is a gesture that the
+/// player lost, or a part of the screen that stopped offering itself to it.
 std::vector<std::string> FindZeroCounts(const PlayerCounts& counts) {
     std::vector<std::string> zeros;
-    const auto expect = [&zeros](bool bReached, const char* what) {
+    const auto expect = [&zeros](bool bReached, std::string what) {
         if (!bReached)
-            zeros.emplace_back(what);
+            zeros.push_back(std::move(what));
     };
-    expect(std::ranges::any_of(counts.selected, [](const auto& each) { return each.first.starts_with("card:"); }),
-           "a card");
+    for (const char* kind : {"card:", "country:", "token:", "button:"})
+        expect(std::ranges::any_of(counts.selected, [kind](const auto& each) { return each.first.starts_with(kind); }),
+               fmt::format("a {} chosen", kind));
     expect(!counts.banners.empty(), "a banner drop");
-    expect(counts.popups.contains(static_cast<int>(kestrovan::EPopups::GAME_OVER)), "the game-over popup");
-    // The player cannot pan or zoom yet: the map pans only once zoomed in, and nothing offers the zoom to the pointer
-    // but the wheel, which the player does not turn.
+    using kestrovan::EPopups;
+    for (const EPopups popup :
+         {EPopups::COUNTRY_TEST, EPopups::GAME_OVER, EPopups::PRESTIGE_ROLL, EPopups::END_TURN, EPopups::COVERT_ACTION,
+          EPopups::LEAK, EPopups::POSTURE_SELECT, EPopups::SETUP_MISSION_ACCOMPLISHED})
+        expect(counts.popups.contains(static_cast<int>(popup)), fmt::format("popup slot {}", static_cast<int>(popup)));
+    for (const char* overlay : {"jihadist", "us"})
+        expect(counts.overlays.contains(overlay), fmt::format("the {} overlay", overlay));
+    for (const char* tray :
+         {"Button Log", "Help Button", "Switch ${Key_Hand}", "Switch ${Key_Discard}", "Switch ${Key_RemovedCards}"})
+        expect(counts.trays.contains(tray), fmt::format("the tray {}", tray));
+    for (const char* button : {"Magnify Close", "Magnify Previous", "Magnify Next"})
+        expect(counts.magnifyButtons.contains(button), fmt::format("the magnify's {}", button));
+    expect(
+        std::ranges::any_of(counts.magnifyButtons, [](const auto& each) { return each.first.starts_with("Action "); }),
+        "a magnified card's action");
+    expect(counts.undos > 0, "Undo");
+    expect(counts.magnifies > 0, "a magnify");
+    expect(counts.zoomIns > 0, "a zoom in");
+    expect(counts.zoomOuts > 0, "a zoom out");
+    expect(counts.pans > 0, "a pan");
+    expect(counts.handOvers > 0, "a hot-seat hand-over");
     return zeros;
 }
 
-TEST_P(WholeGameTest, IsPlayedToItsEndByPointerAloneWithTheBoardMatchingTheLibrary) {
-    const GameCase& kind = GetParam();
-    if (k_bSanitized && !kind.bSanitized)
+TEST_F(WholeGameTest, EachKindIsPlayedToItsEndByPointerAloneWithTheBoardMatchingTheLibrary) {
+    if (k_bSanitized)
         GTEST_SKIP() << "The sanitized build plays the start of one game only.";
-    WholeGame game{.game = ChooseGame(kind.seed),
-                   .seed = kind.seed,
-                   .frameLimit = k_bSanitized ? k_sanitizedFrames : 60'000,
-                   .screenshotFolder = std::filesystem::current_path() / "screenshots" / "games"};
-    const GameOutcome outcome = PlayWholeGame(game);
-    outcome.counts.Print(std::cout);
-    if (k_bSanitized) {
-        // A game cut short only has to stay within the contract, with a board that matches and nothing stalled.
-        EXPECT_TRUE(outcome.stall.empty() && outcome.breaches.empty() && outcome.mismatches.empty() &&
-                    outcome.errors.empty())
-            << outcome.Describe(game);
-        return;
-    }
-    EXPECT_TRUE(outcome.IsClean()) << outcome.Describe(game);
-    EXPECT_TRUE(FindZeroCounts(outcome.counts).empty())
-        << "never reached: " << testing::PrintToString(FindZeroCounts(outcome.counts));
+    GameRun run{
+        .game = {.frameLimit = 60'000, .screenshotFolder = std::filesystem::current_path() / "screenshots" / "games"},
+        .seeds = {std::begin(k_seeds), std::end(k_seeds)},
+        // Each game in a process of its own, all at once where the cores allow.
+        .jobs = std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, std::size(k_seeds))};
+    std::ostringstream lines;
+    const RunSummary summary = PlayGames(run, lines);
+    std::cout << lines.str();
+    summary.counts.Print(std::cout);
+    EXPECT_EQ(summary.clean, std::size(k_seeds)) << lines.str();
+    EXPECT_TRUE(FindZeroCounts(summary.counts).empty())
+        << "never reached: " << testing::PrintToString(FindZeroCounts(summary.counts));
 }
 
-// Games that end clean today; a US game reaches a Deploy, Disrupt or Alert soon, whose second step the screen does not
-// offer yet, and so does every hot-seat game found so far.
-INSTANTIATE_TEST_SUITE_P(Kinds, WholeGameTest,
-                         testing::Values(GameCase{"JihadistAgainstTheBot", 1, true},
-                                         GameCase{"JihadistAgainstTheAI", 27},
-                                         GameCase{"JihadistAgainstTheBotInTheSecondScenario", 7},
-                                         GameCase{"JihadistAgainstTheAIInTheSecondScenario", 33},
-                                         GameCase{"USAgainstTheAI", 26}, GameCase{"SetUpWithTests", 19}),
-                         [](const testing::TestParamInfo<GameCase>& each) { return std::string(each.param.name); });
+TEST_F(WholeGameTest, TheStartOfAGameStaysWithinTheContractUnderTheSanitizers) {
+    if (!k_bSanitized)
+        GTEST_SKIP() << "The release build plays the whole games.";
+    const WholeGame game{.game = ChooseGame(k_seeds[0]),
+                         .seed = k_seeds[0],
+                         .frameLimit = k_sanitizedFrames,
+                         .screenshotFolder = std::filesystem::current_path() / "screenshots" / "games"};
+    const GameOutcome outcome = PlayWholeGame(game);
+    outcome.counts.Print(std::cout);
+    // A game cut short only has to stay within the contract, with a board that matches and nothing stalled.
+    EXPECT_TRUE(outcome.stall.empty() && outcome.breaches.empty() && outcome.mismatches.empty() &&
+                outcome.errors.empty())
+        << outcome.Describe(game);
+}
 
 } // namespace
 } // namespace player

@@ -10,6 +10,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cmath>
+#include <numbers>
 #include <sstream>
 
 namespace player {
@@ -21,6 +24,15 @@ using kestrovan::KestrovanGame;
 constexpr int k_dragSteps = 6;
 /// A held card whose banners do not show within this many frames is let go where it is.
 constexpr int k_bannerWaitFrames = 20;
+/// A magnified card that has not come to rest within this many frames is used as it is.
+constexpr int k_magnifyFlightFrames = 120;
+/// The frames that the player looks for a lit widget before it zooms the map out to find one off the screen.
+constexpr int k_lookAroundFrames = 20;
+/// How long the player looks into a tray that it opened before it closes it again.
+constexpr int k_trayLookFrames = 30;
+/// How far a pan drags the map, in pixels.
+constexpr float k_shortestPan = 120;
+constexpr float k_longestPan = 420;
 
 /// The text that the prompt shows once the game is over.
 constexpr std::string_view k_gameOverText = "The game is over.";
@@ -99,6 +111,22 @@ bool Player::IsLibraryWaiting() const {
 
 void Player::Decide() {
     const std::vector<ScreenWidget> widgets = FindScreenWidgets(m_engine);
+    // The magnify covers everything else until it is closed.
+    if (const auto magnify = OfKind(widgets, WidgetKind::Magnify); !magnify.empty()) {
+        m_idleFrames = 0;
+        UseMagnify(magnify);
+        return;
+    }
+    m_magnifyFlightFrames = 0;
+    if (m_openTray) {
+        // The tray that the player looked into is closed before anything else, once its switch shows again.
+        const auto trays = OfKind(widgets, WidgetKind::Tray);
+        if (const auto tray = std::ranges::find(trays, *m_openTray, &ScreenWidget::name); tray != trays.end()) {
+            m_openTray.reset();
+            Click(tray->point);
+            return;
+        }
+    }
     std::vector<ScreenWidget> decisions;
     for (WidgetKind kind :
          {WidgetKind::Card, WidgetKind::Country, WidgetKind::Token, WidgetKind::Button, WidgetKind::HandOver})
@@ -110,6 +138,9 @@ void Player::Decide() {
             return;
         }
         ++m_idleFrames;
+        // What is lit may lie off the zoomed-in map, so a person zooms out to look for it.
+        if (m_idleFrames >= k_lookAroundFrames && IsMapZoomedIn(m_engine) && Zoom(false))
+            return;
         // With nothing lit but Undo, a person takes the move back after a while and tries another.
         if (const auto undo = OfKind(widgets, WidgetKind::Undo);
             !undo.empty() && m_idleFrames == m_settings.deadEndFrames) {
@@ -134,15 +165,92 @@ void Player::Decide() {
         Click(undo.front().point);
         return;
     }
-    if (const auto trays = OfKind(widgets, WidgetKind::Tray); !trays.empty() && Chance(m_settings.trayChance)) {
-        // A tray is opened and closed again, so that it hides nothing for long.
+    if (const auto trays = OfKind(widgets, WidgetKind::Tray);
+        !m_openTray && !trays.empty() && Chance(m_settings.trayChance)) {
         const ScreenWidget& tray = PickFrom(trays);
         ++m_counts.trays[tray.name];
+        m_openTray = tray.name;
         Click(tray.point);
-        Click(tray.point);
+        m_waitFrames = k_trayLookFrames;
         return;
     }
+    if (const auto cards = OfKind(widgets, WidgetKind::Card); !cards.empty() && Chance(m_settings.magnifyChance)) {
+        // Pressed and let go without moving, a card is magnified rather than dragged.
+        ++m_counts.magnifies;
+        Click(PickFrom(cards).point);
+        return;
+    }
+    const bool bZoomedIn = IsMapZoomedIn(m_engine);
+    if (Chance(m_settings.zoomChance) && Zoom(!bZoomedIn || Chance(0.4)))
+        return;
+    if (bZoomedIn && Chance(m_settings.panChance) && Pan())
+        return;
     Choose(decisions);
+}
+
+void Player::UseMagnify(const std::vector<ScreenWidget>& buttons) {
+    // The card flies to its place first; until its shadow shows, the buttons would do nothing to it.
+    if (!IsMagnifiedCardAtRest(m_engine) && ++m_magnifyFlightFrames < k_magnifyFlightFrames)
+        return;
+    m_magnifyFlightFrames = 0;
+    std::vector<ScreenWidget> pages, actions, closes;
+    for (const ScreenWidget& button : buttons) {
+        if (button.name == "Magnify Previous" || button.name == "Magnify Next")
+            pages.push_back(button);
+        else if (button.name.starts_with("Action "))
+            actions.push_back(button);
+        else if (button.name == "Magnify Close")
+            closes.push_back(button);
+    }
+    const ScreenWidget& pressed = !pages.empty() && Chance(m_settings.magnifyPageChance)       ? PickFrom(pages)
+                                  : !actions.empty() && Chance(m_settings.magnifyActionChance) ? PickFrom(actions)
+                                  : !closes.empty()                                            ? closes.front()
+                                                    // A press beside the card puts it back too.
+                                                    : buttons.front();
+    ++m_counts.magnifyButtons[pressed.name];
+    Click(pressed.point);
+}
+
+bool Player::Zoom(bool bIn) {
+    const std::vector<engine::Vector2> points = FindOpenMap(m_engine);
+    if (points.empty())
+        return false;
+    ++(bIn ? m_counts.zoomIns : m_counts.zoomOuts);
+    // The map zooms about the pointer, with either the wheel or the keys.
+    Queue(engine::MouseMoveEvent{PickFrom(points)});
+    if (Chance(0.5)) {
+        Queue(engine::WheelEvent{{0, bIn ? 1.0f : -1.0f}});
+    } else {
+        const engine::KeyCode key = bIn ? engine::KeyCode::KeypadPlus : engine::KeyCode::KeypadMinus;
+        Queue(engine::KeyEvent{key, true});
+        Queue(engine::KeyEvent{key, false});
+    }
+    m_waitFrames = m_settings.pauseFrames;
+    return true;
+}
+
+bool Player::Pan() {
+    const std::vector<engine::Vector2> points = FindOpenMap(m_engine);
+    if (points.empty())
+        return false;
+    ++m_counts.pans;
+    const engine::Vector2 from = PickFrom(points);
+    const float angle = std::uniform_real_distribution<float>(0, 2 * std::numbers::pi_v<float>)(m_random);
+    const float length = std::uniform_real_distribution<float>(k_shortestPan, k_longestPan)(m_random);
+    const engine::Vector2 screen = m_engine.GetServices().Get<engine::Input>().GetScreenSize();
+    const engine::Vector2 to{std::clamp(from.x + length * std::cos(angle), 0.0f, screen.x - 1),
+                             std::clamp(from.y + length * std::sin(angle), 0.0f, screen.y - 1)};
+    Drag(from, to);
+    return true;
+}
+
+void Player::Drag(engine::Vector2 from, engine::Vector2 to) {
+    Queue(engine::MouseMoveEvent{from});
+    Queue(engine::MouseButtonEvent{from, engine::PointerButton::Left, true});
+    for (int step = 1; step <= k_dragSteps; ++step)
+        Queue(engine::MouseMoveEvent{from + (to - from) * (static_cast<float>(step) / k_dragSteps)});
+    Queue(engine::MouseButtonEvent{to, engine::PointerButton::Left, false});
+    m_waitFrames = m_settings.pauseFrames;
 }
 
 void Player::Choose(const std::vector<ScreenWidget>& widgets) {

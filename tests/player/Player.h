@@ -28,6 +28,14 @@ struct PlayerSettings {
     /// The chances, at each choice, of a gesture that decides nothing.
     double undoChance = 0.03;
     double trayChance = 0.02;
+    double magnifyChance = 0.03;
+    double zoomChance = 0.02;
+    /// Only while the map is zoomed in, since the full view does not move.
+    double panChance = 0.05;
+    /// The chances, while a card is magnified, of paging to its neighbour and of playing it from there; otherwise the
+    /// player closes the magnify.
+    double magnifyPageChance = 0.35;
+    double magnifyActionChance = 0.25;
     /// Whether the player's events go through SDL's event queue, as a real window's do, rather than straight to the
     /// engine's input.
     bool bThroughSdlQueue = false;
@@ -58,6 +66,14 @@ private:
     void Decide();
     void ContinueDrag();
     void Choose(const std::vector<ScreenWidget>& widgets);
+    /// Pages, plays or closes the magnified card, once it has come to rest.
+    void UseMagnify(const std::vector<ScreenWidget>& buttons);
+    /// Turns the wheel or presses the keypad's plus or minus over the open map; false when none of the map shows.
+    bool Zoom(bool bIn);
+    /// Drags the zoomed-in map by a point that shows neither a country nor a counter; false when there is none.
+    bool Pan();
+    /// Moves the pointer there first, so that whatever lies under it sees it come.
+    void Drag(engine::Vector2 from, engine::Vector2 to);
     void Click(engine::Vector2 point);
     void BeginDrag(const ScreenWidget& card);
     void Queue(engine::InputEvent event) { m_pending.push_back(std::move(event)); }
@@ -80,6 +96,10 @@ private:
     /// The card held in a drag, until it is dropped.
     std::optional<ScreenWidget> m_heldCard;
     int m_heldFrames = 0;
+    /// The name of the tray or log that the player opened and has yet to close.
+    std::optional<std::string> m_openTray;
+    /// The frames for which the magnified card has been seen flying to its place.
+    int m_magnifyFlightFrames = 0;
     int m_lastPopup = 0;
     bool m_bGameOver = false;
     std::string m_stall;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <map>
 #include <ostream>
 #include <string>
@@ -18,15 +19,23 @@ struct PlayerCounts {
     std::map<std::string, int> trays;
     /// The prompts under which the screen offered nothing but Undo, so that the player took its move back.
     std::map<std::string, int> deadEnds;
+    /// The buttons pressed on a magnified card, by name: "Magnify Close", "Magnify Next", "Action 0".
+    std::map<std::string, int> magnifyButtons;
     int undos = 0;
+    /// Cards pressed and released in place, which magnifies them.
     int magnifies = 0;
     int pans = 0;
-    int zooms = 0;
+    int zoomIns = 0;
+    int zoomOuts = 0;
     int handOvers = 0;
 
     void Add(const PlayerCounts& other);
     /// One line per group, in a fixed order.
     void Print(std::ostream& out) const;
+    /// Every count, a line each, for `Read` in another process: a child's game reaches the parent's sum this way.
+    void Write(std::ostream& out) const;
+    /// What `Write` wrote; false, with the counts read so far, on a line that it did not write.
+    bool Read(std::istream& in);
 };
 
 } // namespace player

@@ -3,7 +3,10 @@
 #include "board/KestrovanGame.h"
 #include "board/banners/ActionBannerManager.h"
 #include "board/cards/KestrovanCard.h"
+#include "board/cards/KestrovanMagnifyManager.h"
+#include "board/cards/MagnifyBuilder.h"
 #include "board/countries/KestrovanCountry.h"
+#include "board/mapview/TransformMap.h"
 #include "board/tokens/KestrovanToken.h"
 #include "decisions/log/Popup_TextLog.h"
 #include "decisions/panels/HotseatOverlay.h"
@@ -55,8 +58,11 @@ public:
 
     std::vector<ScreenWidget> Run() {
         const engine::Scene& scene = m_engine.GetScenes().GetActiveScene();
-        for (int root = 0; root < scene.GetRootCount(); ++root)
-            Visit(*scene.GetRoot(root));
+        for (int root = 0; root < scene.GetRootCount(); ++root) {
+            SceneObject& object = *scene.GetRoot(root);
+            m_bInMagnify = object.GetName() == std::string_view(kestrovan::MagnifyBuilder::k_canvasPath).substr(1);
+            Visit(object);
+        }
         return std::move(m_found);
     }
 
@@ -95,6 +101,8 @@ private:
     }
 
     WidgetKind ClassifyButton(const SceneObject& object) const {
+        if (m_bInMagnify)
+            return WidgetKind::Magnify;
         // The board and each operations overlay have one.
         if (object.GetName() == k_undoButtonName)
             return WidgetKind::Undo;
@@ -159,7 +167,16 @@ private:
     kestrovan::ActionBannerManager* m_banners = m_engine.GetScenes().FindComponent<kestrovan::ActionBannerManager>();
     std::vector<ScreenWidget> m_found;
     std::vector<std::string> m_covered;
+    bool m_bInMagnify = false;
 };
+
+/// The map's own object, whose picture lies under the countries and counters.
+SceneObject* FindMap(engine::Engine& engine) {
+    kestrovan::KestrovanGame* game = kestrovan::KestrovanGame::Find(engine);
+    if (!game || !game->m_MapRoot || !game->m_MapRoot->GetObject().IsActiveInHierarchy())
+        return nullptr;
+    return &game->m_MapRoot->GetObject();
+}
 
 } // namespace
 
@@ -171,6 +188,47 @@ std::vector<std::string> FindCoveredWidgets(engine::Engine& engine) {
     Scan scan(engine);
     scan.Run();
     return scan.TakeCovered();
+}
+
+std::vector<engine::Vector2> FindOpenMap(engine::Engine& engine) {
+    SceneObject* map = FindMap(engine);
+    if (!map)
+        return {};
+    // A grid fine enough to find the sea between the boxes, coarse enough to cost little at each look.
+    constexpr int k_columns = 24;
+    constexpr int k_rows = 14;
+    SceneObject* canvas = map->GetParent();
+    const engine::Rect visible = engine::RectTransform::Of(canvas ? *canvas : *map).GetScreenBounds();
+    const engine::Vector2 screen = engine.GetServices().Get<engine::Input>().GetScreenSize();
+    const auto& canvases = engine.GetServices().Get<engine::CanvasSystem>();
+    std::vector<engine::Vector2> points;
+    for (int row = 0; row < k_rows; ++row) {
+        for (int column = 0; column < k_columns; ++column) {
+            const engine::Vector2 point{visible.x + visible.width * (static_cast<float>(column) + 0.5f) / k_columns,
+                                        visible.y + visible.height * (static_cast<float>(row) + 0.5f) / k_rows};
+            if (point.x < 0 || point.y < 0 || point.x >= screen.x || point.y >= screen.y)
+                continue;
+            if (canvases.HitTest(point).object.Get() == map)
+                points.push_back(point);
+        }
+    }
+    return points;
+}
+
+bool IsMapZoomedIn(engine::Engine& engine) {
+    SceneObject* map = FindMap(engine);
+    SceneObject* canvas = map ? map->GetParent() : nullptr;
+    if (!canvas)
+        return false;
+    // A hair of slack for the rounding of the full view's scale.
+    return engine::RectTransform::Of(*map).GetScreenBounds().width >
+           engine::RectTransform::Of(*canvas).GetScreenBounds().width + 1;
+}
+
+bool IsMagnifiedCardAtRest(engine::Engine& engine) {
+    const kestrovan::KestrovanGame* game = kestrovan::KestrovanGame::Find(engine);
+    const auto* magnify = game ? game->GetMagnifyManager().Get() : nullptr;
+    return magnify && (IsShown(magnify->m_MagnifiedCardShadow) || IsShown(magnify->m_MagnifiedCardShadowTutorial));
 }
 
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind) {
@@ -195,6 +253,7 @@ const char* GetWidgetKindName(WidgetKind kind) {
     case WidgetKind::Banner: return "banner";
     case WidgetKind::Undo: return "undo";
     case WidgetKind::Tray: return "tray";
+    case WidgetKind::Magnify: return "magnify";
     }
     return "?";
 }

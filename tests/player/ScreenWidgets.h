@@ -22,7 +22,8 @@ enum class WidgetKind {
     HandOver, ///< The hot-seat screen that the next player taps to take over.
     Banner,   ///< A shown action banner, a drop target while a card is held.
     Undo,
-    Tray, ///< A tray or the log, opened and closed now and then.
+    Tray,    ///< A tray or the log, opened and closed now and then.
+    Magnify, ///< A button of the magnified card: close, previous, next or one of its actions.
 };
 
 /// A widget that is drawn this frame, active and on screen, with the screen point at which the hit test finds it.
@@ -41,6 +42,16 @@ std::vector<ScreenWidget> FindScreenWidgets(engine::Engine& engine);
 
 /// The lit or usable widgets that the hit test does not find, each with what it finds at the widget's middle.
 std::vector<std::string> FindCoveredWidgets(engine::Engine& engine);
+
+/// The points of a coarse grid over the map at which the hit test finds the map itself, not a country or a counter on
+/// it: open sea or land between the boxes, where a drag pans and the wheel zooms. None while something covers the map.
+std::vector<engine::Vector2> FindOpenMap(engine::Engine& engine);
+
+/// Whether the map is drawn wider than its canvas, so that part of it lies off the screen.
+bool IsMapZoomedIn(engine::Engine& engine);
+
+/// Whether the magnified card's shadow shows, which it does once the card has come to rest.
+bool IsMagnifiedCardAtRest(engine::Engine& engine);
 
 /// The widgets of that kind among them.
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind);

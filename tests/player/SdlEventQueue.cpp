@@ -46,6 +46,16 @@ void PushToSdlQueue(const engine::InputEvent& event, engine::Vector2 screenSize)
         pushed.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
         pushed.wheel.preciseX = wheel->notches.x;
         pushed.wheel.preciseY = wheel->notches.y;
+    } else if (const auto* key = std::get_if<engine::KeyEvent>(&event)) {
+        // The player presses only the keypad's zoom keys.
+        const bool bPlus = key->key == engine::KeyCode::KeypadPlus;
+        if (!bPlus && key->key != engine::KeyCode::KeypadMinus)
+            return;
+        pushed.key.type = key->bDown ? SDL_KEYDOWN : SDL_KEYUP;
+        pushed.key.windowID = GetWindowID();
+        pushed.key.state = key->bDown ? SDL_PRESSED : SDL_RELEASED;
+        pushed.key.keysym.sym = bPlus ? SDLK_KP_PLUS : SDLK_KP_MINUS;
+        pushed.key.keysym.scancode = bPlus ? SDL_SCANCODE_KP_PLUS : SDL_SCANCODE_KP_MINUS;
     } else {
         return;
     }

@@ -7,7 +7,10 @@
 #include "engine/storage/SettingsStore.h"
 #include "library/GameOptions.h"
 #include "tests/player/BoardCheck.h"
+#include "tests/player/ScreenWidgets.h"
+#include "tests/support/ScopedEnvironment.h"
 #include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <fmt/format.h>
 
@@ -20,12 +23,15 @@ using kestrovan::KestrovanGame;
 
 /// The player has chosen the fastest animations.
 constexpr int k_fastestAnimations = 2;
+/// A small window, so that the software renderer draws a window game's frames quickly enough for CI.
+constexpr int k_windowWidth = 1280;
+constexpr int k_windowHeight = 720;
 
 /// Takes a picture of the first frame that shows each stage of a game.
 class Photographer {
 public:
-    Photographer(engine::Engine& engine, std::filesystem::path folder, std::string prefix)
-        : m_engine(engine), m_folder(std::move(folder)), m_prefix(std::move(prefix)) {}
+    Photographer(engine::Engine& engine, std::filesystem::path folder, std::string prefix, std::uint64_t seed)
+        : m_engine(engine), m_folder(std::move(folder)), m_prefix(std::move(prefix)), m_seed(seed) {}
 
     void OnFrame(const Player& player) {
         KestrovanGame* game = KestrovanGame::Find(m_engine);
@@ -44,10 +50,15 @@ public:
             m_bOverlay = Take("overlay");
         if (!counts.popups.empty() && !m_bPopup)
             m_bPopup = Take("popup");
+        if (!m_bMagnify && IsMagnifiedCardAtRest(m_engine))
+            m_bMagnify = Take("magnify");
+        if (!m_bZoomed && counts.pans > 0 && IsMapZoomedIn(m_engine))
+            m_bZoomed = Take("zoomed");
         if (player.IsGameOver() && !m_bGameOver)
             m_bGameOver = Take("game-over");
+        // One picture for each stalled seed, since games of one kind share the others' names.
         if (!player.GetStall().empty())
-            Take("stall");
+            Take(fmt::format("stall-seed-{}", m_seed));
     }
 
 private:
@@ -63,9 +74,12 @@ private:
     engine::Engine& m_engine;
     std::filesystem::path m_folder;
     std::string m_prefix;
+    std::uint64_t m_seed;
     int m_setupFrames = 0;
     bool m_bOverlay = false;
     bool m_bPopup = false;
+    bool m_bMagnify = false;
+    bool m_bZoomed = false;
     bool m_bGameOver = false;
 };
 
@@ -80,6 +94,15 @@ bool IsBoardSettled(engine::Engine& engine) {
     const auto& animations = game->GetAnimationManager();
     return !(jihadist && jihadist->IsOverlayActive()) && !(us && us->IsOverlayActive()) &&
            !(animations && (animations->GetRunningCount() > 0 || animations->GetQueuedCount() > 0));
+}
+
+/// A window's size comes from the settings, which the client reads as it starts.
+void SetWindowSize(const std::filesystem::path& settingsFile) {
+    engine::Log log([](engine::LogLevel, std::string_view) {});
+    engine::SettingsStore settings(settingsFile, log);
+    settings.SetInt("Screen_Width", k_windowWidth);
+    settings.SetInt("Screen_Height", k_windowHeight);
+    settings.Save();
 }
 
 } // namespace
@@ -107,11 +130,14 @@ std::string NameGame(const kestrovan::DefaultGame& game) {
 
 std::string GameOutcome::Describe(const WholeGame& game) const {
     std::ostringstream text;
-    text << NameGame(game.game) << " seed " << game.seed << ": " << (bOver ? "game over" : "not over") << " after "
-         << frames << " frames";
+    text << NameGame(game.game) << " seed " << game.seed << ": "
+         << (bOver      ? "game over"
+             : bStopped ? "stopped"
+                        : "not over")
+         << " after " << frames << " frames";
     if (!stall.empty())
         text << "\n  stall: " << stall;
-    else if (!bOver)
+    else if (!bOver && !bStopped)
         text << "\n  at the end: " << lastScreen;
     for (const auto& [prompt, count] : counts.deadEnds)
         text << "\n  nothing but Undo " << count << " times under \"" << prompt << '"';
@@ -127,6 +153,11 @@ std::string GameOutcome::Describe(const WholeGame& game) const {
 }
 
 GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
+    const test::TemporaryFolder home;
+    const test::ScopedEnvironment environment[]{{"XDG_DATA_HOME", home / "data"}, {"XDG_CONFIG_HOME", home / "config"}};
+    const engine::Result<engine::Folders> folders = engine::Folders::Locate("kestrovan");
+    if (wholeGame.bWindow && folders)
+        SetWindowSize(folders->config / "settings.txt");
     test::StandIn standIn(standin::TestMode::Game);
     GameOutcome outcome;
     kestrovan::CommandLine commandLine{.bHeadless = !wholeGame.bWindow, .frameLimit = wholeGame.frameLimit};
@@ -136,7 +167,7 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
         if (level == engine::LogLevel::Error)
             outcome.errors.emplace_back(line);
     });
-    kestrovan::Application application(std::move(commandLine), *engine::Folders::Locate("kestrovan"), std::move(log));
+    kestrovan::Application application(std::move(commandLine), *folders, std::move(log));
     engine::Engine& engine = application.GetEngine();
 
     PlayerSettings settings = wholeGame.settings;
@@ -145,7 +176,7 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     Player player(engine, settings);
     std::optional<Photographer> photographer;
     if (wholeGame.screenshotFolder)
-        photographer.emplace(engine, *wholeGame.screenshotFolder, NameGame(wholeGame.game));
+        photographer.emplace(engine, *wholeGame.screenshotFolder, NameGame(wholeGame.game), wholeGame.seed);
     // Nobody watches a headless game: only its screenshots are drawn, unless every frame is asked for.
     const engine::Subscription quiet = engine.GetPhase(engine::FramePhase::Begin).Add([&engine, &wholeGame] {
         engine.GetServices().Get<engine::Backend>().SetPresenting(wholeGame.bWindow || wholeGame.bDrawEveryFrame);
@@ -170,6 +201,10 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
             photographer->OnFrame(player);
         if (player.IsGameOver() || !player.GetStall().empty())
             engine.RequestQuit();
+        else if (wholeGame.shouldStop && wholeGame.shouldStop()) {
+            outcome.bStopped = true;
+            engine.RequestQuit();
+        }
     });
     if (wholeGame.onStart)
         wholeGame.onStart(engine);
@@ -181,7 +216,7 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     outcome.frames = engine.GetClock().GetFrameCount();
     outcome.stall = player.GetStall();
     outcome.deadEnd = player.GetFirstDeadEnd();
-    if (!outcome.bOver)
+    if (!outcome.bOver && !outcome.bStopped)
         outcome.lastScreen = player.DescribeScreen();
     outcome.counts = player.GetCounts();
     return outcome;

@@ -27,11 +27,15 @@ struct WholeGame {
     /// In a real window on the display that the environment names, with the player's events going through SDL's
     /// queue, rather than headless.
     bool bWindow = false;
+    /// Asked after every frame; true ends the game where it stands, as a stop asked for by a signal does.
+    std::function<bool()> shouldStop;
 };
 
 /// What became of a game.
 struct GameOutcome {
     bool bOver = false;
+    /// Ended by `shouldStop` before it was over.
+    bool bStopped = false;
     std::uint64_t frames = 0;
     std::string stall;
     /// What the screen showed the first time that it offered nothing but Undo.
@@ -54,8 +58,8 @@ struct GameOutcome {
     std::string Describe(const WholeGame& game) const;
 };
 
-/// Plays the game in a client of this process, against the stand-in under test. The XDG folders of the environment
-/// hold its save.
+/// Plays the game in a client of this process, against the stand-in under test, with data and settings folders of its
+/// own that are removed afterwards, so that games played at once never share a save or a setting.
 GameOutcome PlayWholeGame(const WholeGame& game);
 
 /// The game of each seed, so that a seed alone names a game: the sides alternate, the opponents (bot, AI, hot-seat)

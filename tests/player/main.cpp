@@ -1,21 +1,46 @@
 // Plays whole games through the client the way a person does, and says what went wrong with the seed that replays it.
-#include "engine/storage/Folders.h"
+#include "tests/player/GameRun.h"
 #include "tests/player/WholeGame.h"
 
 #include <charconv>
+#include <csignal>
 #include <cstdlib>
 #include <iostream>
 #include <span>
 #include <string_view>
+#include <thread>
 
 namespace {
 
-constexpr std::string_view k_usage = "Usage: kestrovan-player [--games N] [--seed S] [--frames N] [--screenshots DIR]\n"
-                                     "                        [--window]\n"
-                                     "  Plays N games (default 4) from seed S on, cycling through the sides, the\n"
-                                     "  opponents (bot, ai, hot-seat) and the four scenarios. A failure prints its\n"
-                                     "  seed; --games 1 --seed S replays it. --window plays in a window on the\n"
-                                     "  display, through its event queue, rather than headless.\n";
+constexpr std::string_view k_usage =
+    "Usage: kestrovan-player [--games N] [--seed S] [--jobs N] [--frames N] [--screenshots DIR]\n"
+    "                        [--window]\n"
+    "  Plays N games (default 4) from seed S on, cycling through the sides, the\n"
+    "  opponents (bot, ai, hot-seat) and the four scenarios, each with data and\n"
+    "  settings folders of its own. --jobs plays that many at once, each in a\n"
+    "  process of its own (default: one per core; 1 plays in this process). A\n"
+    "  failure prints its seed; --games 1 --seed S replays it. SIGINT or SIGTERM\n"
+    "  stops every game and prints what was played. --window plays in a window\n"
+    "  on the display, through its event queue, rather than headless.\n";
+
+/// Set by SIGINT and SIGTERM; the games in play see it after their frame and stop.
+volatile std::sig_atomic_t s_stopRequested = 0;
+
+extern "C" void RequestStop(int) {
+    s_stopRequested = 1;
+}
+
+/// Installed before the client starts, so that SDL, which takes these signals only where nobody else has, leaves them
+/// to the player: a stop ends every game, not only the one in play.
+void CatchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = RequestStop;
+    sigemptyset(&action.sa_mask);
+    // Without SA_RESTART, so that the parent's wait for its children wakes up.
+    action.sa_flags = 0;
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
 
 std::optional<std::uint64_t> ParseNumber(std::string_view text) {
     std::uint64_t value = 0;
@@ -28,7 +53,7 @@ std::optional<std::uint64_t> ParseNumber(std::string_view text) {
 int main(int argc, char** argv) {
     std::uint64_t games = 4;
     std::uint64_t firstSeed = 1;
-    player::WholeGame wholeGame;
+    player::GameRun run{.jobs = std::max(1U, std::thread::hardware_concurrency())};
     const std::span<char*> arguments(argv + 1, static_cast<std::size_t>(argc - 1));
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string_view argument = arguments[i];
@@ -36,17 +61,19 @@ int main(int argc, char** argv) {
             i + 1 < arguments.size() ? std::optional<std::string_view>(arguments[i + 1]) : std::nullopt;
         const std::optional<std::uint64_t> number = value ? ParseNumber(*value) : std::nullopt;
         if (argument == "--window") {
-            wholeGame.bWindow = true;
+            run.game.bWindow = true;
             continue;
         }
         if (argument == "--games" && number)
             games = *number;
         else if (argument == "--seed" && number)
             firstSeed = *number;
+        else if (argument == "--jobs" && number > std::uint64_t{0})
+            run.jobs = static_cast<unsigned>(*number);
         else if (argument == "--frames" && number)
-            wholeGame.frameLimit = *number;
+            run.game.frameLimit = *number;
         else if (argument == "--screenshots" && value)
-            wholeGame.screenshotFolder = std::string(*value);
+            run.game.screenshotFolder = std::string(*value);
         else {
             std::cerr << k_usage;
             return 2;
@@ -54,18 +81,15 @@ int main(int argc, char** argv) {
         ++i;
     }
 
-    player::PlayerCounts total;
-    int failures = 0;
-    for (std::uint64_t seed = firstSeed; seed < firstSeed + games; ++seed) {
-        wholeGame.seed = seed;
-        wholeGame.game = player::ChooseGame(seed);
-        const player::GameOutcome outcome = player::PlayWholeGame(wholeGame);
-        total.Add(outcome.counts);
-        if (!outcome.IsClean())
-            ++failures;
-        std::cout << (outcome.IsClean() ? "ok   " : "FAIL ") << outcome.Describe(wholeGame) << std::endl;
-    }
-    total.Print(std::cout);
-    std::cout << games - static_cast<std::uint64_t>(failures) << " of " << games << " games clean\n";
-    return failures == 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+    for (std::uint64_t seed = firstSeed; seed < firstSeed + games; ++seed)
+        run.seeds.push_back(seed);
+    CatchStopSignals();
+    run.game.shouldStop = [] { return s_stopRequested != 0; };
+    const player::RunSummary summary = player::PlayGames(run, std::cout);
+    summary.counts.Print(std::cout);
+    std::cout << summary.clean << " of " << summary.played << " games clean";
+    if (summary.played < games)
+        std::cout << "; stopped, " << games - summary.played << " not played";
+    std::cout << '\n';
+    return summary.clean == games ? EXIT_SUCCESS : EXIT_FAILURE;
 }
