@@ -30,9 +30,10 @@ engine::Vector2 WorldMapGraphic::MapToLocal(engine::Vector2 mapPoint) const {
 
 void WorldMapGraphic::Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) {
     const engine::Rect& rect = GetRectTransform().GetRect();
-    list.AddRect(transform, rect, m_style.sea * color);
-    if (!m_map || rect.width <= 0 || rect.height <= 0)
+    if (!m_map || rect.width <= 0 || rect.height <= 0) {
+        list.AddRect(transform, rect, m_style.sea * color);
         return;
+    }
     const float pixelsPerMapUnit =
         MeasurePixelsPerUnit(list, transform, rect.Center()) * rect.width / m_map->GetSize().x;
     const int zoomStep = pixelsPerMapUnit > 0 && std::isfinite(pixelsPerMapUnit)
@@ -49,7 +50,11 @@ void WorldMapGraphic::Paint(engine::DrawList& list, const engine::Matrix& transf
 std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {
     auto mesh = std::make_shared<engine::Mesh>();
     const float tolerance = k_shortestStepPixels / std::exp2(static_cast<float>(zoomStep) / k_zoomStepsPerOctave);
-    MapPainter painter(*mesh, {0, 0, m_map->GetSize().x, m_map->GetSize().y}, rect, tolerance);
+    const engine::Vector2 size = m_map->GetSize();
+    MapPainter painter(*mesh, {0, 0, size.x, size.y}, rect, tolerance);
+    // The sea is part of the mesh, so that a renderer that keeps the mesh as pixels keeps them opaque.
+    const engine::Vector2 sea[] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, 0}, {size.x, size.y}, {0, size.y}};
+    painter.FillTriangles(sea, m_style.sea);
     painter.FillTriangles(m_map->GetOtherLand(), m_style.otherLand);
     for (const MapCountryShape& country : m_map->GetCountries())
         painter.FillTriangles(country.fill, m_style.countryLand);

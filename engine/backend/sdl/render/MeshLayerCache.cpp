@@ -48,7 +48,16 @@ Rect GetBounds(const Mesh& mesh) {
 } // namespace
 
 MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer)
-    : m_renderer(renderer), m_bSupported(SDL_RenderTargetSupported(&renderer) == SDL_TRUE), m_tileBatch(renderer) {}
+    : m_renderer(renderer), m_bSupported(SDL_RenderTargetSupported(&renderer) == SDL_TRUE), m_tileBatch(renderer) {
+    // Only the software renderer blends at a cost, and reading a tile back from a graphics card costs more than it
+    // saves. Both formats lay a pixel out as the tiles are drawn.
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
+        return;
+    SDL_Window* const window = SDL_RenderGetWindow(&renderer);
+    const Uint32 screenFormat = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
+    m_opaqueFormat = screenFormat == SDL_PIXELFORMAT_ARGB8888 ? screenFormat : Uint32{SDL_PIXELFORMAT_RGB888};
+}
 
 bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch) {
     if (!m_bSupported || !placement.IsAffine() || run.mesh->GetTriangles().size() < k_fewestTriangles ||
@@ -119,16 +128,16 @@ MeshLayerCache::Tile& MeshLayerCache::GetTile(Layer& layer, const MeshRun& run, 
         SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, k_tileSide, k_tileSide));
     if (tile.texture) {
         SDL_SetTextureBlendMode(tile.texture.get(), SDL_BLENDMODE_BLEND);
-        Rasterise(layer, run, column, row, *tile.texture);
+        Rasterise(layer, run, column, row, tile);
     }
     return tile;
 }
 
-void MeshLayerCache::Rasterise(const Layer& layer, const MeshRun& run, int column, int row, SDL_Texture& texture) {
+void MeshLayerCache::Rasterise(const Layer& layer, const MeshRun& run, int column, int row, Tile& tile) {
     SDL_Texture* const screen = SDL_GetRenderTarget(&m_renderer);
     SDL_Color drawColor{};
     SDL_GetRenderDrawColor(&m_renderer, &drawColor.r, &drawColor.g, &drawColor.b, &drawColor.a);
-    SDL_SetRenderTarget(&m_renderer, &texture);
+    SDL_SetRenderTarget(&m_renderer, tile.texture.get());
     SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
     SDL_RenderClear(&m_renderer);
 
@@ -137,11 +146,11 @@ void MeshLayerCache::Rasterise(const Layer& layer, const MeshRun& run, int colum
     // at the tile's edges (which would move its edges), only far out, where the renderer's integers stay small.
     const MeshPlacement onScreen(layer.origin, layer.axisX, layer.axisY);
     const Vector2 corner{static_cast<float>(column * k_tileSide), static_cast<float>(row * k_tileSide)};
-    const Rect tile{corner.x, corner.y, k_tileSide, k_tileSide};
+    const Rect bounds{corner.x, corner.y, k_tileSide, k_tileSide};
     m_tileBatch.SetClip({-k_uncutReach, -k_uncutReach, k_tileSide + 2 * k_uncutReach, k_tileSide + 2 * k_uncutReach});
     const std::span<const Mesh::Triangle> triangles = run.mesh->GetTriangles();
     for (const Mesh::Part& part : run.mesh->GetParts()) {
-        if (!onScreen.ToPixels(part.bounds)->Overlaps(tile))
+        if (!onScreen.ToPixels(part.bounds)->Overlaps(bounds))
             continue;
         m_tileBatch.SetPaint({}, part.color * run.color);
         for (const Mesh::Triangle& triangle : triangles.subspan(part.first, part.count)) {
@@ -160,10 +169,29 @@ void MeshLayerCache::Rasterise(const Layer& layer, const MeshRun& run, int colum
         }
     }
     m_tileBatch.Flush();
+    if (m_opaqueFormat != SDL_PIXELFORMAT_UNKNOWN)
+        KeepOpaque(tile);
 
     SDL_SetRenderTarget(&m_renderer, screen);
     SDL_SetRenderDrawColor(&m_renderer, drawColor.r, drawColor.g, drawColor.b, drawColor.a);
     ++m_rasterisedTiles;
+}
+
+void MeshLayerCache::KeepOpaque(Tile& tile) {
+    // A tile that the mesh covers wholly, as the sea of a map does, is copied many times faster without blending, and
+    // faster again in the format of the screen, which makes it a plain copy of memory.
+    m_pixels.resize(static_cast<std::size_t>(k_tileSide * k_tileSide));
+    constexpr int k_pitch = k_tileSide * sizeof(Uint32);
+    constexpr Uint32 k_alpha = 0xFF000000;
+    if (SDL_RenderReadPixels(&m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_pixels.data(), k_pitch) != 0 ||
+        !std::ranges::all_of(m_pixels, [](Uint32 pixel) { return (pixel & k_alpha) == k_alpha; }))
+        return;
+    SdlPointer<SDL_Texture> opaque(
+        SDL_CreateTexture(&m_renderer, m_opaqueFormat, SDL_TEXTUREACCESS_STATIC, k_tileSide, k_tileSide));
+    if (!opaque || SDL_UpdateTexture(opaque.get(), nullptr, m_pixels.data(), k_pitch) != 0)
+        return;
+    SDL_SetTextureBlendMode(opaque.get(), SDL_BLENDMODE_NONE);
+    tile.texture = std::move(opaque);
 }
 
 void MeshLayerCache::Trim(Layer& layer) const {

@@ -58,13 +58,18 @@ private:
 
     Layer& FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color);
     Tile& GetTile(Layer& layer, const MeshRun& run, int column, int row);
-    void Rasterise(const Layer& layer, const MeshRun& run, int column, int row, SDL_Texture& texture);
+    void Rasterise(const Layer& layer, const MeshRun& run, int column, int row, Tile& tile);
+    /// Swaps the tile, drawn and still the render target, for one without blending when it is wholly opaque.
+    void KeepOpaque(Tile& tile);
     /// Keeps the tiles of a layer to a few screens' worth, dropping those that were drawn longest ago.
     void Trim(Layer& layer) const;
 
     SDL_Renderer& m_renderer;
     bool m_bSupported;
+    /// Of the tiles that need no blending, in the software renderer only.
+    Uint32 m_opaqueFormat = SDL_PIXELFORMAT_UNKNOWN;
     TriangleBatch m_tileBatch;
+    std::vector<Uint32> m_pixels;
     std::vector<Layer> m_layers;
     std::uint64_t m_frame = 0;
     std::size_t m_rasterisedTiles = 0;
