@@ -23,6 +23,11 @@ std::uint64_t MakeKey(char32_t codePoint, FontStyle style, float size, int shift
 
 } // namespace
 
+GlyphAtlas::GlyphAtlas(SDL_Renderer& renderer, const TrueTypeFont& font) : m_renderer(renderer), m_font(font) {
+    SDL_RendererInfo info{};
+    m_bKeepsPixels = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+}
+
 float GlyphAtlas::RoundSize(float pixelSize) {
     const float size = std::clamp(pixelSize, 1.0f, k_largestSize);
     const auto powerOfTwo = static_cast<float>(std::bit_floor(static_cast<unsigned>(size)));
@@ -56,8 +61,15 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphImage& image) {
         for (int x = 0; x < image.width; ++x)
             row[x] |= Uint32{image.GetCoverage(x, y)} << k_alphaShift;
     }
-    SDL_UpdateTexture(m_pages.back().get(), &*place, pixels.data(), place->w * static_cast<int>(sizeof(Uint32)));
-    return {m_pages.back().get(),
+    Page& page = m_pages.back();
+    SDL_UpdateTexture(page.texture.get(), &*place, pixels.data(), place->w * static_cast<int>(sizeof(Uint32)));
+    if (page.pixels) {
+        for (int y = 0; y < place->h; ++y)
+            std::ranges::copy_n(pixels.begin() + y * place->w, place->w,
+                                page.pixels->pixels.begin() + (place->y + y) * k_pageSide + place->x);
+    }
+    return {page.texture.get(),
+            page.pixels.get(),
             {static_cast<float>(place->x + k_border), static_cast<float>(place->y + k_border),
              static_cast<float>(image.width), static_cast<float>(image.height)},
             {static_cast<float>(image.left), static_cast<float>(image.top)}};
@@ -72,7 +84,15 @@ std::optional<SDL_Rect> GlyphAtlas::Reserve(int width, int height) {
         if (!page)
             return std::nullopt;
         SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
-        m_pages.push_back(std::move(page));
+        std::unique_ptr<PixelImage> pixels;
+        if (m_bKeepsPixels) {
+            pixels = std::make_unique<PixelImage>(
+                PixelImage{.pixels = std::vector<std::uint32_t>(std::size_t{k_pageSide} * k_pageSide),
+                           .width = k_pageSide,
+                           .height = k_pageSide,
+                           .bOpaque = false});
+        }
+        m_pages.push_back({std::move(page), std::move(pixels)});
         m_row = {};
     }
     const SDL_Rect place{m_row.w, m_row.y, width, height};

@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/SdlSupport.h"
 #include "engine/backend/sdl/fonts/TrueTypeFont.h"
+#include "engine/backend/sdl/render/Blitter.h"
 #include "engine/math/Rect.h"
 
 namespace engine {
@@ -16,13 +17,15 @@ public:
     struct Glyph {
         /// Null for a glyph without ink.
         SDL_Texture* page = nullptr;
+        /// The page's pixels, for the blitter, when the renderer draws in software.
+        const PixelImage* pagePixels = nullptr;
         /// In the page's pixels. A clear border surrounds it, for filtering to read.
         Rect region;
         /// Its top-left corner from the pen, in the same pixels, with y growing downwards.
         Vector2 offset;
     };
 
-    GlyphAtlas(SDL_Renderer& renderer, const TrueTypeFont& font) : m_renderer(renderer), m_font(font) {}
+    GlyphAtlas(SDL_Renderer& renderer, const TrueTypeFont& font);
 
     /// The nearest of the sizes in which glyphs are kept. They are few, so that a zoom soon finds its glyphs ready.
     static float RoundSize(float pixelSize);
@@ -40,7 +43,14 @@ private:
     SDL_Renderer& m_renderer;
     const TrueTypeFont& m_font;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
-    std::vector<SdlPointer<SDL_Texture>> m_pages;
+    struct Page {
+        SdlPointer<SDL_Texture> texture;
+        std::unique_ptr<PixelImage> pixels;
+    };
+
+    /// The software renderer's blits are slow where they blend, so the blitter draws glyphs in their place.
+    bool m_bKeepsPixels = false;
+    std::vector<Page> m_pages;
     /// The row of the last page that is being filled, as far as it is taken.
     SDL_Rect m_row{};
 };

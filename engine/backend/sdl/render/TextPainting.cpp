@@ -51,7 +51,10 @@ void AddGlyph(const GlyphAtlas::Glyph& glyph, const GlyphFrame& frame, float mar
         quad[i] = {frame.pen + frame.right * fromPen.x + frame.down * fromPen.y,
                    (glyph.region.Min() + corners[i]) / GlyphAtlas::k_pageSide};
     }
-    batch.SetPaint({.texture = glyph.page, .bOpaque = false, .texelSize = Vector2{1, 1} / GlyphAtlas::k_pageSide},
+    batch.SetPaint({.texture = glyph.page,
+                    .bOpaque = false,
+                    .texelSize = Vector2{1, 1} / GlyphAtlas::k_pageSide,
+                    .pixels = glyph.pagePixels},
                    color);
     batch.AddQuad(quad);
 }
