@@ -290,10 +290,15 @@ void KestrovanCard::OnClick(engine::PointerEvent& event) {
     event.bHandled = true;
     if (m_bMagnifying)
         return;
-    if (m_bMagnified)
+    if (m_bMagnified) {
         Unmagnify(false, true);
-    else
-        Magnify(false, false);
+        return;
+    }
+    // The magnify would take a card in flight off its way, and bring it back to where it was when clicked: the middle
+    // of the board, not the place that the library sent it to.
+    if (const AnimateObject* animate = GetAnimateObject(); animate && animate->IsAnimating())
+        return;
+    Magnify(false, false);
 }
 
 int KestrovanCard::CustomSortCards(engine::SceneObject& a, engine::SceneObject& b) {

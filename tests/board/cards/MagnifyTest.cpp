@@ -1,8 +1,12 @@
+#include "board/animation/KestrovanAnimationManager.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/cards/KestrovanMagnifyManager.h"
 #include "board/cards/MagnifyBuilder.h"
+#include "framework/animation/AnimateObject.h"
+#include "framework/animation/AnimationManager.h"
 #include "framework/localization/UILocalizedText.h"
+#include "library/events/GameEvent.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 
 #include <fmt/format.h>
@@ -129,6 +133,19 @@ TEST_F(MagnifyTest, AClickPicksTheCardUpByItsPickUpOptionHoldsTheGameAndTheClose
     EXPECT_TRUE(GetCard(k_first).IsCurrentlyDragging());
     m_engine.Release();
     m_engine.Step();
+}
+
+TEST_F(MagnifyTest, AClickOnACardInFlightLeavesItOnItsWayAndItArrives) {
+    StartWithHand(1);
+    Deliver(GameEvent::OutputEventAnimationCard{k_first, BoardLocation::PlayerHand, k_localInstance,
+                                                BoardLocation::DiscardedCards, 0, 0});
+    ASSERT_NE(m_game->m_AnimationManager->GetCurrentAnimationEntry(
+                  GetCard(k_first).GetObject().GetComponent<AnimateObject>()),
+              nullptr);
+    m_engine.Click(GetCard(k_first).GetObject());
+    EXPECT_FALSE(GetCard(k_first).IsMagnified());
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 600));
+    EXPECT_EQ(PlaceOf(k_first), "Board Canvas/Discard Pile");
 }
 
 TEST_F(MagnifyTest, AnActionButtonPlaysTheCardForItsHintAndSendsTheCardBack) {
