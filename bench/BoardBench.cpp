@@ -246,9 +246,10 @@ void OptionRefreshWith140Options(benchmark::State& state) {
 }
 BENCHMARK(OptionRefreshWith140Options)->Unit(benchmark::kMicrosecond);
 
-// A frame of the full board while the player zooms the map in and out a step at a time.
+// A frame of the full board while the player zooms the map in and out a step at a time; in software, drawn at full HD
+// in the software renderer of a headless run.
 void BoardFrameWhileZooming(benchmark::State& state) {
-    FullBoard board;
+    FullBoard board(state.range(0) != 0);
     TransformMap& map = *board.GetGame().m_MapRoot;
     bool bIn = true;
     for (auto _ : state) {
@@ -260,6 +261,6 @@ void BoardFrameWhileZooming(benchmark::State& state) {
         board.GetEngine().RunFrame(k_frameTime);
     }
 }
-BENCHMARK(BoardFrameWhileZooming)->Unit(benchmark::kMillisecond);
+BENCHMARK(BoardFrameWhileZooming)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -11,9 +11,14 @@ constexpr int k_width = 700;
 constexpr int k_height = 500;
 
 /// Many triangles as a map has them: small and large, long and thin, at fractions of a pixel, across the tiles'
-/// edges, each part in a colour of its own, the later over the earlier.
-std::shared_ptr<const Mesh> MakeMapLikeMesh() {
+/// edges, each part in a colour of its own, the later over the earlier. With a sea, all of them lie over a rectangle
+/// that makes most tiles wholly opaque, and those at its edges opaque in part.
+std::shared_ptr<const Mesh> MakeMapLikeMesh(bool bSea = false) {
     auto mesh = std::make_shared<Mesh>();
+    if (bSea) {
+        mesh->AddTriangle({Vector2{0, 0}, {420, 0}, {420, 300}}, {0.5f, 0.6f, 0.7f});
+        mesh->AddTriangle({Vector2{0, 0}, {420, 300}, {0, 300}}, {0.5f, 0.6f, 0.7f});
+    }
     std::mt19937 random(7);
     std::uniform_real_distribution<float> step(-30, 30);
     std::uniform_int_distribution<int> channel(0, 255);
@@ -109,6 +114,7 @@ protected:
 TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyForAnotherMeshSizeTurnOrTint) {
     const std::shared_ptr<const Mesh> mesh = MakeMapLikeMesh();
     const std::shared_ptr<const Mesh> rebuilt = MakeMapLikeMesh();
+    const std::shared_ptr<const Mesh> withSea = MakeMapLikeMesh(true);
     // Rows run downwards on the screen and upwards in the mesh's plane.
     const Vector2 x{1.13f, 0};
     const Vector2 y{0, -1.13f};
@@ -138,6 +144,9 @@ TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyFor
         {"turned", mesh, Color::White(), turned, true},
         {"tinted", mesh, {1, 0.5f, 0.5f}, turned, true},
         {"the mesh built again", rebuilt, {1, 0.5f, 0.5f}, turned, true},
+        {"over a sea", withSea, Color::White(), {{20.3f, 470.6f}, x, y}, true},
+        {"over a sea, panned", withSea, Color::White(), {{57.3f, 431.6f}, x, y}, false},
+        {"over a sea, a region", withSea, Color::White(), {{57.3f, 431.6f}, x, y}, false, {30, 20, 300, 200}},
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);

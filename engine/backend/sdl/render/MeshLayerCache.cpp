@@ -80,11 +80,13 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     const auto toTile = [](int pixel) { return static_cast<int>(std::floor(static_cast<float>(pixel) / k_tileSide)); };
     for (int row = toTile(top); row <= toTile(bottom - 1); ++row) {
         for (int column = toTile(left); column <= toTile(right - 1); ++column) {
-            Tile& tile = GetTile(layer, run, column, row);
-            const int x = std::max(left, column * k_tileSide);
-            const int y = std::max(top, row * k_tileSide);
-            const int width = std::min(right, (column + 1) * k_tileSide) - x;
-            const int height = std::min(bottom, (row + 1) * k_tileSide) - y;
+            const Tile& tile = GetTile(layer, run, column, row);
+            const int x = std::max(left, column * k_tileSide + tile.covered.x);
+            const int y = std::max(top, row * k_tileSide + tile.covered.y);
+            const int width = std::min(right, column * k_tileSide + tile.covered.x + tile.covered.w) - x;
+            const int height = std::min(bottom, row * k_tileSide + tile.covered.y + tile.covered.h) - y;
+            if (width <= 0 || height <= 0)
+                continue;
             const SDL_Rect source{x - column * k_tileSide, y - row * k_tileSide, width, height};
             const SDL_Rect target{x + shiftX, y + shiftY, width, height};
             SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
@@ -179,13 +181,37 @@ void MeshLayerCache::Rasterise(const Layer& layer, const MeshRun& run, int colum
 
 void MeshLayerCache::KeepOpaque(Tile& tile) {
     // A tile that the mesh covers wholly, as the sea of a map does, is copied many times faster without blending, and
-    // faster again in the format of the screen, which makes it a plain copy of memory.
+    // faster again in the format of the screen, which makes it a plain copy of memory. At the edge of the mesh, such
+    // as the map's, the part that it covers is often an upright rectangle and the rest empty: then only that part is
+    // copied, in the same way.
     m_pixels.resize(static_cast<std::size_t>(k_tileSide * k_tileSide));
     constexpr int k_pitch = k_tileSide * sizeof(Uint32);
-    constexpr Uint32 k_alpha = 0xFF000000;
-    if (SDL_RenderReadPixels(&m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_pixels.data(), k_pitch) != 0 ||
-        !std::ranges::all_of(m_pixels, [](Uint32 pixel) { return (pixel & k_alpha) == k_alpha; }))
+    if (SDL_RenderReadPixels(&m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_pixels.data(), k_pitch) != 0)
         return;
+    const auto alphaAt = [&](int x, int y) { return m_pixels[static_cast<std::size_t>(y * k_tileSide + x)] >> 24; };
+    int left = k_tileSide;
+    int top = k_tileSide;
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < k_tileSide; ++y) {
+        for (int x = 0; x < k_tileSide; ++x) {
+            if (alphaAt(x, y) != SDL_ALPHA_TRANSPARENT) {
+                left = std::min(left, x);
+                right = std::max(right, x + 1);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    tile.covered = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
+    for (int y = top; y < bottom; ++y) {
+        for (int x = left; x < right; ++x) {
+            if (alphaAt(x, y) != SDL_ALPHA_OPAQUE) {
+                tile.covered = {0, 0, k_tileSide, k_tileSide};
+                return;
+            }
+        }
+    }
     SdlPointer<SDL_Texture> opaque(
         SDL_CreateTexture(&m_renderer, m_opaqueFormat, SDL_TEXTUREACCESS_STATIC, k_tileSide, k_tileSide));
     if (!opaque || SDL_UpdateTexture(opaque.get(), nullptr, m_pixels.data(), k_pitch) != 0)

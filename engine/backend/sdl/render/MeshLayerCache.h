@@ -38,6 +38,8 @@ public:
 private:
     struct Tile {
         SdlPointer<SDL_Texture> texture;
+        /// The part of the tile to copy; outside it the tile is empty.
+        SDL_Rect covered{0, 0, k_tileSide, k_tileSide};
         std::uint64_t lastFrame = 0;
     };
 
@@ -59,7 +61,8 @@ private:
     Layer& FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color);
     Tile& GetTile(Layer& layer, const MeshRun& run, int column, int row);
     void Rasterise(const Layer& layer, const MeshRun& run, int column, int row, Tile& tile);
-    /// Swaps the tile, drawn and still the render target, for one without blending when it is wholly opaque.
+    /// Swaps the tile, drawn and still the render target, for one without blending when what it covers is an opaque
+    /// rectangle.
     void KeepOpaque(Tile& tile);
     /// Keeps the tiles of a layer to a few screens' worth, dropping those that were drawn longest ago.
     void Trim(Layer& layer) const;
