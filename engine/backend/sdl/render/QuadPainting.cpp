@@ -134,6 +134,15 @@ void PaintWhole(const Quad& quad, const Corners& corners, const Texture& texture
     batch.AddQuad(vertices);
 }
 
+/// A quad whose corners all lie in front of the viewer lies within the box of their pixels.
+bool IsOutside(const Corners& corners, const Placement& placement, const Rect& clip) {
+    if (!std::ranges::all_of(corners, [&](const Vector3& corner) { return placement.IsInFront(corner); }))
+        return false;
+    const auto [left, right] = std::ranges::minmax(corners, {}, &Vector3::x);
+    const auto [top, bottom] = std::ranges::minmax(corners, {}, &Vector3::y);
+    return !clip.Overlaps(Rect::FromMinMax({left.x, top.y}, {right.x, bottom.y}));
+}
+
 } // namespace
 
 void PaintQuad(const Quad& quad, const Placement& placement, TextureCache& textures, TriangleBatch& batch) {
@@ -141,6 +150,9 @@ void PaintQuad(const Quad& quad, const Placement& placement, TextureCache& textu
         return;
     Corners corners;
     std::ranges::transform(quad.corners, corners.begin(), [&](Vector2 corner) { return placement.ToPixels(corner); });
+    // A redraw of a changed region meets every quad of the screen, and most lie wholly outside it.
+    if (IsOutside(corners, placement, batch.GetClip()))
+        return;
     const Texture texture = textures.Get(quad.bitmap);
     batch.SetPaint(texture, quad.color);
     if (const int cellsPerSide = CountCellsPerSide(quad, corners, placement); cellsPerSide == 1)

@@ -75,10 +75,36 @@ void PaintMapped(const PositionedGlyph& glyph, const GlyphFrame& frame, float si
              k_margin, color, batch);
 }
 
+/// A redraw of a changed region meets every text of the screen, and most lie wholly outside it. The box of a run's
+/// glyphs is placed by its corners, which is exact unless the run reaches behind the viewer.
+bool IsOutside(const GlyphRun& glyphs, const Placement& placement, const Rect& clip) {
+    if (glyphs.glyphs.empty())
+        return true;
+    Vector2 min = glyphs.glyphs.front().position;
+    Vector2 max = min;
+    for (const PositionedGlyph& glyph : glyphs.glyphs) {
+        const float reach = k_inkReach * glyph.size;
+        min = {std::min(min.x, glyph.position.x - reach), std::min(min.y, glyph.position.y - reach)};
+        max = {std::max(max.x, glyph.position.x + reach), std::max(max.y, glyph.position.y + reach)};
+    }
+    std::optional<Rect> onScreen;
+    for (const Vector2 corner : Rect::FromMinMax(min, max).Corners()) {
+        const Vector3 pixel = placement.ToPixels(corner);
+        if (!placement.IsInFront(pixel) || !std::isfinite(pixel.x) || !std::isfinite(pixel.y))
+            return false;
+        const Rect point = Rect::FromMinMax(pixel.XY(), pixel.XY());
+        onScreen = onScreen
+                       ? Rect::FromMinMax({std::min(onScreen->x, point.x), std::min(onScreen->y, point.y)},
+                                          {std::max(onScreen->Max().x, point.x), std::max(onScreen->Max().y, point.y)})
+                       : point;
+    }
+    return !clip.Overlaps(*onScreen);
+}
+
 } // namespace
 
 void PaintText(const TextRun& text, const Placement& placement, GlyphAtlas& atlas, TriangleBatch& batch) {
-    if (text.color.a <= 0)
+    if (text.color.a <= 0 || IsOutside(*text.glyphs, placement, batch.GetClip()))
         return;
     for (const PositionedGlyph& glyph : text.glyphs->glyphs) {
         const std::optional<GlyphFrame> frame = Locate(glyph, placement);
