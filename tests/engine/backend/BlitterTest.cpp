@@ -34,14 +34,9 @@ PixelImage MakeArt(int width, int height, Alpha alpha, std::uint32_t seed = 1) {
             const int across = std::max({0, k_radius - x, x - (width - 1 - k_radius)});
             const int down = std::max({0, k_radius - y, y - (height - 1 - k_radius)});
             const int outside = across * across + down * down - k_radius * k_radius;
-            const std::uint32_t alphas[] = {255,
-                                            outside > 0     ? 0u
-                                            : outside > -12 ? 90u
-                                                            : 255u,
-                                            x % 3 == 0   ? 0u
-                                            : x % 3 == 1 ? 255u
-                                                         : random >> 24,
-                                            128};
+            const bool bCorner = across > 0 && down > 0;
+            const std::uint32_t rounded = !bCorner || outside <= -12 ? 255u : outside > 0 ? 0u : 90u;
+            const std::uint32_t alphas[] = {255, rounded, x % 3 == 0 ? 0u : x % 3 == 1 ? 255u : random >> 24, 128};
             image.pixels.push_back(alphas[static_cast<int>(alpha)] << 24 | (random >> 4 & 0xFFFFFF));
         }
     }

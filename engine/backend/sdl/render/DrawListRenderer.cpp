@@ -5,6 +5,11 @@
 #include "engine/backend/sdl/render/TextPainting.h"
 
 namespace engine {
+namespace {
+
+constexpr float k_fewestPixelsToOcclude = 256 * 256;
+
+} // namespace
 
 DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& font, Log& log, SDL_Surface* surface)
     : m_renderer(renderer), m_surface(surface), m_textures(renderer, log), m_atlas(renderer, font), m_batch(renderer),
@@ -41,9 +46,17 @@ void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const st
             SDL_RenderClear(&m_renderer);
     }
 
-    for (const DrawCommand& command : list.GetCommands()) {
+    // Only the blitter draws a quad that is cut exactly as the whole. In a small changed region, finding what is hidden
+    // costs more than drawing it.
+    const Rect& drawn = m_batch.GetClip();
+    const bool bOccludes = pixels && drawn.width * drawn.height >= k_fewestPixelsToOcclude;
+    if (bOccludes)
+        m_occlusion.Find(list, screenSize.y, drawn, m_textures);
+    const std::span<const DrawCommand> commands = list.GetCommands();
+    for (std::size_t i = 0; i < commands.size(); ++i) {
+        const DrawCommand& command = commands[i];
         if (const auto* quad = std::get_if<Quad>(&command.shape))
-            PaintQuad(*quad, {list, command, screenSize.y}, m_textures, m_batch);
+            PaintVisible(*quad, {list, command, screenSize.y}, bOccludes ? m_occlusion.GetVisible(i) : std::nullopt);
         else if (const auto* text = std::get_if<TextRun>(&command.shape))
             PaintText(*text, {list, command, screenSize.y}, m_atlas, m_batch);
         else if (const auto* mesh = std::get_if<MeshRun>(&command.shape))
@@ -86,6 +99,17 @@ Result<Bitmap> DrawListRenderer::Capture(const DrawList& list, Vector2 screenSiz
     return picture;
 }
 
+void DrawListRenderer::PaintVisible(const Quad& quad, const Placement& placement, const std::optional<Rect>& visible) {
+    if (!visible) {
+        PaintQuad(quad, placement, m_textures, m_batch);
+    } else if (visible->width > 0 && visible->height > 0) {
+        const Rect clip = m_batch.GetClip();
+        m_batch.SetClip(clip.Intersection(*visible));
+        PaintQuad(quad, placement, m_textures, m_batch);
+        m_batch.SetClip(clip);
+    }
+}
+
 void DrawListRenderer::PaintMesh(const MeshRun& run, const Placement& placement) {
     const MeshPlacement onScreen(placement);
     if (!m_meshLayers.Paint(run, onScreen, m_batch))
@@ -105,14 +129,8 @@ std::optional<PixelTarget> DrawListRenderer::FindPixels() const {
 }
 
 void DrawListRenderer::PushClip(const Rect& screenBounds, float screenHeight) {
-    // The edges are rounded as those of an upright rectangle are, so a mask and its own image cover the same pixels.
-    const auto toPixel = [&](float x, float y) {
-        return Vector2{std::floor(x + 0.5f), std::floor(screenHeight - y + 0.5f)};
-    };
-    const Rect bounds =
-        Rect::FromMinMax(toPixel(screenBounds.x, screenBounds.Max().y), toPixel(screenBounds.Max().x, screenBounds.y));
     m_enclosingClips.push_back(m_batch.GetClip());
-    m_batch.SetClip(m_batch.GetClip().Intersection(bounds));
+    m_batch.SetClip(m_batch.GetClip().Intersection(SnapClip(screenBounds, screenHeight)));
 }
 
 void DrawListRenderer::PopClip() {

@@ -76,10 +76,12 @@ void PaintCells(const Quad& quad, int cellsPerSide, const Placement& placement, 
     }
 }
 
-/// The software renderer blends every pixel of a texture that is not opaque, which costs several times what a copy
-/// does. Art that is opaque but for its rounded corners is drawn in three bands: the opaque rows in the middle are
-/// copied, and only the rows above and below are blended. False when the snapped rectangle cannot be cut so.
-bool PaintInBands(const ScreenQuad& quad, const Texture& texture, Color color, TriangleBatch& batch) {
+/// The rows, between the top and the bottom of the snapped rectangle, in which every pixel of a texture that is opaque
+/// but for its rounded corners is opaque. Empty when the rectangle cannot be cut so: where a row of pixels would not
+/// show one row of texels.
+std::optional<std::pair<float, float>> FindOpaqueRows(const ScreenQuad& quad, const Texture& texture) {
+    if (texture.bOpaque || texture.opaqueBottom <= texture.opaqueTop)
+        return std::nullopt;
     const auto [low, high] =
         std::ranges::minmax(quad, {}, [](const ScreenVertex& vertex) { return vertex.position.y; });
     const float top = low.position.y;
@@ -90,16 +92,31 @@ bool PaintInBands(const ScreenQuad& quad, const Texture& texture, Color color, T
     const bool bRowsAlong = std::ranges::all_of(quad, [&](const ScreenVertex& vertex) {
         return vertex.textureCoordinates.y == (vertex.position.y == top ? vTop : vBottom);
     });
-    // Only a texture that is not stretched across its rows is cut where the software renderer's copy would sample
-    // the very same texels.
     if (!bRowsAlong || bottom <= top || std::abs((vBottom - vTop) / texture.texelSize.y - (bottom - top)) > 0.01f)
-        return false;
+        return std::nullopt;
     const auto rowOf = [&](float v) { return top + (v - vTop) / (vBottom - vTop) * (bottom - top); };
-    const auto vOf = [&](float y) { return vTop + (y - top) / (bottom - top) * (vBottom - vTop); };
     const float opaqueFrom = std::ceil(std::min(rowOf(texture.opaqueTop), rowOf(texture.opaqueBottom)));
     const float opaqueTo = std::floor(std::max(rowOf(texture.opaqueTop), rowOf(texture.opaqueBottom)));
     if (opaqueTo - opaqueFrom < 1)
+        return std::nullopt;
+    return std::pair{opaqueFrom, opaqueTo};
+}
+
+/// SDL's software renderer blends every pixel of a texture that is not opaque, which costs several times what a copy
+/// does. Art that is opaque but for its rounded corners is drawn in three bands: the opaque rows in the middle are
+/// copied, and only the rows above and below are blended. False when the snapped rectangle cannot be cut so.
+bool PaintInBands(const ScreenQuad& quad, const Texture& texture, Color color, TriangleBatch& batch) {
+    const std::optional<std::pair<float, float>> opaqueRows = FindOpaqueRows(quad, texture);
+    if (!opaqueRows)
         return false;
+    const auto [opaqueFrom, opaqueTo] = *opaqueRows;
+    const auto [low, high] =
+        std::ranges::minmax(quad, {}, [](const ScreenVertex& vertex) { return vertex.position.y; });
+    const float top = low.position.y;
+    const float bottom = high.position.y;
+    const float vTop = low.textureCoordinates.y;
+    const float vBottom = high.textureCoordinates.y;
+    const auto vOf = [&](float y) { return vTop + (y - top) / (bottom - top) * (vBottom - vTop); };
     const auto addBand = [&](float from, float to) {
         if (to <= from)
             return;
@@ -120,17 +137,33 @@ bool PaintInBands(const ScreenQuad& quad, const Texture& texture, Color color, T
     return true;
 }
 
-void PaintWhole(const Quad& quad, const Corners& corners, const Texture& texture, TriangleBatch& batch) {
+/// The corners of an upright rectangle in whole pixels, as it is drawn.
+std::optional<ScreenQuad> Snap(const Quad& quad, const Corners& corners) {
+    if (!IsUprightRectangle(corners))
+        return std::nullopt;
     ScreenQuad vertices;
     for (std::size_t i = 0; i < vertices.size(); ++i)
         vertices[i] = {corners[i].XY(), quad.textureCoordinates[i]};
-    if (IsUprightRectangle(corners)) {
-        SnapAxis(vertices, &Vector2::x);
-        SnapAxis(vertices, &Vector2::y);
-        if (!texture.bOpaque && texture.opaqueBottom > texture.opaqueTop && quad.color.a >= 1 &&
-            PaintInBands(vertices, texture, quad.color, batch))
-            return;
+    SnapAxis(vertices, &Vector2::x);
+    SnapAxis(vertices, &Vector2::y);
+    return vertices;
+}
+
+Corners Place(const Quad& quad, const Placement& placement) {
+    Corners corners;
+    std::ranges::transform(quad.corners, corners.begin(), [&](Vector2 corner) { return placement.ToPixels(corner); });
+    return corners;
+}
+
+void PaintWhole(const Quad& quad, const Corners& corners, const Texture& texture, TriangleBatch& batch) {
+    if (const std::optional<ScreenQuad> snapped = Snap(quad, corners)) {
+        if (quad.color.a < 1 || !PaintInBands(*snapped, texture, quad.color, batch))
+            batch.AddQuad(*snapped);
+        return;
     }
+    ScreenQuad vertices;
+    for (std::size_t i = 0; i < vertices.size(); ++i)
+        vertices[i] = {corners[i].XY(), quad.textureCoordinates[i]};
     batch.AddQuad(vertices);
 }
 
@@ -148,8 +181,7 @@ bool IsOutside(const Corners& corners, const Placement& placement, const Rect& c
 void PaintQuad(const Quad& quad, const Placement& placement, TextureCache& textures, TriangleBatch& batch) {
     if (quad.color.a <= 0)
         return;
-    Corners corners;
-    std::ranges::transform(quad.corners, corners.begin(), [&](Vector2 corner) { return placement.ToPixels(corner); });
+    const Corners corners = Place(quad, placement);
     // A redraw of a changed region meets every quad of the screen, and most lie wholly outside it.
     if (IsOutside(corners, placement, batch.GetClip()))
         return;
@@ -159,6 +191,44 @@ void PaintQuad(const Quad& quad, const Placement& placement, TextureCache& textu
         PaintWhole(quad, corners, texture, batch);
     else
         PaintCells(quad, cellsPerSide, placement, batch);
+}
+
+std::optional<QuadCover> FindCover(const Quad& quad, const Placement& placement, const Texture& texture) {
+    if (quad.color.a <= 0 || placement.IsPerspective())
+        return std::nullopt;
+    const std::optional<ScreenQuad> snapped = Snap(quad, Place(quad, placement));
+    if (!snapped)
+        return std::nullopt;
+    const auto [left, right] = std::ranges::minmax({(*snapped)[0].position.x, (*snapped)[2].position.x});
+    const auto [top, bottom] = std::ranges::minmax({(*snapped)[0].position.y, (*snapped)[2].position.y});
+    QuadCover cover{.box = Rect::FromMinMax({left, top}, {right, bottom})};
+    // The blitter copies a texture that is neither turned, flipped nor stretched.
+    const auto [uLow, uHigh] =
+        std::ranges::minmax({(*snapped)[0].textureCoordinates.x, (*snapped)[2].textureCoordinates.x});
+    const auto [vLow, vHigh] =
+        std::ranges::minmax({(*snapped)[0].textureCoordinates.y, (*snapped)[2].textureCoordinates.y});
+    const bool bPlain = std::ranges::all_of(*snapped, [&](const ScreenVertex& vertex) {
+        return (vertex.position.x == left) == (vertex.textureCoordinates.x == uLow) &&
+               (vertex.position.y == top) == (vertex.textureCoordinates.y == vLow);
+    });
+    const bool bOneTexelAPixel = std::abs((uHigh - uLow) / texture.texelSize.x - cover.box.width) < 0.01f &&
+                                 std::abs((vHigh - vLow) / texture.texelSize.y - cover.box.height) < 0.01f;
+    cover.bCuttable = !quad.bitmap || (texture.pixels && bPlain && bOneTexelAPixel);
+    if (quad.color.a < 1)
+        return cover;
+    if (texture.bOpaque)
+        cover.opaque = cover.box;
+    else if (const std::optional<std::pair<float, float>> rows = FindOpaqueRows(*snapped, texture))
+        cover.opaque = Rect::FromMinMax({left, rows->first}, {right, rows->second});
+    return cover;
+}
+
+Rect SnapClip(const Rect& screenBounds, float screenHeight) {
+    const auto toPixel = [&](float x, float y) {
+        return Vector2{std::floor(x + 0.5f), std::floor(screenHeight - y + 0.5f)};
+    };
+    return Rect::FromMinMax(toPixel(screenBounds.x, screenBounds.Max().y),
+                            toPixel(screenBounds.Max().x, screenBounds.y));
 }
 
 } // namespace engine
