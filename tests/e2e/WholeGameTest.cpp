@@ -21,7 +21,7 @@ constexpr bool k_bSanitized = false;
 #endif
 
 /// The sanitized build runs a frame about ten times slower, so it plays only the start of one game.
-constexpr std::uint64_t k_sanitizedFrames = 700;
+constexpr std::uint64_t k_sanitizedFrames = 1000;
 
 /// Each seed chooses its game as `kestrovan-player --games 1 --seed S` does, so that a failure replays there. Each
 /// ends clean within the frame limit, and between them they reach every count that `FindZeroCounts` asks for.
@@ -97,12 +97,24 @@ TEST_F(WholeGameTest, EachKindIsPlayedToItsEndByPointerAloneWithTheBoardMatching
 TEST_F(WholeGameTest, TheStartOfAGameStaysWithinTheContractUnderTheSanitizers) {
     if (!k_bSanitized)
         GTEST_SKIP() << "The release build plays the whole games.";
+    // The gestures that decide nothing come often, so that the short game makes each of them under the sanitizers.
     const WholeGame game{.game = ChooseGame(k_seeds[0]),
                          .seed = k_seeds[0],
                          .frameLimit = k_sanitizedFrames,
-                         .screenshotFolder = std::filesystem::current_path() / "screenshots" / "games"};
+                         .screenshotFolder = std::filesystem::current_path() / "screenshots" / "games",
+                         .settings = {.undoChance = 0.05,
+                                      .trayChance = 0.15,
+                                      .magnifyChance = 0.5,
+                                      .zoomChance = 0.3,
+                                      .panChance = 0.4,
+                                      .magnifyPageChance = 0.5,
+                                      .magnifyActionChance = 0.3}};
     const GameOutcome outcome = PlayWholeGame(game);
     outcome.counts.Print(std::cout);
+    EXPECT_TRUE(outcome.counts.magnifies > 0 && !outcome.counts.magnifyButtons.empty() && outcome.counts.zoomIns > 0 &&
+                outcome.counts.zoomOuts > 0 && outcome.counts.pans > 0 && !outcome.counts.trays.empty() &&
+                outcome.counts.undos > 0)
+        << "a gesture was never made";
     // A game cut short only has to stay within the contract, with a board that matches and nothing stalled.
     EXPECT_TRUE(outcome.stall.empty() && outcome.breaches.empty() && outcome.mismatches.empty() &&
                 outcome.errors.empty())
