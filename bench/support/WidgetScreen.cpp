@@ -35,13 +35,17 @@ std::uint8_t GetCornerAlpha(int x, int y) {
     return static_cast<std::uint8_t>(std::clamp(k_cornerRadius + 0.5f - fromCorner, 0.0f, 1.0f) * 255);
 }
 
-/// A gradient, so that a renderer has real pixels to sample, with rounded corners that are transparent, as card art
-/// has.
-Sprite MakeCardSprite() {
+/// A gradient, so that a renderer has real pixels to sample.
+Sprite MakeCardSprite(CardArt art) {
+    constexpr std::uint8_t k_translucent = 200;
     Bitmap bitmap{.name = "card", .width = k_cardWidth, .height = k_cardHeight};
     for (std::uint8_t y = 0; y < k_cardHeight; ++y) {
-        for (std::uint8_t x = 0; x < k_cardWidth; ++x)
-            bitmap.pixels.insert(bitmap.pixels.end(), {x, y, 128, GetCornerAlpha(x, y)});
+        for (std::uint8_t x = 0; x < k_cardWidth; ++x) {
+            const std::uint8_t alpha = art == CardArt::Rounded  ? GetCornerAlpha(x, y)
+                                       : art == CardArt::Opaque ? std::uint8_t{255}
+                                                                : k_translucent;
+            bitmap.pixels.insert(bitmap.pixels.end(), {x, y, 128, alpha});
+        }
     }
     return {std::make_shared<Bitmap>(std::move(bitmap))};
 }
@@ -61,12 +65,12 @@ void AddHand(SceneObject& row, int number, const Sprite& sprite) {
 
 } // namespace
 
-std::unique_ptr<SceneObject> BuildWidgetScreen(Engine& engine) {
+std::unique_ptr<SceneObject> BuildWidgetScreen(Engine& engine, CardArt art) {
     auto screen = std::make_unique<SceneObject>(engine, "Widget Screen");
     screen->AddComponent<Canvas>();
     screen->AddComponent<LinearLayoutGroup>(LinearLayout{.axis = Axis::Vertical, .spacing = -k_rowOverlap});
 
-    const Sprite sprite = MakeCardSprite();
+    const Sprite sprite = MakeCardSprite(art);
     for (int rowNumber = 0; rowNumber < k_rowCount; ++rowNumber) {
         SceneObject& row = AddGroup(*screen, "row", {});
         for (int hand = 0; hand < k_handsPerRow; ++hand)

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cstring>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -37,9 +41,9 @@ void ModulateSpan(Word* to, const Word* from, int count, PixelTint tint) {
     }
 }
 
-/// SDL's blend of a pixel's own alpha without a tint, which its vector code rounds each term down on its own: the
-/// sum is a little darker than the true blend. Fully clear pixels leave the target, fully opaque ones replace it.
-void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+/// SDL's blend of a pixel's own alpha without a tint, whose vector code rounds each term down on its own: the sum is
+/// a little darker than the true blend. Fully clear pixels leave the target, fully opaque ones replace it.
+void BlendPixelAlphaTail(Word* to, const Word* from, int count) {
     for (int i = 0; i < count; ++i) {
         const Word s = from[i];
         const Word d = to[i];
@@ -52,6 +56,49 @@ void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
         to[i] = a == 0 ? d : (a == k_full ? s : blended);
     }
 }
+
+#if defined(__SSE2__)
+/// Four pixels at a time, each channel in 16 bits, as SDL's own vector code does: the compiler does not find this
+/// for itself, since each pixel's alpha has to be spread over its channels.
+void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i full = _mm_set1_epi16(k_full);
+    const __m128i opaque = _mm_set1_epi32(k_full);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i alpha = _mm_srli_epi32(s, 24);
+        const __m128i clear = _mm_cmpeq_epi32(alpha, zero);
+        const __m128i solid = _mm_cmpeq_epi32(alpha, opaque);
+        const int clearMask = _mm_movemask_epi8(clear);
+        if (clearMask == 0xFFFF)
+            continue;
+        if (_mm_movemask_epi8(solid) == 0xFFFF) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), s);
+            continue;
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i alphas = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+        const auto mix = [&](__m128i source, __m128i target, __m128i weight) {
+            const __m128i kept = _mm_srli_epi16(_mm_mullo_epi16(target, _mm_sub_epi16(full, weight)), 8);
+            return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(source, weight), 8), kept);
+        };
+        const __m128i low =
+            mix(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), _mm_unpacklo_epi32(alphas, alphas));
+        const __m128i high =
+            mix(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), _mm_unpackhi_epi32(alphas, alphas));
+        const __m128i blended = _mm_packus_epi16(low, high);
+        const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), _mm_and_si128(solid, s));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, solid), blended), kept));
+    }
+    BlendPixelAlphaTail(to + i, from + i, count - i);
+}
+#else
+void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+    BlendPixelAlphaTail(to, from, count);
+}
+#endif
 
 /// SDL's blend of an opaque image with one alpha for all of it: the step from the target to the image, times the
 /// alpha, shifted down (towards minus infinity) by eight bits.
