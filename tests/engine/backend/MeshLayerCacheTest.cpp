@@ -171,6 +171,8 @@ TEST_F(MeshLayerCacheTest, LeavesToTheTrianglesWhatItCannotKeepAlike) {
     EXPECT_FALSE(m_layers.Paint({translucent, Color::White()}, affine, m_cached.GetBatch()));
     EXPECT_FALSE(m_layers.Paint({mesh, {1, 1, 1, 0.5f}}, affine, m_cached.GetBatch()));
     EXPECT_FALSE(m_layers.Paint({mesh, Color::White()}, MeshPlacement(perspective), m_cached.GetBatch()));
+    // Far more tiles than a screen shows, at a zoom that no map reaches.
+    EXPECT_FALSE(m_layers.Paint({mesh, Color::White()}, {{0, 0}, {1'000, 0}, {0, -1'000}}, m_cached.GetBatch()));
     EXPECT_EQ(m_layers.GetRasterisedTileCount(), 0u);
 }
 

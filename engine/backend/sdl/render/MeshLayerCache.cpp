@@ -1,15 +1,20 @@
 #include "engine/backend/sdl/render/MeshLayerCache.h"
 
+#include "engine/backend/sdl/render/SoftwareTriangle.h"
+
 #include <algorithm>
 #include <cmath>
 
 namespace engine {
 namespace {
 
+/// A map at a close zoom has some hundreds.
+constexpr float k_mostTilesPerMesh = 1 << 16;
+/// Farther than any tile of a mesh on a screen, near enough that the corners' products stay small.
+constexpr float k_farthest = 1e9f;
+
 /// Two screens of full HD: a pan at the closest zoom finds the tiles that it passed, and memory stays bounded.
 constexpr std::size_t k_mostTilesPerLayer = 64;
-/// How far out of a tile a corner may lie before the triangle is cut, in pixels: as far as out of a screen.
-constexpr float k_uncutReach = 2'048;
 
 SDL_Color ToBytes(Color color) {
     const auto toByte = [](float channel) {
@@ -47,23 +52,20 @@ Rect GetBounds(const Mesh& mesh) {
 
 } // namespace
 
-MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer)
-    : m_renderer(renderer), m_bSupported(SDL_RenderTargetSupported(&renderer) == SDL_TRUE), m_tileBatch(renderer) {
-    // Only the software renderer blends at a cost, and reading a tile back from a graphics card costs more than it
-    // saves. Both formats lay a pixel out as the tiles are drawn.
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(&renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE))
-        return;
+MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer) : m_renderer(renderer) {
+    // Both formats lay a pixel out as the tiles are drawn.
     SDL_Window* const window = SDL_RenderGetWindow(&renderer);
-    const Uint32 screenFormat = window ? SDL_GetWindowPixelFormat(window) : Uint32{SDL_PIXELFORMAT_UNKNOWN};
-    m_opaqueFormat = screenFormat == SDL_PIXELFORMAT_ARGB8888 ? screenFormat : Uint32{SDL_PIXELFORMAT_RGB888};
+    if (window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888)
+        m_opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
 }
 
 bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch) {
-    if (!m_bSupported || !placement.IsAffine() || run.mesh->GetTriangles().size() < k_fewestTriangles ||
-        !IsOpaque(*run.mesh, run.color))
+    if (!placement.IsAffine() || run.mesh->GetTriangles().size() < k_fewestTriangles || !IsOpaque(*run.mesh, run.color))
         return false;
-    Layer& layer = FindLayer(run, placement, ToBytes(run.color));
+    Layer* const found = FindLayer(run, placement, ToBytes(run.color));
+    if (!found)
+        return false;
+    Layer& layer = *found;
     layer.bUsed = true;
     // What the batch holds lies below the mesh.
     batch.Flush();
@@ -103,121 +105,146 @@ void MeshLayerCache::DropUnused() {
     ++m_frame;
 }
 
-MeshLayerCache::Layer& MeshLayerCache::FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color) {
+MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color) {
     const auto isOfMesh = [&](const Layer& layer) { return layer.mesh.lock() == run.mesh; };
     for (Layer& layer : m_layers) {
         if (isOfMesh(layer) && layer.color == color && layer.axisX == placement.GetAxisX() &&
             layer.axisY == placement.GetAxisY())
-            return layer;
+            return &layer;
     }
+    const MeshPlacement at(placement.GetOrigin(), placement.GetAxisX(), placement.GetAxisY());
+    const Rect bounds = *at.ToPixels(GetBounds(*run.mesh));
+    // The lists of a layer's tiles would take more memory than the mesh is worth.
+    if (!(bounds.width * bounds.height < k_mostTilesPerMesh * k_tileSide * k_tileSide))
+        return nullptr;
     // The mesh is shown at another size, turn or tint: what this frame has not drawn of it will not come back.
     std::erase_if(m_layers, [&](const Layer& layer) { return !layer.bUsed && isOfMesh(layer); });
-    const MeshPlacement at(placement.GetOrigin(), placement.GetAxisX(), placement.GetAxisY());
-    return m_layers.emplace_back(Layer{.mesh = run.mesh,
-                                       .color = color,
-                                       .origin = placement.GetOrigin(),
-                                       .axisX = placement.GetAxisX(),
-                                       .axisY = placement.GetAxisY(),
-                                       .bounds = *at.ToPixels(GetBounds(*run.mesh))});
+    return &m_layers.emplace_back(Layer{.mesh = run.mesh,
+                                        .color = color,
+                                        .origin = placement.GetOrigin(),
+                                        .axisX = placement.GetAxisX(),
+                                        .axisY = placement.GetAxisY(),
+                                        .bounds = bounds});
 }
 
 MeshLayerCache::Tile& MeshLayerCache::GetTile(Layer& layer, const MeshRun& run, int column, int row) {
     Tile& tile = layer.tiles[{row, column}];
     tile.lastFrame = m_frame;
-    if (tile.texture)
-        return tile;
-    tile.texture.reset(
-        SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, k_tileSide, k_tileSide));
-    if (tile.texture) {
-        SDL_SetTextureBlendMode(tile.texture.get(), SDL_BLENDMODE_BLEND);
-        Rasterise(layer, run, column, row, tile);
+    if (!tile.texture) {
+        if (!layer.bBinned) {
+            Bin(layer, run);
+            layer.bBinned = true;
+        }
+        Rasterise(layer, column, row);
+        Upload(tile);
+        ++m_rasterisedTiles;
     }
     return tile;
 }
 
-void MeshLayerCache::Rasterise(const Layer& layer, const MeshRun& run, int column, int row, Tile& tile) {
-    SDL_Texture* const screen = SDL_GetRenderTarget(&m_renderer);
-    SDL_Color drawColor{};
-    SDL_GetRenderDrawColor(&m_renderer, &drawColor.r, &drawColor.g, &drawColor.b, &drawColor.a);
-    SDL_SetRenderTarget(&m_renderer, tile.texture.get());
-    SDL_SetRenderDrawColor(&m_renderer, 0, 0, 0, SDL_ALPHA_TRANSPARENT);
-    SDL_RenderClear(&m_renderer);
-
-    // The corners are placed as on the screen and cut to whole pixels there, as the software renderer does, and only
-    // then moved to the tile, so that a triangle covers the very pixels that it covers on the screen. It is not cut
-    // at the tile's edges (which would move its edges), only far out, where the renderer's integers stay small.
+void MeshLayerCache::Bin(Layer& layer, const MeshRun& run) {
+    // The corners are placed as on the screen and cut to whole pixels there, as the software renderer does, so that a
+    // triangle covers the very pixels that it covers on the screen; the tiles only move them by whole pixels, and do
+    // not cut them, which would move their edges. A triangle whose corners then lie on one line fills nothing.
     const MeshPlacement onScreen(layer.origin, layer.axisX, layer.axisY);
-    const Vector2 corner{static_cast<float>(column * k_tileSide), static_cast<float>(row * k_tileSide)};
-    const Rect bounds{corner.x, corner.y, k_tileSide, k_tileSide};
-    m_tileBatch.SetClip({-k_uncutReach, -k_uncutReach, k_tileSide + 2 * k_uncutReach, k_tileSide + 2 * k_uncutReach});
+    const auto toPixel = [&](Vector2 point) {
+        const Vector2 pixel = *onScreen.ToPixels(point);
+        // As std::floor, which is a call of its own on the plainest x86-64, and this runs for every corner.
+        const auto cut = [](float value) {
+            if (!(value > -k_farthest && value < k_farthest))
+                return std::int64_t{0};
+            const auto whole = static_cast<std::int64_t>(value);
+            return static_cast<float>(whole) > value ? whole - 1 : whole;
+        };
+        return PixelPoint{cut(pixel.x), cut(pixel.y)};
+    };
+    const auto toTile = [](std::int64_t pixel) {
+        return static_cast<int>(pixel >= 0 ? pixel / k_tileSide : -((-pixel + k_tileSide - 1) / k_tileSide));
+    };
+    // The triangles lie within the mesh's bounds but for rounding, which a tile more on each side takes.
+    layer.firstRow = toTile(static_cast<std::int64_t>(std::floor(layer.bounds.y))) - 1;
+    layer.firstColumn = toTile(static_cast<std::int64_t>(std::floor(layer.bounds.x))) - 1;
+    const int lastRow = toTile(static_cast<std::int64_t>(std::ceil(layer.bounds.Max().y))) + 1;
+    const int lastColumn = toTile(static_cast<std::int64_t>(std::ceil(layer.bounds.Max().x))) + 1;
+    layer.columns = lastColumn - layer.firstColumn + 1;
+    layer.bins.assign(static_cast<std::size_t>((lastRow - layer.firstRow + 1) * layer.columns), {});
     const std::span<const Mesh::Triangle> triangles = run.mesh->GetTriangles();
     for (const Mesh::Part& part : run.mesh->GetParts()) {
-        if (!onScreen.ToPixels(part.bounds)->Overlaps(bounds))
-            continue;
-        m_tileBatch.SetPaint({}, part.color * run.color);
+        const SDL_Color bytes = ToBytes(part.color * run.color);
+        const auto color = static_cast<std::uint32_t>(bytes.a << 24 | bytes.r << 16 | bytes.g << 8 | bytes.b);
         for (const Mesh::Triangle& triangle : triangles.subspan(part.first, part.count)) {
-            std::array<Vector2, 3> pixels;
-            for (std::size_t i = 0; i < pixels.size(); ++i) {
-                const Vector2 pixel = *onScreen.ToPixels(triangle[i]);
-                pixels[i] = Vector2{std::floor(pixel.x), std::floor(pixel.y)} - corner;
-            }
-            const auto [minX, maxX] = std::minmax({pixels[0].x, pixels[1].x, pixels[2].x});
-            const auto [minY, maxY] = std::minmax({pixels[0].y, pixels[1].y, pixels[2].y});
-            if (maxX < 0 || maxY < 0 || minX >= k_tileSide || minY >= k_tileSide)
+            const std::array<PixelPoint, 3> corners{toPixel(triangle[0]), toPixel(triangle[1]), toPixel(triangle[2])};
+            const auto [a, b, c] = corners;
+            if ((b.x - a.x) * (c.y - a.y) == (b.y - a.y) * (c.x - a.x))
                 continue;
-            const bool bNear = minX >= -k_uncutReach && minY >= -k_uncutReach && maxX <= k_tileSide + k_uncutReach &&
-                               maxY <= k_tileSide + k_uncutReach;
-            m_tileBatch.AddTriangle(pixels, bNear);
+            const auto index = static_cast<std::uint32_t>(layer.corners.size());
+            layer.corners.push_back({static_cast<std::int32_t>(a.x), static_cast<std::int32_t>(a.y),
+                                     static_cast<std::int32_t>(b.x), static_cast<std::int32_t>(b.y),
+                                     static_cast<std::int32_t>(c.x), static_cast<std::int32_t>(c.y)});
+            layer.colors.push_back(color);
+            // A corner's box runs up to its greatest pixel, without it.
+            const int bottom = std::min(toTile(std::max({a.y, b.y, c.y}) - 1), lastRow);
+            const int right = std::min(toTile(std::max({a.x, b.x, c.x}) - 1), lastColumn);
+            for (int row = std::max(toTile(std::min({a.y, b.y, c.y})), layer.firstRow); row <= bottom; ++row) {
+                for (int column = std::max(toTile(std::min({a.x, b.x, c.x})), layer.firstColumn); column <= right;
+                     ++column)
+                    layer.bins[layer.GetBin(column, row)].push_back(index);
+            }
         }
     }
-    m_tileBatch.Flush();
-    if (m_opaqueFormat != SDL_PIXELFORMAT_UNKNOWN)
-        KeepOpaque(tile);
-
-    SDL_SetRenderTarget(&m_renderer, screen);
-    SDL_SetRenderDrawColor(&m_renderer, drawColor.r, drawColor.g, drawColor.b, drawColor.a);
-    ++m_rasterisedTiles;
 }
 
-void MeshLayerCache::KeepOpaque(Tile& tile) {
+void MeshLayerCache::Rasterise(const Layer& layer, int column, int row) {
+    m_pixels.assign(static_cast<std::size_t>(k_tileSide * k_tileSide), 0);
+    const std::size_t bin = layer.GetBin(column, row);
+    if (bin >= layer.bins.size())
+        return;
+    const std::int64_t left = static_cast<std::int64_t>(column) * k_tileSide;
+    const std::int64_t top = static_cast<std::int64_t>(row) * k_tileSide;
+    for (const std::uint32_t index : layer.bins[bin]) {
+        const auto [ax, ay, bx, by, cx, cy] = layer.corners[index];
+        FillSoftwareTriangle(m_pixels, k_tileSide, {ax - left, ay - top}, {bx - left, by - top}, {cx - left, cy - top},
+                             layer.colors[index]);
+    }
+}
+
+void MeshLayerCache::Upload(Tile& tile) {
     // A tile that the mesh covers wholly, as the sea of a map does, is copied many times faster without blending, and
     // faster again in the format of the screen, which makes it a plain copy of memory. At the edge of the mesh, such
     // as the map's, the part that it covers is often an upright rectangle and the rest empty: then only that part is
     // copied, in the same way.
-    m_pixels.resize(static_cast<std::size_t>(k_tileSide * k_tileSide));
-    constexpr int k_pitch = k_tileSide * sizeof(Uint32);
-    if (SDL_RenderReadPixels(&m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, m_pixels.data(), k_pitch) != 0)
-        return;
-    const auto alphaAt = [&](int x, int y) { return m_pixels[static_cast<std::size_t>(y * k_tileSide + x)] >> 24; };
+    // Every pixel that a triangle filled is opaque, since only opaque meshes are kept, and the others are zero.
+    const auto rowAt = [&](int y) {
+        return std::span(m_pixels).subspan(static_cast<std::size_t>(y * k_tileSide), k_tileSide);
+    };
+    const auto isEmpty = [](std::uint32_t pixel) { return pixel == 0; };
+    int top = 0;
+    while (top < k_tileSide && std::ranges::all_of(rowAt(top), isEmpty))
+        ++top;
+    int bottom = k_tileSide;
+    while (bottom > top && std::ranges::all_of(rowAt(bottom - 1), isEmpty))
+        --bottom;
     int left = k_tileSide;
-    int top = k_tileSide;
     int right = 0;
-    int bottom = 0;
-    for (int y = 0; y < k_tileSide; ++y) {
-        for (int x = 0; x < k_tileSide; ++x) {
-            if (alphaAt(x, y) != SDL_ALPHA_TRANSPARENT) {
-                left = std::min(left, x);
-                right = std::max(right, x + 1);
-                top = std::min(top, y);
-                bottom = std::max(bottom, y + 1);
-            }
-        }
-    }
-    tile.covered = {left, top, std::max(0, right - left), std::max(0, bottom - top)};
     for (int y = top; y < bottom; ++y) {
-        for (int x = left; x < right; ++x) {
-            if (alphaAt(x, y) != SDL_ALPHA_OPAQUE) {
-                tile.covered = {0, 0, k_tileSide, k_tileSide};
-                return;
-            }
-        }
+        const auto row = rowAt(y);
+        left = std::min(left, static_cast<int>(std::ranges::find_if_not(row, isEmpty) - row.begin()));
+        right =
+            std::max(right, static_cast<int>(std::find_if_not(row.rbegin(), row.rend(), isEmpty).base() - row.begin()));
     }
-    SdlPointer<SDL_Texture> opaque(
-        SDL_CreateTexture(&m_renderer, m_opaqueFormat, SDL_TEXTUREACCESS_STATIC, k_tileSide, k_tileSide));
-    if (!opaque || SDL_UpdateTexture(opaque.get(), nullptr, m_pixels.data(), k_pitch) != 0)
+    bool bOpaque = true;
+    for (int y = top; y < bottom && bOpaque; ++y)
+        bOpaque = std::ranges::none_of(
+            rowAt(y).subspan(static_cast<std::size_t>(left), static_cast<std::size_t>(std::max(0, right - left))),
+            isEmpty);
+    tile.covered =
+        bOpaque ? SDL_Rect{left, top, std::max(0, right - left), bottom - top} : SDL_Rect{0, 0, k_tileSide, k_tileSide};
+    tile.texture.reset(SDL_CreateTexture(&m_renderer, bOpaque ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888},
+                                         SDL_TEXTUREACCESS_STATIC, k_tileSide, k_tileSide));
+    if (!tile.texture)
         return;
-    SDL_SetTextureBlendMode(opaque.get(), SDL_BLENDMODE_NONE);
-    tile.texture = std::move(opaque);
+    SDL_UpdateTexture(tile.texture.get(), nullptr, m_pixels.data(), k_tileSide * sizeof(std::uint32_t));
+    SDL_SetTextureBlendMode(tile.texture.get(), bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
 void MeshLayerCache::Trim(Layer& layer) const {

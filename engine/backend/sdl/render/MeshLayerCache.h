@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/SdlSupport.h"
 #include "engine/backend/sdl/render/MeshPainting.h"
+#include "engine/backend/sdl/render/SoftwareTriangle.h"
 #include "engine/backend/sdl/render/TriangleBatch.h"
 
 #include <cstdint>
@@ -25,8 +26,8 @@ public:
     explicit MeshLayerCache(SDL_Renderer& renderer);
 
     /// Draws the mesh from its layer, within the batch's clip, after what the batch holds. False when the mesh is not
-    /// kept as pixels (too few triangles, a perspective, a colour that is not opaque, no render targets), and the
-    /// caller fills its triangles.
+    /// kept as pixels (too few triangles, a perspective, a colour that is not opaque, too large on the screen), and
+    /// the caller fills its triangles.
     bool Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch);
 
     /// Call this before each frame: the layers that the last frame did not draw go.
@@ -55,24 +56,43 @@ private:
         Rect bounds;
         /// By row, then column.
         std::map<std::pair<int, int>, Tile> tiles;
+        /// The triangles that fill any pixel, as the x and y of each corner in pixels, and their colours as ARGB.
+        std::vector<std::array<std::int32_t, 6>> corners;
+        std::vector<std::uint32_t> colors;
+        /// For each tile of the mesh's bounds, by row and then column, the triangles that reach into it, in their
+        /// order.
+        std::vector<std::vector<std::uint32_t>> bins;
+        int firstRow = 0;
+        int firstColumn = 0;
+        int columns = 0;
+        bool bBinned = false;
+
+        /// Past the end for a tile outside the bounds.
+        std::size_t GetBin(int column, int row) const {
+            return column < firstColumn || column >= firstColumn + columns || row < firstRow
+                       ? bins.size()
+                       : static_cast<std::size_t>((row - firstRow) * columns + column - firstColumn);
+        }
         bool bUsed = true;
     };
 
-    Layer& FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color);
+    /// Null when the mesh covers too many tiles to keep.
+    Layer* FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color);
     Tile& GetTile(Layer& layer, const MeshRun& run, int column, int row);
-    void Rasterise(const Layer& layer, const MeshRun& run, int column, int row, Tile& tile);
-    /// Swaps the tile, drawn and still the render target, for one without blending when what it covers is an opaque
-    /// rectangle.
-    void KeepOpaque(Tile& tile);
+    /// Places the triangles in pixels once for the layer, and lists for each tile those that reach into it.
+    void Bin(Layer& layer, const MeshRun& run);
+    /// Into m_pixels, as SDL's software renderer fills the triangles.
+    void Rasterise(const Layer& layer, int column, int row);
+    /// Makes the tile's texture of m_pixels: one without blending when what it covers is an opaque rectangle.
+    void Upload(Tile& tile);
     /// Keeps the tiles of a layer to a few screens' worth, dropping those that were drawn longest ago.
     void Trim(Layer& layer) const;
 
     SDL_Renderer& m_renderer;
-    bool m_bSupported;
-    /// Of the tiles that need no blending, in the software renderer only.
-    Uint32 m_opaqueFormat = SDL_PIXELFORMAT_UNKNOWN;
-    TriangleBatch m_tileBatch;
-    std::vector<Uint32> m_pixels;
+    /// Of the tiles that need no blending.
+    Uint32 m_opaqueFormat = SDL_PIXELFORMAT_RGB888;
+    /// ARGB, of the tile being made.
+    std::vector<std::uint32_t> m_pixels;
     std::vector<Layer> m_layers;
     std::uint64_t m_frame = 0;
     std::size_t m_rasterisedTiles = 0;
