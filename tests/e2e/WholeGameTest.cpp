@@ -24,7 +24,9 @@ constexpr bool k_bSanitized = false;
 constexpr std::uint64_t k_sanitizedFrames = 1000;
 
 /// Each seed chooses its game as `kestrovan-player --games 1 --seed S` does, so that a failure replays there. Each
-/// ends clean within the frame limit, and between them they reach every count that `FindZeroCounts` asks for.
+/// ends clean within the frame limit, and between them they reach every count that `FindZeroCounts` asks for. A change
+/// to the player's chances or to what the client offers plays other games from them: pick again among the clean games
+/// of a few hundred seeds, the shortest that still reach everything.
 constexpr std::uint64_t k_seeds[] = {
     49,  // the Jihadist against the bot
     103, // the Jihadist against the bot, second scenario
