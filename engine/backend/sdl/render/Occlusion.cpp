@@ -63,16 +63,18 @@ void Occlusion::Find(const DrawList& list, float screenHeight, const Rect& clip,
     }
 }
 
-void Occlusion::Index(const Rect& opaque) {
+Occlusion::Cells Occlusion::FindCells(const Rect& box) const {
     const auto cellOf = [&](float at, float from, int count) {
         return std::clamp(static_cast<int>((at - from) / k_cellSide), 0, count - 1);
     };
-    const int firstColumn = cellOf(opaque.x, m_area.x, m_columns);
-    const int lastColumn = cellOf(opaque.Max().x, m_area.x, m_columns);
-    const int firstRow = cellOf(opaque.y, m_area.y, m_rows);
-    const int lastRow = cellOf(opaque.Max().y, m_area.y, m_rows);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column)
+    return {cellOf(box.x, m_area.x, m_columns), cellOf(box.Max().x, m_area.x, m_columns),
+            cellOf(box.y, m_area.y, m_rows), cellOf(box.Max().y, m_area.y, m_rows)};
+}
+
+void Occlusion::Index(const Rect& opaque) {
+    const Cells cells = FindCells(opaque);
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column)
             m_cells[static_cast<std::size_t>(row * m_columns + column)].push_back(opaque);
     }
 }
@@ -81,15 +83,9 @@ Rect Occlusion::Cut(Rect box, bool bCuttable) const {
     if (box.width <= 0 || box.height <= 0)
         return box;
     const Rect whole = box;
-    const auto cellOf = [&](float at, float from, int count) {
-        return std::clamp(static_cast<int>((at - from) / k_cellSide), 0, count - 1);
-    };
-    const int firstColumn = cellOf(box.x, m_area.x, m_columns);
-    const int lastColumn = cellOf(box.Max().x, m_area.x, m_columns);
-    const int firstRow = cellOf(box.y, m_area.y, m_rows);
-    const int lastRow = cellOf(box.Max().y, m_area.y, m_rows);
-    for (int row = firstRow; row <= lastRow; ++row) {
-        for (int column = firstColumn; column <= lastColumn; ++column) {
+    const Cells cells = FindCells(box);
+    for (int row = cells.firstRow; row <= cells.lastRow; ++row) {
+        for (int column = cells.firstColumn; column <= cells.lastColumn; ++column) {
             for (const Rect& cover : m_cells[static_cast<std::size_t>(row * m_columns + column)]) {
                 if (!cover.Overlaps(box))
                     continue;

@@ -31,6 +31,15 @@ private:
         bool bCuttable;
     };
 
+    struct Cells {
+        int firstColumn;
+        int lastColumn;
+        int firstRow;
+        int lastRow;
+    };
+
+    /// The cells of the grid that the box touches.
+    Cells FindCells(const Rect& box) const;
     void Index(const Rect& opaque);
     /// Cuts `box` by the opaque parts indexed so far.
     Rect Cut(Rect box, bool bCuttable) const;

@@ -76,18 +76,30 @@ void PaintCells(const Quad& quad, int cellsPerSide, const Placement& placement, 
     }
 }
 
+/// The top and bottom rows of a snapped rectangle, and the texture's rows at each.
+struct Rows {
+    float top;
+    float bottom;
+    float vTop;
+    float vBottom;
+
+    explicit Rows(const ScreenQuad& quad) {
+        const auto [low, high] =
+            std::ranges::minmax(quad, {}, [](const ScreenVertex& vertex) { return vertex.position.y; });
+        top = low.position.y;
+        bottom = high.position.y;
+        vTop = low.textureCoordinates.y;
+        vBottom = high.textureCoordinates.y;
+    }
+};
+
 /// The rows, between the top and the bottom of the snapped rectangle, in which every pixel of a texture that is opaque
 /// but for its rounded corners is opaque. Empty when the rectangle cannot be cut so: where a row of pixels would not
 /// show one row of texels.
 std::optional<std::pair<float, float>> FindOpaqueRows(const ScreenQuad& quad, const Texture& texture) {
     if (texture.bOpaque || texture.opaqueBottom <= texture.opaqueTop)
         return std::nullopt;
-    const auto [low, high] =
-        std::ranges::minmax(quad, {}, [](const ScreenVertex& vertex) { return vertex.position.y; });
-    const float top = low.position.y;
-    const float bottom = high.position.y;
-    const float vTop = low.textureCoordinates.y;
-    const float vBottom = high.textureCoordinates.y;
+    const auto [top, bottom, vTop, vBottom] = Rows(quad);
     // The texture's rows must run along the screen's: a turned texture would be cut across.
     const bool bRowsAlong = std::ranges::all_of(quad, [&](const ScreenVertex& vertex) {
         return vertex.textureCoordinates.y == (vertex.position.y == top ? vTop : vBottom);
@@ -110,12 +122,7 @@ bool PaintInBands(const ScreenQuad& quad, const Texture& texture, Color color, T
     if (!opaqueRows)
         return false;
     const auto [opaqueFrom, opaqueTo] = *opaqueRows;
-    const auto [low, high] =
-        std::ranges::minmax(quad, {}, [](const ScreenVertex& vertex) { return vertex.position.y; });
-    const float top = low.position.y;
-    const float bottom = high.position.y;
-    const float vTop = low.textureCoordinates.y;
-    const float vBottom = high.textureCoordinates.y;
+    const auto [top, bottom, vTop, vBottom] = Rows(quad);
     const auto vOf = [&](float y) { return vTop + (y - top) / (bottom - top) * (vBottom - vTop); };
     const auto addBand = [&](float from, float to) {
         if (to <= from)
