@@ -1,7 +1,9 @@
 #include "engine/backend/sdl/render/MeshLayerCache.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 namespace engine {
@@ -43,11 +45,12 @@ std::shared_ptr<const Mesh> MakeMapLikeMesh(bool bSea = false) {
     return mesh;
 }
 
-/// A software renderer that draws into a picture of its own, as the headless backend's does into the screen.
+/// A software renderer that draws into a picture of its own, as the headless backend's does into the screen, in the
+/// screen's format.
 class Target {
 public:
     Target()
-        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, k_width, k_height, 32, SDL_PIXELFORMAT_ARGB8888)),
+        : m_surface(SDL_CreateRGBSurfaceWithFormat(0, k_width, k_height, 32, SDL_PIXELFORMAT_RGB888)),
           m_renderer(SDL_CreateSoftwareRenderer(m_surface.get())), m_batch(*m_renderer) {
         Clear();
     }
@@ -59,6 +62,11 @@ public:
         SDL_SetRenderDrawColor(m_renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
         SDL_RenderClear(m_renderer.get());
         m_batch.SetClip({0, 0, k_width, k_height});
+    }
+
+    /// For the batch to fill into straight, as the blitter's.
+    PixelTarget GetPixelTarget() const {
+        return {static_cast<std::uint32_t*>(m_surface->pixels), m_surface->pitch / 4, k_width, k_height};
     }
 
     std::span<const Uint32> GetPixels() {
@@ -153,6 +161,66 @@ TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyFor
         const std::size_t before = m_layers.GetRasterisedTileCount();
         EXPECT_EQ(PaintBoth({step.mesh, step.tint}, step.placement, step.clip, step.shownAt), 0);
         EXPECT_EQ(m_layers.GetRasterisedTileCount() > before, step.bRasterisesAgain);
+    }
+}
+
+TEST_F(MeshLayerCacheTest, ShapesFilledStraightIntoThePixelsGiveThoseOfSdlsTrianglesAndStayInTheirClip) {
+    auto mesh = std::make_shared<Mesh>(*MakeMapLikeMesh(true));
+    // Translucent triangles go to SDL, between those filled straight, and must land in their order.
+    std::mt19937 random(3);
+    std::uniform_real_distribution<float> across(0, 400);
+    for (int i = 0; i < 50; ++i) {
+        const Vector2 corner{across(random), across(random) * 0.7f};
+        mesh->AddTriangle({corner, corner + Vector2{20, 5}, corner + Vector2{3, 25}}, {1, 1, 0, 0.5f});
+    }
+    mesh->AddTriangle({Vector2{0, 0}, {420, 300}, {0, 300}}, {0.1f, 0.2f, 0.3f});
+    Target& direct = m_cached;
+    const MeshPlacement placement({20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f});
+    // And turned quads of plain colour, such as the lines between places, which a batch fills so too.
+    const auto paintQuads = [](TriangleBatch& batch) {
+        batch.SetPaint({}, {0.9f, 0.3f, 0.1f});
+        for (float angle = 0.1f; angle < 3; angle += 0.37f) {
+            const Vector2 centre{350, 250};
+            const Vector2 along = Vector2{std::cos(angle), std::sin(angle)} * 180;
+            const Vector2 side = Vector2{-std::sin(angle), std::cos(angle)} * 1.5f;
+            batch.AddQuad({{{centre - along - side, {}},
+                            {centre + along - side, {}},
+                            {centre + along + side, {}},
+                            {centre - along + side, {}}}});
+        }
+    };
+    const auto paintMesh = [&](TriangleBatch& batch) { PaintMesh({mesh, Color::White()}, placement, batch); };
+    const Rect screen{0, 0, k_width, k_height};
+    // A quad is cut to the clip as SDL's would be, and a mesh's triangles are not: they give those of the whole screen.
+    const struct {
+        const char* what;
+        std::function<void(TriangleBatch&)> paint;
+        Rect clip;
+        bool bCutLikeSdl;
+    } cases[] = {
+        {"a mesh", paintMesh, screen, false},
+        {"a mesh in a clip", paintMesh, {130, 170, 200, 150}, false},
+        {"quads", paintQuads, screen, true},
+        {"quads in a clip", paintQuads, {130, 170, 200, 150}, true},
+    };
+    for (const auto& [what, paint, clip, bCutLikeSdl] : cases) {
+        SCOPED_TRACE(what);
+        direct.Clear();
+        m_filled.Clear();
+        direct.GetBatch().SetTarget(direct.GetPixelTarget());
+        direct.GetBatch().SetClip(clip);
+        paint(direct.GetBatch());
+        direct.GetBatch().Flush();
+        direct.GetBatch().SetTarget(std::nullopt);
+        m_filled.GetBatch().SetClip(bCutLikeSdl ? clip : screen);
+        paint(m_filled.GetBatch());
+        m_filled.GetBatch().Flush();
+        const std::span<const Uint32> picture = direct.GetPixels();
+        // SDL cuts the mesh's translucent triangles across the clip, which may move a pixel of their edges.
+        EXPECT_LE(CountDifferences(picture, m_filled.GetPixels(), clip), clip == screen ? 0 : 10);
+        const std::vector<Uint32> black(picture.size(), 0);
+        const int outside = CountDifferences(picture, black, screen) - CountDifferences(picture, black, clip);
+        EXPECT_EQ(outside, 0) << "pixels drawn outside the clip";
     }
 }
 

@@ -10,18 +10,9 @@ namespace {
 
 /// A map at a close zoom has some hundreds.
 constexpr float k_mostTilesPerMesh = 1 << 16;
-/// Farther than any tile of a mesh on a screen, near enough that the corners' products stay small.
-constexpr float k_farthest = 1e9f;
 
 /// Two screens of full HD: a pan at the closest zoom finds the tiles that it passed, and memory stays bounded.
 constexpr std::size_t k_mostTilesPerLayer = 64;
-
-SDL_Color ToBytes(Color color) {
-    const auto toByte = [](float channel) {
-        return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0f) * UINT8_MAX + 0.5f) : Uint8{0};
-    };
-    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
-}
 
 bool operator==(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
@@ -147,17 +138,7 @@ void MeshLayerCache::Bin(Layer& layer, const MeshRun& run) {
     // triangle covers the very pixels that it covers on the screen; the tiles only move them by whole pixels, and do
     // not cut them, which would move their edges. A triangle whose corners then lie on one line fills nothing.
     const MeshPlacement onScreen(layer.origin, layer.axisX, layer.axisY);
-    const auto toPixel = [&](Vector2 point) {
-        const Vector2 pixel = *onScreen.ToPixels(point);
-        // As std::floor, which is a call of its own on the plainest x86-64, and this runs for every corner.
-        const auto cut = [](float value) {
-            if (!(value > -k_farthest && value < k_farthest))
-                return std::int64_t{0};
-            const auto whole = static_cast<std::int64_t>(value);
-            return static_cast<float>(whole) > value ? whole - 1 : whole;
-        };
-        return PixelPoint{cut(pixel.x), cut(pixel.y)};
-    };
+    const auto toPixel = [&](Vector2 point) { return ToWholePixel(*onScreen.ToPixels(point)); };
     const auto toTile = [](std::int64_t pixel) {
         return static_cast<int>(pixel >= 0 ? pixel / k_tileSide : -((-pixel + k_tileSide - 1) / k_tileSide));
     };
@@ -199,12 +180,13 @@ void MeshLayerCache::Rasterise(const Layer& layer, int column, int row) {
     const std::size_t bin = layer.GetBin(column, row);
     if (bin >= layer.bins.size())
         return;
+    const PixelTarget tile{m_pixels.data(), k_tileSide, k_tileSide, k_tileSide};
     const std::int64_t left = static_cast<std::int64_t>(column) * k_tileSide;
     const std::int64_t top = static_cast<std::int64_t>(row) * k_tileSide;
     for (const std::uint32_t index : layer.bins[bin]) {
         const auto [ax, ay, bx, by, cx, cy] = layer.corners[index];
-        FillSoftwareTriangle(m_pixels, k_tileSide, {ax - left, ay - top}, {bx - left, by - top}, {cx - left, cy - top},
-                             layer.colors[index]);
+        FillSoftwareTriangle(tile, {0, 0, k_tileSide, k_tileSide}, {ax - left, ay - top}, {bx - left, by - top},
+                             {cx - left, cy - top}, layer.colors[index]);
     }
 }
 

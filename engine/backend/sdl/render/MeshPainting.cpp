@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/render/MeshPainting.h"
 
+#include "engine/backend/sdl/render/SoftwareTriangle.h"
+
 #include <algorithm>
 
 namespace engine {
@@ -10,6 +12,13 @@ bool Encloses(const Rect& outer, const Rect& inner) {
 }
 
 } // namespace
+
+SDL_Color ToBytes(Color color) {
+    const auto toByte = [](float channel) {
+        return channel > 0 ? static_cast<Uint8>(std::min(channel, 1.0f) * UINT8_MAX + 0.5f) : Uint8{0};
+    };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
 
 MeshPlacement::MeshPlacement(const Placement& placement) {
     if (placement.IsPerspective()) {
@@ -38,12 +47,31 @@ void PaintMesh(const MeshRun& run, const MeshPlacement& onScreen, TriangleBatch&
     if (run.color.a <= 0)
         return;
     const std::span<const Mesh::Triangle> triangles = run.mesh->GetTriangles();
+    const std::optional<PixelTarget>& target = onScreen.IsAffine() ? batch.GetTarget() : std::nullopt;
+    const Rect& clip = batch.GetClip();
+    const PixelRect pixelClip{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
+                              static_cast<int>(clip.height)};
     for (const Mesh::Part& part : run.mesh->GetParts()) {
         const std::optional<Rect> box = onScreen.ToPixels(part.bounds);
-        if (box && !box->Overlaps(batch.GetClip()))
+        if (box && !box->Overlaps(clip))
             continue;
-        const bool bInside = box && Encloses(batch.GetClip(), *box);
-        batch.SetPaint({}, part.color * run.color);
+        const Color color = part.color * run.color;
+        const SDL_Color bytes = ToBytes(color);
+        if (target && bytes.a == SDL_ALPHA_OPAQUE) {
+            // SDL would test every pixel of each triangle's box, and cut those across the clip, which moves their
+            // edges; this fills the same pixels row by row.
+            batch.FlushToPixels();
+            const auto word = static_cast<std::uint32_t>(bytes.r << 16 | bytes.g << 8 | bytes.b);
+            for (const Mesh::Triangle& triangle : triangles.subspan(part.first, part.count)) {
+                const std::array<PixelPoint, 3> corners{ToWholePixel(*onScreen.ToPixels(triangle[0])),
+                                                        ToWholePixel(*onScreen.ToPixels(triangle[1])),
+                                                        ToWholePixel(*onScreen.ToPixels(triangle[2]))};
+                FillSoftwareTriangle(*target, pixelClip, corners[0], corners[1], corners[2], word);
+            }
+            continue;
+        }
+        const bool bInside = box && Encloses(clip, *box);
+        batch.SetPaint({}, color);
         for (const Mesh::Triangle& triangle : triangles.subspan(part.first, part.count)) {
             std::array<Vector2, 3> pixels;
             bool bInFront = true;

@@ -37,7 +37,12 @@ private:
     Vector2 m_axisY;
 };
 
+/// As a colour is handed to SDL, in bytes.
+SDL_Color ToBytes(Color color);
+
 /// A part that lies wholly outside the clip costs one box, and one wholly inside goes to SDL without being cut.
+/// With a target for the batch, an opaque part of a mesh without a perspective is filled straight into its pixels, as
+/// SDL's software renderer would fill its triangles but for those that the clip cuts.
 void PaintMesh(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch);
 
 } // namespace engine

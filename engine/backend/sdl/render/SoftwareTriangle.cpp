@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 
 namespace engine {
 namespace {
@@ -51,14 +52,27 @@ struct Edge {
 
 } // namespace
 
-void FillSoftwareTriangle(std::span<std::uint32_t> pixels, int width, const PixelPoint& a, const PixelPoint& b,
+PixelPoint ToWholePixel(Vector2 point) {
+    // Farther than any screen or tile, near enough that the products of the corners stay small.
+    constexpr float k_farthest = 1e9f;
+    // As std::floor, which is a call of its own on the plainest x86-64, and this runs for every corner.
+    const auto cut = [](float value) {
+        if (!(value > -k_farthest && value < k_farthest))
+            return std::int64_t{0};
+        const auto whole = static_cast<std::int64_t>(value);
+        return static_cast<float>(whole) > value ? whole - 1 : whole;
+    };
+    return {cut(point.x), cut(point.y)};
+}
+
+void FillSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPoint& a, const PixelPoint& b,
                           const PixelPoint& c, std::uint32_t color) {
-    const std::int64_t height = static_cast<std::int64_t>(pixels.size()) / width;
+    const PixelRect within = clip.Intersection({0, 0, target.width, target.height});
     // SDL's box of the triangle: from the least corner up to, but without, the greatest.
-    const std::int64_t top = std::max<std::int64_t>(std::min({a.y, b.y, c.y}), 0);
-    const std::int64_t bottom = std::min<std::int64_t>(std::max({a.y, b.y, c.y}), height);
-    const std::int64_t left = std::max<std::int64_t>(std::min({a.x, b.x, c.x}), 0);
-    const std::int64_t right = std::min<std::int64_t>(std::max({a.x, b.x, c.x}), width);
+    const std::int64_t top = std::max<std::int64_t>(std::min({a.y, b.y, c.y}), within.y);
+    const std::int64_t bottom = std::min<std::int64_t>(std::max({a.y, b.y, c.y}), within.y + within.height);
+    const std::int64_t left = std::max<std::int64_t>(std::min({a.x, b.x, c.x}), within.x);
+    const std::int64_t right = std::min<std::int64_t>(std::max({a.x, b.x, c.x}), within.x + within.width);
     if (top >= bottom || left >= right)
         return;
     const PixelPoint d0{a.x * k_subpixels, a.y * k_subpixels};
@@ -84,8 +98,7 @@ void FillSoftwareTriangle(std::span<std::uint32_t> pixels, int width, const Pixe
             edge.Narrow(first, last);
         // SDL's fill of 32-bit words uses the processor's string store, many times faster than a loop of them.
         if (first <= last)
-            SDL_memset4(&pixels[static_cast<std::size_t>(y * width + first)], color,
-                        static_cast<std::size_t>(last - first + 1));
+            SDL_memset4(target.pixels + y * target.pitch + first, color, static_cast<std::size_t>(last - first + 1));
         for (Edge& edge : edges)
             edge.start += edge.row;
     }

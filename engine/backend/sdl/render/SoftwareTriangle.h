@@ -1,7 +1,9 @@
 #pragma once
 
+#include "engine/backend/sdl/render/Blitter.h"
+#include "engine/math/Vector2.h"
+
 #include <cstdint>
-#include <span>
 
 namespace engine {
 
@@ -11,10 +13,15 @@ struct PixelPoint {
     std::int64_t y = 0;
 };
 
-/// Fills the triangle in one colour into rows of 32-bit pixels, `width` to a row, covering the very pixels that SDL's
-/// software renderer fills for it: those whose centres lie inside, and on its top and left edges. A row costs the
-/// same however wide the triangle's box is, where SDL tests every pixel of the box, and no corner is too far out.
-void FillSoftwareTriangle(std::span<std::uint32_t> pixels, int width, const PixelPoint& a, const PixelPoint& b,
+/// A point in pixels cut to the whole pixel below and to the left, as SDL's software renderer cuts a corner that is
+/// not below zero. Points too far out for the arithmetic, or not numbers, come out at the origin.
+PixelPoint ToWholePixel(Vector2 point);
+
+/// Fills the triangle in one colour (a word as the target holds it) into the part `clip` of the target, covering the
+/// very pixels that SDL's software renderer fills for it: those whose centres lie inside, and on its top and left
+/// edges. A row costs the same however wide the triangle's box is, where SDL tests every pixel of the box, and no
+/// corner is too far out: the triangle is not cut, which would move its edges.
+void FillSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPoint& a, const PixelPoint& b,
                           const PixelPoint& c, std::uint32_t color);
 
 } // namespace engine

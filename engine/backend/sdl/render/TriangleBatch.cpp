@@ -1,5 +1,7 @@
 #include "engine/backend/sdl/render/TriangleBatch.h"
 
+#include "engine/backend/sdl/render/SoftwareTriangle.h"
+
 #include "engine/math/Scalar.h"
 
 namespace engine {
@@ -171,6 +173,10 @@ void TriangleBatch::AddPolygon(std::span<const ScreenVertex> convexPolygon) {
     const std::optional<int> topLeft = FindCornerOfPlainCopy(convexPolygon, m_texelSize);
     if (topLeft && m_target && Blit(convexPolygon, *topLeft))
         return;
+    if (!topLeft && m_target && !m_texture && m_color.a == SDL_ALPHA_OPAQUE) {
+        FillOpaque(convexPolygon);
+        return;
+    }
 
     const int first = static_cast<int>(m_vertices.size());
     // SDL refuses a whole batch for one texture coordinate outside its texture.
@@ -220,6 +226,21 @@ bool TriangleBatch::Blit(std::span<const ScreenVertex> rectangle, int topLeft) {
     FlushToPixels();
     blitter::Copy(*m_target, onScreen.x, onScreen.y, *m_pixels, source, tint, blend);
     return true;
+}
+
+void TriangleBatch::FillOpaque(std::span<const ScreenVertex> convexPolygon) {
+    // SDL tests every pixel of a triangle's box, which for a long turned line is many times the line; this fills the
+    // same pixels row by row. The corners lie within the clip, where SDL's cast cuts them as the floor does.
+    if (convexPolygon.size() < 3)
+        return;
+    FlushToPixels();
+    const PixelRect all{0, 0, m_target->width, m_target->height};
+    const auto word = static_cast<std::uint32_t>(m_color.r << 16 | m_color.g << 8 | m_color.b);
+    const PixelPoint first = ToWholePixel(convexPolygon[0].position);
+    for (std::size_t i = 2; i < convexPolygon.size(); ++i) {
+        FillSoftwareTriangle(*m_target, all, first, ToWholePixel(convexPolygon[i - 1].position),
+                             ToWholePixel(convexPolygon[i].position), word);
+    }
 }
 
 void TriangleBatch::FlushToPixels() {

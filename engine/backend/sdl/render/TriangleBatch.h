@@ -29,6 +29,7 @@ public:
     /// With a target, the rectangles that SDL's software renderer would copy or fill one pixel for one pixel are
     /// drawn by the blitter straight into its pixels, and the rest goes to SDL in the order of drawing.
     void SetTarget(const std::optional<PixelTarget>& target) { m_target = target; }
+    const std::optional<PixelTarget>& GetTarget() const { return m_target; }
 
     const Rect& GetClip() const { return m_clip; }
     void SetClip(const Rect& clip) { m_clip = clip; }
@@ -39,12 +40,14 @@ public:
     /// `bInsideClip` promises that the triangle needs no cutting.
     void AddTriangle(const std::array<Vector2, 3>& triangle, bool bInsideClip);
     void Flush();
+    /// Lets SDL draw all that it was given first, before a drawing straight into the target's pixels.
+    void FlushToPixels();
 
 private:
     /// False when SDL would stretch the rectangle from `topLeft` to the opposite corner, or when there are no pixels.
     bool Blit(std::span<const ScreenVertex> rectangle, int topLeft);
-    /// Lets SDL draw all that it was given first.
-    void FlushToPixels();
+    /// Into the target's pixels, in the plain opaque colour of the paint.
+    void FillOpaque(std::span<const ScreenVertex> convexPolygon);
     void AddClipped(std::span<const ScreenVertex> convexPolygon);
     void AddPolygon(std::span<const ScreenVertex> convexPolygon);
 
