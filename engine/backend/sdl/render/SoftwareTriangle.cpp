@@ -1,9 +1,11 @@
 #include "engine/backend/sdl/render/SoftwareTriangle.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <array>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -50,20 +52,18 @@ struct Edge {
     }
 };
 
-} // namespace
-
-PixelPoint ToWholePixel(Vector2 point) {
-    // Farther than any screen or tile, near enough that the products of the corners stay small.
-    constexpr float k_farthest = 1e9f;
-    // As std::floor, which is a call of its own on the plainest x86-64, and this runs for every corner.
-    const auto cut = [](float value) {
-        if (!(value > -k_farthest && value < k_farthest))
-            return std::int64_t{0};
-        const auto whole = static_cast<std::int64_t>(value);
-        return static_cast<float>(whole) > value ? whole - 1 : whole;
-    };
-    return {cut(point.x), cut(point.y)};
+/// Four pixels to a store where the processor has them: the plain loop is not turned into vector code.
+void FillRow(std::uint32_t* row, std::int64_t count, std::uint32_t color) {
+#if defined(__SSE2__)
+    const __m128i four = _mm_set1_epi32(static_cast<int>(color));
+    for (; count >= 4; count -= 4, row += 4)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row), four);
+#endif
+    for (; count > 0; --count)
+        *row++ = color;
 }
+
+} // namespace
 
 void FillSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPoint& a, const PixelPoint& b,
                           const PixelPoint& c, std::uint32_t color) {
@@ -96,9 +96,8 @@ void FillSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, cons
         std::int64_t last = right - 1;
         for (const Edge& edge : edges)
             edge.Narrow(first, last);
-        // SDL's fill of 32-bit words uses the processor's string store, many times faster than a loop of them.
         if (first <= last)
-            SDL_memset4(target.pixels + y * target.pitch + first, color, static_cast<std::size_t>(last - first + 1));
+            FillRow(target.pixels + y * target.pitch + first, last - first + 1, color);
         for (Edge& edge : edges)
             edge.start += edge.row;
     }
