@@ -64,7 +64,16 @@ void PaintUpright(const PositionedGlyph& glyph, Vector2 pen, float size, Color c
     const float x = std::floor(pen.x * GlyphAtlas::k_shiftCount + 0.5f) / GlyphAtlas::k_shiftCount;
     const Vector2 pixel{std::floor(x), std::floor(pen.y + 0.5f)};
     const int shift = static_cast<int>((x - pixel.x) * GlyphAtlas::k_shiftCount);
-    AddGlyph(atlas.Get(glyph.codePoint, glyph.style, size, shift), {pixel, {1, 0}, {0, 1}}, 0, color, batch);
+    const GlyphAtlas::Glyph& found = atlas.Get(glyph.codePoint, glyph.style, size, shift);
+    // Straight from the page's pixels, where there are: a glyph is small, and a quad costs more than its pixels.
+    const Rect& region = found.region;
+    const PixelRect source{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
+                           static_cast<int>(region.height)};
+    const Vector2 corner = pixel + found.offset;
+    if (found.page && found.pagePixels &&
+        batch.Blend(*found.pagePixels, source, static_cast<int>(corner.x), static_cast<int>(corner.y), color))
+        return;
+    AddGlyph(found, {pixel, {1, 0}, {0, 1}}, 0, color, batch);
 }
 
 void PaintMapped(const PositionedGlyph& glyph, const GlyphFrame& frame, float size, Color color, GlyphAtlas& atlas,

@@ -243,6 +243,22 @@ void TriangleBatch::FillOpaque(std::span<const ScreenVertex> convexPolygon) {
     }
 }
 
+bool TriangleBatch::Blend(const PixelImage& image, const PixelRect& source, int x, int y, Color color) {
+    if (!m_target)
+        return false;
+    // The clip lies on whole pixels.
+    const PixelRect clip{static_cast<int>(m_clip.x), static_cast<int>(m_clip.y), static_cast<int>(m_clip.width),
+                         static_cast<int>(m_clip.height)};
+    const PixelRect onScreen = PixelRect{x, y, source.width, source.height}.Intersection(clip);
+    if (onScreen.IsEmpty())
+        return true;
+    FlushToPixels();
+    const PixelRect shown{source.x + onScreen.x - x, source.y + onScreen.y - y, onScreen.width, onScreen.height};
+    blitter::Copy(*m_target, onScreen.x, onScreen.y, image, shown,
+                  {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, PixelBlend::Blend);
+    return true;
+}
+
 void TriangleBatch::FlushToPixels() {
     Flush();
     // Others may have given SDL work too, such as the layers of large meshes.
