@@ -14,6 +14,7 @@
 
 #include <fmt/format.h>
 
+#include <chrono>
 #include <sstream>
 
 namespace player {
@@ -173,6 +174,11 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     PlayerSettings settings = wholeGame.settings;
     settings.seed = wholeGame.seed;
     settings.bThroughSdlQueue = wholeGame.bWindow;
+    // The player and the checks below run at the end of each frame, after the client's own work.
+    std::chrono::steady_clock::time_point harnessStart;
+    const engine::Subscription harness = engine.GetPhase(engine::FramePhase::End).Add([&harnessStart] {
+        harnessStart = std::chrono::steady_clock::now();
+    });
     Player player(engine, settings);
     std::optional<Photographer> photographer;
     if (wholeGame.screenshotFolder)
@@ -205,6 +211,8 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
             outcome.bStopped = true;
             engine.RequestQuit();
         }
+        if (wholeGame.onHarnessTime)
+            wholeGame.onHarnessTime(std::chrono::steady_clock::now() - harnessStart);
     });
     if (wholeGame.onStart)
         wholeGame.onStart(engine);
@@ -212,6 +220,7 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
         outcome.errors.push_back(run.GetError().message);
     engine.GetPhase(engine::FramePhase::End).Remove(watch);
     engine.GetPhase(engine::FramePhase::Begin).Remove(quiet);
+    engine.GetPhase(engine::FramePhase::End).Remove(harness);
     outcome.bOver = player.IsGameOver();
     outcome.frames = engine.GetClock().GetFrameCount();
     outcome.stall = player.GetStall();

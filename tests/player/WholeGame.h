@@ -3,6 +3,7 @@
 #include "library/startup/DebugStart.h"
 #include "tests/player/Player.h"
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -24,6 +25,9 @@ struct WholeGame {
     bool bDrawEveryFrame = false;
     /// Called with the client's engine before its first frame, for a benchmark that watches the frames.
     std::function<void(engine::Engine&)> onStart;
+    /// Told at the end of each frame how long the player and the checks of the game took in it, which a measurement
+    /// of the client's own frames leaves out.
+    std::function<void(std::chrono::nanoseconds)> onHarnessTime;
     /// In a real window on the display that the environment names, with the player's events going through SDL's
     /// queue, rather than headless.
     bool bWindow = false;
