@@ -235,11 +235,10 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
             BlendSurfaceAlphaSpan(to, from, count, tint.a);
         else if (image.bOpaque)
             BlendTintedSpan<false>(to, from, count, tint);
+        else if (tint.IsWhite() && image.opaqueRuns.empty())
+            BlendPixelAlphaSpan(to, from, count);
         else if (tint.IsWhite())
-            BlendRowWithRun(to, from - fromX, fromX, fromX + count,
-                            image.opaqueRuns.empty()
-                                ? std::pair<int, int>{}
-                                : std::pair<int, int>(image.opaqueRuns[static_cast<std::size_t>(y)]));
+            BlendRowWithRun(to, from - fromX, fromX, fromX + count, image.opaqueRuns[static_cast<std::size_t>(y)]);
         else
             BlendTintedSpan<true>(to, from, count, tint);
     }
