@@ -231,9 +231,13 @@ void BuildLeak(SceneObject& place, PopupManager& host) {
                    PopupWidgets::k_headingSize);
     popup.m_EffectCardLocator = W::AddLocator(frame, "Effect Card", anchor::k_left, {24, 10}, k_cardSize);
     popup.m_TargetCardLocator = W::AddLocator(frame, "Target Card", anchor::k_right, {-24, 10}, k_cardSize);
-    for (int k = 0; k < 3; ++k) {
-        SceneObject& root = W::AddPanel(frame, "Slot " + std::to_string(k + 1), anchor::k_center,
-                                        {-40, 120 - 90.0f * static_cast<float>(k)}, {240, 72}, palette::k_slot);
+    // The most markers that one side can hold at once: four events of its own and two neutral ones. They stand in two
+    // columns of three between the two cards.
+    constexpr int k_leakSlots = 6;
+    for (int k = 0; k < k_leakSlots; ++k) {
+        const Vector2 position{k < 3 ? -80.0f : 80.0f, 120 - 90.0f * static_cast<float>(k % 3)};
+        SceneObject& root =
+            W::AddPanel(frame, "Slot " + std::to_string(k + 1), anchor::k_center, position, {150, 72}, palette::k_slot);
         auto& toggle = root.AddComponent<engine::Toggle>();
         toggle.GetValueChanged().Add(popup, [&popup](bool) { popup.OnToggle(); });
         SceneObject& marker = W::AddPlace(root, "Marker", anchor::k_left, {8, 0}, {60, 60});

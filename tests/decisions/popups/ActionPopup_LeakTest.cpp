@@ -133,14 +133,17 @@ TEST_F(ChoicePopupsOnTheBoard, LeakFillsItsSlotsInTheOrderOfTheOptionsAndCommits
                                {SelectionHint::LeakToken, 406},
                                {SelectionHint::LeakToken, 999},
                                {SelectionHint::LeakToken, 407},
-                               {SelectionHint::LeakToken, 408}}));
+                               {SelectionHint::LeakToken, 408},
+                               {SelectionHint::LeakToken, 996},
+                               {SelectionHint::LeakToken, 997},
+                               {SelectionHint::LeakToken, 998}}));
     OnUpdate(::test::FrameEvents(GameEvent::LeakEvent{k_effectCard}));
     m_engine.Step(3);
     auto& leak = GetPopup<ActionPopup_Leak>(EPopups::LEAK);
     ASSERT_EQ(GetHost().GetActivePopup(), EPopups::LEAK);
     EXPECT_THAT(m_engine.GetErrors(), Contains("ActionPopup_Leak: too many selectable tokens!"));
     const auto& slots = leak.m_leakEffectSlots;
-    ASSERT_EQ(slots.size(), 3u);
+    ASSERT_EQ(slots.size(), 6u);
     EXPECT_EQ(slots[0].tokeninstanceID, 406);
     EXPECT_EQ(slots[1].tokeninstanceID, 0);
     EXPECT_EQ(slots[2].tokeninstanceID, 407);
