@@ -106,8 +106,8 @@ protected:
             target->GetBatch().AddQuad({{{{100, 100}, {}}, {{400, 100}, {}}, {{400, 300}, {}}, {{100, 300}, {}}}});
         }
         m_cached.GetBatch().SetClip(clip);
-        m_layers.DropUnused();
-        EXPECT_TRUE(m_layers.Paint(run, placement, m_cached.GetBatch()));
+        m_layers->DropUnused();
+        EXPECT_TRUE(m_layers->Paint(run, placement, m_cached.GetBatch()));
         m_cached.GetBatch().Flush();
         PaintMesh(run, shownAt.value_or(placement), m_filled.GetBatch());
         m_filled.GetBatch().Flush();
@@ -116,7 +116,7 @@ protected:
 
     Target m_cached;
     Target m_filled;
-    MeshLayerCache m_layers{m_cached.GetRenderer()};
+    std::unique_ptr<MeshLayerCache> m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer());
 };
 
 TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyForAnotherMeshSizeTurnOrTint) {
@@ -136,6 +136,8 @@ TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyFor
         std::optional<MeshPlacement> shownAt = std::nullopt;
     };
     const MeshPlacement turned({150, 160}, {0.48f, 0.64f}, {0.64f, -0.48f});
+    // Each step shows the whole picture at once, as a capture does; spreading a zoom over frames is tested below.
+    m_layers->SetDrawsWhole(true);
     const Step steps[] = {
         {"first drawn", mesh, Color::White(), {{20.3f, 470.6f}, x, y}, true},
         {"panned by whole pixels", mesh, Color::White(), {{57.3f, 431.6f}, x, y}, false},
@@ -158,10 +160,67 @@ TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyFor
     };
     for (const Step& step : steps) {
         SCOPED_TRACE(step.what);
-        const std::size_t before = m_layers.GetRasterisedTileCount();
+        const std::size_t before = m_layers->GetRasterisedTileCount();
         EXPECT_EQ(PaintBoth({step.mesh, step.tint}, step.placement, step.clip, step.shownAt), 0);
-        EXPECT_EQ(m_layers.GetRasterisedTileCount() > before, step.bRasterisesAgain);
+        EXPECT_EQ(m_layers->GetRasterisedTileCount() > before, step.bRasterisesAgain);
     }
+}
+
+TEST_F(MeshLayerCacheTest, AZoomRasterisesABudgetOfTilesAFrameAndEndsAsIfRasterisedAtOnce) {
+    // The mesh is built again for each zoom, as the map's is, with its bounds moved a little by its lines. Every zoom
+    // shows the whole mesh, as the triangles cut at the screen's edges would come out otherwise.
+    const auto build = [](float edge) {
+        auto mesh = std::make_shared<Mesh>(*MakeMapLikeMesh(true));
+        mesh->AddTriangle({Vector2{-edge, -edge}, {1, -edge}, {-edge, 1}}, {0.2f, 0.3f, 0.1f});
+        return std::shared_ptr<const Mesh>(std::move(mesh));
+    };
+    const struct {
+        const char* what;
+        float scale;
+        Vector2 origin;
+    } zooms[] = {
+        {"zoomed in", 1.6f, {10.5f, 490.5f}},
+        {"zoomed out", 1.1f, {10.5f, 480.5f}},
+        {"zoomed out further", 0.5f, {200.5f, 400.5f}},
+        {"zoomed in again", 1.5f, {20.5f, 470.5f}},
+    };
+    // The small screen shows a few tiles, which a small budget spreads over frames.
+    constexpr std::size_t k_budget = 2;
+    m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer(), k_budget);
+    std::shared_ptr<const Mesh> mesh = build(0.5f);
+    EXPECT_EQ(PaintBoth({mesh, Color::White()}, {{20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f}}, {0, 0, k_width, k_height},
+                        std::nullopt),
+              0);
+    EXPECT_TRUE(m_layers->IsPictureFinished());
+    for (const auto& zoom : zooms) {
+        SCOPED_TRACE(zoom.what);
+        mesh = build(0.5f + zoom.scale);
+        const MeshPlacement placement(zoom.origin, {zoom.scale, 0}, {0, -zoom.scale});
+        int frames = 0;
+        int differing = 0;
+        do {
+            const std::size_t before = m_layers->GetRasterisedTileCount();
+            differing = PaintBoth({mesh, Color::White()}, placement, {0, 0, k_width, k_height}, std::nullopt);
+            EXPECT_LE(m_layers->GetRasterisedTileCount() - before, k_budget);
+            // What stands in is the map at about its place, not a gap.
+            if (!m_layers->IsPictureFinished()) {
+                EXPECT_LT(differing, k_width * k_height / 4);
+            }
+        } while (!m_layers->IsPictureFinished() && ++frames < 20);
+        EXPECT_EQ(differing, 0);
+        EXPECT_GT(frames, 0) << "the screen shows more tiles than the budget";
+    }
+}
+
+TEST_F(MeshLayerCacheTest, DrawsAllTilesAtOnceForAPictureThatIsKept) {
+    const MeshPlacement placement({20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f});
+    EXPECT_EQ(PaintBoth({MakeMapLikeMesh(true), Color::White()}, placement, {0, 0, k_width, k_height}, std::nullopt),
+              0);
+    m_layers->SetDrawsWhole(true);
+    EXPECT_EQ(PaintBoth({MakeMapLikeMesh(true), Color::White()}, {{10.5f, 490.5f}, {1.6f, 0}, {0, -1.6f}},
+                        {0, 0, k_width, k_height}, std::nullopt),
+              0);
+    EXPECT_TRUE(m_layers->IsPictureFinished());
 }
 
 TEST_F(MeshLayerCacheTest, ShapesFilledStraightIntoThePixelsGiveThoseOfSdlsTrianglesAndStayInTheirClip) {
@@ -235,13 +294,13 @@ TEST_F(MeshLayerCacheTest, LeavesToTheTrianglesWhatItCannotKeepAlike) {
     list.SetProjection(Projection::Perspective({0, 0, -500}, {}, 60, {k_width, k_height}));
     list.AddMesh({}, mesh, Color::White());
     const Placement perspective(list, list.GetCommands().front(), k_height);
-    EXPECT_FALSE(m_layers.Paint({small, Color::White()}, affine, m_cached.GetBatch()));
-    EXPECT_FALSE(m_layers.Paint({translucent, Color::White()}, affine, m_cached.GetBatch()));
-    EXPECT_FALSE(m_layers.Paint({mesh, {1, 1, 1, 0.5f}}, affine, m_cached.GetBatch()));
-    EXPECT_FALSE(m_layers.Paint({mesh, Color::White()}, MeshPlacement(perspective), m_cached.GetBatch()));
+    EXPECT_FALSE(m_layers->Paint({small, Color::White()}, affine, m_cached.GetBatch()));
+    EXPECT_FALSE(m_layers->Paint({translucent, Color::White()}, affine, m_cached.GetBatch()));
+    EXPECT_FALSE(m_layers->Paint({mesh, {1, 1, 1, 0.5f}}, affine, m_cached.GetBatch()));
+    EXPECT_FALSE(m_layers->Paint({mesh, Color::White()}, MeshPlacement(perspective), m_cached.GetBatch()));
     // Far more tiles than a screen shows, at a zoom that no map reaches.
-    EXPECT_FALSE(m_layers.Paint({mesh, Color::White()}, {{0, 0}, {1'000, 0}, {0, -1'000}}, m_cached.GetBatch()));
-    EXPECT_EQ(m_layers.GetRasterisedTileCount(), 0u);
+    EXPECT_FALSE(m_layers->Paint({mesh, Color::White()}, {{0, 0}, {1'000, 0}, {0, -1'000}}, m_cached.GetBatch()));
+    EXPECT_EQ(m_layers->GetRasterisedTileCount(), 0u);
 }
 
 } // namespace

@@ -70,6 +70,11 @@ void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const st
 }
 
 Result<Bitmap> DrawListRenderer::Capture(const DrawList& list, Vector2 screenSize) {
+    m_meshLayers.SetDrawsWhole(true);
+    const struct DrawsInPartsAgain {
+        MeshLayerCache& layers;
+        ~DrawsInPartsAgain() { layers.SetDrawsWhole(false); }
+    } drawsInParts{m_meshLayers};
     Bitmap picture = MakeBitmap(static_cast<int>(screenSize.x), static_cast<int>(screenSize.y));
     // The blitter draws only into the software renderer's own pixels, as a texture that SDL draws into keeps its
     // pixels to itself. The picture is then drawn in the window's pixels, as the window would show it, and what they

@@ -23,6 +23,10 @@ public:
     /// Renders into a bitmap, and leaves the window as it is.
     Result<Bitmap> Capture(const DrawList& list, Vector2 screenSize);
 
+    /// False when the last picture showed a stand-in for what it could not yet draw: the next frame must be drawn
+    /// whole, even if the draw list is the same.
+    bool IsPictureFinished() const { return m_meshLayers.IsPictureFinished(); }
+
 private:
     /// Only the part of the quad that later quads leave in view, when that is known.
     void PaintVisible(const Quad& quad, const Placement& placement, const std::optional<Rect>& visible);

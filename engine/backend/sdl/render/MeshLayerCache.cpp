@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace engine {
 namespace {
@@ -18,8 +19,28 @@ bool operator==(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
 
+/// Layers beyond these stand in for parts that newer ones hold too.
+constexpr std::size_t k_mostStandIns = 3;
+
 int RoundToPixel(float value) {
     return static_cast<int>(std::floor(value + 0.5f));
+}
+
+int ToTile(int pixel) {
+    return static_cast<int>(std::floor(static_cast<float>(pixel) / MeshLayerCache::k_tileSide));
+}
+
+/// A mesh built again for another zoom has its lines at the edges as wide as before on the screen, which moves its
+/// bounds in its plane a little.
+bool CoverAlike(const Rect& a, const Rect& b) {
+    const float near = std::max({a.width, a.height, b.width, b.height}) / 100;
+    return std::abs(a.x - b.x) < near && std::abs(a.y - b.y) < near && std::abs(a.Max().x - b.Max().x) < near &&
+           std::abs(a.Max().y - b.Max().y) < near;
+}
+
+/// Only an upright placement scales to another by a plain stretch of the tiles.
+bool IsUpright(Vector2 axisX, Vector2 axisY) {
+    return axisX.y == 0 && axisY.x == 0 && axisX.x > 0 && axisY.y < 0;
 }
 
 /// Tiles wholly opaque and layers blended over what lies below can only come out as the triangles do when every
@@ -43,7 +64,8 @@ Rect GetBounds(const Mesh& mesh) {
 
 } // namespace
 
-MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer) : m_renderer(renderer) {
+MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer, std::size_t tilesPerFrame)
+    : m_renderer(renderer), m_tilesPerFrame(tilesPerFrame), m_tilesLeft(tilesPerFrame) {
     // Both formats lay a pixel out as the tiles are drawn.
     SDL_Window* const window = SDL_RenderGetWindow(&renderer);
     if (window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888)
@@ -70,9 +92,21 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     const int bottom = std::min(RoundToPixel(clip.Max().y) - shiftY, RoundToPixel(std::ceil(layer.bounds.Max().y)));
     if (left >= right || top >= bottom)
         return true;
-    const auto toTile = [](int pixel) { return static_cast<int>(std::floor(static_cast<float>(pixel) / k_tileSide)); };
-    for (int row = toTile(top); row <= toTile(bottom - 1); ++row) {
-        for (int column = toTile(left); column <= toTile(right - 1); ++column) {
+    bool bStoodIn = false;
+    for (int row = ToTile(top); row <= ToTile(bottom - 1); ++row) {
+        for (int column = ToTile(left); column <= ToTile(right - 1); ++column) {
+            const auto made = layer.tiles.find({row, column});
+            if (made == layer.tiles.end() || !made->second.texture) {
+                if (const StandIn* standIn = FindStandIn(layer, column, row)) {
+                    const int x = std::max(left, column * k_tileSide);
+                    const int y = std::max(top, row * k_tileSide);
+                    PaintStandIn(layer, *standIn, shiftX, shiftY,
+                                 {x + shiftX, y + shiftY, std::min(right, (column + 1) * k_tileSide) - x,
+                                  std::min(bottom, (row + 1) * k_tileSide) - y});
+                    bStoodIn = true;
+                    continue;
+                }
+            }
             const Tile& tile = GetTile(layer, run, column, row);
             const int x = std::max(left, column * k_tileSide + tile.covered.x);
             const int y = std::max(top, row * k_tileSide + tile.covered.y);
@@ -85,15 +119,30 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
             SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
         }
     }
+    if (bStoodIn) {
+        m_bFinished = false;
+    } else if (!layer.bFinished) {
+        // Only a stand-in that shows all of the mesh is kept past the zoom: it stands in for a zoom out, which shows
+        // more than the last layer holds.
+        layer.bFinished = true;
+        const auto whole = std::ranges::find_if(layer.standIns | std::views::reverse, &StandIn::bWhole);
+        std::vector<StandIn> kept;
+        if (whole != layer.standIns.rend())
+            kept.push_back(std::move(*whole));
+        layer.standIns = std::move(kept);
+    }
     Trim(layer);
     return true;
 }
 
 void MeshLayerCache::DropUnused() {
-    std::erase_if(m_layers, [](const Layer& layer) { return !layer.bUsed || layer.mesh.expired(); });
+    // A layer of a mesh that is gone still stands in for that of the mesh built again, which the next frame draws.
+    std::erase_if(m_layers, [](const Layer& layer) { return !layer.bUsed; });
     for (Layer& layer : m_layers)
         layer.bUsed = false;
     ++m_frame;
+    m_tilesLeft = m_tilesPerFrame;
+    m_bFinished = true;
 }
 
 MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color) {
@@ -104,18 +153,52 @@ MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshP
             return &layer;
     }
     const MeshPlacement at(placement.GetOrigin(), placement.GetAxisX(), placement.GetAxisY());
-    const Rect bounds = *at.ToPixels(GetBounds(*run.mesh));
+    const Rect meshBounds = GetBounds(*run.mesh);
+    const Rect bounds = *at.ToPixels(meshBounds);
     // The lists of a layer's tiles would take more memory than the mesh is worth.
     if (!(bounds.width * bounds.height < k_mostTilesPerMesh * k_tileSide * k_tileSide))
         return nullptr;
+    Layer made{.mesh = run.mesh,
+               .color = color,
+               .meshBounds = meshBounds,
+               .origin = placement.GetOrigin(),
+               .axisX = placement.GetAxisX(),
+               .axisY = placement.GetAxisY(),
+               .bounds = bounds};
+    // The layer that the last frame drew of the mesh, or of it built again for this zoom, stands in for this one.
+    const auto last = std::ranges::find_if(m_layers, [&](const Layer& layer) {
+        return !layer.bUsed && layer.color == color && CoverAlike(layer.meshBounds, meshBounds) &&
+               IsUpright(layer.axisX, layer.axisY) && IsUpright(made.axisX, made.axisY);
+    });
+    if (last != m_layers.end()) {
+        made.standIns = std::move(last->standIns);
+        made.standIns.push_back({.origin = last->origin,
+                                 .axisX = last->axisX,
+                                 .axisY = last->axisY,
+                                 .bounds = last->bounds,
+                                 .tiles = std::move(last->tiles)});
+        StandIn& added = made.standIns.back();
+        added.bWhole = true;
+        for (int row = ToTile(RoundToPixel(std::floor(added.bounds.y)));
+             row <= ToTile(RoundToPixel(std::ceil(added.bounds.Max().y)) - 1) && added.bWhole; ++row) {
+            for (int column = ToTile(RoundToPixel(std::floor(added.bounds.x)));
+                 column <= ToTile(RoundToPixel(std::ceil(added.bounds.Max().x)) - 1) && added.bWhole; ++column) {
+                const auto tile = added.tiles.find({row, column});
+                added.bWhole = tile != added.tiles.end() && tile->second.texture;
+            }
+        }
+        while (made.standIns.size() > k_mostStandIns) {
+            const auto partial = std::ranges::find_if_not(made.standIns, &StandIn::bWhole);
+            made.standIns.erase(partial == made.standIns.end() ? made.standIns.begin() : partial);
+        }
+        m_layers.erase(last);
+        // The frame that zooms builds the mesh for the zoom, which costs about what a frame may: the stand-in shows
+        // all that it holds until the next.
+        m_tilesLeft = 0;
+    }
     // The mesh is shown at another size, turn or tint: what this frame has not drawn of it will not come back.
     std::erase_if(m_layers, [&](const Layer& layer) { return !layer.bUsed && isOfMesh(layer); });
-    return &m_layers.emplace_back(Layer{.mesh = run.mesh,
-                                        .color = color,
-                                        .origin = placement.GetOrigin(),
-                                        .axisX = placement.GetAxisX(),
-                                        .axisY = placement.GetAxisY(),
-                                        .bounds = bounds});
+    return &m_layers.emplace_back(std::move(made));
 }
 
 MeshLayerCache::Tile& MeshLayerCache::GetTile(Layer& layer, const MeshRun& run, int column, int row) {
@@ -125,12 +208,78 @@ MeshLayerCache::Tile& MeshLayerCache::GetTile(Layer& layer, const MeshRun& run, 
         if (!layer.bBinned) {
             Bin(layer, run);
             layer.bBinned = true;
+            // Placing all of the mesh's triangles costs as much as the frame's tiles: the stand-in shows the rest.
+            if (!layer.standIns.empty())
+                m_tilesLeft = 0;
         }
         Rasterise(layer, column, row);
         Upload(tile);
         ++m_rasterisedTiles;
+        m_tilesLeft -= std::min<std::size_t>(m_tilesLeft, 1);
     }
     return tile;
+}
+
+const MeshLayerCache::StandIn* MeshLayerCache::FindStandIn(const Layer& layer, int column, int row) const {
+    if (m_bDrawsWhole || m_tilesLeft > 0)
+        return nullptr;
+    const Rect shown =
+        Rect{static_cast<float>(column * k_tileSide), static_cast<float>(row * k_tileSide), k_tileSide, k_tileSide}
+            .Intersection(layer.bounds);
+    if (shown.width <= 0 || shown.height <= 0)
+        return nullptr;
+    for (const StandIn& standIn : layer.standIns | std::views::reverse) {
+        // The shown part in the stand-in's pixels, and a pixel more for the rounding of the stretch.
+        const auto toStandIn = [&](Vector2 pixel) {
+            return standIn.origin + Vector2{(pixel.x - layer.origin.x) * standIn.axisX.x / layer.axisX.x,
+                                            (pixel.y - layer.origin.y) * standIn.axisY.y / layer.axisY.y};
+        };
+        const Rect needed =
+            Rect::FromMinMax(toStandIn(shown.Min()) - Vector2{1, 1}, toStandIn(shown.Max()) + Vector2{1, 1})
+                .Intersection(standIn.bounds);
+        bool bHeld = true;
+        for (int y = ToTile(RoundToPixel(std::floor(needed.y)));
+             y <= ToTile(RoundToPixel(std::ceil(needed.Max().y)) - 1) && bHeld; ++y) {
+            for (int x = ToTile(RoundToPixel(std::floor(needed.x)));
+                 x <= ToTile(RoundToPixel(std::ceil(needed.Max().x)) - 1) && bHeld; ++x) {
+                const auto tile = standIn.tiles.find({y, x});
+                bHeld = tile != standIn.tiles.end() && tile->second.texture;
+            }
+        }
+        if (bHeld)
+            return &standIn;
+    }
+    return nullptr;
+}
+
+void MeshLayerCache::PaintStandIn(const Layer& layer, const StandIn& standIn, int shiftX, int shiftY,
+                                  const SDL_Rect& shown) {
+    if (shown.w <= 0 || shown.h <= 0)
+        return;
+    // A stand-in's pixel to the screen's. Tiles that meet meet on the screen too, as both round the same line.
+    const auto toScreenX = [&](int x) {
+        return RoundToPixel(static_cast<float>(shiftX) + layer.origin.x +
+                            (static_cast<float>(x) - standIn.origin.x) * layer.axisX.x / standIn.axisX.x);
+    };
+    const auto toScreenY = [&](int y) {
+        return RoundToPixel(static_cast<float>(shiftY) + layer.origin.y +
+                            (static_cast<float>(y) - standIn.origin.y) * layer.axisY.y / standIn.axisY.y);
+    };
+    SDL_Rect enclosing{};
+    const bool bClipped = SDL_RenderIsClipEnabled(&m_renderer);
+    SDL_RenderGetClipRect(&m_renderer, &enclosing);
+    SDL_RenderSetClipRect(&m_renderer, &shown);
+    for (const auto& [at, tile] : standIn.tiles) {
+        const auto [row, column] = at;
+        const int left = toScreenX(column * k_tileSide + tile.covered.x);
+        const int top = toScreenY(row * k_tileSide + tile.covered.y);
+        const SDL_Rect target{left, top, toScreenX(column * k_tileSide + tile.covered.x + tile.covered.w) - left,
+                              toScreenY(row * k_tileSide + tile.covered.y + tile.covered.h) - top};
+        SDL_Rect visible{};
+        if (tile.texture && SDL_IntersectRect(&target, &shown, &visible))
+            SDL_RenderCopy(&m_renderer, tile.texture.get(), &tile.covered, &target);
+    }
+    SDL_RenderSetClipRect(&m_renderer, bClipped ? &enclosing : nullptr);
 }
 
 void MeshLayerCache::Bin(Layer& layer, const MeshRun& run) {

@@ -17,13 +17,19 @@ namespace engine {
 /// A mesh is rasterised in square tiles, each when it first comes into view, at the size and turn that the mesh has on
 /// the screen; a move of the mesh moves the tiles by whole pixels. Another mesh, size, turn or tint makes the layer
 /// anew.
+///
+/// A zoom makes a new layer whose tiles in view cost far more than a frame to rasterise. So a frame rasterises only a
+/// few of them, and the layer of the last zoom, scaled to this one, stands in for the rest until they are all made; the
+/// layer then shows what it would have shown had it been rasterised at once.
 class MeshLayerCache {
 public:
     /// Meshes with fewer triangles cost less to fill than to keep.
     static constexpr std::size_t k_fewestTriangles = 2'000;
     static constexpr int k_tileSide = 256;
+    /// A tile of a map costs about half a millisecond: a zoom step then stays well within a frame.
+    static constexpr std::size_t k_tilesPerFrame = 8;
 
-    explicit MeshLayerCache(SDL_Renderer& renderer);
+    explicit MeshLayerCache(SDL_Renderer& renderer, std::size_t tilesPerFrame = k_tilesPerFrame);
 
     /// Draws the mesh from its layer, within the batch's clip, after what the batch holds. False when the mesh is not
     /// kept as pixels (too few triangles, a perspective, a colour that is not opaque, too large on the screen), and
@@ -32,6 +38,13 @@ public:
 
     /// Call this before each frame: the layers that the last frame did not draw go.
     void DropUnused();
+
+    /// A picture that is kept, such as a capture, must not show a stand-in: then every tile is rasterised when it is
+    /// first drawn.
+    void SetDrawsWhole(bool bWhole) { m_bDrawsWhole = bWhole; }
+    /// False when a layer of this frame showed a stand-in for some of its tiles: the next frame must draw the meshes
+    /// again to finish it.
+    bool IsPictureFinished() const { return m_bFinished; }
 
     /// How many tiles have been rasterised so far, which shows when a layer is made anew.
     std::size_t GetRasterisedTileCount() const { return m_rasterisedTiles; }
@@ -44,9 +57,24 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    using Tiles = std::map<std::pair<int, int>, Tile>;
+
+    /// The tiles of an earlier layer of the mesh, kept to stand in for those of a later one not yet rasterised.
+    struct StandIn {
+        Vector2 origin;
+        Vector2 axisX;
+        Vector2 axisY;
+        Rect bounds;
+        Tiles tiles;
+        /// Every tile of the bounds is there, as at a zoom that shows all of the mesh.
+        bool bWhole = false;
+    };
+
     struct Layer {
         std::weak_ptr<const Mesh> mesh;
         SDL_Color color{};
+        /// In the mesh's plane, which with the tint tells a layer of the same mesh built again.
+        Rect meshBounds;
         /// The placement that the tiles were rasterised for; a tile's pixel (0, 0) is its grid point in that
         /// placement's pixels.
         Vector2 origin;
@@ -55,7 +83,11 @@ private:
         /// The mesh's bounds in those pixels.
         Rect bounds;
         /// By row, then column.
-        std::map<std::pair<int, int>, Tile> tiles;
+        Tiles tiles;
+        /// Oldest first.
+        std::vector<StandIn> standIns;
+        /// A frame drew every tile in view of its own.
+        bool bFinished = false;
         /// The triangles that fill any pixel, as the x and y of each corner in pixels, and their colours as ARGB.
         std::vector<std::array<std::int32_t, 6>> corners;
         std::vector<std::uint32_t> colors;
@@ -79,6 +111,10 @@ private:
     /// Null when the mesh covers too many tiles to keep.
     Layer* FindLayer(const MeshRun& run, const MeshPlacement& placement, SDL_Color color);
     Tile& GetTile(Layer& layer, const MeshRun& run, int column, int row);
+    /// The newest stand-in whose tiles hold all that the layer shows in the tile, when the frame's budget is spent.
+    const StandIn* FindStandIn(const Layer& layer, int column, int row) const;
+    /// The stand-in's pixels over the part `shown` of the screen, scaled to the layer, which lies at `shift`.
+    void PaintStandIn(const Layer& layer, const StandIn& standIn, int shiftX, int shiftY, const SDL_Rect& shown);
     /// Places the triangles in pixels once for the layer, and lists for each tile those that reach into it.
     void Bin(Layer& layer, const MeshRun& run);
     /// Into m_pixels, as SDL's software renderer fills the triangles.
@@ -96,6 +132,11 @@ private:
     std::vector<Layer> m_layers;
     std::uint64_t m_frame = 0;
     std::size_t m_rasterisedTiles = 0;
+    std::size_t m_tilesPerFrame;
+    /// Of this frame.
+    std::size_t m_tilesLeft;
+    bool m_bDrawsWhole = false;
+    bool m_bFinished = true;
 };
 
 } // namespace engine
