@@ -24,6 +24,17 @@ protected:
 
     engine::SceneObject& GetCard(std::int32_t id) { return *m_game->m_CardManager->GetCardFromInstanceID(id, false); }
 
+    /// Presses the card and drags it down, past the drag threshold, without letting it go.
+    void PickUpAndDragDown(std::int32_t id) {
+        const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(id));
+        m_engine.Press(from);
+        m_engine.Step();
+        m_engine.MovePointer(from + engine::Vector2{0, 60});
+        m_engine.Step();
+        m_engine.MovePointer(from + engine::Vector2{0, 120});
+        m_engine.Step();
+    }
+
     /// Drags the card through the pointer onto the banner of a zone, which its drag shows, and lets it go there.
     void DropOnBanner(std::int32_t id, std::size_t zone) {
         const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(id));
@@ -48,13 +59,7 @@ TEST_F(CardDragTest, APickUpChoosesTheCardsPickUpOptionAndNotItsFirst) {
              {{SelectionHint::PlayEvent, 101}, {SelectionHint::PickUpCard, 101}, {SelectionHint::NoAction, 0}})});
     m_engine.Step(3);
     m_standIn.TakeCalls();
-    const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(101));
-    m_engine.Press(from);
-    m_engine.Step();
-    m_engine.MovePointer(from + engine::Vector2{0, 60});
-    m_engine.Step();
-    m_engine.MovePointer(from + engine::Vector2{0, 120});
-    m_engine.Step();
+    PickUpAndDragDown(101);
     const std::vector<std::string> calls = m_standIn.TakeCalls();
     EXPECT_THAT(calls, Contains("SelectGameOption(1)"));
     EXPECT_THAT(calls, Not(Contains("SelectGameOption(0)")));
@@ -78,13 +83,7 @@ TEST_F(CardDragTest, ACardPutBackTakesARunningTutorialBackAStep) {
         // pick-up once, and steps back at the put-back.
         m_standIn.OnSelection({.options = test::MakeOptions({{SelectionHint::PutBackCard, 0}})});
         m_standIn.TakeCalls();
-        const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(101));
-        m_engine.Press(from);
-        m_engine.Step();
-        m_engine.MovePointer(from + engine::Vector2{0, 60});
-        m_engine.Step();
-        m_engine.MovePointer(from + engine::Vector2{0, 120});
-        m_engine.Step();
+        PickUpAndDragDown(101);
         m_engine.Release();
         m_engine.Step();
         EXPECT_THAT(m_standIn.TakeCalls(), Contains("SelectGameOption(0)").Times(2));
