@@ -97,13 +97,7 @@ protected:
     GameData::TokenData Token(TokenType type, std::int16_t country) {
         const auto id = static_cast<std::int16_t>(k_firstToken + m_tokens.size());
         m_tokens.push_back(id);
-        const GameData::TokenData token{.token_instance_id = id,
-                                        .token_owner_instance_id = static_cast<std::int16_t>(k_jihadist),
-                                        .token_type = type,
-                                        .token_facedown = 1,
-                                        .assigned_country_instance_id = country};
-        m_standIn.SetAnswer(EntryPoint::GetInstanceData, token, InstanceType::Token, id);
-        return token;
+        return SetToken(id, type, country);
     }
 
     /// The records that open the operation's overlay with a row for each of its first three targets.

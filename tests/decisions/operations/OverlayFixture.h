@@ -119,13 +119,15 @@ public:
 
     void SetCountries(const std::vector<GameData::CountryData>& countries) { AnswerCountries(m_standIn, countries); }
 
-    void SetToken(std::int16_t id, TokenType type, std::int16_t country) {
+    /// The library answers with the token, which is given back for the lists that name it.
+    GameData::TokenData SetToken(std::int16_t id, TokenType type, std::int16_t country) {
         const GameData::TokenData token{.token_instance_id = id,
                                         .token_owner_instance_id = static_cast<std::int16_t>(k_jihadist),
                                         .token_type = type,
                                         .token_facedown = 1,
                                         .assigned_country_instance_id = country};
         m_standIn.SetAnswer(EntryPoint::GetInstanceData, token, InstanceType::Token, id);
+        return token;
     }
 
     /// Starts a scripted game and loads the in-game scene until its loading is complete.
