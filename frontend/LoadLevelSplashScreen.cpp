@@ -1,5 +1,6 @@
 #include "frontend/LoadLevelSplashScreen.h"
 
+#include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -65,6 +66,7 @@ void LoadLevelSplashScreen::OnCreate() {
 void LoadLevelSplashScreen::BeginLoadSequence(std::int32_t partCount) {
     m_parts.assign(static_cast<std::size_t>(std::max(partCount, 1)), Part{});
     m_bLoadSequenceComplete = false;
+    m_bCanvasWaitsForPicture = false;
     if (m_loadingCanvas)
         m_loadingCanvas->SetActive(true);
     ShowProgress();
@@ -80,8 +82,7 @@ bool LoadLevelSplashScreen::SetProgressDisplay(float loadAmount, std::int32_t pa
         return false;
     m_parts[static_cast<std::size_t>(part)].progress = loadAmount / static_cast<float>(m_parts.size());
     if (std::ranges::all_of(m_parts, &Part::bComplete)) {
-        if (m_loadingCanvas)
-            m_loadingCanvas->SetActive(false);
+        HideCanvas();
         m_bLoadSequenceComplete = true;
     } else {
         ShowProgress();
@@ -99,6 +100,18 @@ bool LoadLevelSplashScreen::MarkLoadComplete(std::int32_t part) {
         callback();
     SetProgressDisplay(1, part);
     return true;
+}
+
+void LoadLevelSplashScreen::FrameStep() {
+    if (m_bCanvasWaitsForPicture)
+        HideCanvas();
+}
+
+void LoadLevelSplashScreen::HideCanvas() {
+    const engine::Backend* backend = GetEngine().GetServices().Find<engine::Backend>();
+    m_bCanvasWaitsForPicture = backend && !backend->IsPictureWhole();
+    if (!m_bCanvasWaitsForPicture && m_loadingCanvas)
+        m_loadingCanvas->SetActive(false);
 }
 
 float LoadLevelSplashScreen::GetProgress() const {

@@ -16,7 +16,8 @@ class Scene;
 namespace kestrovan {
 
 /// The loading screen. One lives for the whole run. A load sequence has parts, each reported from 0 to 1 by whoever
-/// loads it; the loading canvas shows their sum until every part is complete.
+/// loads it; the loading canvas shows their sum until every part is complete, and then until the picture under it is
+/// whole: a map shown for the first time comes over a few frames.
 ///
 /// The library is shut down by `LibraryLifetime`, after the last scene has gone, so the loading screen does not.
 class LoadLevelSplashScreen final : public engine::Component {
@@ -57,10 +58,15 @@ private:
     };
 
     void OnCreate() override;
+    void FrameStep() override;
     void ShowProgress();
+    /// Hides the loading canvas now when the last frame's picture is whole, and otherwise in the first frame after
+    /// one that is.
+    void HideCanvas();
 
     std::vector<Part> m_parts;
     std::string m_progressText;
+    bool m_bCanvasWaitsForPicture = false;
 };
 
 } // namespace kestrovan

@@ -29,6 +29,10 @@ public:
     /// neither drawn nor presented.
     virtual bool IsIdle() const = 0;
 
+    /// False when the last frame's picture left out what is still being prepared, such as the tiles of a map shown for
+    /// the first time, which the next frames add. True while frames are not shown.
+    virtual bool IsPictureWhole() const = 0;
+
     /// Sleeps until input arrives or `timeout` has passed, whichever is first. The input stays for the next frame.
     virtual void WaitForInput(Microseconds timeout) = 0;
 

@@ -1,8 +1,15 @@
+#include "engine/backend/Backend.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/draw/DrawList.h"
+#include "engine/ui/draw/Mesh.h"
 #include "frontend/LoadLevelSplashScreen.h"
 #include "frontend/Network.h"
 #include "frontend/ScreenManager.h"
 #include "library/LibraryServices.h"
 #include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
 
 #include <gmock/gmock.h>
@@ -73,6 +80,60 @@ TEST_F(LoadingScreen, GoingToTheFrontEndLoadsTheGameSceneAsTheFirstOfTwoParts) {
     EXPECT_EQ(GetScreen().GetProgressText(), "50%");
     EXPECT_FALSE(GetScreen().MarkLoadComplete(0)) << "The scene's part is complete.";
     EXPECT_TRUE(GetScreen().MarkLoadComplete(1));
+}
+
+/// A mesh as large as a map over the whole screen, which the renderer keeps as tiles that come a few a frame.
+class MapLikeGraphic final : public engine::Graphic {
+    void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override {
+        if (!m_mesh) {
+            auto mesh = std::make_shared<engine::Mesh>();
+            const engine::Rect& rect = GetRectTransform().GetRect();
+            constexpr int k_cells = 40;
+            const engine::Vector2 cell{rect.width / k_cells, rect.height / k_cells};
+            for (int row = 0; row < k_cells; ++row) {
+                for (int column = 0; column < k_cells; ++column) {
+                    const engine::Vector2 at = rect.Min() + engine::Vector2{cell.x * static_cast<float>(column),
+                                                                            cell.y * static_cast<float>(row)};
+                    const engine::Color shade{0.2f, 0.3f + 0.01f * static_cast<float>(row), 0.5f};
+                    mesh->AddTriangle({at, at + engine::Vector2{cell.x, 0}, at + cell}, shade);
+                    mesh->AddTriangle({at, at + cell, at + engine::Vector2{0, cell.y}}, shade);
+                }
+            }
+            m_mesh = std::move(mesh);
+        }
+        list.AddMesh(transform, m_mesh, color);
+    }
+
+    std::shared_ptr<const engine::Mesh> m_mesh;
+};
+
+TEST_F(LoadingScreen, StaysUpUntilTheMapUnderItShowsWhole) {
+    const test::TemporaryFolder folder;
+    m_engine.GetServices().Emplace<engine::Folders>(engine::Folders{.assets = folder / "assets"});
+    m_engine.GetServices().Emplace<engine::SettingsStore>(folder / "settings.txt", m_engine.GetLog());
+    ASSERT_TRUE(engine::InstallHeadlessBackend(m_engine, {}));
+    const auto& backend = m_engine.GetServices().Get<engine::Backend>();
+    engine::SceneObject& canvas = m_engine.CreateCanvas();
+    engine::RectTransform::Of(canvas.CreateChild("Map")).Stretch();
+    canvas.GetChild(0)->AddComponent<MapLikeGraphic>();
+
+    LoadLevelSplashScreen& screen = GetScreen();
+    screen.BeginLoadSequence(1);
+    m_engine.Step();
+    ASSERT_FALSE(backend.IsPictureWhole()) << "the map's tiles come over frames";
+    EXPECT_TRUE(screen.MarkLoadComplete(0));
+    EXPECT_TRUE(screen.m_bLoadSequenceComplete) << "only the canvas waits";
+    // The canvas goes in the frame after the first whole picture.
+    int frames = 0;
+    bool bWasWhole = false;
+    while (screen.m_loadingCanvas->IsActiveSelf() && frames < 30) {
+        bWasWhole = backend.IsPictureWhole();
+        m_engine.Step();
+        ++frames;
+        EXPECT_EQ(screen.m_loadingCanvas->IsActiveSelf(), !bWasWhole) << "frame " << frames;
+    }
+    EXPECT_GT(frames, 2);
+    EXPECT_FALSE(screen.m_loadingCanvas->IsActiveSelf());
 }
 
 TEST(Network, WithoutOneThereIsNothingToReconnect) {

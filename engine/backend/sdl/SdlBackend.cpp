@@ -130,7 +130,8 @@ void SdlBackend::Present() {
     m_renderer.Render(m_drawList, size,
                       bShowsLastFrame && m_bRedrawsChangedRegion ? FindChangedRegion(m_drawList, size) : std::nullopt);
     SDL_RenderPresent(m_window.renderer.get());
-    m_bShowsLastFrame = m_renderer.IsPictureFinished();
+    m_bPictureWhole = m_renderer.IsPictureFinished();
+    m_bShowsLastFrame = m_bPictureWhole;
     m_shownSize = size;
 }
 

@@ -21,6 +21,7 @@ public:
 
     Microseconds GetFrameInterval() const override;
     bool IsIdle() const override { return m_bIdle; }
+    bool IsPictureWhole() const override { return !m_bPresenting || m_bPictureWhole; }
     void WaitForInput(Microseconds timeout) override;
     Result<> SaveScreenshot(const std::filesystem::path& file) override;
     void SetPresenting(bool bPresenting) override { m_bPresenting = bPresenting; }
@@ -40,6 +41,8 @@ private:
     bool m_bShowsLastFrame = false;
     Vector2 m_shownSize;
     bool m_bIdle = false;
+    /// Of the last picture shown, which a screenshot drawn whole since does not change.
+    bool m_bPictureWhole = true;
     /// The software renderer draws into the window's own pixels, which keep what they show between frames.
     bool m_bRedrawsChangedRegion = false;
 };

@@ -166,7 +166,7 @@ TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyFor
     }
 }
 
-TEST_F(MeshLayerCacheTest, AZoomRasterisesABudgetOfTilesAFrameAndEndsAsIfRasterisedAtOnce) {
+TEST_F(MeshLayerCacheTest, AMeshFirstShownOrZoomedRasterisesABudgetOfTilesAFrameAndEndsAsIfRasterisedAtOnce) {
     // The mesh is built again for each zoom, as the map's is, with its bounds moved a little by its lines. Every zoom
     // shows the whole mesh, as the triangles cut at the screen's edges would come out otherwise.
     const auto build = [](float edge) {
@@ -178,7 +178,10 @@ TEST_F(MeshLayerCacheTest, AZoomRasterisesABudgetOfTilesAFrameAndEndsAsIfRasteri
         const char* what;
         float scale;
         Vector2 origin;
+        /// The last zoom's layer shows in place of the tiles not yet made; at first nothing can.
+        bool bStandsIn = true;
     } zooms[] = {
+        {"first shown", 1.13f, {20.3f, 470.6f}, false},
         {"zoomed in", 1.6f, {10.5f, 490.5f}},
         {"zoomed out", 1.1f, {10.5f, 480.5f}},
         {"zoomed out further", 0.5f, {200.5f, 400.5f}},
@@ -187,14 +190,9 @@ TEST_F(MeshLayerCacheTest, AZoomRasterisesABudgetOfTilesAFrameAndEndsAsIfRasteri
     // The small screen shows a few tiles, which a small budget spreads over frames.
     constexpr std::size_t k_budget = 2;
     m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer(), k_budget);
-    std::shared_ptr<const Mesh> mesh = build(0.5f);
-    EXPECT_EQ(PaintBoth({mesh, Color::White()}, {{20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f}}, {0, 0, k_width, k_height},
-                        std::nullopt),
-              0);
-    EXPECT_TRUE(m_layers->IsPictureFinished());
     for (const auto& zoom : zooms) {
         SCOPED_TRACE(zoom.what);
-        mesh = build(0.5f + zoom.scale);
+        const std::shared_ptr<const Mesh> mesh = build(0.5f + zoom.scale);
         const MeshPlacement placement(zoom.origin, {zoom.scale, 0}, {0, -zoom.scale});
         int frames = 0;
         int differing = 0;
@@ -203,7 +201,7 @@ TEST_F(MeshLayerCacheTest, AZoomRasterisesABudgetOfTilesAFrameAndEndsAsIfRasteri
             differing = PaintBoth({mesh, Color::White()}, placement, {0, 0, k_width, k_height}, std::nullopt);
             EXPECT_LE(m_layers->GetRasterisedTileCount() - before, k_budget);
             // What stands in is the map at about its place, not a gap.
-            if (!m_layers->IsPictureFinished()) {
+            if (!m_layers->IsPictureFinished() && zoom.bStandsIn) {
                 EXPECT_LT(differing, k_width * k_height / 4);
             }
         } while (!m_layers->IsPictureFinished() && ++frames < 20);
@@ -213,14 +211,16 @@ TEST_F(MeshLayerCacheTest, AZoomRasterisesABudgetOfTilesAFrameAndEndsAsIfRasteri
 }
 
 TEST_F(MeshLayerCacheTest, DrawsAllTilesAtOnceForAPictureThatIsKept) {
-    const MeshPlacement placement({20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f});
-    EXPECT_EQ(PaintBoth({MakeMapLikeMesh(true), Color::White()}, placement, {0, 0, k_width, k_height}, std::nullopt),
-              0);
+    // With the default budget too, a full picture of this small screen has more tiles than a frame makes.
+    m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer(), 2);
     m_layers->SetDrawsWhole(true);
-    EXPECT_EQ(PaintBoth({MakeMapLikeMesh(true), Color::White()}, {{10.5f, 490.5f}, {1.6f, 0}, {0, -1.6f}},
-                        {0, 0, k_width, k_height}, std::nullopt),
-              0);
-    EXPECT_TRUE(m_layers->IsPictureFinished());
+    for (const MeshPlacement& placement : {MeshPlacement({20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f}),
+                                           MeshPlacement({10.5f, 490.5f}, {1.6f, 0}, {0, -1.6f})}) {
+        EXPECT_EQ(PaintBoth({MakeMapLikeMesh(true), Color::White()}, placement, {0, 0, k_width, k_height},
+                            std::nullopt),
+                  0);
+        EXPECT_TRUE(m_layers->IsPictureFinished());
+    }
 }
 
 TEST_F(MeshLayerCacheTest, ShapesFilledStraightIntoThePixelsGiveThoseOfSdlsTrianglesAndStayInTheirClip) {

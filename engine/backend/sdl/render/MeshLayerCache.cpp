@@ -106,6 +106,11 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
                     bStoodIn = true;
                     continue;
                 }
+                // A mesh first shown has nothing to stand in for it: what the budget leaves shows a frame later.
+                if (!m_bDrawsWhole && m_tilesLeft == 0) {
+                    bStoodIn = true;
+                    continue;
+                }
             }
             const Tile& tile = GetTile(layer, run, column, row);
             const int x = std::max(left, column * k_tileSide + tile.covered.x);
@@ -192,10 +197,11 @@ MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshP
             made.standIns.erase(partial == made.standIns.end() ? made.standIns.begin() : partial);
         }
         m_layers.erase(last);
-        // The frame that zooms builds the mesh for the zoom, which costs about what a frame may: the stand-in shows
-        // all that it holds until the next.
-        m_tilesLeft = 0;
     }
+    // The frame that shows a mesh anew, as at a zoom, builds the mesh, which costs about what a frame may: a stand-in
+    // shows all that it holds until the next, and without one the mesh shows from the next on.
+    if (!m_bDrawsWhole)
+        m_tilesLeft = 0;
     // The mesh is shown at another size, turn or tint: what this frame has not drawn of it will not come back.
     std::erase_if(m_layers, [&](const Layer& layer) { return !layer.bUsed && isOfMesh(layer); });
     return &m_layers.emplace_back(std::move(made));
@@ -208,9 +214,8 @@ MeshLayerCache::Tile& MeshLayerCache::GetTile(Layer& layer, const MeshRun& run, 
         if (!layer.bBinned) {
             Bin(layer, run);
             layer.bBinned = true;
-            // Placing all of the mesh's triangles costs as much as the frame's tiles: the stand-in shows the rest.
-            if (!layer.standIns.empty())
-                m_tilesLeft = 0;
+            // Placing all of the mesh's triangles costs as much as the frame's tiles: the rest waits for the next.
+            m_tilesLeft = 0;
         }
         Rasterise(layer, column, row);
         Upload(tile);

@@ -20,7 +20,9 @@ namespace engine {
 ///
 /// A zoom makes a new layer whose tiles in view cost far more than a frame to rasterise. So a frame rasterises only a
 /// few of them, and the layer of the last zoom, scaled to this one, stands in for the rest until they are all made; the
-/// layer then shows what it would have shown had it been rasterised at once.
+/// layer then shows what it would have shown had it been rasterised at once. A mesh shown for the first time has no
+/// stand-in: it shows nothing in the frame that makes its layer, nor its tiles beyond each later frame's few until they
+/// are made. The board's map is first drawn under the loading screen, which stays up for far longer than that.
 class MeshLayerCache {
 public:
     /// Meshes with fewer triangles cost less to fill than to keep.
