@@ -181,10 +181,8 @@ TEST_F(MeshLayerCacheTest, AMeshFirstShownOrZoomedRasterisesABudgetOfTilesAFrame
         /// The last zoom's layer shows in place of the tiles not yet made; at first nothing can.
         bool bStandsIn = true;
     } zooms[] = {
-        {"first shown", 1.13f, {20.3f, 470.6f}, false},
-        {"zoomed in", 1.6f, {10.5f, 490.5f}},
-        {"zoomed out", 1.1f, {10.5f, 480.5f}},
-        {"zoomed out further", 0.5f, {200.5f, 400.5f}},
+        {"first shown", 1.13f, {20.3f, 470.6f}, false}, {"zoomed in", 1.6f, {10.5f, 490.5f}},
+        {"zoomed out", 1.1f, {10.5f, 480.5f}},          {"zoomed out further", 0.5f, {200.5f, 400.5f}},
         {"zoomed in again", 1.5f, {20.5f, 470.5f}},
     };
     // The small screen shows a few tiles, which a small budget spreads over frames.
@@ -216,9 +214,8 @@ TEST_F(MeshLayerCacheTest, DrawsAllTilesAtOnceForAPictureThatIsKept) {
     m_layers->SetDrawsWhole(true);
     for (const MeshPlacement& placement : {MeshPlacement({20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f}),
                                            MeshPlacement({10.5f, 490.5f}, {1.6f, 0}, {0, -1.6f})}) {
-        EXPECT_EQ(PaintBoth({MakeMapLikeMesh(true), Color::White()}, placement, {0, 0, k_width, k_height},
-                            std::nullopt),
-                  0);
+        EXPECT_EQ(
+            PaintBoth({MakeMapLikeMesh(true), Color::White()}, placement, {0, 0, k_width, k_height}, std::nullopt), 0);
         EXPECT_TRUE(m_layers->IsPictureFinished());
     }
 }
