@@ -1,4 +1,5 @@
 #include "tests/player/WholeGame.h"
+#include "engine/core/Engine.h"
 #include "framework/popups/EPopups.h"
 #include "tests/player/GameRun.h"
 #include "tests/support/ScopedEnvironment.h"
@@ -121,6 +122,23 @@ TEST_F(WholeGameTest, TheStartOfAGameStaysWithinTheContractUnderTheSanitizers) {
     EXPECT_TRUE(outcome.stall.empty() && outcome.breaches.empty() && outcome.mismatches.empty() &&
                 outcome.errors.empty())
         << outcome.Describe(game);
+}
+
+TEST_F(WholeGameTest, ASeedReplaysItsGameFrameForFrame) {
+    if (k_bSanitized)
+        GTEST_SKIP() << "The release build replays the game.";
+    // Past the first sounds whose clip the client picks by chance, which the round announcements wait for: the counts
+    // of the frames that showed each overlay then differ when the client's chances do not follow the seed.
+    WholeGame game{.game = ChooseGame(k_seeds[0]), .seed = k_seeds[0], .frameLimit = 2'500};
+    const auto play = [&game] {
+        std::uint64_t clientSeed = 0;
+        game.onStart = [&clientSeed](engine::Engine& engine) { clientSeed = engine.GetRandom().GetSeed(); };
+        std::ostringstream counts;
+        const GameOutcome outcome = PlayWholeGame(game);
+        outcome.counts.Write(counts);
+        return std::tuple{clientSeed, outcome.frames, counts.str()};
+    };
+    EXPECT_EQ(play(), play());
 }
 
 } // namespace

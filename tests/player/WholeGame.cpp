@@ -164,6 +164,9 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     kestrovan::CommandLine commandLine{.bHeadless = !wholeGame.bWindow, .frameLimit = wholeGame.frameLimit};
     commandLine.defaultGame = wholeGame.game;
     commandLine.defaultGame.seed = static_cast<std::uint32_t>(wholeGame.seed);
+    // The client's own chances too, such as which of a sound's clips plays, so that a seed replays its game frame for
+    // frame.
+    commandLine.randomSeed = wholeGame.seed;
     engine::Log log([&outcome](engine::LogLevel level, std::string_view line) {
         if (level == engine::LogLevel::Error)
             outcome.errors.emplace_back(line);
