@@ -607,9 +607,13 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
                 m_protocol.PlaceKept(m_TokenManager->CreateTokenGovernance(state.newGovernancePosture),
                                      row.m_LocatorResultCellToken.Get());
         } else {
+            // The row's die holder was hidden with the rest of its result at the open step; the die that decides
+            // the country's posture shows in it.
             const std::int32_t die = state.plotGovernanceRolls[0];
-            if (row.m_LocatorDieRollToken && validDie(die))
+            if (row.m_LocatorDieRollToken && validDie(die)) {
+                SetShown(row.m_RollResult, true);
                 m_protocol.Keep(MakeDie(die, row.m_LocatorDieRollToken.Get()));
+            }
             if (m_TokenManager)
                 m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(state.newGovernancePosture),
                                      row.m_LocatorResultCellToken.Get());

@@ -42,38 +42,104 @@ Vector2 RowPosition(int slot) {
     return {0, static_cast<float>(slot) * (k_rowSize.y + k_rowGap)};
 }
 
-/// One target row: the source, the cell, the target with its roll, the die, the outcome and its token, the jihad
-/// choice; notes on a second line.
-Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, std::string name) {
+/// A part's place, from the top-left corner of what holds it.
+struct Part {
+    Vector2 position;
+    Vector2 size;
+};
+
+/// Where a row's parts stand, from the row's top-left corner; the result's icon and mark stand in the result's place.
+struct RowLayout {
+    Part sourceName, displayCell, targetName, targetRoll, rollValue, rollResult, successResult, resultIcon, resultMark,
+        resultCell, initialTest;
+    /// The roll's label stands in the target's roll, and hides with it; else it stands in the row.
+    bool bRollValueInTargetRoll = true;
+    const char* initialTestKey = "OPS_GovernanceTest";
+};
+
+/// A target row: the source, the cell, the target with its roll, the die, the outcome and its token on one line; the
+/// notes on a second.
+constexpr RowLayout k_targetRow{.sourceName = {{8, 4}, {120, 40}},
+                                .displayCell = {{132, 4}, k_tokenSlot},
+                                .targetName = {{176, 4}, {140, 40}},
+                                .targetRoll = {{320, 4}, {110, 40}},
+                                .rollValue = {{42, 0}, {66, 40}},
+                                .rollResult = {{434, 4}, k_tokenSlot},
+                                .successResult = {{478, 4}, {200, 40}},
+                                .resultIcon = {{0, 0}, {150, 40}},
+                                .resultMark = {{150, 0}, {50, 40}},
+                                .resultCell = {{530, 4}, {150, 40}},
+                                .initialTest = {{176, 52}, {250, 28}}};
+
+/// The plots' row of a plot resolution: what they are, then the plots, the whole line wide for as many as a country
+/// can hold.
+constexpr RowLayout k_plotsRow = [] {
+    RowLayout layout = k_targetRow;
+    layout.successResult = {{8, 4}, {120, 40}};
+    layout.resultIcon = {{0, 0}, {120, 40}};
+    layout.resultMark = {{0, 0}, {0, 40}};
+    layout.resultCell = {{132, 4}, {k_rowSize.x - 140, 40}};
+    return layout;
+}();
+
+/// The hit country's row of a plot resolution: up to three dice side by side and the country's new governance or
+/// posture, the backlash and, for the United States, its prestige before and after; the funding and the prestige,
+/// each a sentence, on the second line, whatever the dice show.
+constexpr RowLayout k_plotResultRow{.sourceName = {{260, 4}, {60, 40}},
+                                    .displayCell = {{8, 4}, k_tokenSlot},
+                                    .targetName = {{330, 4}, {60, 40}},
+                                    .targetRoll = {{52, 4}, k_tokenSlot},
+                                    .rollValue = {{8, 48}, {292, 32}},
+                                    .rollResult = {{96, 4}, k_tokenSlot},
+                                    .successResult = {{0, 0}, k_rowSize},
+                                    .resultIcon = {{310, 48}, {370, 32}},
+                                    .resultMark = {{190, 4}, {60, 40}},
+                                    .resultCell = {{140, 4}, {44, 40}},
+                                    .initialTest = {{400, 12}, {280, 28}},
+                                    .bRollValueInTargetRoll = false,
+                                    .initialTestKey = "OPS_JH_PlotTroops"};
+
+/// One target row, its parts where the layout puts them; the jihad choice below the outcome.
+Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, std::string name,
+             const RowLayout& layout = k_targetRow) {
     Row row;
     engine::Image& background = AddPanel(panel, std::move(name), RowPosition(slot), k_rowSize, Color::White());
     SceneObject& root = background.GetObject();
     row.m_TargetRoot = root;
     row.m_TargetBackground = background;
-    row.m_SourceCountryName = AddLabel(root, "Source Name", {8, 4}, {120, 40}, k_bodyFontSize, k_ink);
+    const auto label = [](SceneObject& parent, const char* partName, const Part& part) -> engine::RichLabel& {
+        return AddLabel(parent, partName, part.position, part.size, k_bodyFontSize, k_ink);
+    };
+    const auto place = [](SceneObject& parent, const char* partName, const Part& part) -> SceneObject& {
+        return AddPlace(parent, partName, part.position, part.size);
+    };
+    row.m_SourceCountryName = label(root, "Source Name", layout.sourceName);
 
-    SceneObject& cell = AddPlace(root, "Display Cell", {132, 4}, k_tokenSlot);
+    SceneObject& cell = place(root, "Display Cell", layout.displayCell);
     row.m_DisplayCell = cell;
     row.m_LocatorCellToken = AddLocator(cell, "Locator", {0, 0}, k_tokenSlot);
 
-    row.m_TargetCountryName = AddLabel(root, "Target Name", {176, 4}, {140, 40}, k_bodyFontSize, k_ink);
-    SceneObject& roll = AddPlace(root, "Target Roll", {320, 4}, {110, 40});
+    row.m_TargetCountryName = label(root, "Target Name", layout.targetName);
+    SceneObject& roll = place(root, "Target Roll", layout.targetRoll);
     row.m_TargetRoll = roll;
     row.m_LocatorTargetRollToken = AddLocator(roll, "Locator", {0, 0}, k_tokenSlot);
-    row.m_TargetRollValue = AddLabel(roll, "Roll Value", {42, 0}, {66, 40}, k_bodyFontSize, k_ink);
+    row.m_TargetRollValue = label(layout.bRollValueInTargetRoll ? roll : root, "Roll Value", layout.rollValue);
 
-    SceneObject& die = AddPlace(root, "Roll Result", {434, 4}, k_tokenSlot);
+    SceneObject& die = place(root, "Roll Result", layout.rollResult);
     row.m_RollResult = die;
     row.m_LocatorDieRollToken = AddLocator(die, "Locator", {0, 0}, k_tokenSlot);
 
-    SceneObject& success = AddPlace(root, "Success Result", {478, 4}, {200, 40});
+    SceneObject& success = place(root, "Success Result", layout.successResult);
     row.m_SuccessResult = success;
-    row.m_TextResultIcon = AddLabel(success, "Result Icon", {0, 0}, {150, 40}, k_bodyFontSize, k_ink);
+    row.m_TextResultIcon = label(success, "Result Icon", layout.resultIcon);
+    const Part& mark = layout.resultMark;
     row.m_ResultSuccessObj =
-        AddText(success, "Success", "OPS_JH_Success", {150, 0}, {50, 40}, k_bodyFontSize, k_successInk).GetObject();
+        AddText(success, "Success", "OPS_JH_Success", mark.position, mark.size, k_bodyFontSize, k_successInk)
+            .GetObject();
     row.m_ResultFailureObj =
-        AddText(success, "Failure", "OPS_JH_Failure", {150, 0}, {50, 40}, k_bodyFontSize, k_failureInk).GetObject();
-    row.m_LocatorResultCellToken = AddLocator(root, "Result Cell", {530, 4}, {150, 40});
+        AddText(success, "Failure", "OPS_JH_Failure", mark.position, mark.size, k_bodyFontSize, k_failureInk)
+            .GetObject();
+    row.m_LocatorResultCellToken = AddLocator(root, "Result Cell", layout.resultCell.position, layout.resultCell.size);
 
     engine::Button& minor =
         AddButton(root, "Button Minor Jihad", "OPS_JH_MinorJihad", {560, 48}, {120, 32}, k_choiceColor);
@@ -92,8 +158,9 @@ Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, s
     row.m_ButtonMajorJihad = major;
     row.m_RemoveButton = AddPlace(root, "Remove Button", {0, 0}, {1, 1});
 
+    const Part& test = layout.initialTest;
     UILocalizedText& initialTest =
-        AddText(root, "Initial Test", "OPS_GovernanceTest", {176, 52}, {250, 28}, k_noteFontSize, k_failureInk);
+        AddText(root, "Initial Test", layout.initialTestKey, test.position, test.size, k_noteFontSize, k_failureInk);
     row.m_initialTestObj = initialTest.GetObject();
     row.m_initialTestLabel = initialTest;
     row.m_resultInsufficentObj =
@@ -168,9 +235,9 @@ void BuildPlotResolvePanel(SceneObject& root, OperationsOverlayJihadist& overlay
     SceneObject& panel = BuildPanel(root, "Plot Resolve");
     overlay.m_PlotResolveRoot = panel;
     // Row 0 holds the plots; rows 1 to 3 share the place below it, since only the hit country's kind shows.
-    std::vector<Row> rows{BuildRow(panel, overlay, 0, "Row 0")};
+    std::vector<Row> rows{BuildRow(panel, overlay, 0, "Row 0", k_plotsRow)};
     for (int type = 1; type <= 3; ++type)
-        rows.push_back(BuildRow(panel, overlay, 1, "Row " + std::to_string(type)));
+        rows.push_back(BuildRow(panel, overlay, 1, "Row " + std::to_string(type), k_plotResultRow));
     overlay.m_PlotResolveTargetDisplays = std::move(rows);
     overlay.m_PlotResolveHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_PlotResolution");
 

@@ -1,5 +1,7 @@
 #include "board/tokens/KestrovanToken.h"
+#include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "tests/decisions/operations/OverlayFixture.h"
 
@@ -16,10 +18,13 @@ struct PictureCase {
     const char* name;
 };
 
-/// An operation as it stands before its commit, with every row it can fill.
+/// An operation as it stands before its commit, with every row it can fill; a plot resolution in a country of each
+/// kind, with the most dice that each shows.
 struct OperationCase {
     SelectionHint operation;
     const char* name;
+    std::int32_t plotCountry = 0;
+    std::int32_t plotCountryType = 0;
 };
 
 constexpr OperationCase k_operations[] = {
@@ -28,12 +33,30 @@ constexpr OperationCase k_operations[] = {
     {Jihad, "jihad"},
     {Plot, "plot"},
     {PlotToken, "wmd"},
-    {ResolvePlot, "resolution"},
+    {ResolvePlot, "resolution", OverlayFixture::k_france, 2},
+    {ResolvePlot, "resolution-muslim", OverlayFixture::k_iraq, 1},
+    {ResolvePlot, "resolution-us", OverlayFixture::k_unitedStates, 3},
     {ScenarioSetup, "anaconda"},
     {PlayForReserves, "reserves"},
 };
 
-std::vector<std::byte> ShowOperation(SelectionHint operation) {
+GameData::PlayerPlotResolveState MakeResolveState(const OperationCase& operation) {
+    return {.plotCountryInstanceID = operation.plotCountry,
+            .plotCountryType = operation.plotCountryType,
+            .plotValue = operation.plotCountryType == 1 ? 3 : 4,
+            .fundingChange = -2,
+            .newFunding = 7,
+            .backlash = operation.plotCountryType == 1 ? 1 : 0,
+            .oldPrestige = 6,
+            .newPrestige = 5,
+            .governanceRollTarget = 2,
+            .plotGovernanceRolls = {5, 3, 6, 0},
+            .plotGovernanceCountryIds = {operation.plotCountry, OverlayFixture::k_germany, OverlayFixture::k_spain, 0},
+            .newGovernancePosture = 2};
+}
+
+std::vector<std::byte> ShowOperation(const OperationCase& tested) {
+    const SelectionHint operation = tested.operation;
     using Display = GameEvent::OperationsDisplay;
     if (operation == PlayForReserves)
         return test::FrameEvents(Step(operation, Open, {.operations_points = ReservesValue{1, 3, 2}.Pack()}),
@@ -46,9 +69,9 @@ std::vector<std::byte> ShowOperation(SelectionHint operation) {
                                       {.operations_points = plots.faces,
                                        .available_cells = plots.count,
                                        .target_cell_instance_id = 2,
-                                       .source_country_instance_id = OverlayFixture::k_france,
+                                       .source_country_instance_id = tested.plotCountry,
                                        .target_country_roll_value = plots.backlash}),
-                                 GameEvent::PlotResolution{OverlayFixture::k_jihadist, OverlayFixture::k_france, 1});
+                                 GameEvent::PlotResolution{OverlayFixture::k_jihadist, tested.plotCountry, 1});
     }
     const std::int32_t countries[] = {OverlayFixture::k_iraq, OverlayFixture::k_saudiArabia,
                                       OverlayFixture::k_unitedStates};
@@ -90,6 +113,52 @@ void CollectOverflowingLabels(engine::SceneObject& object, std::vector<std::stri
         CollectOverflowingLabels(*child, overflowing);
 }
 
+/// What a row paints that a player must tell apart: each text where its glyphs are, each counter and die, each
+/// button; by path.
+struct Painted {
+    std::string name;
+    engine::Rect bounds;
+};
+
+void CollectPainted(engine::SceneObject& object, std::vector<Painted>& painted) {
+    if (!object.IsActiveInHierarchy())
+        return;
+    const auto add = [&](engine::SceneObject& part, const engine::Rect& local) {
+        const engine::Rect bounds =
+            engine::Canvas::GetProjectionOf(part).GetScreenBounds(local, part.GetTransform().GetLocalToWorld());
+        painted.push_back({part.GetPath(), bounds});
+    };
+    if (object.GetComponent<engine::Button>()) {
+        add(object, engine::RectTransform::Of(object).GetRect());
+        return;
+    }
+    if (object.GetComponent<KestrovanAnimationLocator>()) {
+        for (const auto& child : object.GetChildren())
+            if (child->IsActiveSelf())
+                add(*child, engine::RectTransform::Of(*child).GetRect());
+        return;
+    }
+    if (auto* label = object.GetComponent<engine::Label>(); label && !label->GetText().empty())
+        add(object, label->GetLayout().GetGlyphs().bounds);
+    for (const auto& child : object.GetChildren())
+        CollectPainted(*child, painted);
+}
+
+/// Each pair of painted parts of the row that overlap by more than the rounding of a pixel.
+std::vector<std::string> FindOverlaps(engine::SceneObject& row) {
+    std::vector<Painted> painted;
+    CollectPainted(row, painted);
+    std::vector<std::string> overlaps;
+    for (std::size_t first = 0; first < painted.size(); ++first) {
+        for (std::size_t second = first + 1; second < painted.size(); ++second) {
+            const engine::Rect overlap = painted[first].bounds.Intersection(painted[second].bounds);
+            if (overlap.width > 1 && overlap.height > 1)
+                overlaps.push_back(painted[first].name + " over " + painted[second].name);
+        }
+    }
+    return overlaps;
+}
+
 class OperationsOverlayPicture : public testing::TestWithParam<PictureCase> {};
 
 TEST_P(OperationsOverlayPicture, EachOperationLiesInsideTheWindowWithItsTextsInTheirPlacesAndNoRowsOverlapping) {
@@ -97,20 +166,9 @@ TEST_P(OperationsOverlayPicture, EachOperationLiesInsideTheWindowWithItsTextsInT
     for (const OperationCase& operation : k_operations) {
         OverlayFixture fixture(picture.screen);
         fixture.OpenGame();
-        GameData::PlayerPlotResolveState state{.plotCountryInstanceID = OverlayFixture::k_france,
-                                               .plotCountryType = 2,
-                                               .plotValue = 4,
-                                               .fundingChange = 2,
-                                               .newFunding = 7,
-                                               .oldPrestige = 6,
-                                               .newPrestige = 5,
-                                               .plotGovernanceRolls = {5, 3, 6, 0},
-                                               .plotGovernanceCountryIds = {OverlayFixture::k_france,
-                                                                            OverlayFixture::k_germany,
-                                                                            OverlayFixture::k_spain, 0},
-                                               .newGovernancePosture = 2};
-        fixture.m_standIn.SetAnswer(EntryPoint::GetGamePlayerPlotResolveState, state, OverlayFixture::k_jihadist);
-        fixture.Deliver(ShowOperation(operation.operation),
+        fixture.m_standIn.SetAnswer(EntryPoint::GetGamePlayerPlotResolveState, MakeResolveState(operation),
+                                    OverlayFixture::k_jihadist);
+        fixture.Deliver(ShowOperation(operation),
                         test::MakeOptions({{CommitOperation, 0},
                                            {UseReserves, 0},
                                            {MinorJihad, OverlayFixture::k_iraq},
@@ -135,8 +193,10 @@ TEST_P(OperationsOverlayPicture, EachOperationLiesInsideTheWindowWithItsTextsInT
         std::vector<engine::Rect> rows;
         if (const auto* displays = overlay.GetActiveTargetDisplays()) {
             for (const auto& row : *displays) {
-                if (row.m_TargetRoot && row.m_TargetRoot->IsActiveInHierarchy())
-                    rows.push_back(engine::RectTransform::Of(*row.m_TargetRoot).GetScreenBounds());
+                if (!row.m_TargetRoot || !row.m_TargetRoot->IsActiveInHierarchy())
+                    continue;
+                rows.push_back(engine::RectTransform::Of(*row.m_TargetRoot).GetScreenBounds());
+                EXPECT_THAT(FindOverlaps(*row.m_TargetRoot), testing::IsEmpty()) << operation.name;
             }
         }
         for (std::size_t first = 0; first < rows.size(); ++first) {
@@ -145,6 +205,26 @@ TEST_P(OperationsOverlayPicture, EachOperationLiesInsideTheWindowWithItsTextsInT
                 EXPECT_TRUE(overlap.width <= 0 || overlap.height <= 0)
                     << operation.name << ": rows " << first << " and " << second;
             }
+        }
+        // The hit country's row tells what the plot did to funding and prestige.
+        if (operation.plotCountryType != 0) {
+            const auto& hit =
+                overlay.m_PlotResolveTargetDisplays.at(static_cast<std::size_t>(operation.plotCountryType));
+            EXPECT_TRUE(Shown(hit.m_TargetRoot)) << operation.name;
+            for (const auto* text : {&hit.m_TargetRollValue, &hit.m_TextResultIcon}) {
+                EXPECT_TRUE(*text && (*text)->GetObject().IsActiveInHierarchy() && !(*text)->GetText().empty())
+                    << operation.name << ": " << TextOf(*text);
+            }
+            // And it shows the dice that decided the country's fate.
+            const auto showsDie = [](const engine::Handle<KestrovanAnimationLocator>& locator) {
+                if (!locator || !locator->GetObject().IsActiveInHierarchy())
+                    return false;
+                return std::ranges::any_of(locator->GetObject().GetChildren(),
+                                           [](const auto& child) { return child->IsActiveSelf(); });
+            };
+            const int dice = showsDie(hit.m_LocatorCellToken) + showsDie(hit.m_LocatorTargetRollToken) +
+                             showsDie(hit.m_LocatorDieRollToken);
+            EXPECT_EQ(dice, operation.plotCountryType == 1 ? 3 : 1) << operation.name;
         }
     }
 }
