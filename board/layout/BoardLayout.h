@@ -54,6 +54,7 @@ public:
                                                     "hand",
                                                     "first-plot",
                                                     "resolving",
+                                                    "card-trays",
                                                     "revealed",
                                                     "announce",
                                                     "reassessment-0",

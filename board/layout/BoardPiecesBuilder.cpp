@@ -174,7 +174,7 @@ void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCan
     // The trays of the discarded and removed cards keep them in number order; they open over the board.
     for (auto [name, tray] :
          {std::pair{"Discard Tray", &game.m_DiscardedCardsTray}, std::pair{"Removed Tray", &game.m_RemovedCardsTray}}) {
-        SceneObject& object = AddCentredPlace(boardCanvas, name, place("resolving"));
+        SceneObject& object = AddCentredPlace(boardCanvas, name, place("card-trays"));
         object.AddComponent<CardRowLayout>();
         auto& sorted = object.AddComponent<KestrovanAnimationLocatorSorted>();
         sorted.SetSortCompateFunction(&KestrovanCard::CustomSortCards);

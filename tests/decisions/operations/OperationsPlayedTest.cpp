@@ -2,12 +2,14 @@
 #include "board/banners/ActionBannerManager.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
+#include "decisions/log/Popup_TextLog.h"
 #include "decisions/operations/OperationsOverlayJihadist.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayUS.h"
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "decisions/panels/HotseatOverlay.h"
 #include "engine/core/SceneManager.h"
+#include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -547,6 +549,101 @@ TEST_F(OperationsPlayedEachTest, AnAlertReturnsThePlotThatTheJihadistPlacedInAHo
     EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
     EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
 }
+
+/// The screens of the sizes that players most often have, of one shape.
+struct ScreenCase {
+    engine::Vector2 size;
+    const char* name;
+};
+
+/// A played operation's overlay on a screen of a size.
+class OperationsPlayedScreenTest : public OperationsPlayedTest,
+                                   public testing::WithParamInterface<std::tuple<EPlayer, ScreenCase>> {
+protected:
+    OperationsPlayedScreenTest() {
+        m_engine.GetServices().Get<engine::Input>().SetScreenSize(std::get<1>(GetParam()).size);
+    }
+
+    static engine::Rect BoundsOf(engine::SceneObject& object) {
+        return engine::RectTransform::Of(object).GetScreenBounds();
+    }
+};
+
+bool Overlaps(const engine::Rect& first, const engine::Rect& second) {
+    const engine::Rect overlap = first.Intersection(second);
+    return overlap.width > 0 && overlap.height > 0;
+}
+
+TEST_P(OperationsPlayedScreenTest, ThePlayedCardShowsWholeBesideTheOverlayAndNeitherCoversTheLeftEdge) {
+    const auto& [side, screen] = GetParam();
+    const bool bJihadist = side == EPlayer::JIHADIST;
+    Start(side, k_opening, {1});
+    PlayCardOn(bJihadist ? Slot::OpsRecruit : Slot::OpsWarOfIdeas);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames)) << "the overlay opens";
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 600))
+        << "the card comes to rest";
+
+    ASSERT_TRUE(m_game->m_ResolvingCardsTray);
+    const engine::SceneObject& tray = m_game->m_ResolvingCardsTray->GetObject();
+    ASSERT_EQ(tray.GetChildCount(), 1) << "the played card lies in the resolving place";
+    engine::SceneObject& card = *tray.GetChild(0);
+    const engine::Rect cardBounds = BoundsOf(card);
+    const engine::Rect window{0, 0, screen.size.x, screen.size.y};
+    EXPECT_EQ(window.Intersection(cardBounds), cardBounds) << "the card lies on the screen";
+    // Nothing covers any part of the card: its middle and a point near each corner are the card's.
+    for (const auto& [x, y] : {std::pair{0.5f, 0.5f}, {0.1f, 0.1f}, {0.9f, 0.1f}, {0.1f, 0.9f}, {0.9f, 0.9f}}) {
+        const engine::Vector2 point{cardBounds.x + cardBounds.width * x, cardBounds.y + cardBounds.height * y};
+        const engine::PointerHit hit = m_engine.GetServices().Get<engine::CanvasSystem>().HitTest(point);
+        EXPECT_TRUE(player::HitsObject(m_engine, point, card))
+            << "at " << x << ", " << y << " the card lies under " << (hit.object ? hit.object->GetPath() : "nothing");
+    }
+
+    std::vector<engine::Rect> overlay{BoundsOf(*Controls().m_OverlayRoot)};
+    const engine::Handle<engine::SceneObject> banner =
+        bJihadist ? Jihadist().m_BannerRadicalization : US().m_BannerHomelandSecurity;
+    if (Shown(banner))
+        overlay.push_back(BoundsOf(*banner));
+    EXPECT_EQ(window.Intersection(overlay[0]), overlay[0]) << "the overlay lies on the screen";
+
+    // The countries and the switches at the left edge, which an operation may need, stay clear of both.
+    std::vector<std::pair<std::string, engine::Rect>> edge;
+    for (const char* name : {"United States", "Canada"}) {
+        const KestrovanCountry* country = m_game->m_CountryManager->GetCountryByName(name);
+        ASSERT_TRUE(country) << name;
+        edge.emplace_back(name, BoundsOf(country->GetObject()));
+    }
+    for (const auto* toggle : {&m_game->m_HandTrayToggleButton, &m_game->m_DiscardTrayToggleButton,
+                               &m_game->m_RemovedCardsTrayToggleButton}) {
+        ASSERT_TRUE(*toggle);
+        edge.emplace_back((*toggle)->GetObject().GetName(), BoundsOf((*toggle)->GetObject()));
+    }
+    const auto* log = dynamic_cast<Popup_TextLog*>(m_game->m_Popup_TextLog.Get());
+    ASSERT_TRUE(log);
+    engine::SceneObject* logTab = log->GetObject().FindChild("Button Log");
+    ASSERT_TRUE(logTab);
+    edge.emplace_back(logTab->GetName(), BoundsOf(*logTab));
+    // The opponent's card pauses in the announcement's place on its way, while its operation may show already.
+    ASSERT_TRUE(m_game->m_LocatorAnnounce);
+    const engine::Rect announce = BoundsOf(m_game->m_LocatorAnnounce->GetObject());
+    for (const engine::Rect& part : overlay) {
+        EXPECT_FALSE(Overlaps(part, cardBounds)) << "the overlay covers the card";
+        EXPECT_FALSE(Overlaps(part, announce)) << "the overlay covers an announced card";
+    }
+    for (const auto& [name, bounds] : edge) {
+        EXPECT_FALSE(Overlaps(bounds, cardBounds)) << "the card covers " << name;
+        for (const engine::Rect& part : overlay)
+            EXPECT_FALSE(Overlaps(bounds, part)) << "the overlay and " << name << " overlap";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, OperationsPlayedScreenTest,
+                         testing::Combine(testing::Values(EPlayer::JIHADIST, EPlayer::US),
+                                          testing::Values(ScreenCase{{1920, 1080}, "1920x1080"},
+                                                          ScreenCase{{1280, 720}, "1280x720"})),
+                         [](const testing::TestParamInfo<std::tuple<EPlayer, ScreenCase>>& tested) {
+                             return std::string(std::get<0>(tested.param) == EPlayer::JIHADIST ? "Jihadist_" : "US_") +
+                                    std::get<1>(tested.param).name;
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Operations, OperationsPlayedEachTest,
