@@ -47,9 +47,11 @@ constexpr const char* k_useCardSounds[] = {"blast", "coins", "engine", "radio", 
 constexpr const char* k_roundAnnouncements[] = {"RoundAnnounce_1", "RoundAnnounce_2", "RoundAnnounce_3",
                                                 "RoundAnnounce_4", "RoundAnnounce_5", "RoundAnnounce_EndTurn"};
 
-void Add(engine::Engine& engine, Handler::ClipList& list, const std::string& path) {
-    if (auto clip = LoadClip(engine, path))
-        list.push_back(std::move(clip));
+/// The clips arrive in the order of their requests, so each list keeps the order of its paths. Until then a sound of
+/// the list plays nothing.
+void Add(engine::Engine& engine, Handler& handler, Handler::ClipList& list, const std::string& path) {
+    LoadClipAsync(engine, path, handler,
+                  [&list](std::shared_ptr<const engine::AudioClip> clip) { list.push_back(std::move(clip)); });
 }
 
 engine::AudioSource& AddSource(engine::SceneObject& parent, const char* name) {
@@ -70,17 +72,17 @@ void IngameAudioBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     handler.m_RoundAnnounceSource = AddSource(object, "Round Announcement");
     for (const auto& each : k_lists) {
         for (int i = 1; i <= each.count; ++i)
-            Add(engine, handler.*each.list, fmt::format("Audio/Effects/{}_{}", each.name, i));
+            Add(engine, handler, handler.*each.list, fmt::format("Audio/Effects/{}_{}", each.name, i));
     }
     for (const char* sound : k_useCardSounds) {
         for (int i = 1; i <= 2; ++i)
-            Add(engine, handler.m_ClipUseCardSounds, fmt::format("Audio/Effects/UseCard_{}_{}", sound, i));
+            Add(engine, handler, handler.m_ClipUseCardSounds, fmt::format("Audio/Effects/UseCard_{}_{}", sound, i));
     }
     for (const char* announcement : k_roundAnnouncements)
-        Add(engine, handler.m_ClipRoundAnnounce, fmt::format("Audio/Announcements/{}", announcement));
+        Add(engine, handler, handler.m_ClipRoundAnnounce, fmt::format("Audio/Announcements/{}", announcement));
     for (const char* tray : {"HandTray", "LogTray"}) {
-        Add(engine, handler.m_ClipSpecificTraysOpen, fmt::format("Audio/Effects/{}Open", tray));
-        Add(engine, handler.m_ClipSpecificTraysClose, fmt::format("Audio/Effects/{}Close", tray));
+        Add(engine, handler, handler.m_ClipSpecificTraysOpen, fmt::format("Audio/Effects/{}Open", tray));
+        Add(engine, handler, handler.m_ClipSpecificTraysClose, fmt::format("Audio/Effects/{}Close", tray));
     }
     game.m_AudioManager = handler;
 }

@@ -27,7 +27,8 @@ Result<AudioClip> AudioClipLoader::Read(const std::string& path) {
         const Result<Bytes> content = ReadFile(*file);
         return content ? DecodeAudio(*content) : content.GetError();
     }
-    if (m_reportedPaths.insert(path).second)
+    const std::scoped_lock lock(m_reported->mutex);
+    if (m_reported->paths.insert(path).second)
         m_log.Warning("The sound \"{}\" has no file, so it is silent.", path);
     return MakeSilence();
 }

@@ -4,8 +4,11 @@
 #include "engine/resources/Request.h"
 #include "engine/resources/Resource.h"
 
+#include <condition_variable>
 #include <deque>
 #include <map>
+#include <mutex>
+#include <thread>
 
 namespace engine {
 
@@ -15,6 +18,10 @@ class Log;
 /// Its outcome is empty when the load has failed.
 using ResourceRequest = Request<Resource>;
 using FetchRequest = Request<Result<Bytes>>;
+
+/// Where a loader may run. One that touches nothing but its own locked state, the packaged files and the log may run
+/// on the worker; one that uses the engine, such as a loader that loads other resources, stays on the main thread.
+enum class LoaderThreads { MainOnly, Any };
 
 /// The service that loads resources by kind and path, such as the AudioClip "Music/Title", and keeps one copy of each.
 class Resources {
@@ -29,28 +36,39 @@ public:
     Resources(Engine& engine, std::filesystem::path assetsFolder);
     Resources(const Resources&) = delete;
     Resources& operator=(const Resources&) = delete;
+    /// Stops the worker after the load that it may be running. The requests still waiting are never finished.
+    ~Resources();
 
     const PackagedAssets& GetAssets() const { return m_assets; }
 
+    /// A loader that may run on any thread is run by LoadAsync on the worker, and must then bear being called from
+    /// two threads at once, since Load calls it on the main thread meanwhile.
     template <class T>
-    void SetLoader(Loader<T> loader) {
-        m_loaders[GetTypeId<T>()] = [load = std::move(loader)](const std::string& path) -> Result<Resource> {
-            const auto loaded = load(path);
-            return loaded ? Result<Resource>(*loaded) : loaded.GetError();
-        };
+    void SetLoader(Loader<T> loader, LoaderThreads threads = LoaderThreads::MainOnly) {
+        m_loaders[GetTypeId<T>()] = {
+            std::make_shared<const AnyLoader>([load = std::move(loader)](const std::string& path) -> Result<Resource> {
+                const auto loaded = load(path);
+                return loaded ? Result<Resource>(*loaded) : loaded.GetError();
+            }),
+            threads};
     }
 
-    /// Null when there is no resource of this kind at the path, or when it cannot be read, which is logged.
+    /// Null when there is no resource of this kind at the path, or when it cannot be read, which is logged. While the
+    /// worker loads the same resource, this waits for it, or takes the load over if the worker has not begun it.
     template <class T>
     std::shared_ptr<const T> Load(std::string_view path) {
         return Load({GetTypeId<T>(), std::string(path)}).template As<T>();
     }
 
-    /// The load is finished, and its subscribers are called, even if the caller drops the request.
+    /// The load is finished, and its subscribers are called, even if the caller drops the request. It runs on the
+    /// worker when the kind's loader may; requests for the same resource share one load.
     template <class T>
     std::shared_ptr<ResourceRequest> LoadAsync(std::string_view path) {
         return LoadAsync({GetTypeId<T>(), std::string(path)});
     }
+
+    /// Whether a request is still to be finished, such as one whose resource the worker is loading.
+    bool HasPendingRequests() const { return !m_requests.empty(); }
 
     /// Reads the packaged file at an address; see PackagedAssets::GetLocation.
     std::shared_ptr<FetchRequest> Fetch(std::string address);
@@ -62,17 +80,59 @@ public:
 
 private:
     using Key = std::pair<TypeId, std::string>;
+    using AnyLoader = std::function<Result<Resource>(const std::string&)>;
+
+    struct LoaderEntry {
+        /// Shared with the loads under way, so that setting another loader cannot pull it from under the worker.
+        std::shared_ptr<const AnyLoader> load;
+        LoaderThreads threads = LoaderThreads::MainOnly;
+    };
+
+    /// One load for the worker. Its state and result are guarded by m_mutex; the rest is fixed or the main thread's.
+    struct BackgroundLoad {
+        enum class State { Waiting, Running, Done };
+
+        Key key;
+        std::shared_ptr<const AnyLoader> load;
+        State state = State::Waiting;
+        std::optional<Result<Resource>> result;
+        /// What the main thread made of the result, once it has taken it in.
+        std::optional<Resource> outcome;
+    };
+
+    /// A request in the order of the requests: work for the main thread, or one that finishes a background load.
+    struct Pending {
+        std::function<void()> finish;
+        std::shared_ptr<BackgroundLoad> background;
+    };
 
     static Key Normalize(Key key);
     Resource Load(const Key& spelled);
     std::shared_ptr<ResourceRequest> LoadAsync(Key key);
+    std::shared_ptr<BackgroundLoad> StartBackgroundLoad(const Key& key, std::shared_ptr<const AnyLoader> load);
+    /// Waits for the worker's result or runs the load here, and enters the resource as a synchronous load would.
+    Resource TakeOutcome(std::shared_ptr<BackgroundLoad> background);
+    bool IsDone(const BackgroundLoad& load);
+    Resource Enter(const Key& key, const Result<Resource>& loaded);
     void FinishRequests();
+    void RunWorker(std::stop_token stop);
 
+    Engine& m_engine;
     Log& m_log;
+    Subscription m_frameSubscription = Subscription::None;
     PackagedAssets m_assets;
-    std::map<TypeId, std::function<Result<Resource>(const std::string&)>> m_loaders;
+    std::map<TypeId, LoaderEntry> m_loaders;
     std::map<Key, Resource> m_loaded;
-    std::deque<std::function<void()>> m_requests;
+    std::deque<Pending> m_requests;
+    /// The background loads that the main thread has not taken in yet, by resource.
+    std::map<Key, std::shared_ptr<BackgroundLoad>> m_inFlight;
+
+    std::mutex m_mutex;
+    /// The worker waits on it for loads, and the main thread for a load that the worker is running.
+    std::condition_variable_any m_changed;
+    std::deque<std::shared_ptr<BackgroundLoad>> m_backlog;
+    /// Started with the first background load, and last, so that it stops before the rest goes.
+    std::jthread m_worker;
 };
 
 } // namespace engine

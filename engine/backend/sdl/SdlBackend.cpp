@@ -37,7 +37,7 @@ void InstallResources(Engine& engine, const TrueTypeFont& font) {
     Services& services = engine.GetServices();
     auto& resources = services.Emplace<Resources>(engine, services.Get<Folders>().assets);
     const PackagedAssets& assets = resources.GetAssets();
-    resources.SetLoader<AudioClip>(AudioClipLoader(assets, engine.GetLog()));
+    resources.SetLoader<AudioClip>(AudioClipLoader(assets, engine.GetLog()), LoaderThreads::Any);
     resources.SetLoader<Bitmap>([&assets, &font](const std::string& path) { return LoadBitmap(path, assets, font); });
 }
 

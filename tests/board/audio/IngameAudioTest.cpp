@@ -1,16 +1,20 @@
+#include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationManager.h"
+#include "board/audio/IngameAudioBuilder.h"
 #include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/trays/TrayToggle.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/ClockedAudioOutput.h"
+#include "engine/resources/Resources.h"
 #include "framework/animation/AnimateObject.h"
 #include "framework/cards/CardObject.h"
 #include "tests/support/TestEngine.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
+#include <thread>
 
 namespace kestrovan {
 namespace {
@@ -179,6 +183,85 @@ TEST_F(Trays, StartSilentlyAndOpeningOneClosesTheOtherWithItsSound) {
     EXPECT_EQ(Hear(), 0);
     m_a->TrayState();
     EXPECT_EQ(Hear(), 256);
+}
+
+/// The handler as the in-game scene builds it, over resources whose clips come from the worker: each clip is named
+/// after its file and has a level of 64 but for "CardSwipe_2", which cannot be read.
+class BuiltAudio : public testing::Test {
+protected:
+    BuiltAudio() {
+        m_resources.SetLoader<engine::AudioClip>(
+            [](const std::string& path) -> engine::Result<std::shared_ptr<const engine::AudioClip>> {
+                const std::string name = std::filesystem::path(path).filename();
+                if (name == "CardSwipe_2")
+                    return engine::Error{"damaged"};
+                return std::make_shared<const engine::AudioClip>(
+                    engine::AudioClip{name, k_clipRate, 1, std::vector(3 * k_clipRate, std::int16_t{64 * 64})});
+            },
+            engine::LoaderThreads::Any);
+        engine::SceneObject& controller = m_engine.CreateObject("Controller");
+        controller.SetActive(false);
+        auto& game = controller.AddComponent<KestrovanGame>();
+        IngameAudioBuilder::Build(m_engine.GetScenes().GetActiveScene(), game);
+        m_handler = game.GetAudioManager().Get();
+    }
+
+    /// The worker goes at its own pace while the frames take no time, so the limit is generous.
+    [[nodiscard]] bool StepUntilTheClipsArrive() {
+        return m_engine.StepUntil(
+            [&] {
+                std::this_thread::yield();
+                return !m_resources.HasPendingRequests();
+            },
+            1'000'000);
+    }
+
+    static std::vector<std::string> Names(const Handler::ClipList& list) {
+        std::vector<std::string> names;
+        for (const auto& clip : list)
+            names.push_back(clip->name);
+        return names;
+    }
+
+    int Hear() {
+        m_engine.Step();
+        return static_cast<int>(std::lround(m_output.GetLastFrame().back().left * 32768 / 64));
+    }
+
+    test::TestEngine m_engine;
+    engine::AudioSystem& m_audio = m_engine.GetServices().Emplace<engine::AudioSystem>(m_engine);
+    engine::ClockedAudioOutput& m_output = m_engine.GetServices().Emplace<engine::ClockedAudioOutput>(m_engine);
+    engine::Resources& m_resources = m_engine.GetServices().Emplace<engine::Resources>(m_engine, "");
+    Handler* m_handler = nullptr;
+    GameEventFeedback m_feedback;
+};
+
+TEST_F(BuiltAudio, PlaysNothingUntilItsClipsArriveAndThenKeepsTheirOrder) {
+    // The clips come between frames at the earliest, so none is there for a sound in the frame of the build.
+    m_handler->PlayDiceRollSound();
+    m_handler->PlayRoundAnnounceTrackAudio("RoundAnnounce_2");
+    m_handler->PlayAudioTrayOpen("HandTrayOpen");
+    m_handler->HandlePlayerSelectedOption({.selection_hint = H::Travel}, m_feedback);
+    EXPECT_EQ(Hear(), 0);
+
+    ASSERT_TRUE(StepUntilTheClipsArrive());
+    EXPECT_THAT(Names(m_handler->m_ClipDiceRoll), testing::ElementsAre("DiceRoll_1", "DiceRoll_2", "DiceRoll_3"));
+    EXPECT_THAT(Names(m_handler->m_ClipRoundAnnounce),
+                testing::ElementsAre("RoundAnnounce_1", "RoundAnnounce_2", "RoundAnnounce_3", "RoundAnnounce_4",
+                                     "RoundAnnounce_5", "RoundAnnounce_EndTurn"));
+    EXPECT_THAT(Names(m_handler->m_ClipSpecificTraysClose), testing::ElementsAre("HandTrayClose", "LogTrayClose"));
+    EXPECT_THAT(Names(m_handler->m_ClipCardSwipe), testing::ElementsAre("CardSwipe_1"));
+    EXPECT_THAT(m_engine.GetErrors(), testing::ElementsAre(testing::HasSubstr("CardSwipe_2")));
+
+    m_handler->PlayDiceRollSound();
+    EXPECT_EQ(Hear(), 64);
+}
+
+TEST_F(BuiltAudio, AHandlerThatIsGoneBeforeItsClipsIsLeftAlone) {
+    m_handler->GetObject().DestroyNow();
+    m_engine.Step();
+    // Under the address sanitizer, a clip that reached the freed lists would be a fault.
+    ASSERT_TRUE(StepUntilTheClipsArrive());
 }
 
 } // namespace

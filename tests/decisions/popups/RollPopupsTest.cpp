@@ -5,9 +5,12 @@
 #include "decisions/popups/ActionPopup_EndTurn.h"
 #include "decisions/popups/ActionPopup_Prestige.h"
 #include "engine/audio/ClockedAudioOutput.h"
+#include "engine/resources/Resources.h"
 #include "engine/ui/widgets/Image.h"
 #include "framework/animation/AnimationLocator.h"
 #include "tests/decisions/DecisionSceneFixture.h"
+
+#include <thread>
 
 namespace kestrovan::test {
 namespace {
@@ -113,7 +116,15 @@ TEST_F(RollPopups, RollTheCountryTestInTheColourOfTheSideThatPlays) {
 }
 
 TEST_F(RollPopups, SoundTheBoardsDiceWhenTheyShowARoll) {
-    // Only the dice make a sound, three seconds of one level, so that whatever is heard is theirs.
+    // Only the dice make a sound, three seconds of one level, so that whatever is heard is theirs. The board's clips
+    // come from the resources' worker, and one that came later would join the lists.
+    const auto& resources = m_engine.GetServices().Get<engine::Resources>();
+    ASSERT_TRUE(m_engine.StepUntil(
+        [&] {
+            std::this_thread::yield();
+            return !resources.HasPendingRequests();
+        },
+        100'000));
     KestrovanAudioHandlerIngame& audio = *m_game->GetAudioManager();
     for (KestrovanAudioHandlerIngame::ClipList* list :
          {&audio.m_ClipActionSelect, &audio.m_ClipActionActivateCard, &audio.m_ClipStartAnimCardDeck,

@@ -6,10 +6,14 @@
 
 #include <gmock/gmock.h>
 
+#include <semaphore>
+#include <thread>
+
 namespace engine {
 namespace {
 
 using namespace std::string_literals;
+using testing::Each;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -81,6 +85,180 @@ TEST_F(ResourcesTest, ALongListOfRequestsIsSpreadOverFrames) {
     m_engine.Step();
     ASSERT_TRUE(last->IsDone());
     EXPECT_FALSE(last->GetOutcome().As<AudioClip>());
+}
+
+/// What a test loader made, and on which thread.
+struct Made {
+    std::string path;
+    std::thread::id thread;
+};
+template <LoaderThreads Threads>
+struct MadeOn : Made {
+    static constexpr LoaderThreads k_threads = Threads;
+};
+/// Its loader may run on the worker.
+using Decoded = MadeOn<LoaderThreads::Any>;
+/// Its loader must not.
+using Built = MadeOn<LoaderThreads::MainOnly>;
+
+/// Loaders that count their loads and tell their thread. The load of "Held" tells when it has begun and then waits
+/// for the gate, so that a test knows what the worker is doing.
+class BackgroundLoads : public testing::Test {
+protected:
+    BackgroundLoads() { SetLoaders(m_resources); }
+
+    ~BackgroundLoads() override {
+        // No load may wait for the gate while the worker is being joined.
+        m_gate.release(k_gatePermits);
+    }
+
+    void SetLoaders(Resources& resources) {
+        SetLoader<Decoded>(resources);
+        SetLoader<Built>(resources);
+    }
+
+    template <class T>
+    void SetLoader(Resources& resources) {
+        resources.SetLoader<T>(
+            [this](const std::string& path) -> Result<std::shared_ptr<const T>> {
+                if (path == "Held") {
+                    m_started.release();
+                    m_gate.acquire();
+                }
+                const std::scoped_lock lock(m_mutex);
+                ++m_loads[path];
+                if (path == "Broken")
+                    return Error{"damaged"};
+                return std::make_shared<const T>(T{{path, std::this_thread::get_id()}});
+            },
+            T::k_threads);
+    }
+
+    int CountLoads(const std::string& path) {
+        const std::scoped_lock lock(m_mutex);
+        return m_loads[path];
+    }
+
+    /// The worker goes at its own pace while the frames take no time, so the limit is generous.
+    [[nodiscard]] bool StepUntilDone(const ResourceRequest& request) {
+        return m_engine.StepUntil(
+            [&] {
+                std::this_thread::yield();
+                return request.IsDone();
+            },
+            1'000'000);
+    }
+
+    static const Made* Outcome(const ResourceRequest& request) {
+        const Resource& outcome = request.GetOutcome();
+        if (const auto decoded = outcome.As<Decoded>())
+            return decoded.get();
+        return outcome.As<Built>().get();
+    }
+
+    static constexpr std::ptrdiff_t k_gatePermits = 100;
+    const std::thread::id m_mainThread = std::this_thread::get_id();
+    std::binary_semaphore m_started{0};
+    std::counting_semaphore<k_gatePermits> m_gate{0};
+    std::mutex m_mutex;
+    std::map<std::string, int> m_loads;
+    test::TemporaryFolder m_folder;
+    test::TestEngine m_engine;
+    Resources& m_resources = m_engine.GetServices().Emplace<Resources>(m_engine, m_folder / "assets");
+};
+
+TEST_F(BackgroundLoads, FinishOnTheMainThreadInTheOrderOfTheRequests) {
+    std::vector<std::string> finished;
+    std::vector<std::shared_ptr<ResourceRequest>> requests;
+    const auto request = [&](std::shared_ptr<ResourceRequest> made) {
+        made->GetCompleted().Add([&](const Resource& resource) {
+            EXPECT_EQ(std::this_thread::get_id(), m_mainThread);
+            finished.push_back(resource.As<Decoded>() ? resource.As<Decoded>()->path
+                               : resource.As<Built>() ? resource.As<Built>()->path
+                                                      : "failed");
+        });
+        requests.push_back(std::move(made));
+    };
+    request(m_resources.LoadAsync<Decoded>("Held"));
+    request(m_resources.LoadAsync<Built>("Main"));
+    request(m_resources.LoadAsync<Decoded>("Broken"));
+    request(m_resources.LoadAsync<Decoded>("Quick"));
+    request(m_resources.LoadAsync<Decoded>("./Held"));
+
+    m_started.acquire();
+    m_engine.Step(5);
+    EXPECT_THAT(finished, testing::IsEmpty()) << "Every request waits for the one that the worker holds.";
+    m_gate.release();
+    ASSERT_TRUE(StepUntilDone(*requests.back()));
+    EXPECT_THAT(finished, ElementsAre("Held", "Main", "failed", "Quick", "Held"));
+    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("Broken")));
+
+    EXPECT_EQ(Outcome(*requests[1])->thread, m_mainThread) << "A loader that is not marked stays on the main thread.";
+    for (const std::size_t worked : {0, 3})
+        EXPECT_NE(Outcome(*requests[worked])->thread, m_mainThread) << worked;
+    EXPECT_EQ(requests[4]->GetOutcome(), requests[0]->GetOutcome()) << "Two spellings of one path share a load.";
+    EXPECT_EQ(CountLoads("Held"), 1);
+    EXPECT_EQ(m_resources.Load<Decoded>("Held").get(), Outcome(*requests[0]));
+}
+
+TEST_F(BackgroundLoads, ALoadOfTheSameResourceMeanwhileGivesTheOneCopy) {
+    const auto held = m_resources.LoadAsync<Decoded>("Held");
+    const auto waiting = m_resources.LoadAsync<Decoded>("Waiting");
+    m_started.acquire();
+
+    // The worker has not begun the second load, so the main thread takes it over.
+    const std::weak_ptr taken = m_resources.Load<Decoded>("Waiting");
+    ASSERT_FALSE(taken.expired());
+    EXPECT_EQ(taken.lock()->thread, m_mainThread);
+
+    // The worker is in the first load, which the main thread waits for, whenever the gate opens.
+    std::jthread opener([this] { m_gate.release(); });
+    const auto awaited = m_resources.Load<Decoded>("Held");
+    ASSERT_TRUE(awaited);
+    EXPECT_NE(awaited->thread, m_mainThread);
+
+    // Forgetting what nobody holds loses nothing that a request still has to give.
+    m_resources.UnloadUnused();
+    ASSERT_TRUE(StepUntilDone(*waiting));
+    EXPECT_EQ(held->GetOutcome().As<Decoded>(), awaited);
+    EXPECT_EQ(waiting->GetOutcome().As<Decoded>(), taken.lock());
+    EXPECT_EQ(m_resources.Load<Decoded>("Waiting"), taken.lock());
+    EXPECT_EQ(CountLoads("Held"), 1);
+    EXPECT_EQ(CountLoads("Waiting"), 1);
+}
+
+TEST_F(BackgroundLoads, ARequestThatOutlivesTheServiceIsNeverFinished) {
+    auto resources = std::make_unique<Resources>(m_engine, m_folder / "assets");
+    SetLoaders(*resources);
+    int calls = 0;
+    std::vector<std::shared_ptr<ResourceRequest>> requests;
+    for (const char* path : {"Held", "Next", "Last"}) {
+        requests.push_back(resources->LoadAsync<Decoded>(path));
+        requests.back()->GetCompleted().Add([&](const Resource&) { ++calls; });
+    }
+    requests.push_back(resources->LoadAsync<Built>("Main"));
+    requests.back()->GetCompleted().Add([&](const Resource&) { ++calls; });
+    m_started.acquire();
+    m_gate.release();
+
+    resources.reset();
+    m_engine.Step(3);
+    EXPECT_EQ(calls, 0);
+    EXPECT_THAT(requests, Each(testing::Pointee(testing::Property(&ResourceRequest::IsDone, false))));
+}
+
+TEST_F(ResourcesTest, ASoundIsDecodedOnTheWorkerAndAMissingOneWarnsOnce) {
+    m_resources.SetLoader<AudioClip>(AudioClipLoader(m_resources.GetAssets(), m_engine.GetLog()), LoaderThreads::Any);
+    Write("assets/Sounds/Dice.ogg", *ReadFile(KESTROVAN_TEST_DATA "/tone.ogg"));
+    const auto dice = m_resources.LoadAsync<AudioClip>("Sounds/Dice");
+    const auto missing = m_resources.LoadAsync<AudioClip>("Sounds/Missing");
+    ASSERT_TRUE(m_engine.StepUntil([&] { return missing->IsDone(); }, 1'000'000));
+    EXPECT_EQ(dice->GetOutcome().As<AudioClip>()->GetSampleCount(), 2000u);
+    m_resources.Unload(missing->GetOutcome());
+    const auto again = m_resources.LoadAsync<AudioClip>("Sounds/Missing");
+    ASSERT_TRUE(m_engine.StepUntil([&] { return again->IsDone(); }, 1'000'000));
+    EXPECT_NE(again->GetOutcome(), missing->GetOutcome());
+    EXPECT_THAT(m_engine.GetWarnings(), ElementsAre(HasSubstr("Sounds/Missing")));
 }
 
 TEST_F(ResourcesTest, ASoundIsDecodedMissingOrBroken) {
