@@ -192,12 +192,14 @@ SceneObject& BuildPanel(SceneObject& frame, std::string name) {
     return overlay_widgets::BuildPanel(frame, std::move(name), k_panelHeight);
 }
 
-void BuildHeader(SceneObject& object, OperationsOverlayJihadist& overlay) {
+/// The frame with its header; returns the frame.
+SceneObject& BuildHeader(SceneObject& object, OperationsOverlayJihadist& overlay) {
     SceneObject& frame =
         BuildFrame(object, k_overlayHeight, k_look, overlay.GetControls(), overlay.m_BannerRadicalization);
     SceneObject& reserveValue = AddPlace(frame, "Reserve Value", {k_overlayWidth - k_inset - 120, 10}, {120, 44});
     overlay.m_ReserveValueDisplay = reserveValue;
     reserveValue.SetActive(false);
+    return frame;
 }
 
 void BuildOperationsPanel(SceneObject& root, OperationsOverlayJihadist& overlay) {
@@ -313,29 +315,28 @@ void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
         return;
     auto& overlay = *made;
     SceneObject& object = overlay.GetObject();
-    BuildHeader(object, overlay);
-    SceneObject& root = *overlay.GetControls().m_OverlayRoot;
+    SceneObject& frame = BuildHeader(object, overlay);
 
-    SceneObject& recruit = BuildPanel(root, "Recruit");
+    SceneObject& recruit = BuildPanel(frame, "Recruit");
     overlay.m_RecruitRoot = recruit;
     overlay.m_RecruitTargetDisplays = BuildRows(recruit, overlay, 3);
     overlay.m_RecruitHelpButton = BuildHelpButton(recruit, overlay, "OPS_JH_Help_Recruit");
 
-    SceneObject& travel = BuildPanel(root, "Travel");
+    SceneObject& travel = BuildPanel(frame, "Travel");
     overlay.m_TravelRoot = travel;
     overlay.m_TravelTargetDisplays = BuildRows(travel, overlay, 3);
     overlay.m_TravelHelpButton = BuildHelpButton(travel, overlay, "OPS_JH_Help_Travel");
 
-    BuildOperationsPanel(root, overlay);
-    BuildPlotResolvePanel(root, overlay);
-    BuildReservesPanel(root, overlay);
+    BuildOperationsPanel(frame, overlay);
+    BuildPlotResolvePanel(frame, overlay);
+    BuildReservesPanel(frame, overlay);
 
-    SceneObject& anaconda = BuildPanel(root, "Anaconda");
+    SceneObject& anaconda = BuildPanel(frame, "Anaconda");
     overlay.m_AnacondaRoot = anaconda;
     overlay.m_AnacondaTargetDisplays = BuildRows(anaconda, overlay, 4);
     overlay.m_AnacondaHelpButton = BuildHelpButton(anaconda, overlay, "OPS_JH_Help_Anaconda");
 
-    BuildButtons(root, overlay);
+    BuildButtons(frame, overlay);
     BuildHelpTray(object, k_look, overlay.GetControls());
     overlay.m_KestrovanGame->m_OperationsOverlayJihadist = overlay;
 }

@@ -5,6 +5,7 @@
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"
+#include "decisions/operations/OperationsOverlayTray.h"
 #include "decisions/operations/OperationsOverlayUS.h"
 #include "decisions/operations/OverlayWidgets.h"
 #include "engine/core/Scene.h"
@@ -307,6 +308,20 @@ void BuildButtons(SceneObject& frame, Overlay& overlay) {
         BuildNote(frame, "Button Invalid Target", "OPS_US_InvalidTarget", {k_inset, top - 60}, {k_contentWidth, 40});
 }
 
+/// The tray that holds the frame, and its switch above the frame's top-left corner, left of the prompt, where it shows
+/// while an operation does, with the frame hidden or not.
+void BuildTray(SceneObject& object, SceneObject& frame, Overlay& overlay) {
+    auto& tray = object.CreateChild("Overlay Tray").AddComponent<OperationsOverlayTray>();
+    tray.m_Content = frame;
+    tray.m_startTrayHidden = false;
+    SceneObject& root = *overlay.GetControls().m_OverlayRoot;
+    engine::Button& button = AddButton(root, std::string(OperationsOverlayTray::k_switchName), "${Key_Hide}", {0, -84},
+                                       {120, 44}, k_look.button);
+    tray.m_SwitchLabel = button.GetObject().FindInChildren<UILocalizedText>();
+    button.GetClicked().Add(tray, [&tray] { tray.TrayState(); });
+    overlay.m_TrayToggle = tray;
+}
+
 } // namespace
 
 void OperationsOverlayUSBuilder::Build(engine::Scene& scene) {
@@ -315,16 +330,17 @@ void OperationsOverlayUSBuilder::Build(engine::Scene& scene) {
         return;
     auto& overlay = *made;
     SceneObject& object = overlay.GetObject();
-    SceneObject& root =
+    SceneObject& frame =
         BuildFrame(object, k_overlayHeight, k_look, overlay.GetControls(), overlay.m_BannerHomelandSecurity);
-    BuildWarOfIdeasPanel(root, overlay);
-    BuildDeployPanel(root, overlay);
-    BuildDisruptPanel(root, overlay);
-    BuildAlertPanel(root, overlay);
-    BuildReassessmentPanel(root, overlay);
-    BuildCardTestPanel(root, overlay);
-    BuildReservesPanel(root, overlay);
-    BuildButtons(root, overlay);
+    BuildWarOfIdeasPanel(frame, overlay);
+    BuildDeployPanel(frame, overlay);
+    BuildDisruptPanel(frame, overlay);
+    BuildAlertPanel(frame, overlay);
+    BuildReassessmentPanel(frame, overlay);
+    BuildCardTestPanel(frame, overlay);
+    BuildReservesPanel(frame, overlay);
+    BuildButtons(frame, overlay);
+    BuildTray(object, frame, overlay);
     BuildHelpTray(object, k_look, overlay.GetControls());
     overlay.m_KestrovanGame->m_OperationsOverlayUS = overlay;
 }

@@ -103,11 +103,12 @@ engine::SceneObject* CreateOverlayObject(engine::Scene& scene, std::string_view 
 
 engine::SceneObject& BuildFrame(engine::SceneObject& object, float height, const OverlayLook& look,
                                 OperationsOverlayControls& controls, engine::Handle<engine::SceneObject>& banner) {
-    engine::SceneObject& frame =
-        AddPanel(object, "Overlay Root", k_overlayPosition, {k_overlayWidth, height}, look.frame).GetObject();
-    controls.m_OverlayRoot = frame;
-    FollowMap(frame, k_overlayPosition);
-    frame.GetTransform().SetLocalScale({k_overlayScale, k_overlayScale, 1});
+    // The root holds the frame and what stands beside it, such as the switch of a tray that hides the frame alone.
+    engine::SceneObject& root = AddPlace(object, "Overlay Root", k_overlayPosition, {k_overlayWidth, height});
+    controls.m_OverlayRoot = root;
+    FollowMap(root, k_overlayPosition);
+    root.GetTransform().SetLocalScale({k_overlayScale, k_overlayScale, 1});
+    engine::SceneObject& frame = AddPanel(root, "Frame", {0, 0}, {k_overlayWidth, height}, look.frame).GetObject();
     engine::SceneObject& bannerObject =
         AddPanel(frame, look.bannerName, {0, -30}, {k_overlayWidth, 30}, k_choiceColor).GetObject();
     AddText(bannerObject, "Text", look.bannerKey, {k_inset, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
@@ -125,7 +126,7 @@ engine::SceneObject& BuildFrame(engine::SceneObject& object, float height, const
     controls.m_UsedReservesObject = used;
     controls.m_UsedReservesTextObject = usedText;
     controls.m_UsedReservesText = AddLabel(usedText, "Value", {0, 0}, {40, 44}, k_headingFontSize, k_light, true);
-    frame.SetActive(false);
+    root.SetActive(false);
     return frame;
 }
 

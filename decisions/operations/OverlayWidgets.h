@@ -102,7 +102,7 @@ Overlay* CreateOverlay(engine::Scene& scene, std::string_view path, EPlayer side
 }
 
 /// The frame and its header: the side's banner above it, the title, the operations value and the used reserves.
-/// The frame starts hidden. Returns the frame; `banner` is the banner.
+/// The frame stands in the overlay's root, which starts hidden. Returns the frame; `banner` is the banner.
 engine::SceneObject& BuildFrame(engine::SceneObject& object, float height, const OverlayLook& look,
                                 OperationsOverlayControls& controls, engine::Handle<engine::SceneObject>& banner);
 /// A panel of the frame, below the header, hidden until its operation shows.

@@ -6,6 +6,7 @@
 #include "board/tokens/KestrovanToken.h"
 #include "board/trays/BoardTray.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
+#include "decisions/operations/OperationsOverlayTray.h"
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "engine/ui/canvas/Drawable.h"
 #include "engine/ui/canvas/Mask.h"
@@ -294,6 +295,20 @@ std::vector<WindowCase> MakeCases() {
     tray("/Tray Canvas/Hand Tray", "hand-tray");
     tray("/Tray Canvas/Discard Pile Tray", "discard-tray");
     tray("/Tray Canvas/Removed Cards Tray", "removed-tray");
+    cases.push_back({"tray /Game Canvas/Operations Overlay US/Overlay Tray", "us-overlay-tray-closed",
+                     [](InGameWindows& game) -> SceneObject* {
+                         // Closed, the tray leaves the switch that opens it again in sight.
+                         SceneObject* overlay = OpenOperation(game, EPlayer::US, SelectionHint::WarOfIdeas, {"Iraq"});
+                         SceneObject* root = overlay ? overlay->FindChild("Overlay Root") : nullptr;
+                         SceneObject* traySwitch =
+                             root ? root->FindChild(OperationsOverlayTray::k_switchName) : nullptr;
+                         if (!traySwitch)
+                             return nullptr;
+                         game.m_engine.Click(*traySwitch);
+                         game.m_engine.Step(2);
+                         EXPECT_FALSE(root->FindChild("Frame")->IsActiveInHierarchy());
+                         return root;
+                     }});
     return cases;
 }
 

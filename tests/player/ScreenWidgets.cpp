@@ -9,6 +9,7 @@
 #include "board/mapview/TransformMap.h"
 #include "board/tokens/KestrovanToken.h"
 #include "decisions/log/Popup_TextLog.h"
+#include "decisions/operations/OperationsOverlayTray.h"
 #include "decisions/panels/HotseatOverlay.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
@@ -122,10 +123,10 @@ private:
     bool IsTray(const SceneObject& object) const {
         if (!m_game)
             return false;
-        // The log's tab and an overlay's help button open and close what decides nothing.
+        // The log's tab, an overlay's help button and its tray's switch open and close what decides nothing.
         if (const SceneObject* parent = object.GetParent(); parent && parent->GetComponent<kestrovan::Popup_TextLog>())
             return true;
-        if (object.GetName() == k_helpButtonName)
+        if (object.GetName() == k_helpButtonName || object.GetName() == kestrovan::OperationsOverlayTray::k_switchName)
             return true;
         for (const auto* toggle : {&m_game->m_HandTrayToggleButton, &m_game->m_DiscardTrayToggleButton,
                                    &m_game->m_RemovedCardsTrayToggleButton})

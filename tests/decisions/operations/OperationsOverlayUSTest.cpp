@@ -1,10 +1,12 @@
 #include "board/countries/KestrovanCountry.h"
+#include "decisions/operations/OperationsOverlayTray.h"
 #include "engine/backend/Backend.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Label.h"
 #include "tests/decisions/operations/OverlayFixture.h"
 
 #include <filesystem>
+#include <functional>
 
 namespace kestrovan {
 namespace {
@@ -425,6 +427,52 @@ TEST_F(OperationsOverlayUSTest, ReservesShowOnlyForTheUSPlayer) {
     EXPECT_EQ(TextOf(m_us->m_ReservesAfterAmount), "3");
     EXPECT_EQ(TextOf(Controls().m_OpsValueText), "2");
     EXPECT_EQ(TextOf(Controls().m_UsedReservesText), "2");
+}
+
+// The player hides the frame with its tray's switch to see the map under it; a choice on the map that shows in the
+// frame, a War of Ideas target or an Alert plot, opens it again.
+TEST_F(OperationsOverlayUSTest, TheTraySwitchHidesTheFrameAndAChoiceOnTheMapShowsItAgain) {
+    AnswerWarOfIdeas(k_iraq, IraqState(), 0);
+    struct Choice {
+        SelectionHint operation;
+        SelectionHint option;
+        std::int32_t id;
+        std::function<void()> choose;
+    };
+    const Choice choices[] = {
+        {WarOfIdeas, WarOfIdeasCountry, k_iraq,
+         [&] {
+             engine::PointerEvent click;
+             CountryBox(k_iraq)->OnClick(click);
+         }},
+        {Alert, AlertPlot1, k_plot,
+         [&] {
+             ASSERT_TRUE(m_game->m_TokenManager->GetTokenFromInstanceID(k_plot, true)
+                             ->GetComponent<KestrovanToken>()
+                             ->OfferAlertTarget());
+         }},
+    };
+    const auto* tray = dynamic_cast<OperationsOverlayTray*>(m_us->m_TrayToggle.Get());
+    ASSERT_TRUE(tray && tray->m_Content && tray->m_SwitchLabel);
+    const engine::Handle<engine::SceneObject> traySwitch(
+        Controls().m_OverlayRoot->FindChild(OperationsOverlayTray::k_switchName));
+    for (const Choice& choice : choices) {
+        Deliver(test::FrameEvents(USStep(choice.operation, Open, {.operations_points = 2})),
+                test::MakeOptions({{choice.option, choice.id}}), true);
+        ASSERT_TRUE(Shown(tray->m_Content)) << "the frame shows when its operation opens";
+        Press(traySwitch);
+        EXPECT_FALSE(Shown(tray->m_Content));
+        EXPECT_TRUE(m_us->IsOverlayActive()) << "the operation goes on under the closed tray";
+        EXPECT_EQ(tray->m_SwitchLabel->GetKeyText(), "${Key_Show}");
+        choice.choose();
+        EXPECT_TRUE(Shown(tray->m_Content));
+        EXPECT_EQ(tray->m_SwitchLabel->GetKeyText(), "${Key_Hide}");
+        EXPECT_TRUE(Shown(Controls().m_ButtonCommitOperation)) << "the choice shows in the frame";
+        // The switch goes with the overlay.
+        Deliver(test::FrameEvents(USStep(choice.operation, Finish)));
+        Press(Controls().m_ButtonDismiss);
+        EXPECT_FALSE(Shown(traySwitch));
+    }
 }
 
 /// The overlay of each operation at a window size, written as a picture and checked: the overlay lies inside the
