@@ -2,15 +2,7 @@
 
 #include "engine/core/Engine.h"
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 namespace engine {
-namespace {
-
-constexpr int k_workerNiceness = 10;
-
-} // namespace
 
 Resources::Resources(Engine& engine, std::filesystem::path assetsFolder)
     : m_engine(engine), m_log(engine.GetLog()), m_assets(std::move(assetsFolder)) {
@@ -67,65 +59,38 @@ Resource Resources::Enter(const Key& key, const Result<Resource>& loaded) {
 
 std::shared_ptr<ResourceRequest> Resources::LoadAsync(Key spelled) {
     auto request = std::make_shared<ResourceRequest>();
-    const Key key = Normalize(spelled);
-    std::shared_ptr<BackgroundLoad> background;
-    if (const auto flying = m_inFlight.find(key); flying != m_inFlight.end()) {
-        background = flying->second;
-    } else if (const auto loader = m_loaders.find(key.first);
-               loader != m_loaders.end() && loader->second.threads == LoaderThreads::Any &&
-               PackagedAssets::IsValidPath(spelled.second) && !m_loaded.contains(key)) {
-        background = StartBackgroundLoad(key, loader->second.load);
-    }
-    if (background)
+    if (auto background = FindOrStartBackgroundLoad(spelled, Normalize(spelled)))
         m_requests.push_back({.finish = [this, request, background] { request->Complete(TakeOutcome(background)); },
-                              .background = background});
+                              .background = std::move(background)});
     else
         m_requests.push_back(
             {.finish = [this, request, wanted = std::move(spelled)] { request->Complete(Load(wanted)); }});
     return request;
 }
 
-std::shared_ptr<Resources::BackgroundLoad> Resources::StartBackgroundLoad(const Key& key,
-                                                                          std::shared_ptr<const AnyLoader> load) {
-    auto background = std::make_shared<BackgroundLoad>(BackgroundLoad{.key = key, .load = std::move(load)});
+std::shared_ptr<Resources::BackgroundLoad> Resources::FindOrStartBackgroundLoad(const Key& spelled, const Key& key) {
+    if (const auto flying = m_inFlight.find(key); flying != m_inFlight.end())
+        return flying->second;
+    const auto loader = m_loaders.find(key.first);
+    if (loader == m_loaders.end() || loader->second.threads != LoaderThreads::Any ||
+        !PackagedAssets::IsValidPath(spelled.second) || m_loaded.contains(key))
+        return nullptr;
+    auto job = m_worker.Start([load = loader->second.load, path = key.second] { return (*load)(path); });
+    auto background = std::make_shared<BackgroundLoad>(BackgroundLoad{.key = key, .job = std::move(job)});
     m_inFlight.emplace(key, background);
-    {
-        const std::scoped_lock lock(m_mutex);
-        m_backlog.push_back(background);
-    }
-    if (!m_worker.joinable())
-        m_worker = std::jthread([this](std::stop_token stop) { RunWorker(std::move(stop)); });
-    m_changed.notify_all();
     return background;
 }
 
 Resource Resources::TakeOutcome(std::shared_ptr<BackgroundLoad> background) {
-    BackgroundLoad& load = *background;
-    if (load.outcome)
-        return *load.outcome;
-    std::unique_lock lock(m_mutex);
-    if (load.state == BackgroundLoad::State::Waiting) {
-        // Waiting for the worker to reach it would cost the main thread more than the load itself.
-        load.state = BackgroundLoad::State::Running;
-        lock.unlock();
-        Result<Resource> result = (*load.load)(load.key.second);
-        lock.lock();
-        load.result.emplace(std::move(result));
-        load.state = BackgroundLoad::State::Done;
+    if (!background->outcome) {
+        background->outcome = Enter(background->key, m_worker.Take(*background->job));
+        m_inFlight.erase(background->key);
     }
-    m_changed.wait(lock, [&load] { return load.state == BackgroundLoad::State::Done; });
-    const Result<Resource> result = std::move(*load.result);
-    lock.unlock();
-    load.outcome = Enter(load.key, result);
-    m_inFlight.erase(load.key);
-    return *load.outcome;
+    return *background->outcome;
 }
 
 bool Resources::IsDone(const BackgroundLoad& load) {
-    if (load.outcome)
-        return true;
-    const std::scoped_lock lock(m_mutex);
-    return load.state == BackgroundLoad::State::Done;
+    return load.outcome || m_worker.IsDone(*load.job);
 }
 
 void Resources::FinishRequests() {
@@ -137,28 +102,6 @@ void Resources::FinishRequests() {
         const std::function<void()> finish = std::move(m_requests.front().finish);
         m_requests.pop_front();
         finish();
-    }
-}
-
-void Resources::RunWorker(std::stop_token stop) {
-    // On a single core the worker would take half of each frame from the main thread, whose frames matter more than
-    // how soon a sound arrives. On Linux a thread has a priority of its own.
-    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), k_workerNiceness);
-    std::unique_lock lock(m_mutex);
-    // The wait gives true for a backlog even once a stop is asked for, and what is left of it is never finished.
-    while (m_changed.wait(lock, stop, [this] { return !m_backlog.empty(); }) && !stop.stop_requested()) {
-        const std::shared_ptr<BackgroundLoad> load = std::move(m_backlog.front());
-        m_backlog.pop_front();
-        // The main thread may have taken the load over.
-        if (load->state != BackgroundLoad::State::Waiting)
-            continue;
-        load->state = BackgroundLoad::State::Running;
-        lock.unlock();
-        Result<Resource> result = (*load->load)(load->key.second);
-        lock.lock();
-        load->result.emplace(std::move(result));
-        load->state = BackgroundLoad::State::Done;
-        m_changed.notify_all();
     }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
+#include "engine/resources/LoadWorker.h"
 #include "engine/resources/PackagedAssets.h"
 #include "engine/resources/Request.h"
-#include "engine/resources/Resource.h"
 
-#include <condition_variable>
 #include <deque>
 #include <map>
-#include <mutex>
-#include <thread>
 
 namespace engine {
 
@@ -88,15 +85,11 @@ private:
         LoaderThreads threads = LoaderThreads::MainOnly;
     };
 
-    /// One load for the worker. Its state and result are guarded by m_mutex; the rest is fixed or the main thread's.
+    /// A load on the worker, which requests of the same resource share.
     struct BackgroundLoad {
-        enum class State { Waiting, Running, Done };
-
         Key key;
-        std::shared_ptr<const AnyLoader> load;
-        State state = State::Waiting;
-        std::optional<Result<Resource>> result;
-        /// What the main thread made of the result, once it has taken it in.
+        std::shared_ptr<LoadWorker::Job> job;
+        /// What the main thread made of the job's result, once it has taken it in.
         std::optional<Resource> outcome;
     };
 
@@ -108,14 +101,14 @@ private:
 
     static Key Normalize(Key key);
     Resource Load(const Key& spelled);
-    std::shared_ptr<ResourceRequest> LoadAsync(Key key);
-    std::shared_ptr<BackgroundLoad> StartBackgroundLoad(const Key& key, std::shared_ptr<const AnyLoader> load);
-    /// Waits for the worker's result or runs the load here, and enters the resource as a synchronous load would.
+    std::shared_ptr<ResourceRequest> LoadAsync(Key spelled);
+    /// Null when the request is for the main thread: the resource is loaded, or its loader must stay there, or none.
+    std::shared_ptr<BackgroundLoad> FindOrStartBackgroundLoad(const Key& spelled, const Key& key);
+    /// Takes the worker's result in, as a synchronous load would, once for all the requests that share the load.
     Resource TakeOutcome(std::shared_ptr<BackgroundLoad> background);
     bool IsDone(const BackgroundLoad& load);
     Resource Enter(const Key& key, const Result<Resource>& loaded);
     void FinishRequests();
-    void RunWorker(std::stop_token stop);
 
     Engine& m_engine;
     Log& m_log;
@@ -126,13 +119,8 @@ private:
     std::deque<Pending> m_requests;
     /// The background loads that the main thread has not taken in yet, by resource.
     std::map<Key, std::shared_ptr<BackgroundLoad>> m_inFlight;
-
-    std::mutex m_mutex;
-    /// The worker waits on it for loads, and the main thread for a load that the worker is running.
-    std::condition_variable_any m_changed;
-    std::deque<std::shared_ptr<BackgroundLoad>> m_backlog;
-    /// Started with the first background load, and last, so that it stops before the rest goes.
-    std::jthread m_worker;
+    /// Last, so that it stops before the loaders and the assets that it uses go.
+    LoadWorker m_worker;
 };
 
 } // namespace engine
