@@ -99,14 +99,37 @@ constexpr RowLayout k_plotResultRow{.sourceName = {{260, 4}, {60, 40}},
                                     .bRollValueInTargetRoll = false,
                                     .initialTestKey = "OPS_JH_PlotTroops"};
 
-/// One target row, its parts where the layout puts them; the jihad choice below the outcome.
-Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, std::string name,
+/// The places that each panel's rows fill.
+constexpr RowSlots k_recruitSlots{.bCell = true, .bTargetName = true, .bTargetToken = true, .bDie = true};
+constexpr RowSlots k_moveSlots{
+    .bSourceName = true, .bCell = true, .bTargetName = true, .bTargetToken = true, .bDie = true, .bResultCell = true};
+constexpr RowSlots k_testSlots{.bTargetName = true, .bTargetToken = true, .bDie = true, .bResultCell = true};
+
+void AddSlots(SceneObject& root, const RowLayout& layout, const RowSlots& slots) {
+    if (slots.bSourceName)
+        AddNameLine(root, layout.sourceName.position, layout.sourceName.size);
+    if (slots.bCell)
+        AddSlot(root, layout.displayCell.position, k_tokenSlot);
+    if (slots.bTargetName)
+        AddNameLine(root, layout.targetName.position, layout.targetName.size);
+    if (slots.bTargetToken)
+        AddSlot(root, layout.targetRoll.position, k_tokenSlot);
+    if (slots.bDie)
+        AddSlot(root, layout.rollResult.position, k_tokenSlot);
+    if (slots.bResultCell)
+        AddSlot(root, layout.resultCell.position, k_tokenSlot);
+}
+
+/// One target row, its parts where the layout puts them, over the empty look of the places that its panel fills; the
+/// jihad choice below the outcome.
+Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, std::string name, const RowSlots& slots,
              const RowLayout& layout = k_targetRow) {
     Row row;
     engine::Image& background = AddPanel(panel, std::move(name), RowPosition(slot), k_rowSize, Color::White());
     SceneObject& root = background.GetObject();
     row.m_TargetRoot = root;
     row.m_TargetBackground = background;
+    AddSlots(root, layout, slots);
     const auto label = [](SceneObject& parent, const char* partName, const Part& part) -> engine::RichLabel& {
         return AddLabel(parent, partName, part.position, part.size, k_bodyFontSize, k_ink);
     };
@@ -176,10 +199,10 @@ Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, s
     return row;
 }
 
-std::vector<Row> BuildRows(SceneObject& panel, OperationsOverlayJihadist& overlay, int count) {
+std::vector<Row> BuildRows(SceneObject& panel, OperationsOverlayJihadist& overlay, int count, const RowSlots& slots) {
     std::vector<Row> rows;
     for (int slot = 0; slot < count; ++slot)
-        rows.push_back(BuildRow(panel, overlay, slot, "Row " + std::to_string(slot)));
+        rows.push_back(BuildRow(panel, overlay, slot, "Row " + std::to_string(slot), slots));
     return rows;
 }
 
@@ -205,7 +228,7 @@ SceneObject& BuildHeader(SceneObject& object, OperationsOverlayJihadist& overlay
 void BuildOperationsPanel(SceneObject& root, OperationsOverlayJihadist& overlay) {
     SceneObject& panel = BuildPanel(root, "Operations");
     overlay.m_OperationsRoot = panel;
-    overlay.m_OperationsTargetDisplays = BuildRows(panel, overlay, 3);
+    overlay.m_OperationsTargetDisplays = BuildRows(panel, overlay, 3, k_moveSlots);
     overlay.m_JihadHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_Jihad");
     overlay.m_PlotHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_Plot");
 
@@ -237,9 +260,10 @@ void BuildPlotResolvePanel(SceneObject& root, OperationsOverlayJihadist& overlay
     SceneObject& panel = BuildPanel(root, "Plot Resolve");
     overlay.m_PlotResolveRoot = panel;
     // Row 0 holds the plots; rows 1 to 3 share the place below it, since only the hit country's kind shows.
-    std::vector<Row> rows{BuildRow(panel, overlay, 0, "Row 0", k_plotsRow)};
+    // They show only with the plots and the outcome, and need no empty look.
+    std::vector<Row> rows{BuildRow(panel, overlay, 0, "Row 0", {}, k_plotsRow)};
     for (int type = 1; type <= 3; ++type)
-        rows.push_back(BuildRow(panel, overlay, 1, "Row " + std::to_string(type), k_plotResultRow));
+        rows.push_back(BuildRow(panel, overlay, 1, "Row " + std::to_string(type), {}, k_plotResultRow));
     overlay.m_PlotResolveTargetDisplays = std::move(rows);
     overlay.m_PlotResolveHelpButton = BuildHelpButton(panel, overlay, "OPS_JH_Help_PlotResolution");
 
@@ -319,12 +343,12 @@ void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
 
     SceneObject& recruit = BuildPanel(frame, "Recruit");
     overlay.m_RecruitRoot = recruit;
-    overlay.m_RecruitTargetDisplays = BuildRows(recruit, overlay, 3);
+    overlay.m_RecruitTargetDisplays = BuildRows(recruit, overlay, 3, k_recruitSlots);
     overlay.m_RecruitHelpButton = BuildHelpButton(recruit, overlay, "OPS_JH_Help_Recruit");
 
     SceneObject& travel = BuildPanel(frame, "Travel");
     overlay.m_TravelRoot = travel;
-    overlay.m_TravelTargetDisplays = BuildRows(travel, overlay, 3);
+    overlay.m_TravelTargetDisplays = BuildRows(travel, overlay, 3, k_moveSlots);
     overlay.m_TravelHelpButton = BuildHelpButton(travel, overlay, "OPS_JH_Help_Travel");
 
     BuildOperationsPanel(frame, overlay);
@@ -333,7 +357,7 @@ void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
 
     SceneObject& anaconda = BuildPanel(frame, "Anaconda");
     overlay.m_AnacondaRoot = anaconda;
-    overlay.m_AnacondaTargetDisplays = BuildRows(anaconda, overlay, 4);
+    overlay.m_AnacondaTargetDisplays = BuildRows(anaconda, overlay, 4, k_testSlots);
     overlay.m_AnacondaHelpButton = BuildHelpButton(anaconda, overlay, "OPS_JH_Help_Anaconda");
 
     BuildButtons(frame, overlay);

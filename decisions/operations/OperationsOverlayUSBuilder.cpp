@@ -55,12 +55,23 @@ SceneObject& Hidden(SceneObject& object) {
 
 /// One target row: the source, the cell, plot or card, the target with its token and roll label, the die, and the
 /// outcome.
-Row BuildRow(SceneObject& panel, std::string name, float top, float height = k_rowHeight) {
+Row BuildRow(SceneObject& panel, std::string name, float top, const RowSlots& slots, float height = k_rowHeight) {
     Row row;
     SceneObject& root =
         AddPanel(panel, std::move(name), {0, top}, {k_contentWidth, height}, Color::White()).GetObject();
     row.m_TargetRoot = root;
     const float middle = (height - k_tokenSlot.y) / 2;
+    // Drawn first, under the parts that fill them.
+    if (slots.bSourceName)
+        AddNameLine(root, {8, middle}, {150, 40});
+    if (slots.bCell)
+        AddSlot(root, {162, middle}, k_tokenSlot);
+    if (slots.bTargetName)
+        AddNameLine(root, {206, middle}, {150, 40});
+    if (slots.bTargetToken)
+        AddSlot(root, {360, middle}, k_tokenSlot);
+    if (slots.bDie)
+        AddSlot(root, {514, middle}, k_tokenSlot);
     row.m_SourceCountryName = AddLabel(root, "Source Name", {8, middle}, {150, 40}, k_bodyFontSize, k_ink);
     SceneObject& cell = Hidden(AddPlace(root, "Display Cell", {162, middle}, k_tokenSlot));
     row.m_DisplayCell = cell;
@@ -81,10 +92,17 @@ Row BuildRow(SceneObject& panel, std::string name, float top, float height = k_r
     return row;
 }
 
-std::vector<Row> BuildRows(SceneObject& panel, int count, float top = 0) {
+/// The places that each panel's rows fill.
+constexpr RowSlots k_targetSlots{.bTargetName = true, .bTargetToken = true};
+constexpr RowSlots k_deploySlots{.bSourceName = true, .bTargetName = true, .bTargetToken = true};
+constexpr RowSlots k_cellTargetSlots{.bCell = true, .bTargetName = true, .bTargetToken = true};
+constexpr RowSlots k_plotSlots{.bCell = true};
+constexpr RowSlots k_cardTestSlots{.bSourceName = true, .bTargetToken = true, .bDie = true};
+
+std::vector<Row> BuildRows(SceneObject& panel, int count, const RowSlots& slots, float top = 0, int first = 0) {
     std::vector<Row> rows;
-    for (int slot = 0; slot < count; ++slot)
-        rows.push_back(BuildRow(panel, "Row " + std::to_string(slot), Stack(slot, k_rowHeight, top)));
+    for (int slot = first; slot < first + count; ++slot)
+        rows.push_back(BuildRow(panel, "Row " + std::to_string(slot), Stack(slot, k_rowHeight, top), slots));
     return rows;
 }
 
@@ -137,7 +155,7 @@ SceneObject& BuildPanel(SceneObject& frame, std::string name) {
 void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
     SceneObject& panel = BuildPanel(root, "War Of Ideas");
     overlay.m_WarOfIdeasRoot = panel;
-    overlay.m_WarOfIdeasTargetDisplays = BuildRows(panel, 1);
+    overlay.m_WarOfIdeasTargetDisplays = BuildRows(panel, 1, k_targetSlots);
     overlay.m_WarOfIdeasHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_WarOfIdeas");
     const float top = k_rowHeight + 12;
     for (int slot = 0; slot < 5; ++slot) {
@@ -174,7 +192,7 @@ void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
 void BuildDeployPanel(SceneObject& root, Overlay& overlay) {
     SceneObject& panel = BuildPanel(root, "Deploy");
     overlay.m_DeployRoot = panel;
-    overlay.m_DeployTargetDisplays = BuildRows(panel, 1);
+    overlay.m_DeployTargetDisplays = BuildRows(panel, 1, k_deploySlots);
     overlay.m_DeployHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_Deploy");
     const float top = k_rowHeight + 8;
     overlay.m_DeployRegimeChangeResultsText =
@@ -212,7 +230,7 @@ void BuildDisruptPanel(SceneObject& root, Overlay& overlay) {
     overlay.m_DisruptHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_Disrupt");
     overlay.m_DisruptTargetText =
         AddText(panel, "Target Heading", "OPS_US_TargetCells", {0, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
-    overlay.m_DisruptTargetDisplays = BuildRows(panel, 2, 34);
+    overlay.m_DisruptTargetDisplays = BuildRows(panel, 2, k_cellTargetSlots, 34);
     const float top = Stack(2, k_rowHeight, 34) + 6;
     SceneObject& revealed = Hidden(AddPanel(panel, "Revealed", {0, top}, {k_leftColumn, 46}, k_look.note).GetObject());
     AddText(revealed, "Caption", "OPS_US_Revealed", {8, 3}, {120, 40}, k_noteFontSize, k_light);
@@ -243,7 +261,9 @@ void BuildAlertPanel(SceneObject& root, Overlay& overlay) {
     overlay.m_AlertRoot = panel;
     overlay.m_AlertHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_Alert");
     // Rows 0 and 1 are the targets, 2 and 3 their plots (3 also the backlash), 4 and 5 a WMD plot.
-    overlay.m_AlertTargetDisplays = BuildRows(panel, 6);
+    overlay.m_AlertTargetDisplays = BuildRows(panel, 2, k_cellTargetSlots);
+    for (Row& row : BuildRows(panel, 4, k_plotSlots, 0, 2))
+        overlay.m_AlertTargetDisplays.push_back(row);
     overlay.m_AlertStartingText =
         BuildNote(panel, "Starting Text", "OPS_US_AlertChoose", {0, Stack(6, k_rowHeight) + 4}, {k_contentWidth, 40});
 }
@@ -254,7 +274,7 @@ void BuildReassessmentPanel(SceneObject& root, Overlay& overlay) {
     overlay.m_ReassessmentHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_Reassessment");
     for (int index = 0; index < 3; ++index) {
         const float height = index < 2 ? k_cardSlot.y + 12 : k_rowHeight + 12;
-        Row row = BuildRow(panel, "Choice " + std::to_string(index), Stack(index, k_cardSlot.y + 12), height);
+        Row row = BuildRow(panel, "Choice " + std::to_string(index), Stack(index, k_cardSlot.y + 12), {}, height);
         SceneObject& rowRoot = *row.m_TargetRoot;
         if (index < 2) {
             // A card row shows the card and, beside it, a copy that does not magnify.
@@ -277,7 +297,7 @@ void BuildCardTestPanel(SceneObject& root, Overlay& overlay) {
     SceneObject& panel = BuildPanel(root, "Card Test");
     overlay.m_CorvanthRoot = panel;
     overlay.m_CorvanthHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_CardTest");
-    overlay.m_CorvanthTargetDisplays = BuildRows(panel, 3);
+    overlay.m_CorvanthTargetDisplays = BuildRows(panel, 3, k_cardTestSlots);
 }
 
 void BuildReservesPanel(SceneObject& root, Overlay& overlay) {

@@ -76,6 +76,17 @@ engine::Button& AddButton(engine::SceneObject& parent, std::string name, std::st
     return object.AddComponent<engine::Button>();
 }
 
+void AddSlot(engine::SceneObject& row, engine::Vector2 position, engine::Vector2 size) {
+    AddPanel(row, "Slot", position, size, k_ink.WithAlpha(0.12f)).SetTakesRays(false);
+}
+
+void AddNameLine(engine::SceneObject& row, engine::Vector2 position, engine::Vector2 size) {
+    constexpr float k_thickness = 2;
+    AddPanel(row, "Name Line", {position.x, position.y + size.y - k_thickness - 4}, {size.x - 8, k_thickness},
+             k_ink.WithAlpha(0.3f))
+        .SetTakesRays(false);
+}
+
 KestrovanAnimationLocator& AddLocator(engine::SceneObject& parent, std::string name, engine::Vector2 position,
                                       engine::Vector2 size) {
     engine::SceneObject& place = AddPlace(parent, std::move(name), position, size);

@@ -48,6 +48,21 @@ UILocalizedText& AddText(engine::SceneObject& parent, std::string name, std::str
 /// A button with a text key on it.
 engine::Button& AddButton(engine::SceneObject& parent, std::string name, std::string key, engine::Vector2 position,
                           engine::Vector2 size, engine::Color color);
+/// Which of a row's places its operation fills, each drawn empty until it is, so that a row without its choice yet
+/// shows where the choice goes: a recess where a counter or a die goes, a line where a country's name goes.
+struct RowSlots {
+    bool bSourceName = false;
+    bool bCell = false;
+    bool bTargetName = false;
+    bool bTargetToken = false;
+    bool bDie = false;
+    bool bResultCell = false;
+};
+/// A recess in a row where a counter or a die goes, drawn under it.
+void AddSlot(engine::SceneObject& row, engine::Vector2 position, engine::Vector2 size);
+/// A line under the place of a name in a row, `size` being the name's place.
+void AddNameLine(engine::SceneObject& row, engine::Vector2 position, engine::Vector2 size);
+
 /// A place where tokens and dice are put, side by side.
 KestrovanAnimationLocator& AddLocator(engine::SceneObject& parent, std::string name, engine::Vector2 position,
                                       engine::Vector2 size);

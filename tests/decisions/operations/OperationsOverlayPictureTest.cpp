@@ -1,4 +1,5 @@
 #include "board/tokens/KestrovanToken.h"
+#include "engine/backend/sdl/images/Png.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
@@ -6,6 +7,7 @@
 #include "tests/decisions/operations/OverlayFixture.h"
 
 #include <filesystem>
+#include <map>
 
 namespace kestrovan {
 namespace {
@@ -233,6 +235,83 @@ INSTANTIATE_TEST_SUITE_P(ScreenSizes, OperationsOverlayPicture,
                          testing::Values(PictureCase{{1920, 1080}, "1920x1080"}, PictureCase{{1280, 720}, "1280x720"}),
                          [](const testing::TestParamInfo<PictureCase>& tested) {
                              return std::string(tested.param.name);
+                         });
+
+/// An operation whose rows show before any of them holds its choice.
+struct EmptyCase {
+    EPlayer side;
+    SelectionHint operation;
+    const char* name;
+};
+
+constexpr EmptyCase k_emptyCases[] = {
+    {EPlayer::JIHADIST, Recruit, "recruit"},   {EPlayer::JIHADIST, Travel, "travel"},
+    {EPlayer::JIHADIST, Jihad, "jihad"},       {EPlayer::JIHADIST, ScenarioSetup, "anaconda"},
+    {EPlayer::US, WarOfIdeas, "war-of-ideas"}, {EPlayer::US, Deploy, "deploy"},
+    {EPlayer::US, Disrupt, "disrupt"},         {EPlayer::US, Alert, "alert"},
+    {EPlayer::US, TestCountry, "card-test"},
+};
+
+/// The share of the pixels of the rectangle that differ from its most common colour. The rectangle is in screen
+/// pixels from the bottom-left corner, the picture's rows from the top down.
+float ShareOffBackground(const engine::Bitmap& picture, const engine::Rect& rect) {
+    std::map<std::uint32_t, int> counts;
+    int total = 0;
+    const float top = static_cast<float>(picture.height) - rect.y - rect.height;
+    for (int y = static_cast<int>(top) + 2; y < static_cast<int>(top + rect.height) - 2; ++y) {
+        for (int x = static_cast<int>(rect.x) + 2; x < static_cast<int>(rect.x + rect.width) - 2; ++x) {
+            const std::uint8_t* pixel = &picture.pixels[static_cast<std::size_t>((y * picture.width + x) * 4)];
+            ++counts[static_cast<std::uint32_t>(pixel[0] << 16 | pixel[1] << 8 | pixel[2])];
+            ++total;
+        }
+    }
+    int most = 0;
+    for (const auto& [color, count] : counts)
+        most = std::max(most, count);
+    return total > 0 ? static_cast<float>(total - most) / static_cast<float>(total) : 0;
+}
+
+class OperationsOverlayEmptyRows : public testing::TestWithParam<EmptyCase> {};
+
+// A row without its choice yet is not a blank box: it shows where the countries, counters and dice will go.
+TEST_P(OperationsOverlayEmptyRows, ShowWhereTheirChoiceGoesBeforeItIsMade) {
+    const EmptyCase& tested = GetParam();
+    OverlayFixture fixture(engine::Vector2{1280, 720}, tested.side);
+    fixture.OpenGame();
+    const bool bJihadist = tested.side == EPlayer::JIHADIST;
+    GameEvent::OperationsDisplay open = Step(tested.operation, Open, {.operations_points = 3});
+    open.operations_player_index = bJihadist ? OverlayFixture::k_jihadist : OverlayFixture::k_us;
+    fixture.Deliver(test::FrameEvents(open));
+    const auto* rows = bJihadist ? fixture.m_overlay->GetActiveTargetDisplays() : nullptr;
+    const auto* usRows = bJihadist ? nullptr : fixture.m_us->GetActiveTargetDisplays();
+    std::vector<engine::Handle<engine::SceneObject>> shown;
+    const auto collect = [&](const auto* displays) {
+        if (displays)
+            for (const auto& row : *displays)
+                if (Shown(row.m_TargetRoot))
+                    shown.push_back(row.m_TargetRoot);
+    };
+    collect(rows);
+    collect(usRows);
+    ASSERT_FALSE(shown.empty()) << "the operation shows its rows";
+
+    const std::filesystem::path file =
+        std::filesystem::current_path() / "screenshots" / (std::string("operations-empty-") + tested.name + ".png");
+    std::filesystem::create_directories(file.parent_path());
+    ASSERT_TRUE(fixture.m_engine.GetServices().Get<engine::Backend>().SaveScreenshot(file));
+    const engine::Result<engine::Bitmap> picture = engine::ReadPng(file);
+    ASSERT_TRUE(picture);
+    for (const auto& row : shown) {
+        EXPECT_GT(ShareOffBackground(*picture, engine::RectTransform::Of(*row).GetScreenBounds()), 0.01f)
+            << row->GetPath() << " shows as a plain box";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Operations, OperationsOverlayEmptyRows, testing::ValuesIn(k_emptyCases),
+                         [](const testing::TestParamInfo<EmptyCase>& tested) {
+                             std::string name = tested.param.name;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
                          });
 
 } // namespace
