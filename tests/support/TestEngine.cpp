@@ -1,5 +1,7 @@
 #include "tests/support/TestEngine.h"
 
+#include <thread>
+
 namespace test {
 
 engine::SceneObject& TestEngine::CreateObject(std::string name) {
@@ -15,6 +17,15 @@ bool TestEngine::StepUntil(const std::function<bool()>& condition, int frameLimi
     for (int frame = 0; frame < frameLimit && !condition(); ++frame)
         Step();
     return condition();
+}
+
+bool TestEngine::StepUntilOtherThread(const std::function<bool()>& condition, int frameLimit) {
+    return StepUntil(
+        [&condition] {
+            std::this_thread::yield();
+            return condition();
+        },
+        frameLimit);
 }
 
 } // namespace test

@@ -22,6 +22,10 @@ public:
 
     /// Steps until the condition holds. Returns false when it still does not after `frameLimit` frames.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, int frameLimit = 1000);
+
+    /// Steps until the condition holds, for one that another thread makes true, such as the resources' worker: each
+    /// frame yields to it, and the limit is generous, since the frames take no time of their own.
+    [[nodiscard]] bool StepUntilOtherThread(const std::function<bool()>& condition, int frameLimit = 1'000'000);
 };
 
 } // namespace test

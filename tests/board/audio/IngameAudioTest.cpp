@@ -14,7 +14,6 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
-#include <thread>
 
 namespace kestrovan {
 namespace {
@@ -206,14 +205,8 @@ protected:
         m_handler = game.GetAudioManager().Get();
     }
 
-    /// The worker goes at its own pace while the frames take no time, so the limit is generous.
     [[nodiscard]] bool StepUntilTheClipsArrive() {
-        return m_engine.StepUntil(
-            [&] {
-                std::this_thread::yield();
-                return !m_resources.HasPendingRequests();
-            },
-            1'000'000);
+        return m_engine.StepUntilOtherThread([&] { return !m_resources.HasPendingRequests(); });
     }
 
     static std::vector<std::string> Names(const Handler::ClipList& list) {

@@ -10,8 +10,6 @@
 #include "framework/animation/AnimationLocator.h"
 #include "tests/decisions/DecisionSceneFixture.h"
 
-#include <thread>
-
 namespace kestrovan::test {
 namespace {
 
@@ -119,12 +117,7 @@ TEST_F(RollPopups, SoundTheBoardsDiceWhenTheyShowARoll) {
     // Only the dice make a sound, three seconds of one level, so that whatever is heard is theirs. The board's clips
     // come from the resources' worker, and one that came later would join the lists.
     const auto& resources = m_engine.GetServices().Get<engine::Resources>();
-    ASSERT_TRUE(m_engine.StepUntil(
-        [&] {
-            std::this_thread::yield();
-            return !resources.HasPendingRequests();
-        },
-        100'000));
+    ASSERT_TRUE(m_engine.StepUntilOtherThread([&] { return !resources.HasPendingRequests(); }));
     KestrovanAudioHandlerIngame& audio = *m_game->GetAudioManager();
     for (KestrovanAudioHandlerIngame::ClipList* list :
          {&audio.m_ClipActionSelect, &audio.m_ClipActionActivateCard, &audio.m_ClipStartAnimCardDeck,

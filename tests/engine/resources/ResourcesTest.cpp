@@ -139,14 +139,8 @@ protected:
         return m_loads[path];
     }
 
-    /// The worker goes at its own pace while the frames take no time, so the limit is generous.
     [[nodiscard]] bool StepUntilDone(const ResourceRequest& request) {
-        return m_engine.StepUntil(
-            [&] {
-                std::this_thread::yield();
-                return request.IsDone();
-            },
-            1'000'000);
+        return m_engine.StepUntilOtherThread([&] { return request.IsDone(); });
     }
 
     static const Made* Outcome(const ResourceRequest& request) {
@@ -252,11 +246,11 @@ TEST_F(ResourcesTest, ASoundIsDecodedOnTheWorkerAndAMissingOneWarnsOnce) {
     Write("assets/Sounds/Dice.ogg", *ReadFile(KESTROVAN_TEST_DATA "/tone.ogg"));
     const auto dice = m_resources.LoadAsync<AudioClip>("Sounds/Dice");
     const auto missing = m_resources.LoadAsync<AudioClip>("Sounds/Missing");
-    ASSERT_TRUE(m_engine.StepUntil([&] { return missing->IsDone(); }, 1'000'000));
+    ASSERT_TRUE(m_engine.StepUntilOtherThread([&] { return missing->IsDone(); }));
     EXPECT_EQ(dice->GetOutcome().As<AudioClip>()->GetSampleCount(), 2000u);
     m_resources.Unload(missing->GetOutcome());
     const auto again = m_resources.LoadAsync<AudioClip>("Sounds/Missing");
-    ASSERT_TRUE(m_engine.StepUntil([&] { return again->IsDone(); }, 1'000'000));
+    ASSERT_TRUE(m_engine.StepUntilOtherThread([&] { return again->IsDone(); }));
     EXPECT_NE(again->GetOutcome(), missing->GetOutcome());
     EXPECT_THAT(m_engine.GetWarnings(), ElementsAre(HasSubstr("Sounds/Missing")));
 }
