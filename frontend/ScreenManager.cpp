@@ -1,6 +1,7 @@
 #include "frontend/ScreenManager.h"
 
 #include "engine/core/Engine.h"
+#include "engine/resources/Resources.h"
 #include "frontend/LoadLevelSplashScreen.h"
 
 namespace kestrovan {
@@ -48,7 +49,13 @@ void ScreenManager::LoadInGameScene() {
 
 engine::Task ScreenManager::WaitForInGameScene() {
     const std::shared_ptr<engine::SceneLoad> load = GetEngine().GetScenes().LoadAsync(std::string(k_inGameScene));
+    // The scene starts once the sounds that its build asked for are decoded, so that its first moves are heard and
+    // its first frames are not also those that finish the sounds.
+    load->SetActivationAllowed(false);
+    const engine::Resources* resources = GetEngine().GetServices().Find<engine::Resources>();
     while (!load->IsDone()) {
+        if (load->IsBuilt() && (!resources || !resources->HasPendingRequests()))
+            load->SetActivationAllowed(true);
         if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
             loading->SetProgressDisplay(load->GetProgress(), k_sceneLoadPart);
         co_await engine::NextFrame();

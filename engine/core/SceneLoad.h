@@ -25,6 +25,8 @@ public:
 
     /// The scene is active, or the load has failed.
     bool IsDone() const { return !m_scene; }
+    /// Every step of the scene has been built, and it waits only to be activated.
+    bool IsBuilt() const { return m_scene && m_builtCount == m_builders.size(); }
 
     /// While this is off, the built scene waits, and so do the loads that were asked for after it.
     void SetActivationAllowed(bool bAllowed) { m_bActivationAllowed = bAllowed; }

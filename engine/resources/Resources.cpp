@@ -97,7 +97,8 @@ void Resources::FinishRequests() {
     // The count is taken first, so that a request made by a subscriber waits for the next frame.
     for (std::size_t count = std::min(m_requests.size(), k_requestsPerFrame); count > 0; --count) {
         // A load that the worker has not finished holds back the requests behind it, which keeps them in order.
-        if (const auto& background = m_requests.front().background; background && !IsDone(*background))
+        if (const auto& background = m_requests.front().background;
+            background && !m_bFinishesOnTime && !IsDone(*background))
             return;
         const std::function<void()> finish = std::move(m_requests.front().finish);
         m_requests.pop_front();

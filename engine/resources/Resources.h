@@ -67,6 +67,10 @@ public:
     /// Whether a request is still to be finished, such as one whose resource the worker is loading.
     bool HasPendingRequests() const { return !m_requests.empty(); }
 
+    /// In a run whose frames follow game time rather than the clock, such as a headless one, a frame waits for the
+    /// worker to finish its few requests: each request then finishes in the same frame on any machine.
+    void SetFinishesRequestsOnTime(bool bOnTime) { m_bFinishesOnTime = bOnTime; }
+
     /// Reads the packaged file at an address; see PackagedAssets::GetLocation.
     std::shared_ptr<FetchRequest> Fetch(std::string address);
 
@@ -117,6 +121,7 @@ private:
     std::map<TypeId, LoaderEntry> m_loaders;
     std::map<Key, Resource> m_loaded;
     std::deque<Pending> m_requests;
+    bool m_bFinishesOnTime = false;
     /// The background loads that the main thread has not taken in yet, by resource.
     std::map<Key, std::shared_ptr<BackgroundLoad>> m_inFlight;
     /// Last, so that it stops before the loaders and the assets that it uses go.

@@ -170,7 +170,7 @@ TEST(SavedGame, TheSameSeedDealsTheSameDefaultGame) {
     const auto startOf = [&](std::uint64_t seed) {
         test::StandIn standIn(standin::TestMode::Game);
         test::CapturedLog log;
-        Application application({.bHeadless = true, .frameLimit = 13, .randomSeed = seed},
+        Application application({.bHeadless = true, .frameLimit = 40, .randomSeed = seed},
                                 engine::Folders{home.GetPath(), home / "config", program, program / "assets"},
                                 log.MakeLog());
         EXPECT_TRUE(application.Run());

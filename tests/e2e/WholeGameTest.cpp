@@ -127,9 +127,10 @@ TEST_F(WholeGameTest, TheStartOfAGameStaysWithinTheContractUnderTheSanitizers) {
 TEST_F(WholeGameTest, ASeedReplaysItsGameFrameForFrame) {
     if (k_bSanitized)
         GTEST_SKIP() << "The release build replays the game.";
-    // Past the first sounds whose clip the client picks by chance, which the round announcements wait for: the counts
-    // of the frames that showed each overlay then differ when the client's chances do not follow the seed.
-    WholeGame game{.game = ChooseGame(k_seeds[0]), .seed = k_seeds[0], .frameLimit = 2'500};
+    // The counts of the frames that showed each overlay differ when the client's chances, such as the clips that the
+    // round announcements wait for, do not follow the seed; so does the length when the sounds' decoding follows the
+    // machine's pace rather than the frames'.
+    WholeGame game{.game = ChooseGame(k_seeds[0]), .seed = k_seeds[0], .frameLimit = 60'000};
     const auto play = [&game] {
         std::uint64_t clientSeed = 0;
         game.onStart = [&clientSeed](engine::Engine& engine) { clientSeed = engine.GetRandom().GetSeed(); };

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/device/Device.h"
 #include "engine/device/VirtualScreen.h"
+#include "engine/resources/Resources.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,8 @@ Result<> InstallHeadlessBackend(Engine& engine, const ApplicationInfo& applicati
     });
     services.Emplace<Device>(engine, application.version, RefuseWebPage);
     services.Emplace<ClockedAudioOutput>(engine);
+    // Its frames follow game time, as its sounds do.
+    services.Get<Resources>().SetFinishesRequestsOnTime(true);
     return {};
 }
 
