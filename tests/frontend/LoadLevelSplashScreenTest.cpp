@@ -1,5 +1,7 @@
 #include "frontend/LoadLevelSplashScreen.h"
 #include "engine/backend/Backend.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/canvas/Graphic.h"
@@ -12,6 +14,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 namespace kestrovan {
@@ -134,6 +137,31 @@ TEST_F(LoadingScreen, StaysUpUntilTheMapUnderItShowsWhole) {
     }
     EXPECT_GT(frames, 2);
     EXPECT_FALSE(screen.m_loadingCanvas->IsActiveSelf());
+}
+
+TEST_F(LoadingScreen, TheGameSceneStartsOnceTheResourcesThatItsBuildAskedForHaveArrived) {
+    auto& resources = m_engine.GetServices().Emplace<engine::Resources>(m_engine, "");
+    resources.SetLoader<engine::AudioClip>([](const std::string& path) {
+        return engine::Result<std::shared_ptr<const engine::AudioClip>>(
+            std::make_shared<const engine::AudioClip>(engine::AudioClip{.name = path}));
+    });
+    // More than a frame finishes.
+    constexpr int k_clips = 2 * engine::Resources::k_requestsPerFrame + 1;
+    m_engine.GetScenes().Register(std::string(ScreenManager::k_inGameScene), [&resources](engine::Scene& scene) {
+        scene.CreateObject("Board");
+        for (int i = 0; i < k_clips; ++i)
+            resources.LoadAsync<engine::AudioClip>(fmt::format("Clip {}", i));
+    });
+    ScreenManager::instance(m_engine);
+    ASSERT_TRUE(m_engine.StepUntil([&] { return resources.HasPendingRequests(); }, 10));
+    int frames = 0;
+    while (resources.HasPendingRequests() && frames < 10) {
+        EXPECT_FALSE(m_engine.GetScenes().IsLoaded(ScreenManager::k_inGameScene)) << frames;
+        m_engine.Step();
+        ++frames;
+    }
+    EXPECT_GE(frames, 2);
+    EXPECT_TRUE(m_engine.StepUntil([&] { return m_engine.GetScenes().IsLoaded(ScreenManager::k_inGameScene); }, 3));
 }
 
 TEST(Network, WithoutOneThereIsNothingToReconnect) {

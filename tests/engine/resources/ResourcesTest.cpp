@@ -4,8 +4,10 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <semaphore>
 #include <thread>
 
@@ -193,6 +195,24 @@ TEST_F(BackgroundLoads, FinishOnTheMainThreadInTheOrderOfTheRequests) {
     EXPECT_EQ(requests[4]->GetOutcome(), requests[0]->GetOutcome()) << "Two spellings of one path share a load.";
     EXPECT_EQ(CountLoads("Held"), 1);
     EXPECT_EQ(m_resources.Load<Decoded>("Held").get(), Outcome(*requests[0]));
+}
+
+TEST_F(BackgroundLoads, OnTimeAFrameFinishesItsFewRequestsWhateverTheWorkersPace) {
+    m_resources.SetFinishesRequestsOnTime(true);
+    std::vector<std::shared_ptr<ResourceRequest>> requests{m_resources.LoadAsync<Decoded>("Held")};
+    for (int i = 1; i <= static_cast<int>(Resources::k_requestsPerFrame); ++i)
+        requests.push_back(m_resources.LoadAsync<Decoded>(fmt::format("Quick {}", i)));
+    // The worker is let go only a while after the frame has begun to wait for it.
+    const std::jthread late([this] {
+        m_started.acquire();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        m_gate.release();
+    });
+    m_engine.Step();
+    for (std::size_t i = 0; i < requests.size(); ++i)
+        EXPECT_EQ(requests[i]->IsDone(), i < Resources::k_requestsPerFrame) << i;
+    m_engine.Step();
+    EXPECT_TRUE(requests.back()->IsDone());
 }
 
 TEST_F(BackgroundLoads, ALoadOfTheSameResourceMeanwhileGivesTheOneCopy) {
