@@ -502,9 +502,14 @@ protected:
                 rows.push_back(engine::RectTransform::Of(*row).GetScreenBounds());
         };
         EXPECT_TRUE(m_us->IsOverlayActive()) << name;
-        if (const auto* targets = m_us->GetActiveTargetDisplays())
-            for (const Row& row : *targets)
+        if (const auto* targets = m_us->GetActiveTargetDisplays()) {
+            for (const Row& row : *targets) {
                 add(row.m_TargetRoot);
+                if (Shown(row.m_TargetRoot)) {
+                    EXPECT_THAT(FindOverlaps(*row.m_TargetRoot), IsEmpty()) << name;
+                }
+            }
+        }
         if (const auto* results = m_us->GetActiveResultDisplays())
             for (const auto& row : *results)
                 add(row.m_ResultRoot);

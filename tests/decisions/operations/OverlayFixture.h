@@ -16,7 +16,10 @@
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/input/KeybindManager.h"
 #include "framework/localization/UILocalizedText.h"
@@ -57,6 +60,52 @@ inline bool Shown(const engine::Handle<engine::SceneObject>& object) {
 
 inline bool Shown(const engine::Handle<engine::Button>& button) {
     return button && button->GetObject().IsActiveInHierarchy();
+}
+
+/// What a row paints that a player must tell apart: each text where its glyphs are, each counter and die, each
+/// button; by path.
+struct Painted {
+    std::string name;
+    engine::Rect bounds;
+};
+
+inline void CollectPainted(engine::SceneObject& object, std::vector<Painted>& painted) {
+    if (!object.IsActiveInHierarchy())
+        return;
+    const auto add = [&](engine::SceneObject& part, const engine::Rect& local) {
+        const engine::Rect bounds =
+            engine::Canvas::GetProjectionOf(part).GetScreenBounds(local, part.GetTransform().GetLocalToWorld());
+        painted.push_back({part.GetPath(), bounds});
+    };
+    if (object.GetComponent<engine::Button>()) {
+        add(object, engine::RectTransform::Of(object).GetRect());
+        return;
+    }
+    if (object.GetComponent<KestrovanAnimationLocator>()) {
+        for (const auto& child : object.GetChildren())
+            if (child->IsActiveSelf())
+                add(*child, engine::RectTransform::Of(*child).GetRect());
+        return;
+    }
+    if (auto* label = object.GetComponent<engine::Label>(); label && !label->GetText().empty())
+        add(object, label->GetLayout().GetGlyphs().bounds);
+    for (const auto& child : object.GetChildren())
+        CollectPainted(*child, painted);
+}
+
+/// Each pair of painted parts of the row that overlap by more than the rounding of a pixel.
+inline std::vector<std::string> FindOverlaps(engine::SceneObject& row) {
+    std::vector<Painted> painted;
+    CollectPainted(row, painted);
+    std::vector<std::string> overlaps;
+    for (std::size_t first = 0; first < painted.size(); ++first) {
+        for (std::size_t second = first + 1; second < painted.size(); ++second) {
+            const engine::Rect overlap = painted[first].bounds.Intersection(painted[second].bounds);
+            if (overlap.width > 1 && overlap.height > 1)
+                overlaps.push_back(painted[first].name + " over " + painted[second].name);
+        }
+    }
+    return overlaps;
 }
 
 /// Frames at 60 a second within which a finished operation releases the pump at the longest delay.
