@@ -16,7 +16,8 @@ Resources::~Resources() {
 std::shared_ptr<FetchRequest> Resources::Fetch(std::string address) {
     auto request = std::make_shared<FetchRequest>();
     m_requests.push_back(
-        {.finish = [this, request, from = std::move(address)] { request->Complete(m_assets.ReadAddress(from)); }});
+        {.finish = [this, request, from = std::move(address)] { request->Complete(m_assets.ReadAddress(from)); },
+         .frame = m_engine.GetClock().GetFrameCount()});
     return request;
 }
 
@@ -61,10 +62,12 @@ std::shared_ptr<ResourceRequest> Resources::LoadAsync(Key spelled) {
     auto request = std::make_shared<ResourceRequest>();
     if (auto background = FindOrStartBackgroundLoad(spelled, Normalize(spelled)))
         m_requests.push_back({.finish = [this, request, background] { request->Complete(TakeOutcome(background)); },
-                              .background = std::move(background)});
+                              .background = std::move(background),
+                              .frame = m_engine.GetClock().GetFrameCount()});
     else
         m_requests.push_back(
-            {.finish = [this, request, wanted = std::move(spelled)] { request->Complete(Load(wanted)); }});
+            {.finish = [this, request, wanted = std::move(spelled)] { request->Complete(Load(wanted)); },
+             .frame = m_engine.GetClock().GetFrameCount()});
     return request;
 }
 
@@ -96,6 +99,8 @@ bool Resources::IsDone(const BackgroundLoad& load) {
 void Resources::FinishRequests() {
     // The count is taken first, so that a request made by a subscriber waits for the next frame.
     for (std::size_t count = std::min(m_requests.size(), k_requestsPerFrame); count > 0; --count) {
+        if (m_requests.front().frame == m_engine.GetClock().GetFrameCount())
+            return;
         // A load that the worker has not finished holds back the requests behind it, which keeps them in order.
         if (const auto& background = m_requests.front().background;
             background && !m_bFinishesOnTime && !IsDone(*background))

@@ -27,8 +27,9 @@ public:
     template <class T>
     using Loader = std::function<Result<std::shared_ptr<const T>>(const std::string& path)>;
 
-    /// So many requests are finished before each frame, which keeps the frames coming while a long list loads.
-    static constexpr std::size_t k_requestsPerFrame = 8;
+    /// So many requests are finished before each frame, which keeps the frames coming while a long list loads: a frame
+    /// that waits for the worker on a single core waits for four sound effects, about 4 ms.
+    static constexpr std::size_t k_requestsPerFrame = 4;
 
     Resources(Engine& engine, std::filesystem::path assetsFolder);
     Resources(const Resources&) = delete;
@@ -101,6 +102,9 @@ private:
     struct Pending {
         std::function<void()> finish;
         std::shared_ptr<BackgroundLoad> background;
+        /// Of the request, which is finished in a later one: a frame that builds a scene is not also the one that
+        /// waits for its resources.
+        std::uint64_t frame = 0;
     };
 
     static Key Normalize(Key key);

@@ -59,8 +59,9 @@ private:
 /// One run of the client, which has opened the default game and then left it for a scene of the test's own.
 class ClientRun {
 public:
-    /// Each builder of a scene takes a frame of its own, so the run must outlast all of them.
-    static constexpr int k_frames = 20;
+    /// Each builder of a scene takes a frame of its own, and the game scene waits for its sounds, a few a frame, so the
+    /// run must outlast all of them.
+    static constexpr int k_frames = 40;
 
     explicit ClientRun(const std::filesystem::path& home)
         : m_application({.bHeadless = true, .frameLimit = k_frames}, GetFolders(home), m_log.MakeLog()) {
@@ -144,7 +145,7 @@ TEST(SavedGame, LeavingTheDefaultGameStartsTheNextOne) {
     test::StandIn standIn(standin::TestMode::Game);
     test::CapturedLog log;
     const std::filesystem::path program = test::StandIn::GetFile().parent_path();
-    Application application({.bHeadless = true, .frameLimit = 20},
+    Application application({.bHeadless = true, .frameLimit = ClientRun::k_frames},
                             engine::Folders{home.GetPath(), home / "config", program, program / "assets"},
                             log.MakeLog());
     ASSERT_TRUE(application.Run());
@@ -170,7 +171,7 @@ TEST(SavedGame, TheSameSeedDealsTheSameDefaultGame) {
     const auto startOf = [&](std::uint64_t seed) {
         test::StandIn standIn(standin::TestMode::Game);
         test::CapturedLog log;
-        Application application({.bHeadless = true, .frameLimit = 40, .randomSeed = seed},
+        Application application({.bHeadless = true, .frameLimit = ClientRun::k_frames, .randomSeed = seed},
                                 engine::Folders{home.GetPath(), home / "config", program, program / "assets"},
                                 log.MakeLog());
         EXPECT_TRUE(application.Run());

@@ -78,6 +78,17 @@ TEST_F(ResourcesTest, AnAsynchronousLoadCompletesBetweenFrames) {
                 ElementsAre("frame", "end", "Already loaded", "failed", "frame", "end", "Follow-up", "frame", "end"));
 }
 
+TEST_F(ResourcesTest, ARequestOfASceneBeingBuiltFinishesInTheNextFrame) {
+    std::shared_ptr<ResourceRequest> request;
+    m_engine.GetScenes().Register("Board", [&](Scene&) { request = m_resources.LoadAsync<std::string>("Sound"); });
+    m_engine.GetScenes().LoadAsync("Board");
+    m_engine.Step();
+    ASSERT_TRUE(request);
+    EXPECT_FALSE(request->IsDone()) << "The frame that builds the scene is not also the one that loads for it.";
+    m_engine.Step();
+    EXPECT_TRUE(request->IsDone());
+}
+
 TEST_F(ResourcesTest, ALongListOfRequestsIsSpreadOverFrames) {
     std::shared_ptr<ResourceRequest> last;
     for (std::size_t i = 0; i <= Resources::k_requestsPerFrame; ++i)
