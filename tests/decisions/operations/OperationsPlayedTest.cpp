@@ -622,12 +622,15 @@ TEST_P(OperationsPlayedScreenTest, ThePlayedCardShowsWholeBesideTheOverlayAndNei
     engine::SceneObject* logTab = log->GetObject().FindChild("Button Log");
     ASSERT_TRUE(logTab);
     edge.emplace_back(logTab->GetName(), BoundsOf(*logTab));
-    // The opponent's card pauses in the announcement's place on its way, while its operation may show already.
-    ASSERT_TRUE(m_game->m_LocatorAnnounce);
+    // The opponent's card pauses in the announcement's place on its way, while its operation may show already, and
+    // the cards that an event reveals show in theirs.
+    ASSERT_TRUE(m_game->m_LocatorAnnounce && m_game->m_RevealedCardsTray);
     const engine::Rect announce = BoundsOf(m_game->m_LocatorAnnounce->GetObject());
+    const engine::Rect revealed = BoundsOf(m_game->m_RevealedCardsTray->GetObject());
     for (const engine::Rect& part : overlay) {
         EXPECT_FALSE(Overlaps(part, cardBounds)) << "the overlay covers the card";
         EXPECT_FALSE(Overlaps(part, announce)) << "the overlay covers an announced card";
+        EXPECT_FALSE(Overlaps(part, revealed)) << "the overlay covers the revealed cards";
     }
     for (const auto& [name, bounds] : edge) {
         EXPECT_FALSE(Overlaps(bounds, cardBounds)) << "the card covers " << name;
