@@ -53,17 +53,21 @@ void OperationsDisplayProtocol::ShowOpenFrame(engine::Engine& engine, const Game
                                               engine::SceneObject* banner, engine::SceneObject* panelRoot,
                                               engine::SceneObject* helpButton) {
     m_ActiveRoot = panelRoot;
-    m_ActiveHelpButton = helpButton;
-    SetShown(m_ActiveHelpButton, GetSetting(engine, k_showHelpSetting, 1) != 0);
+    ShowHelpButton(engine, helpButton);
     m_OverlayActive = true;
     SetShown(m_controls.m_OverlayRoot, true);
     SetShown(banner, OperationsEvent::HasBanner(record.operations_event));
     SetShown(m_ActiveRoot, true);
 }
 
+void OperationsDisplayProtocol::ShowHelpButton(engine::Engine& engine, engine::SceneObject* helpButton) {
+    m_ActiveHelpButton = helpButton;
+    SetShown(m_ActiveHelpButton, GetSetting(engine, k_showHelpSetting, 1) != 0);
+}
+
 OperationsCloseDelay OperationsDisplayProtocol::StartCloseTimer(engine::Engine& engine, const KestrovanGame* game) {
-    // The controller never raises its auto-advance count, so a running tutorial always takes the long delay.
-    const std::optional<bool> tutorial = game && game->IsTutorialRunning() ? std::optional<bool>(false) : std::nullopt;
+    const std::optional<bool> tutorial =
+        game && game->IsTutorialRunning() ? std::optional(game->IsTutorialAutoAdvance()) : std::nullopt;
     const OperationsCloseDelay delay =
         OperationsCloseDelay::Choose(tutorial, tutorial ? 0 : GetSetting(engine, OperationsCloseDelay::k_setting, 0));
     m_BlockUpdateTimer = delay.seconds;

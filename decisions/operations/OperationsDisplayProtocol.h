@@ -66,6 +66,9 @@ public:
     void ShowOpenFrame(engine::Engine& engine, const GameEvent::OperationsDisplay& record, engine::SceneObject* banner,
                        engine::SceneObject* panelRoot, engine::SceneObject* helpButton);
 
+    /// Makes the button the help of the panel in use, shown by the setting.
+    void ShowHelpButton(engine::Engine& engine, engine::SceneObject* helpButton);
+
     /// Holds the pump and starts the auto-close timer of a finished operation, by the tutorial or the setting.
     /// Returns what it chose, so that the overlay shows its buttons to match.
     OperationsCloseDelay StartCloseTimer(engine::Engine& engine, const KestrovanGame* game);

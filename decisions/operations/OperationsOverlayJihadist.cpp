@@ -20,6 +20,7 @@
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -112,7 +113,7 @@ void OperationsOverlayJihadist::HandleOperationsDisplay(const Display& record, G
     case OperationStep::Target: HandleTarget(record); return;
     case OperationStep::Source: HandleSource(record); return;
     case OperationStep::Result: HandleResult(record); return;
-    case OperationStep::PlotReveal: HandlePlotReveal(); return;
+    case OperationStep::PlotReveal: HandlePlotReveal(record); return;
     case OperationStep::Finish: HandleFinish(feedback); return;
     }
 }
@@ -181,6 +182,7 @@ OperationsOverlayJihadist::Panel OperationsOverlayJihadist::ChoosePanel(const Di
 // warning count: row 0 carries the plots, and rows 1 to 3 are the plot resolution's own.
 void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) {
     m_bPlotResolutionShown = false;
+    m_bPlotRevealed = false;
     SetTargetDisplayCount(1, 0);
     if (OperationsTargetDisplay* row = GetRow(0))
         SetShown(row->m_SuccessResult, false);
@@ -189,6 +191,7 @@ void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) 
         ClearOperationsAttempts(true);
         ++m_plotTokenIndex;
     } else {
+        const PlotFaces plots{record.operations_points, record.available_cells, record.target_country_roll_value};
         ClearOperationsAttempts(false);
         m_plotTokenIndex = 0;
         ReleaseGlowLockedCountry();
@@ -201,11 +204,11 @@ void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) 
         }
         m_protocol.DestroyResultDisplayTokens(m_TokenManager.Get());
         m_PlotDisplayTokens.clear();
+        m_plotCount = std::clamp<std::int32_t>(plots.count, 0, PlotFaces::k_maxPlots);
         SetShown(m_PlotResolveTroopsRoot, record.target_cell_instance_id != 0);
         SetShown(m_PlotResolveVelmoraRoot, record.target_cell_instance_id == 2);
         OperationsTargetDisplay* row = GetRow(0);
         if (row && row->m_LocatorResultCellToken && m_TokenManager) {
-            const PlotFaces plots{record.operations_points, record.available_cells, record.target_country_roll_value};
             const auto count = std::min<std::int32_t>(plots.count, PlotFaces::k_maxPlots);
             for (std::int32_t index = 0; index < count; ++index) {
                 engine::SceneObject* plot = m_TokenManager->CreateTokenByType(k_plotType, 0);
@@ -298,7 +301,9 @@ void OperationsOverlayJihadist::HandleResult(const Display& record) {
     };
     switch (GetType(record)) {
     case SelectionHint::Recruit:
-        HandleRecruitResult(row, record);
+        // A cadre or the track's marker that cannot be shown ends the row's result there, die and outcome too.
+        if (!HandleRecruitResult(row, record))
+            return;
         autoSuccess();
         break;
     case SelectionHint::Travel:
@@ -373,20 +378,20 @@ void OperationsOverlayJihadist::HandleResult(const Display& record) {
     SetSuccessResult(row, code);
 }
 
-void OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Display& record) {
+bool OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Display& record) {
     OperationsTargetDisplay* display = GetRow(row);
     OperationsAttemptEntry* entry = GetEntry(row);
     const std::int32_t code = record.operations_points;
     if (code == NoCellLeft || code == CadreLeft) {
         if (!display || !entry || !m_TokenManager)
-            return;
+            return false;
         overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_CellToken.Get());
         engine::SceneObject* token = code == NoCellLeft ? m_TokenManager->CreateTokenTrack(k_insufficientTrackMarker)
                                                         : m_TokenManager->CreateTokenByType(k_cadreType, 0);
         entry->m_CellToken = token;
         if (!token) {
             SetShown(display->m_DisplayCell, false);
-            return;
+            return false;
         }
         if (code == NoCellLeft)
             SetShown(display->m_resultInsufficentObj, true);
@@ -396,12 +401,12 @@ void OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Disp
         SetCell(row, 0, true);
     }
     if (row < 0 || static_cast<std::size_t>(row) >= k_placeholderCount)
-        return;
+        return true;
     engine::Handle<engine::SceneObject>& placeholder = m_RecruitPlaceholderCells[static_cast<std::size_t>(row)];
     if (code != Recruited) {
         overlay_parts::DestroyToken(m_TokenManager.Get(), placeholder.Get());
         placeholder = nullptr;
-        return;
+        return true;
     }
     engine::SceneObject* recruit =
         m_TokenManager ? m_TokenManager->GetTokenFromInstanceID(record.target_cell_instance_id, false) : nullptr;
@@ -411,11 +416,19 @@ void OperationsOverlayJihadist::HandleRecruitResult(std::int32_t row, const Disp
     }
     if (auto* animate = recruit ? recruit->GetComponent<AnimateObject>() : nullptr)
         animate->AssignPlaceholder(placeholder.Get());
+    return true;
 }
 
-void OperationsOverlayJihadist::HandlePlotReveal() {
-    if (static_cast<SelectionHint>(m_protocol.m_ActiveDisplayType) != SelectionHint::ResolvePlot)
-        return;
+void OperationsOverlayJihadist::HandlePlotReveal(const Display& record) {
+    const bool bResolving = static_cast<SelectionHint>(m_protocol.m_ActiveDisplayType) == SelectionHint::ResolvePlot;
+    // Each plot comes with an open step of its own, which counts it: a second reveal would show the last plot again.
+    if (!bResolving || m_bPlotRevealed || m_plotTokenIndex >= m_plotCount) {
+        GetEngine().GetLog().Error("OperationsOverlayJihadist: a plot reveal without its plot: {}",
+                                   overlay_parts::Describe(record));
+        if (!bResolving)
+            return;
+    }
+    m_bPlotRevealed = true;
     for (std::size_t index = 0; index < m_PlotDisplayTokens.size(); ++index) {
         KestrovanToken* token = AsToken(m_PlotDisplayTokens[index].Get());
         if (!token)
@@ -462,7 +475,9 @@ void OperationsOverlayJihadist::ResetDisplay() {
     m_PlotDisplayTokens.clear();
     m_plotCurrentCountryID = 0;
     m_plotTokenIndex = 0;
+    m_plotCount = 0;
     m_bPlotResolutionShown = false;
+    m_bPlotRevealed = false;
     SetShown(m_PlotResolveSchengenRoot, false);
     SetShown(m_PlotResolveTroopsRoot, false);
     SetShown(m_PlotResolveVelmoraRoot, false);
@@ -545,6 +560,11 @@ void OperationsOverlayJihadist::HandleEventPlotResolutionShown(const GameEvent::
 void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotResolution& event,
                                                           const GameData::PlayerPlotResolveState& state) {
     m_bPlotResolutionShown = true;
+    // A die of 0 is one that the plot did not roll, and its place stays empty.
+    if (std::ranges::any_of(state.plotGovernanceRolls, [](std::int32_t die) { return die < 0 || die > 6; }))
+        GetEngine().GetLog().Error("OperationsOverlayJihadist: the plot in country {} rolled {}, {}, {} and {}",
+                                   event.countryID, state.plotGovernanceRolls[0], state.plotGovernanceRolls[1],
+                                   state.plotGovernanceRolls[2], state.plotGovernanceRolls[3]);
     std::vector<OperationsTargetDisplay>& rows = m_PlotResolveTargetDisplays;
     const std::int32_t type = state.plotCountryType;
     const KestrovanCountry* country = overlay_parts::FindCountry(m_CountryManager.Get(), event.countryID);
@@ -557,8 +577,7 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
     SetShown(m_PlotResolveSchengenRoot, bSchengen);
     if (GetControls().m_TextOperationType)
         GetControls().m_TextOperationType->SetKeyText("Key_PlotResolution");
-    m_protocol.m_ActiveHelpButton = m_PlotResolveHelpButton;
-    SetShown(m_PlotResolveHelpButton, true);
+    m_protocol.ShowHelpButton(GetEngine(), m_PlotResolveHelpButton.Get());
     for (std::size_t index = 1; index < rows.size() && index <= 3; ++index)
         SetShown(rows[index].m_TargetRoot, static_cast<std::int32_t>(index) == type);
 

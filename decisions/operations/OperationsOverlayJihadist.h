@@ -173,8 +173,9 @@ private:
     void HandleTarget(const GameEvent::OperationsDisplay& record);
     void HandleSource(const GameEvent::OperationsDisplay& record);
     void HandleResult(const GameEvent::OperationsDisplay& record);
-    void HandleRecruitResult(std::int32_t row, const GameEvent::OperationsDisplay& record);
-    void HandlePlotReveal();
+    /// False when the result stops at the row's cell, which the row cannot show.
+    bool HandleRecruitResult(std::int32_t row, const GameEvent::OperationsDisplay& record);
+    void HandlePlotReveal(const GameEvent::OperationsDisplay& record);
     void HandleFinish(GameEventFeedback& feedback);
     /// Shows the plot resolution again, with its choice, when the library offers the reroll but a rebuild has taken
     /// the resolution's display away.
@@ -224,6 +225,10 @@ private:
     std::vector<engine::Handle<engine::SceneObject>> m_PlotDisplayTokens;
     std::int32_t m_plotCurrentCountryID = 0;
     std::int32_t m_plotTokenIndex = 0;
+    /// The plots that the country's first open step shows.
+    std::int32_t m_plotCount = 0;
+    /// The current plot's reveal has come.
+    bool m_bPlotRevealed = false;
     /// From a plot's resolution event to the next plot's open step or the reset: what a rebuild does not replay.
     bool m_bPlotResolutionShown = false;
     engine::Handle<KestrovanCountry> m_GlowLockedCountry;

@@ -113,7 +113,7 @@ bool OperationsOverlayUS::IsShowing(SelectionHint operation) const {
 
 // The protocol's steps.
 
-void OperationsOverlayUS::HandleOperationsDisplay(const Display& record, GameEventFeedback&) {
+void OperationsOverlayUS::HandleOperationsDisplay(const Display& record, GameEventFeedback& feedback) {
     const std::optional<OperationStep> step = m_protocol.Accept(record);
     if (!step)
         return;
@@ -125,7 +125,12 @@ void OperationsOverlayUS::HandleOperationsDisplay(const Display& record, GameEve
         if (GetType(record) == SelectionHint::WarOfIdeas)
             SetResultDie(record.target_country_index, record.target_country_roll_value);
         return;
-    case OperationStep::Finish: HandleFinish(); return;
+    case OperationStep::Finish:
+        // Whatever follows in the batch waits for the next pump, so that a following open step finds the overlay
+        // closed.
+        feedback.bBreakFromUpdateLoop = true;
+        HandleFinish();
+        return;
     case OperationStep::PlotReveal: return;
     }
 }

@@ -7,6 +7,9 @@
 #include "board/tokens/KestrovanTokenManager.h"
 #include "framework/animation/AnimateObject.h"
 #include "framework/localization/LocalizationService.h"
+#include "library/events/GameEvent.h"
+
+#include <fmt/format.h>
 
 namespace kestrovan::overlay_parts {
 
@@ -52,6 +55,15 @@ engine::SceneObject* MakeDie(engine::Engine& engine, const std::vector<engine::O
     if (!Place(&copy, locator))
         copy.SetActive(true);
     return &copy;
+}
+
+std::string Describe(const GameEvent::OperationsDisplay& record) {
+    return fmt::format(
+        "{{player {}, type {:#x}, event {:#x}, points {}, cells {}, index {}, cell {}, source {}, target {}, "
+        "roll {:#x}}}",
+        record.operations_player_index, record.operations_type, record.operations_event, record.operations_points,
+        record.available_cells, record.target_country_index, record.target_cell_instance_id,
+        record.source_country_instance_id, record.target_country_instance_id, record.target_country_roll_value);
 }
 
 } // namespace kestrovan::overlay_parts

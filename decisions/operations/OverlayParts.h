@@ -13,6 +13,9 @@ class Engine;
 
 namespace kestrovan {
 
+namespace GameEvent {
+struct OperationsDisplay;
+}
 class KestrovanAnimationLocator;
 class KestrovanCountry;
 class KestrovanCountryManager;
@@ -41,6 +44,9 @@ std::string GetCountryName(engine::Engine& engine, const KestrovanCountry* count
 /// A copy of the die's template, shown in the locator; null for a die without a template, or without a locator.
 engine::SceneObject* MakeDie(engine::Engine& engine, const std::vector<engine::ObjectTemplate>& dice, std::int32_t die,
                              KestrovanAnimationLocator* locator);
+
+/// Every field of the record, for a line of the log about a record that the overlay cannot show as it stands.
+std::string Describe(const GameEvent::OperationsDisplay& record);
 
 } // namespace overlay_parts
 } // namespace kestrovan

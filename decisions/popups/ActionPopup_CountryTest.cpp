@@ -5,6 +5,7 @@
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "decisions/popups/TutorialFlags.h"
+#include "engine/core/Engine.h"
 #include "framework/animation/AnimationLocator.h"
 #include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
@@ -31,8 +32,12 @@ void ActionPopup_CountryTest::UpdateDisplay(KestrovanGame& game, std::int32_t co
     // The side that is playing rolls the die.
     const auto& hud = game.GetUpperHUD();
     const bool bUSRolls = hud && hud->GetActivePlayerFaction() == EPlayer::US;
-    m_DieToken = popup::AddDie(bUSRolls ? m_TemplateDisplayDiceUS : m_TemplateDisplayDiceJihadist,
-                               (countryData >> 4) & 0xF, m_ResultDiceLocator.Get());
+    const std::int32_t die = (countryData >> 4) & 0xF;
+    if (die < 1 || die > 6)
+        GetEngine().GetLog().Error("ActionPopup_CountryTest: the test of country {} with data {:#x} has no die",
+                                   countryID, countryData);
+    m_DieToken = popup::AddDie(bUSRolls ? m_TemplateDisplayDiceUS : m_TemplateDisplayDiceJihadist, die,
+                               m_ResultDiceLocator.Get());
     if (!m_DieToken)
         return;
     const bool bGovernance = (countryData & 0xF) == k_governanceTest;

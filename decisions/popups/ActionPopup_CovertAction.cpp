@@ -3,6 +3,7 @@
 #include "board/KestrovanGame.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanTokenManager.h"
+#include "engine/core/Engine.h"
 #include "framework/animation/AnimationLocator.h"
 #include "framework/popups/PopupManager.h"
 #include "library/records/BoardValues.h"
@@ -17,6 +18,9 @@ void ActionPopup_CovertAction::UpdateDisplay(KestrovanGame& game, std::int32_t c
     const auto& countries = game.GetCountryManager();
     m_Country.Fill(GetEngine(), countries ? countries->GetCountryByInstanceID(countryID) : nullptr);
 
+    if (dieRoll < 1 || dieRoll > 6)
+        GetEngine().GetLog().Error("ActionPopup_CovertAction: the covert action in country {} rolled {}", countryID,
+                                   dieRoll);
     m_DieToken = popup::AddDie(m_TemplateDisplayDiceUS, dieRoll, m_ResultDiceLocator.Get());
     if (!m_DieToken)
         return;

@@ -2,11 +2,11 @@
 
 #include "board/KestrovanGame.h"
 #include "decisions/popups/TutorialFlags.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/animation/AnimationLocator.h"
 #include "framework/popups/PopupManager.h"
-
-#include <algorithm>
+#include "library/events/PackedFields.h"
 
 namespace kestrovan {
 namespace {
@@ -22,33 +22,48 @@ void ActionPopup_Prestige::UpdateDisplay(KestrovanGame& game, std::int32_t prest
                                          std::int32_t dieRolls) {
     popup::DestroyAll(m_createdDice);
     game.PlayDiceRollSound();
-    const std::int32_t threshold = gwotPenalty != 0 ? k_threshold + 1 : k_threshold;
+    const PrestigeRollData roll = PrestigeRollData::Read(prestigeData, dieRolls);
+    const bool bPenalty = gwotPenalty != 0;
+    if (!Agrees(roll, bPenalty))
+        GetEngine().GetLog().Error("ActionPopup_Prestige: the roll's fields disagree: prestige {} to {}, penalty {}, "
+                                   "dice {}, {} and {}",
+                                   roll.before, roll.after, gwotPenalty, roll.directionDie, roll.amountDice[0],
+                                   roll.amountDice[1]);
+    const std::int32_t threshold = PrestigeRollData::GetThreshold(bPenalty);
     if (m_FailDiceLocator && m_SuccessDiceLocator) {
         for (std::int32_t face = 1; face <= 6; ++face)
             AddDie(face, face < threshold ? m_FailDiceLocator : m_SuccessDiceLocator);
     }
-    const std::int32_t direction = dieRolls & 0xF;
-    const std::int32_t first = (dieRolls >> 4) & 0xF;
-    const std::int32_t second = (dieRolls >> 8) & 0xF;
+    const auto [first, second] = roll.amountDice;
     // A tie marks the first die as the lower one.
     const bool bSecondLower = second < first;
     popup::SetShown(m_DieResult1Lower, !bSecondLower);
     popup::SetShown(m_DieResult1Higher, bSecondLower);
     popup::SetShown(m_DieResult2Lower, bSecondLower);
     popup::SetShown(m_DieResult2Higher, !bSecondLower);
-    AddDie(direction, m_ResultDiceLocator);
+    AddDie(roll.directionDie, m_ResultDiceLocator);
     AddDie(first, m_ChangeDiceLocator1);
     AddDie(second, m_ChangeDiceLocator2);
 
-    popup::SetShown(m_GwotDisplay, gwotPenalty != 0);
-    const bool bDown = direction < threshold;
+    popup::SetShown(m_GwotDisplay, bPenalty);
+    const bool bDown = roll.IsLowering(bPenalty);
     popup::SetShown(m_ChangeArrowDown, bDown);
     popup::SetShown(m_ChangeArrowUp, !bDown);
-    SetNumber(m_ChangeAmountText, std::min(first, second));
-    SetNumber(m_OldPrestigeText, prestigeData & 0xF);
-    SetNumber(m_NewPrestigeText, (prestigeData >> 4) & 0xF);
+    SetNumber(m_ChangeAmountText, roll.GetAmount());
+    SetNumber(m_OldPrestigeText, roll.before);
+    SetNumber(m_NewPrestigeText, roll.after);
     popup::SetShown(m_CloseButton, true);
     popup::ApplyTutorialFlags(*this, game);
+}
+
+// The new prestige lies the shown way from the old, no further than the amount: an end of the track may stop it short.
+bool ActionPopup_Prestige::Agrees(const PrestigeRollData& roll, bool bPenalty) {
+    const auto isDie = [](std::int32_t die) { return die >= 1 && die <= 6; };
+    if (!isDie(roll.directionDie) || !isDie(roll.amountDice[0]) || !isDie(roll.amountDice[1]))
+        return false;
+    const std::int32_t shift = roll.after - roll.before;
+    return roll.IsLowering(bPenalty) ? shift <= 0 && shift >= -roll.GetAmount()
+                                     : shift >= 0 && shift <= roll.GetAmount();
 }
 
 void ActionPopup_Prestige::DismissPopup() {

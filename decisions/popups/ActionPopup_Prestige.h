@@ -7,14 +7,12 @@
 namespace kestrovan {
 
 class AnimationLocator;
+struct PrestigeRollData;
 
 /// A prestige roll that no operations overlay showed: the direction die against its threshold and the two amount dice,
 /// the lower of which is the change.
 class ActionPopup_Prestige final : public Popup_Base, public PrestigeRollPopupView {
 public:
-    /// Faces below it lower prestige; the GWOT penalty raises it by one.
-    static constexpr std::int32_t k_threshold = 5;
-
     void UpdateDisplay(KestrovanGame& game, std::int32_t prestigeData, std::int32_t gwotPenalty,
                        std::int32_t dieRolls) override;
     void DismissPopup() override;
@@ -33,6 +31,9 @@ public:
     engine::Handle<engine::SceneObject> m_CloseButton;
 
     const std::vector<engine::Handle<engine::SceneObject>>& GetCreatedDice() const { return m_createdDice; }
+
+    /// Whether the roll's prestige change is the one that its dice make.
+    static bool Agrees(const PrestigeRollData& roll, bool bPenalty);
 
 private:
     void AddDie(std::int32_t value, const engine::Handle<AnimationLocator>& locator);

@@ -3,6 +3,7 @@
 #include "library/records/BoardValues.h"
 #include "library/records/SelectionHint.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -197,12 +198,22 @@ struct CountryTestData {
 
 /// `prestigeData` and `dieRolls` of a prestige roll (event 51).
 struct PrestigeRollData {
+    /// A direction die below this lowers the prestige, and so does one of this value with the penalty.
+    static constexpr std::int32_t k_lowerBelow = 5;
+
     std::int32_t before = 0;
     std::int32_t after = 0;
     std::int32_t directionDie = 0;
     std::array<std::int32_t, 2> amountDice{};
 
     bool operator==(const PrestigeRollData&) const = default;
+
+    static constexpr std::int32_t GetThreshold(bool bPenalty) { return bPenalty ? k_lowerBelow + 1 : k_lowerBelow; }
+    constexpr bool IsLowering(bool bPenalty) const { return directionDie < GetThreshold(bPenalty); }
+    /// The lower amount die; a tie gives either.
+    constexpr std::int32_t GetAmount() const { return std::min(amountDice[0], amountDice[1]); }
+    /// The shift of the prestige that the dice make, before the track's ends stop it.
+    constexpr std::int32_t GetShift(bool bPenalty) const { return IsLowering(bPenalty) ? -GetAmount() : GetAmount(); }
 
     constexpr std::int32_t PackPrestige() const { return (before & 0xF) | (after & 0xF) << 4; }
     constexpr std::int32_t PackDice() const {

@@ -41,7 +41,10 @@ bool WouldChange(const Board& board, const Effect& effect, CountryId country) {
     case EffectKind::ShiftGovernance: return GetShiftedGovernance(board, country, effect.amount) != status;
     case EffectKind::ShiftAlignment: return GetShiftedAlignment(board, country, effect.amount) != status;
     case EffectKind::ShiftPosture: return GetShiftedPosture(board, country, effect.amount) != status;
-    case EffectKind::CovertAction: return board.GetWorld().Get(country).IsMuslim();
+    // It sets the alignment of a tested country that Islamist Rule does not hold an Adversary.
+    case EffectKind::CovertAction:
+        return board.GetWorld().Get(country).IsMuslim() && status.alignment != Alignment::None &&
+               status.governance != Governance::IslamistRule;
     default: return false;
     }
 }

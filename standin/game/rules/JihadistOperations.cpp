@@ -306,9 +306,10 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
         std::int32_t roll = GetRollValue(board, country);
         if (IsMajorJihadTarget(board, country))
             roll |= RollValue::k_majorJihadFlag;
+        // The points field tells whether the row takes its country's first test, which a jihad never does: its
+        // countries are tested already. A major jihad shows by the row's flag and by the options.
         ShowStep(table, plan, OperationStep::Target,
-                 {.operations_points = bMajor,
-                  .target_country_index = at,
+                 {.target_country_index = at,
                   .target_cell_instance_id = ToNumber(cell),
                   .target_country_instance_id = ToNumber(country),
                   .target_country_roll_value = roll});

@@ -1,5 +1,7 @@
 #include "standin/game/rules/MapRules.h"
 
+#include "standin/game/state/Standing.h"
+
 #include <algorithm>
 
 namespace standin {
@@ -77,6 +79,16 @@ void ShiftGovernance(Table& table, CountryId country, int shift) {
         MoveTokens(table, k_reliefMarker, country, TokenPlace::OffBoard);
     else
         table.SetStatus(country, shifted);
+}
+
+void RollPrestige(Table& table) {
+    const int before = table.GetPosition().prestige;
+    const int penalty = GetWorldPosture(table.GetBoard()).GetPenalty();
+    kestrovan::PrestigeRollData roll{
+        .before = before, .directionDie = table.RollDie(), .amountDice = {table.RollDie(), table.RollDie()}};
+    table.SetPrestige(before + roll.GetShift(penalty != 0));
+    roll.after = table.GetPosition().prestige;
+    table.GetReporter().Announce(kestrovan::GameEvent::PrestigeRoll{roll.PackPrestige(), penalty, roll.PackDice()});
 }
 
 } // namespace standin

@@ -19,6 +19,10 @@ CountryStatus GetShiftedGovernance(const Board& board, CountryId country, int sh
 CountryStatus GetShiftedAlignment(const Board& board, CountryId country, int shift);
 CountryStatus GetShiftedPosture(const Board& board, CountryId country, int shift);
 
+/// Rolls the US prestige: a direction die and two amount dice, which move it by the lower amount, down when the
+/// direction die lies below the threshold of `kestrovan::PrestigeRollData`. The client is shown the roll.
+void RollPrestige(Table& table);
+
 /// Shifts a country's governance, unless relief is used up to prevent a decline.
 void ShiftGovernance(Table& table, CountryId country, int shift);
 

@@ -4,6 +4,7 @@
 #include "standin/game/rules/Victory.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace standin {
 namespace {
@@ -69,15 +70,10 @@ void TestPostures(Table& table, CountryId country, ResolveState& state) {
     state.newGovernancePosture = ToNumber(table.GetBoard().GetStatus(country).posture);
 }
 
-void LowerPrestige(Table& table, ResolveState& state) {
-    const int before = table.GetPosition().prestige;
-    const int direction = table.RollDie();
-    const std::array<std::int32_t, 2> amounts{table.RollDie(), table.RollDie()};
-    table.SetPrestige(before - 1);
-    state.oldPrestige = before;
+void RollHomelandPrestige(Table& table, ResolveState& state) {
+    state.oldPrestige = table.GetPosition().prestige;
+    RollPrestige(table);
     state.newPrestige = table.GetPosition().prestige;
-    const kestrovan::PrestigeRollData roll{before, state.newPrestige, direction, amounts};
-    table.GetReporter().Announce(GameEvent::PrestigeRoll{roll.PackPrestige(), 0, roll.PackDice()});
 }
 
 ResolveState ApplyPlot(Table& table, const Token& plot, CountryId country) {
@@ -87,11 +83,17 @@ ResolveState ApplyPlot(Table& table, const Token& plot, CountryId country) {
     ResolveState state{.plotCountryInstanceID = ToNumber(country),
                        .plotValue = plot.value,
                        .fundingChange = table.GetPosition().funding - funding,
-                       .newFunding = table.GetPosition().funding};
-    if (world.Get(country).IsMuslim())
+                       .newFunding = table.GetPosition().funding,
+                       .oldPrestige = table.GetPosition().prestige,
+                       .newPrestige = table.GetPosition().prestige};
+    const CountryStatus& status = table.GetBoard().GetStatus(country);
+    if (world.Get(country).IsMuslim()) {
         state.plotCountryType = MuslimCountry;
-    else
+        state.newGovernancePosture = ToNumber(status.governance);
+    } else {
         state.plotCountryType = country == world.homeland ? Homeland : OtherCountry;
+        state.newGovernancePosture = ToNumber(status.posture);
+    }
     if (plot.value < k_harmfulPlotValue)
         return state;
     state.backlash = table.GetBoard().GetStatus(country).governance == Governance::Good;
@@ -100,7 +102,7 @@ ResolveState ApplyPlot(Table& table, const Token& plot, CountryId country) {
     else if (state.plotCountryType == OtherCountry)
         TestPostures(table, country, state);
     else
-        LowerPrestige(table, state);
+        RollHomelandPrestige(table, state);
     return state;
 }
 
@@ -120,15 +122,19 @@ void ShowCountry(Table& table, CountryId country) {
                              .target_country_roll_value = faces.backlash});
 }
 
-/// The country that the plot resolution shows now, if one is shown.
-CountryId GetShownCountry(const Board& board) {
+/// The open step of the country that the plot resolution shows now, if it shows one.
+std::optional<GameEvent::OperationsDisplay> FindShownCountry(const Board& board) {
     const auto& log = board.GetPosition().operationLog;
     const auto open = std::ranges::find_if(log.rbegin(), log.rend(), [](const GameEvent::OperationsDisplay& step) {
         return kestrovan::OperationsEvent::GetStep(step.operations_event) == OperationStep::Open;
     });
     if (open == log.rend() || open->operations_type != ToNumber(k_resolution))
-        return CountryId::None;
-    return CountryId{static_cast<std::uint16_t>(open->source_country_instance_id)};
+        return std::nullopt;
+    return *open;
+}
+
+CountryId GetCountry(const GameEvent::OperationsDisplay& open) {
+    return CountryId{static_cast<std::uint16_t>(open.source_country_instance_id)};
 }
 
 } // namespace
@@ -164,9 +170,10 @@ void ChoosePlotOrder::Choose(Table& table, const Choice& choice) const {
 void ResolvePlot::Run(Table& table) const {
     const Board& board = table.GetBoard();
     const std::vector<TokenId> plots = board.GetTokensOnMap(TokenType::Plot);
-    const CountryId shown = GetShownCountry(board);
-    // The display of a country and its plots needs an open, a reveal and room for the next country's open.
-    constexpr std::size_t k_stepsOfAPlot = 3;
+    const std::optional<GameEvent::OperationsDisplay> shownOpen = FindShownCountry(board);
+    const CountryId shown = shownOpen ? GetCountry(*shownOpen) : CountryId::None;
+    // Each plot needs its open and its reveal in the display; a finish closes a display that has no room for them.
+    constexpr std::size_t k_stepsOfAPlot = 2;
     if (shown != CountryId::None &&
         (plots.empty() || board.GetPosition().operationLog.size() + k_stepsOfAPlot > k_maxOperationSteps)) {
         table.GetReporter().Pause(PauseType::UntilAllAnimationsEnd);
@@ -182,7 +189,11 @@ void ResolvePlot::Run(Table& table) const {
     const Token& plot = table.GetWorld().Get(chosen != plots.end() ? *chosen : plots.front());
     const CountryId country = board.GetState(plot.id).spot.country;
     const bool bWmd = plot.value == k_wmdPlotValue;
-    if (country != shown)
+    // The client moves on to the next plot of a country at its open step, which shows the country's plots as its
+    // first one did.
+    if (country == shown)
+        table.ShowOperationStep(Side::JIHADIST, k_resolution, OperationStep::Open, *shownOpen);
+    else
         ShowCountry(table, country);
 
     Reporter& reporter = table.GetReporter();

@@ -1,7 +1,6 @@
 #include "standin/game/rules/PopupSteps.h"
 
 #include "standin/game/rules/Effects.h"
-#include "standin/game/rules/MapRules.h"
 #include "standin/game/rules/OperationSteps.h"
 #include "standin/game/rules/Table.h"
 #include "standin/game/state/Standing.h"
@@ -19,6 +18,9 @@ using kestrovan::OperationStep;
 enum MissionStep : std::int32_t { MissionBegins = 1, MissionTested = 2 };
 
 constexpr std::uint8_t k_setupTests = 2;
+
+/// The least die with which a covert action makes its country Neutral; a lower one makes it an Adversary.
+constexpr int k_covertActionSuccess = 4;
 
 /// Rolls a governance for a Muslim country and tells the client.
 void TestGovernance(Table& table, CountryId country, Alignment alignment) {
@@ -122,8 +124,10 @@ void TestMissionCountry::Run(Table& table) const {
 
 void CovertAction::Run(Table& table) const {
     const int die = table.RollDie();
-    if (die >= 4)
-        PlaceCells(table, country, 1, true);
+    CountryStatus status = table.GetBoard().GetStatus(country);
+    status.alignment = die >= k_covertActionSuccess ? Alignment::Neutral : Alignment::Adversary;
+    table.SetStatus(country, status);
+    // The popup ends its batch, so the country's change comes first.
     table.GetReporter().Announce(GameEvent::CovertAction{ToNumber(country), die});
 }
 

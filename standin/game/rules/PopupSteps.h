@@ -53,7 +53,7 @@ struct TestMissionCountry {
     auto GetFields() { return std::tie(country); }
 };
 
-/// A covert action in a country: a die decides whether a hidden cell arrives there.
+/// A covert action in a country: a die decides whether it becomes Neutral or an Adversary.
 struct CovertAction {
     static constexpr bool k_bFinal = true;
     CountryId country;

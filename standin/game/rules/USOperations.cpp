@@ -81,17 +81,6 @@ void WageWarOfIdeas(Table& table, const OperationPlan& plan) {
         table.SetStatus(country, GetShiftedAlignment(board, country, 1));
 }
 
-void RollPrestige(Table& table) {
-    const int before = table.GetPosition().prestige;
-    const int direction = table.RollDie();
-    const std::array<std::int32_t, 2> amounts{table.RollDie(), table.RollDie()};
-    const int change = std::min(amounts[0], amounts[1]) / 2;
-    table.SetPrestige(before + (direction <= 3 ? -change : change));
-    const kestrovan::PrestigeRollData roll{before, table.GetPosition().prestige, direction, amounts};
-    table.GetReporter().Announce(
-        GameEvent::PrestigeRoll{roll.PackPrestige(), GetWorldPosture(table.GetBoard()).GetPenalty(), roll.PackDice()});
-}
-
 void Deploy(Table& table, const OperationPlan& plan) {
     const Board& board = table.GetBoard();
     const CountryId country = plan.targets.front();

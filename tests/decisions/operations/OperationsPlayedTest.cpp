@@ -334,10 +334,16 @@ protected:
         Press(engine::Handle<engine::SceneObject>(&button->GetObject()));
         StepUntilAsked();
         const std::vector<GameEvent::OperationsDisplay> log = GetOperationLog(GetLibrary());
-        EXPECT_TRUE(std::ranges::any_of(log, [](const GameEvent::OperationsDisplay& step) {
-            return OperationsEvent::GetStep(step.operations_event) == OperationStep::Target &&
-                   step.target_country_index == 0 && step.operations_points != 0;
-        })) << "the library shows row 0 as a major jihad";
+        EXPECT_EQ(std::ranges::count_if(log,
+                                        [](const GameEvent::OperationsDisplay& step) {
+                                            return OperationsEvent::GetStep(step.operations_event) ==
+                                                       OperationStep::Target &&
+                                                   step.target_country_index == 0;
+                                        }),
+                  2)
+            << "the library shows row 0 again as a major jihad";
+        // Pakistan was tested long ago: its row takes no first test, whatever the jihad.
+        EXPECT_FALSE(Shown(rows->front().m_initialTestObj));
         EXPECT_FALSE(button->IsInteractable()) << "a major jihad is raised once";
     }
 
