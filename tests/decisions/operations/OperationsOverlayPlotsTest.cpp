@@ -13,20 +13,6 @@ using Row = OperationsOverlayJihadist::OperationsTargetDisplay;
 using enum SelectionHint;
 using enum OperationStep;
 
-/// Face-down (D) or face-up (U) and glowing (*) for each plot token of row 0.
-std::string DescribePlots(const OperationsOverlayJihadist& overlay) {
-    std::string text;
-    for (const auto& plot : overlay.GetPlotDisplayTokens()) {
-        const auto* token = plot ? plot->GetComponent<KestrovanToken>() : nullptr;
-        if (!token)
-            continue;
-        text += token->IsTokenFacedown() ? "D" : "U";
-        const engine::SceneObject* glow = plot->FindChild("Glow");
-        text += glow && glow->IsActiveSelf() ? "*" : "";
-    }
-    return text;
-}
-
 class OperationsOverlayPlotsTest : public OverlayFixture, public testing::Test {
 protected:
     OperationsOverlayPlotsTest() { OpenGame(); }

@@ -108,6 +108,20 @@ inline std::vector<std::string> FindOverlaps(engine::SceneObject& row) {
     return overlaps;
 }
 
+/// Face-down (D) or face-up (U) and glowing (*) for each plot token of row 0.
+inline std::string DescribePlots(const OperationsOverlayJihadist& overlay) {
+    std::string text;
+    for (const auto& plot : overlay.GetPlotDisplayTokens()) {
+        const auto* token = plot ? plot->GetComponent<KestrovanToken>() : nullptr;
+        if (!token)
+            continue;
+        text += token->IsTokenFacedown() ? "D" : "U";
+        const engine::SceneObject* glow = plot->FindChild("Glow");
+        text += glow && glow->IsActiveSelf() ? "*" : "";
+    }
+    return text;
+}
+
 /// Frames at 60 a second within which a finished operation releases the pump at the longest delay.
 inline constexpr int k_releaseFrames = 5 * 60 + 10;
 
@@ -211,7 +225,7 @@ public:
 
     /// Plays a batch at the library's next update, and steps until it was delivered and one frame more.
     void Deliver(std::vector<std::byte> events, std::optional<standin::OptionList> options = {},
-                 bool bUncommitted = false) {
+                 bool bUncommitted = false, int frameLimit = 100) {
         TakeUpdates();
         m_standIn.OnUpdate(
             {.events = std::move(events), .options = std::move(options), .bUncommittedMove = bUncommitted});
@@ -221,7 +235,7 @@ public:
                 updates += TakeUpdates();
                 return updates > 0;
             },
-            100))
+            frameLimit))
             << "the pump stays held by " << GetPumpGateName(m_game->GetPumpGate());
         m_engine.Step(2);
     }
