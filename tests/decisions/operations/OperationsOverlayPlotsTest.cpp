@@ -241,5 +241,21 @@ TEST_F(OperationsOverlayPlotsTest, AReplayReadsNoFurtherThanItsRecordsWhateverIt
     }
 }
 
+TEST_F(OperationsOverlayPlotsTest, TheResolutionShowsItsHelpButtonByTheSetting) {
+    for (const std::int32_t setting : {0, 1}) {
+        SCOPED_TRACE(setting);
+        GetSettings().SetInt("Option_ShowHelpButton", setting);
+        m_overlay->ResetDisplay();
+        Deliver(test::FrameEvents(OpenPlots(k_iraq, {2})));
+        Resolve(k_iraq, 2,
+                {.plotCountryInstanceID = k_iraq,
+                 .plotCountryType = 1,
+                 .plotValue = 2,
+                 .plotGovernanceRolls = {1, 2, 0, 0},
+                 .newGovernancePosture = 3});
+        EXPECT_EQ(Shown(m_overlay->m_PlotResolveHelpButton), setting != 0);
+    }
+}
+
 } // namespace
 } // namespace kestrovan

@@ -594,5 +594,16 @@ TEST_P(OperationsOverlayUSPictureTest, EachOperationFitsTheWindowAndItsRows) {
 INSTANTIATE_TEST_SUITE_P(Sizes, OperationsOverlayUSPictureTest,
                          testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}));
 
+TEST_F(OperationsOverlayUSTest, AFinishEndsItsBatchSoThatTheNextOperationOpensOnceTheFirstHasClosed) {
+    Deliver(test::FrameEvents(USStep(WarOfIdeas, Open, {.operations_points = 1}), USStep(WarOfIdeas, Finish),
+                              USStep(Disrupt, Open, {.operations_points = 1})));
+    StepUntilFinished();
+    EXPECT_EQ(m_us->GetActiveDisplayType(), static_cast<std::int32_t>(WarOfIdeas));
+    Press(Controls().m_ButtonDismiss);
+    // The rest of the batch comes with the next pump, which the closed overlay no longer holds.
+    EXPECT_TRUE(m_engine.StepUntil([&] { return m_us->IsOverlayActive(); }, 20));
+    EXPECT_EQ(m_us->GetActiveDisplayType(), static_cast<std::int32_t>(Disrupt));
+}
+
 } // namespace
 } // namespace kestrovan
