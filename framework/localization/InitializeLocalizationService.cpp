@@ -14,7 +14,7 @@ namespace kestrovan {
 namespace {
 
 /// Why the installed text tables cannot give the texts, or nothing when they can. Without them every label would show
-/// its raw key, which looks like a working client to whoever does not know the keys.
+/// its raw key, and nothing would say why.
 std::optional<std::string> FindMissingTables(engine::TextTables& tables) {
     std::error_code error;
     if (!std::filesystem::is_directory(tables.GetFolder(), error))
