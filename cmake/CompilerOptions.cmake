@@ -6,8 +6,14 @@ endif()
 include_directories(${PROJECT_SOURCE_DIR})
 
 # Designated initialisers that leave the other fields at their defaults are house style, so that warning is off.
-add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Werror
+add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
                     -Wno-missing-field-initializers)
+
+# The presets and CI build with the one compiler and the optimisation levels that the code is kept clean for. Another
+# compiler or level may warn falsely, so a plain build only prints its warnings.
+if(KESTROVAN_WARNINGS_AS_ERRORS)
+    add_compile_options(-Werror)
+endif()
 
 # GCC 12 reports an overlapping copy inside std::string's own operator+ when it optimises.
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

@@ -17,6 +17,10 @@ constexpr engine::Vector2 k_referenceResolution{1920, 1080};
 constexpr engine::Vector2 k_barSize{800, 24};
 constexpr engine::Vector2 k_textSize{800, 48};
 constexpr float k_textOffset = -48;
+constexpr engine::Vector2 k_failureSize{1400, 400};
+/// The words of the installer's own message, so that every fault of the installation reads alike.
+constexpr std::string_view k_installationError =
+    "There is an installation error with this application, Please re-install!";
 
 } // namespace
 
@@ -44,10 +48,17 @@ void LoadLevelSplashScreen::Build(engine::Scene& scene) {
     RectTransform::Of(text).Place(anchor::k_center, {0, k_textOffset}, k_textSize);
     auto& label = text.AddComponent<PlainLabel>("0%", LabelStyle{.alignment = TextAlignment::Centered()});
 
+    SceneObject& failure = canvas.CreateChild("Failure Text");
+    RectTransform::Of(failure).Place(anchor::k_center, {0, 0}, k_failureSize);
+    auto& failureLabel = failure.AddComponent<PlainLabel>("", LabelStyle{.alignment = TextAlignment::Centered()});
+    failure.SetActive(false);
+
     canvas.SetActive(false);
     screen.m_loadingCanvas = canvas;
+    screen.m_progressFrame = frame;
     screen.m_progressBar = fill;
     screen.m_progressLabel = label;
+    screen.m_failureLabel = failureLabel;
 }
 
 LoadLevelSplashScreen* LoadLevelSplashScreen::instance(engine::Engine& engine) {
@@ -103,11 +114,15 @@ bool LoadLevelSplashScreen::MarkLoadComplete(std::int32_t part) {
 }
 
 void LoadLevelSplashScreen::FrameStep() {
+    if (const std::optional<std::string>& failure = GetEngine().GetFailure(); failure && m_failureText.empty())
+        ShowFailure(*failure);
     if (m_bCanvasWaitsForPicture)
         HideCanvas();
 }
 
 void LoadLevelSplashScreen::HideCanvas() {
+    if (!m_failureText.empty())
+        return;
     const engine::Backend* backend = GetEngine().GetServices().Find<engine::Backend>();
     m_bCanvasWaitsForPicture = backend && !backend->IsPictureWhole();
     if (!m_bCanvasWaitsForPicture && m_loadingCanvas)
@@ -119,6 +134,21 @@ float LoadLevelSplashScreen::GetProgress() const {
     for (const Part& part : m_parts)
         sum += part.progress;
     return sum;
+}
+
+void LoadLevelSplashScreen::ShowFailure(std::string_view reason) {
+    m_failureText = fmt::format("{}\n\n{}", k_installationError, reason);
+    m_bCanvasWaitsForPicture = false;
+    if (m_progressFrame)
+        m_progressFrame->SetActive(false);
+    if (m_progressLabel)
+        m_progressLabel->GetObject().SetActive(false);
+    if (m_failureLabel) {
+        m_failureLabel->SetText(m_failureText);
+        m_failureLabel->GetObject().SetActive(true);
+    }
+    if (m_loadingCanvas)
+        m_loadingCanvas->SetActive(true);
 }
 
 void LoadLevelSplashScreen::ShowProgress() {

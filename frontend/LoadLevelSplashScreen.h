@@ -19,6 +19,9 @@ namespace kestrovan {
 /// loads it; the loading canvas shows their sum until every part is complete, and then until the picture under it is
 /// whole: a map shown for the first time comes over a few frames.
 ///
+/// When the start fails (the engine's failure is set), the canvas shows the reason in place of the bar, and stays,
+/// since nothing will load after it.
+///
 /// The library is shut down by `LibraryLifetime`, after the last scene has gone, so the loading screen does not.
 class LoadLevelSplashScreen final : public engine::Component {
 public:
@@ -41,14 +44,18 @@ public:
     float GetProgress() const;
     /// The text under the bar, such as "45%".
     const std::string& GetProgressText() const { return m_progressText; }
+    /// What the canvas says about a failed start; empty while the start has not failed.
+    const std::string& GetFailureText() const { return m_failureText; }
 
     /// The sequence has finished and the loading canvas is hidden. True while no sequence has begun.
     bool m_bLoadSequenceComplete = true;
 
     // Scene data.
     engine::Handle<engine::SceneObject> m_loadingCanvas;
+    engine::Handle<engine::SceneObject> m_progressFrame;
     engine::Handle<engine::Image> m_progressBar;
     engine::Handle<engine::PlainLabel> m_progressLabel;
+    engine::Handle<engine::PlainLabel> m_failureLabel;
 
 private:
     struct Part {
@@ -60,12 +67,14 @@ private:
     void OnCreate() override;
     void FrameStep() override;
     void ShowProgress();
+    void ShowFailure(std::string_view reason);
     /// Hides the loading canvas now when the last frame's picture is whole, and otherwise in the first frame after
     /// one that is.
     void HideCanvas();
 
     std::vector<Part> m_parts;
     std::string m_progressText;
+    std::string m_failureText;
     bool m_bCanvasWaitsForPicture = false;
 };
 

@@ -33,6 +33,9 @@ void ScreenManager::OnCreate() {
 }
 
 void ScreenManager::OnFirstFrame() {
+    // A start that has failed goes no further; the loading screen says why.
+    if (GetEngine().GetFailure())
+        return;
     GoToFrontEndScreens(false, 0, false);
 }
 

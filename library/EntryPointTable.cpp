@@ -9,8 +9,10 @@ namespace kestrovan {
 // Binding every symbol now makes a library with an unmet dependency fail here, and not in the middle of a game.
 EntryPointTable::EntryPointTable(const std::filesystem::path& file, engine::Log& log)
     : m_log(log), m_library(dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL)) {
-    if (!m_library)
-        m_log.Error("KestrovanLib: Unable to load the rules library - {}", dlerror());
+    if (!m_library) {
+        m_loadError = dlerror();
+        m_log.Error("KestrovanLib: Unable to load the rules library - {}", m_loadError);
+    }
 }
 
 void EntryPointTable::Unload::operator()(void* library) const {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     EntryPointTable(const std::filesystem::path& file, engine::Log& log);
 
     bool IsLoaded() const { return m_library != nullptr; }
+    /// Why the file could not be loaded, as the loader said; empty when it was.
+    const std::string& GetLoadError() const { return m_loadError; }
 
     /// Null for an entry point that the library lacks, which is logged the first time.
     void* Resolve(EntryPoint entryPoint);
@@ -37,6 +40,7 @@ private:
 
     engine::Log& m_log;
     std::unique_ptr<void, Unload> m_library;
+    std::string m_loadError;
     std::array<std::optional<void*>, k_entryPointNames.size()> m_addresses;
 };
 

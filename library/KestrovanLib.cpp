@@ -5,12 +5,16 @@
 namespace kestrovan {
 
 KestrovanLib::KestrovanLib(const std::filesystem::path& file, engine::Log& log)
-    : m_caller(std::make_unique<LibraryCaller>(file, log)) {}
+    : m_file(file), m_caller(std::make_unique<LibraryCaller>(file, log)) {}
 
 KestrovanLib::~KestrovanLib() = default;
 
 bool KestrovanLib::IsLoaded() const {
     return m_caller->GetTable().IsLoaded();
+}
+
+const std::string& KestrovanLib::GetLoadError() const {
+    return m_caller->GetTable().GetLoadError();
 }
 
 std::vector<EntryPoint> KestrovanLib::FindMissingEntryPoints() const {

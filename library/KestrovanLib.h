@@ -35,6 +35,9 @@ public:
     ~KestrovanLib();
 
     bool IsLoaded() const;
+    const std::filesystem::path& GetFile() const { return m_file; }
+    /// Why the file could not be loaded; empty when it was.
+    const std::string& GetLoadError() const;
 
     /// For a check at start-up. The wrappers still look their entry points up on first use.
     std::vector<EntryPoint> FindMissingEntryPoints() const;
@@ -199,6 +202,7 @@ public:
     std::uint32_t NetworkGetLastChatMessageIndex(std::uint32_t channelID);
 
 private:
+    std::filesystem::path m_file;
     std::unique_ptr<LibraryCaller> m_caller;
 };
 

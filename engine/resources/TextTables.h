@@ -31,6 +31,8 @@ public:
     /// The engine's tables, installed on first use from the folder of the packaged assets. Without one they are empty.
     static TextTables& Of(Engine& engine);
 
+    /// Empty when the tables have no folder.
+    const std::filesystem::path& GetFolder() const { return m_folder; }
     bool HasDocument(std::string_view document) const;
     /// A worksheet's id, from 1, or 0 when the document has no such worksheet, which is logged.
     int GetWorksheetId(std::string_view document, std::string_view worksheet);

@@ -1,12 +1,13 @@
 #include "frontend/LoadLevelSplashScreen.h"
-#include "engine/backend/Backend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/backend/Backend.h"
 #include "engine/resources/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/draw/DrawList.h"
 #include "engine/ui/draw/Mesh.h"
+#include "engine/ui/widgets/PlainLabel.h"
 #include "frontend/Network.h"
 #include "frontend/ScreenManager.h"
 #include "library/LibraryServices.h"
@@ -83,6 +84,32 @@ TEST_F(LoadingScreen, GoingToTheFrontEndLoadsTheGameSceneAsTheFirstOfTwoParts) {
     EXPECT_EQ(GetScreen().GetProgressText(), "50%");
     EXPECT_FALSE(GetScreen().MarkLoadComplete(0)) << "The scene's part is complete.";
     EXPECT_TRUE(GetScreen().MarkLoadComplete(1));
+}
+
+TEST_F(LoadingScreen, AFailedStartShowsItsReasonForGoodAndLoadsNoGame) {
+    m_engine.GetScenes().Register(std::string(ScreenManager::k_inGameScene),
+                                  [](engine::Scene& scene) { scene.CreateObject("Board"); });
+    m_engine.SetFailure("The rules library cannot be loaded - libRules.so: no such file");
+    ScreenManager::instance(m_engine);
+    m_engine.Step(3);
+
+    LoadLevelSplashScreen& screen = GetScreen();
+    EXPECT_FALSE(m_engine.GetScenes().IsLoaded(ScreenManager::k_inGameScene));
+    EXPECT_TRUE(screen.m_loadingCanvas->IsActiveSelf());
+    EXPECT_FALSE(screen.m_progressFrame->IsActiveSelf());
+    EXPECT_FALSE(screen.m_progressLabel->GetObject().IsActiveSelf());
+    EXPECT_TRUE(screen.m_failureLabel->GetObject().IsActiveSelf());
+    EXPECT_EQ(screen.m_failureLabel->GetText(),
+              "There is an installation error with this application, Please re-install!\n\n"
+              "The rules library cannot be loaded - libRules.so: no such file");
+    EXPECT_EQ(screen.GetFailureText(), screen.m_failureLabel->GetText());
+
+    // Nothing that loads afterwards takes the reason away.
+    screen.BeginLoadSequence(1);
+    EXPECT_TRUE(screen.MarkLoadComplete(0));
+    m_engine.Step(2);
+    EXPECT_TRUE(screen.m_loadingCanvas->IsActiveSelf());
+    EXPECT_TRUE(screen.m_failureLabel->GetObject().IsActiveSelf());
 }
 
 /// A mesh as large as a map over the whole screen, which the renderer keeps as tiles that come a few a frame.

@@ -2,6 +2,7 @@
 #include "engine/storage/Folders.h"
 #include "library/startup/DebugStart.h"
 #include "library/startup/InitializeKestrovanLib.h"
+#include "library/startup/LibraryLifetime.h"
 #include "tests/library/LibraryFixture.h"
 
 namespace kestrovan {
@@ -90,6 +91,38 @@ TEST_F(LibraryStartup, TheOneShutdownIsTheLastCallOfTheRun) {
 
     m_engine.reset();
     EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre("ExitCurrentGame()", "Shutdown()"));
+}
+
+TEST(LibraryStartupFault, ALibraryThatCannotRunAGameFailsTheStartAndIsNeverInitialised) {
+    struct Case {
+        std::string file;
+        std::string reason;
+    };
+    const std::string faulty = test::StandIn::GetFile().replace_filename("libFaultyLibrary.so").string();
+    const Case cases[] = {
+        {"/nowhere/libRules.so",
+         "The rules library cannot be loaded - /nowhere/libRules.so: cannot open shared object file: No such file or "
+         "directory"},
+        // The faulty library lacks all but ten; the message names the first three in the contract's order.
+        {faulty, "The rules library " + faulty +
+                     " lacks 101 of its 111 entry points: SelectGameOptionWithData, ResendGameOptionsList, "
+                     "GetOutputMessageLogCount and 98 more."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.file);
+        std::optional<test::TestEngine> engine{std::in_place};
+        engine->GetServices().Emplace<engine::Folders>(engine::Folders{.data = "/data"});
+        InstallLibraryServices(*engine, each.file);
+        const auto loadingLines = static_cast<std::ptrdiff_t>(engine->GetLines().size());
+        InitializeKestrovanLib::Build(engine->GetScenes().GetActiveScene());
+
+        const std::vector<std::string> startLines(engine->GetLines().begin() + loadingLines, engine->GetLines().end());
+        EXPECT_THAT(startLines, ElementsAre("Initializing KestrovanLib...", "KestrovanLib: " + each.reason));
+        EXPECT_EQ(engine->GetErrors().back(), "KestrovanLib: " + each.reason);
+        EXPECT_EQ(engine->GetFailure(), each.reason);
+        EXPECT_FALSE(engine->GetServices().Get<LibraryLifetime>().IsInitialized());
+        engine.reset();
+    }
 }
 
 TEST_F(LibraryStartup, ALibraryThatWasNeverInitialisedIsNotShutDown) {
