@@ -1,6 +1,7 @@
 #include "board/mapview/MapViewBuilder.h"
 
 #include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountry.h"
 #include "board/layout/BoardPiecesBuilder.h"
 #include "board/mapview/TransformMap.h"
 #include "engine/core/Scene.h"
@@ -13,6 +14,7 @@ void MapViewBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     engine::SceneObject* map = canvas && !canvas->GetChildren().empty() ? canvas->GetChildren().front().Get() : nullptr;
     if (!map)
         return;
+    map->SetTag(KestrovanCountry::k_mapControllerTag);
     auto& view = map->AddComponent<TransformMap>();
     const float fullView = map->GetTransform().GetLocalScale().x;
     view.m_minZoom = fullView;
