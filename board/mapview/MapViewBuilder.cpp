@@ -54,10 +54,10 @@ const std::array<Region, AutoAnimateRegions::k_regionCount>& GetRegions() {
 constexpr Vector2 k_referenceResolution{1920, 1080};
 /// In front of the map and the board's pieces, behind the trays that open over the column.
 constexpr int k_sortOrder = 5;
-/// The column under the trays' switches at the left edge, where the map shows the Pacific and the tracks below stay
-/// clear.
+/// The column at the right edge, under the piles and above East Asia's boxes, where the map shows the north Pacific:
+/// the left edge holds the trays' switches and the card being played.
 constexpr float k_margin = 24;
-constexpr float k_firstButtonTop = 392;
+constexpr float k_firstButtonTop = 172;
 constexpr Vector2 k_buttonSize{150, 40};
 constexpr float k_buttonGap = 8;
 constexpr engine::Color k_buttonOff{0.16f, 0.2f, 0.27f, 0.95f};
@@ -113,8 +113,8 @@ void BuildRegionButtons(engine::Scene& scene) {
         const Region& region = GetRegions()[static_cast<std::size_t>(index)];
         SceneObject& object = canvas.CreateChild(std::string("Region ") + region.key);
         engine::RectTransform::Of(object).Place(
-            engine::anchor::k_topLeft,
-            {k_margin, -k_firstButtonTop - static_cast<float>(index) * (k_buttonSize.y + k_buttonGap)}, k_buttonSize);
+            engine::anchor::k_topRight,
+            {-k_margin, -k_firstButtonTop - static_cast<float>(index) * (k_buttonSize.y + k_buttonGap)}, k_buttonSize);
         object.AddComponent<engine::Image>(k_buttonOff);
         SceneObject& on = object.CreateChild("On");
         engine::RectTransform::Of(on).Stretch();

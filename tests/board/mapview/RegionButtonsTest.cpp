@@ -39,8 +39,12 @@ protected:
             return false;
         const engine::Vector2 middle = engine::RectTransform::Of(*box).GetScreenBounds().Center();
         const engine::Rect screen = engine::RectTransform::Of(*GetMap().GetObject().GetParent()).GetScreenBounds();
-        const engine::Rect buttons = engine::RectTransform::Of(GetButton(0)).GetScreenBounds();
-        return screen.Contains(middle) && middle.x > buttons.x + buttons.width;
+        const engine::Rect first = engine::RectTransform::Of(GetButton(0)).GetScreenBounds();
+        const engine::Rect last =
+            engine::RectTransform::Of(GetButton(AutoAnimateRegions::k_regionCount - 1)).GetScreenBounds();
+        const bool bUnderButtons = middle.x >= first.x && middle.x <= first.x + first.width && middle.y >= last.y &&
+                                   middle.y <= first.y + first.height;
+        return screen.Contains(middle) && !bUnderButtons;
     }
 };
 
