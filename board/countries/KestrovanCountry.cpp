@@ -2,11 +2,13 @@
 
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
+#include "board/mapview/TransformMap.h"
 #include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
 #include "board/tokens/TokenArt.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/widgets/Image.h"
 #include "framework/animation/AnimateObject.h"
@@ -221,6 +223,45 @@ void KestrovanCountry::OnClick(engine::PointerEvent& event) {
     options.SelectOptionByInstanceID(id);
 }
 
+void KestrovanCountry::OnPress(engine::PointerEvent& event) {
+    if (GetEngine().GetServices().Get<GameOptions>().IsSelectableInstanceID(
+            static_cast<std::uint16_t>(m_CountryInstanceID)))
+        return;
+    FindMapController();
+    if (TransformMap* map = m_MapController.Get()) {
+        map->OnDragStart(event.position);
+        m_bIsDraggingMap = true;
+    }
+}
+
+void KestrovanCountry::OnDragBegin(engine::PointerEvent& event) {
+    if (m_bIsDraggingMap)
+        return;
+    event.dragTarget = nullptr;
+    event.bDragging = false;
+}
+
+void KestrovanCountry::OnDragMove(engine::PointerEvent& event) {
+    if (TransformMap* map = m_MapController.Get(); map && m_bIsDraggingMap)
+        map->OnDrag(event.position);
+}
+
+// The release comes early when a counter on the country takes the drag, which then pans nothing.
+void KestrovanCountry::OnRelease(engine::PointerEvent&) {
+    if (!m_bIsDraggingMap)
+        return;
+    m_bIsDraggingMap = false;
+    if (TransformMap* map = m_MapController.Get())
+        map->OnDragEnd();
+}
+
+void KestrovanCountry::FindMapController() {
+    if (m_MapController)
+        return;
+    if (engine::SceneObject* tagged = GetEngine().GetScenes().FindWithTag(k_mapControllerTag))
+        m_MapController = tagged->GetComponent<TransformMap>();
+}
+
 void KestrovanCountry::EndAnimationCallback(AnimateObject& object, AnimationLocator*, AnimationLocator* destination) {
     auto* board = dynamic_cast<KestrovanAnimationLocator*>(destination);
     if (!board)
@@ -244,6 +285,8 @@ void KestrovanCountry::OnCreate() {
         count->SetActive(m_bShowCellCount);
     if (auto* animate = GetObject().GetComponent<AnimateObject>())
         animate->AddOnEndAnimationCallback(*this, std::bind_front(&KestrovanCountry::EndAnimationCallback, this));
+    // The map may be built after the countries; a press looks for it again.
+    FindMapController();
 }
 
 } // namespace kestrovan

@@ -22,13 +22,21 @@ class KestrovanAnimationLocator;
 class KestrovanGame;
 class KestrovanToken;
 class KestrovanTokenManager;
+class TransformMap;
 
 /// A country's box on the map. It shows what the library reports of the country, its governance and alignment or its
-/// posture as display tokens and the tokens placed on it, and turns a click on it into an option.
-class KestrovanCountry final : public engine::Component, public engine::ClickHandler {
+/// posture as display tokens and the tokens placed on it, and turns a click on it into an option. A drag that begins
+/// on a country that cannot be chosen pans the map; on one that can, the press stays a click however the pointer
+/// trembles, as long as it is let go over the country.
+class KestrovanCountry final : public engine::Component,
+                               public engine::ClickHandler,
+                               public engine::PressHandler,
+                               public engine::DragHandler {
 public:
     static constexpr const char* k_mapGlowAnimatorVar = "isGlowOn";
     static constexpr const char* k_mapGlowAnimatorindex = "glowIndex";
+    /// The tag of the map's object, where a country finds the map that the scene did not give it.
+    static constexpr const char* k_mapControllerTag = "Map Controller";
 
     KestrovanAnimationLocator* GetLocatorTokenCells() const { return m_LocatorTokenCells.Get(); }
     KestrovanAnimationLocator* GetLocatorTokenTroops() const { return m_LocatorTokenTroops.Get(); }
@@ -73,6 +81,12 @@ public:
     void UpdateSelectionState(bool bHighlight);
 
     void OnClick(engine::PointerEvent& event) override;
+    void OnPress(engine::PointerEvent& event) override;
+    void OnRelease(engine::PointerEvent& event) override;
+    /// Refuses the drag unless it pans the map, so that the release is still a click.
+    void OnDragBegin(engine::PointerEvent& event) override;
+    void OnDragMove(engine::PointerEvent& event) override;
+    bool IsDraggingMap() const { return m_bIsDraggingMap; }
 
     // Scene data.
     std::string m_CountryName;
@@ -94,6 +108,7 @@ public:
     engine::Color m_BiometricsOnColor{1, 0, 0, 1};
     engine::Color m_BiometricsOffColor{1, 1, 1, 1};
     bool m_bShowCellCount = false;
+    engine::Handle<TransformMap> m_MapController;
 
 protected:
     void OnCreate() override;
@@ -103,6 +118,7 @@ private:
     void RecolorLines();
     void SweepIntoLimbo(KestrovanAnimationLocator* locator);
     void EndAnimationCallback(AnimateObject& object, AnimationLocator* source, AnimationLocator* destination);
+    void FindMapController();
 
     engine::Handle<KestrovanTokenManager> m_TokenManager;
     engine::Handle<KestrovanGame> m_GameController;
@@ -114,6 +130,7 @@ private:
     bool m_bCountrySchengen = false;
     engine::Handle<engine::SceneObject> m_TokenGovernance;
     engine::Handle<engine::SceneObject> m_TokenPosture;
+    bool m_bIsDraggingMap = false;
     bool m_bIsBiometricsOn = false;
     bool m_bLockMapGlow = false;
 };

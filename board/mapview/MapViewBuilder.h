@@ -9,10 +9,13 @@ namespace kestrovan {
 class KestrovanGame;
 
 /// Lets the player pan and zoom the board's world map: the map container takes a `TransformMap` whose zoom runs from
-/// the full view, at which the board put it, to two and a half times closer. It runs after the board's pieces.
+/// the full view, at which the board put it, to two and a half times closer, and six buttons bring it to the regions
+/// of the game's countries, each framed from where the board's layout puts their boxes. It runs after the board's
+/// pieces.
 class MapViewBuilder {
 public:
     static constexpr float k_closestZoomFactor = 2.5f;
+    static constexpr const char* k_regionCanvasPath = "/Map Regions";
 
     static void Build(engine::Scene& scene, KestrovanGame& game);
 };

@@ -219,7 +219,50 @@ void KestrovanToken::OnCreate() {
         animate->AddOnBeginAnimationCallback(*this, std::bind_front(&KestrovanToken::BeginAnimationCallback, this));
         animate->AddOnEndAnimationCallback(*this, std::bind_front(&KestrovanToken::EndAnimationCallback, this));
     }
+    if (auto* drag = GetObject().GetComponent<DragObject>()) {
+        drag->AddOnBeginDragCallback(*this, std::bind_front(&KestrovanToken::BeginDragCallback, this));
+        drag->AddOnEndDragCallback(*this, std::bind_front(&KestrovanToken::EndDragCallback, this));
+        drag->AddOnDragHintCallback(*this, std::bind_front(&KestrovanToken::DragHintCallback, this));
+    }
     // The facing is not reset here: a token is first active long after its maker has set its side.
+}
+
+void KestrovanToken::BeginDragCallback(DragObject& drag, engine::PointerEvent*) {
+    m_bCurrentlyDragging = true;
+    const KestrovanTokenManager* manager = m_TokenManager.Get();
+    SetTargetScale(manager ? manager->GetDragTokenTargetScale() : 1);
+    drag.SetDragSelectionHint(0);
+}
+
+void KestrovanToken::DragHintCallback(DragObject& drag, engine::PointerEvent*) {
+    if (!m_bCurrentlyDragging)
+        return;
+    const std::uint16_t hint = drag.GetDragSelectionHint();
+    if (hint == 0) {
+        SetSelectable(false, engine::Color::White());
+    } else if (const auto* row = InterfaceSelectionHints::FindSelectionHintDefinition(hint)) {
+        SetSelectable(true, row->m_HighlightColor);
+    }
+}
+
+void KestrovanToken::EndDragCallback(DragObject& drag, engine::PointerEvent* event) {
+    m_bCurrentlyDragging = false;
+    auto& options = GetEngine().GetServices().Get<GameOptions>();
+    const std::uint16_t id = drag.GetDragSelectionID();
+    const std::uint16_t hint = drag.GetDragSelectionHint();
+    // A cancelled drag has no event and ended over nothing.
+    const bool bOverSomething = event && event->hit.object;
+    const bool bSelected =
+        bOverSomething && id != 0 && hint != 0 && options.SelectOptionByInstanceIDAndHint(id, SelectionHint{hint});
+    if (bSelected) {
+        drag.ClearReturnToParent();
+    } else if (options.IsSelectableHint(SelectionHint::PutBackCard) &&
+               options.SelectOptionByHint(SelectionHint::PutBackCard)) {
+        // Also after a zone whose option the library refused: whatever was picked up goes back, and at once.
+        GetEngine().GetServices().Get<KestrovanLib>().ForceUpdateStateMachineInput();
+    }
+    drag.SetDragSelectionHint(0);
+    UpdateSelectionState(true);
 }
 
 void KestrovanToken::BeginAnimationCallback(AnimateObject&, AnimationLocator*, AnimationLocator* destination) {

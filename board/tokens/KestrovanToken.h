@@ -13,6 +13,7 @@ namespace kestrovan {
 class AnimateObject;
 class AnimationLocator;
 class ColorByFaction;
+class DragObject;
 class KestrovanTokenManager;
 
 /// A counter of the board: a cell, troop, plot, cadre or marker of the library, or a display token. It shows its face
@@ -86,6 +87,11 @@ private:
     engine::Task ClearDoubleClickAfterWait();
     void BeginAnimationCallback(AnimateObject& object, AnimationLocator* source, AnimationLocator* destination);
     void EndAnimationCallback(AnimateObject& object, AnimationLocator* source, AnimationLocator* destination);
+    void BeginDragCallback(DragObject& drag, engine::PointerEvent* event);
+    /// Tints the token in the colour of the zone under it, while it is dragged.
+    void DragHintCallback(DragObject& drag, engine::PointerEvent* event);
+    /// Chooses the option of the lit zone that took the drop; a drop that chooses nothing puts back what was picked up.
+    void EndDragCallback(DragObject& drag, engine::PointerEvent* event);
 
     std::int32_t m_TokenInstanceID = 0;
     std::int32_t m_OwnerInstanceID = 0;

@@ -77,6 +77,8 @@ std::vector<std::string> FindZeroCounts(const PlayerCounts& counts) {
     expect(counts.zoomOuts > 0, "a zoom out");
     expect(counts.pans > 0, "a pan");
     expect(counts.handOvers > 0, "a hot-seat hand-over");
+    expect(counts.tokenDrags > 0, "a counter dragged");
+    expect(!counts.regions.empty(), "a region button");
     return zeros;
 }
 

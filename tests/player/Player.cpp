@@ -1,10 +1,12 @@
 #include "tests/player/Player.h"
 
 #include "board/KestrovanGame.h"
+#include "board/tokens/KestrovanToken.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/PointerSystem.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/dragdrop/DragObject.h"
 #include "library/GameOptions.h"
 #include "tests/player/SdlEventQueue.h"
 
@@ -185,6 +187,12 @@ void Player::Decide() {
         return;
     if (bZoomedIn && Chance(m_settings.panChance) && Pan())
         return;
+    if (const auto regions = OfKind(widgets, WidgetKind::Region); !regions.empty() && Chance(m_settings.regionChance)) {
+        const ScreenWidget& region = PickFrom(regions);
+        ++m_counts.regions[region.name];
+        Click(region.point);
+        return;
+    }
     Choose(decisions);
 }
 
@@ -260,7 +268,7 @@ void Player::Choose(const std::vector<ScreenWidget>& widgets) {
         ++m_counts.handOvers;
     if (widget.kind == WidgetKind::Card)
         BeginDrag(widget);
-    else
+    else if (widget.kind != WidgetKind::Token || !Chance(m_settings.tokenDragChance) || !DragToken(widget))
         Click(widget.point);
 }
 
@@ -280,6 +288,25 @@ void Player::BeginDrag(const ScreenWidget& card) {
         Queue(engine::MouseMoveEvent{card.point + engine::Vector2{0, 8.0f * static_cast<float>(step)}});
     m_heldCard = card;
     m_heldFrames = 0;
+}
+
+bool Player::DragToken(const ScreenWidget& token) {
+    const auto* counter = token.object ? token.object->GetComponent<kestrovan::KestrovanToken>() : nullptr;
+    if (!counter || !token.object->GetComponent<kestrovan::DragObject>())
+        return false;
+    using kestrovan::ECardDragType;
+    if (counter->GetDragType() == ECardDragType::Never ||
+        (counter->GetDragType() == ECardDragType::Selectable && !counter->IsSelectable()))
+        return false;
+    ++m_counts.tokenDrags;
+    // Whatever the counter's options light; a short way over the board otherwise, after which the counter comes back.
+    const std::vector<ScreenWidget> banners = OfKind(FindScreenWidgets(m_engine), WidgetKind::Banner);
+    const engine::Vector2 screen = m_engine.GetServices().Get<engine::Input>().GetScreenSize();
+    const engine::Vector2 to = !banners.empty()
+                                   ? PickFrom(banners).point
+                                   : engine::Vector2{std::clamp(token.point.x + 40, 0.0f, screen.x - 1), token.point.y};
+    Drag(token.point, to);
+    return true;
 }
 
 void Player::ContinueDrag() {

@@ -32,6 +32,9 @@ struct PlayerSettings {
     double zoomChance = 0.02;
     /// Only while the map is zoomed in, since the full view does not move.
     double panChance = 0.05;
+    double regionChance = 0.02;
+    /// The chance that a lit counter which can be dragged is dragged rather than clicked.
+    double tokenDragChance = 0.3;
     /// The chances, while a card is magnified, of paging to its neighbour and of playing it from there; otherwise the
     /// player closes the magnify.
     double magnifyPageChance = 0.35;
@@ -76,6 +79,9 @@ private:
     void Drag(engine::Vector2 from, engine::Vector2 to);
     void Click(engine::Vector2 point);
     void BeginDrag(const ScreenWidget& card);
+    /// Drags a lit counter onto a lit zone when one shows, else a short way, and lets it go there; false when the
+    /// counter cannot be dragged.
+    bool DragToken(const ScreenWidget& token);
     void Queue(engine::InputEvent event) { m_pending.push_back(std::move(event)); }
     bool IsLibraryWaiting() const;
     std::string DescribeScreen(const std::vector<ScreenWidget>& widgets) const;

@@ -32,12 +32,14 @@ void VisitCounts(Counts& counts, Visitor&& visit) {
     visit("trays", counts.trays);
     visit("deadEnds", counts.deadEnds);
     visit("magnifyButtons", counts.magnifyButtons);
+    visit("regions", counts.regions);
     visit("undos", counts.undos);
     visit("magnifies", counts.magnifies);
     visit("pans", counts.pans);
     visit("zoomIns", counts.zoomIns);
     visit("zoomOuts", counts.zoomOuts);
     visit("handOvers", counts.handOvers);
+    visit("tokenDrags", counts.tokenDrags);
 }
 
 template <class Number>
@@ -57,12 +59,14 @@ void PlayerCounts::Add(const PlayerCounts& other) {
     AddEach(trays, other.trays);
     AddEach(deadEnds, other.deadEnds);
     AddEach(magnifyButtons, other.magnifyButtons);
+    AddEach(regions, other.regions);
     undos += other.undos;
     magnifies += other.magnifies;
     pans += other.pans;
     zoomIns += other.zoomIns;
     zoomOuts += other.zoomOuts;
     handOvers += other.handOvers;
+    tokenDrags += other.tokenDrags;
 }
 
 void PlayerCounts::Print(std::ostream& out) const {
@@ -73,8 +77,9 @@ void PlayerCounts::Print(std::ostream& out) const {
     PrintGroup(out, "tray", trays);
     PrintGroup(out, "dead end, undone", deadEnds);
     PrintGroup(out, "magnify button", magnifyButtons);
+    PrintGroup(out, "region", regions);
     out << "undo=" << undos << " magnify=" << magnifies << " pan=" << pans << " zoom in=" << zoomIns
-        << " zoom out=" << zoomOuts << " hand-over=" << handOvers << '\n';
+        << " zoom out=" << zoomOuts << " hand-over=" << handOvers << " token drag=" << tokenDrags << '\n';
 }
 
 void PlayerCounts::Write(std::ostream& out) const {

@@ -21,6 +21,8 @@ struct PlayerCounts {
     std::map<std::string, int> deadEnds;
     /// The buttons pressed on a magnified card, by name: "Magnify Close", "Magnify Next", "Action 0".
     std::map<std::string, int> magnifyButtons;
+    /// The map's region buttons pressed, by name.
+    std::map<std::string, int> regions;
     int undos = 0;
     /// Cards pressed and released in place, which magnifies them.
     int magnifies = 0;
@@ -28,6 +30,8 @@ struct PlayerCounts {
     int zoomIns = 0;
     int zoomOuts = 0;
     int handOvers = 0;
+    /// Lit counters dragged and let go, which puts them back unless a lit zone takes them.
+    int tokenDrags = 0;
 
     void Add(const PlayerCounts& other);
     /// One line per group, in a fixed order.

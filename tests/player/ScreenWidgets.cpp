@@ -6,6 +6,7 @@
 #include "board/cards/KestrovanMagnifyManager.h"
 #include "board/cards/MagnifyBuilder.h"
 #include "board/countries/KestrovanCountry.h"
+#include "board/mapview/MapViewBuilder.h"
 #include "board/mapview/TransformMap.h"
 #include "board/tokens/KestrovanToken.h"
 #include "decisions/log/Popup_TextLog.h"
@@ -62,6 +63,8 @@ public:
         for (int root = 0; root < scene.GetRootCount(); ++root) {
             SceneObject& object = *scene.GetRoot(root);
             m_bInMagnify = object.GetName() == std::string_view(kestrovan::MagnifyBuilder::k_canvasPath).substr(1);
+            m_bInRegions =
+                object.GetName() == std::string_view(kestrovan::MapViewBuilder::k_regionCanvasPath).substr(1);
             Visit(object);
         }
         return std::move(m_found);
@@ -104,6 +107,8 @@ private:
     WidgetKind ClassifyButton(const SceneObject& object) const {
         if (m_bInMagnify)
             return WidgetKind::Magnify;
+        if (m_bInRegions)
+            return WidgetKind::Region;
         // The board and each operations overlay have one.
         if (object.GetName() == k_undoButtonName)
             return WidgetKind::Undo;
@@ -169,6 +174,7 @@ private:
     std::vector<ScreenWidget> m_found;
     std::vector<std::string> m_covered;
     bool m_bInMagnify = false;
+    bool m_bInRegions = false;
 };
 
 /// The map's own object, whose picture lies under the countries and counters.
@@ -255,6 +261,7 @@ const char* GetWidgetKindName(WidgetKind kind) {
     case WidgetKind::Undo: return "undo";
     case WidgetKind::Tray: return "tray";
     case WidgetKind::Magnify: return "magnify";
+    case WidgetKind::Region: return "region";
     }
     return "?";
 }

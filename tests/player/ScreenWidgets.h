@@ -24,6 +24,7 @@ enum class WidgetKind {
     Undo,
     Tray,    ///< A tray or the log, opened and closed now and then.
     Magnify, ///< A button of the magnified card: close, previous, next or one of its actions.
+    Region,  ///< A region button of the map, pressed now and then.
 };
 
 /// A widget that is drawn this frame, active and on screen, with the screen point at which the hit test finds it.
