@@ -1,7 +1,9 @@
 #include "frontend/ScreenManager.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
+#include "framework/audio/AudioSettingsHandler.h"
 #include "frontend/LoadLevelSplashScreen.h"
 
 namespace kestrovan {
@@ -45,9 +47,25 @@ void ScreenManager::GoToFrontEndScreens(bool, float, bool) {
 }
 
 void ScreenManager::LoadInGameScene() {
+    StartGameAudio();
     if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
         loading->BeginLoadSequence(k_inGameLoadParts);
     StartTask(WaitForInGameScene());
+}
+
+void ScreenManager::StartGameAudio() {
+    const engine::SceneManager& scenes = GetEngine().GetScenes();
+    if (!m_audioHandler) {
+        if (const engine::SceneObject* audio = scenes.Find(m_AudioHandlerPath))
+            m_audioHandler = audio->GetComponent<AudioSettingsHandler>();
+    }
+    if (m_audioHandler) {
+        m_audioHandler->StopAllMusic();
+        if (const engine::SceneObject* startGame = scenes.Find(m_AudioStartObjectPath))
+            m_startGameSource = startGame->GetComponent<engine::AudioSource>();
+    }
+    if (m_startGameSource)
+        m_startGameSource->Play();
 }
 
 engine::Task ScreenManager::WaitForInGameScene() {

@@ -8,10 +8,13 @@
 #include <string_view>
 
 namespace engine {
+class AudioSource;
 class Scene;
-}
+} // namespace engine
 
 namespace kestrovan {
+
+class AudioSettingsHandler;
 
 /// The navigator of the front end. One lives for the whole run and carries what must outlast a change of scene.
 ///
@@ -42,11 +45,20 @@ public:
     /// Whether the scenes for screens with a notch are loaded; the device detection says, and this client has none.
     bool m_bUseIPhoneXScenes = false;
 
+    std::string m_AudioHandlerPath = "/Audio";
+    /// The object whose sound source plays as a game starts.
+    std::string m_AudioStartObjectPath = "/Audio/AudioStartGame";
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void LoadInGameScene();
+    /// The front end's music ends as a game loads, which brings music of its own, and the start-game sound plays.
+    void StartGameAudio();
     engine::Task WaitForInGameScene();
+
+    engine::Handle<AudioSettingsHandler> m_audioHandler;
+    engine::Handle<engine::AudioSource> m_startGameSource;
 };
 
 } // namespace kestrovan

@@ -175,6 +175,8 @@ void KestrovanAnimationManager::HandleEventAnimationToken(const GameEvent::Outpu
     KestrovanToken* token = object ? object->GetComponent<KestrovanToken>() : nullptr;
     if (!token)
         return;
+    // A travel that the operations overlay marked ends with the move that the library reports for it.
+    token->SetTravelColor(0);
     const auto sourceKind = static_cast<std::int32_t>(event.animation_source_location);
     const auto sourceID = static_cast<std::int32_t>(event.animation_source_instance_id);
     const auto destinationKind = static_cast<std::int32_t>(event.animation_destination_location);
@@ -211,19 +213,19 @@ void KestrovanAnimationManager::HandleEventAnimationToken(const GameEvent::Outpu
         (sourceCountry->GetCountryName() == k_unitedStates || sourceCountry->GetCountryName() == k_philippines) &&
         (destinationCountry->GetCountryName() == k_unitedStates ||
          destinationCountry->GetCountryName() == k_philippines);
-    if (bWraps && m_LocatorUsCellOffscreenTravel && m_LocatorPhilippinesCellOffscreenTravel) {
-        StartWrap(*token, source, sourceCountry->GetCountryName() == k_unitedStates);
-        return;
-    }
-    if (StartAnimationToLocator(animate, destination, destinationKind, source, 0, 0, true)) {
+    // A wrap without its two edges, or a first leg that cannot start, takes the short way, and so does any move whose
+    // start fails: the token must not stay where the library no longer has it.
+    const bool bStarted = bWraps ? m_LocatorUsCellOffscreenTravel && m_LocatorPhilippinesCellOffscreenTravel &&
+                                       StartWrap(*animate, source, sourceCountry->GetCountryName() == k_unitedStates)
+                                 : StartAnimationToLocator(animate, destination, destinationKind, source, 0, 0, true);
+    if (bStarted) {
         SetAnimationRatesToken(*animate);
         return;
     }
     SendThroughPlaceholder(*animate, source, *destination, destinationKind, destinationID);
 }
 
-void KestrovanAnimationManager::StartWrap(KestrovanToken& token, AnimationLocator* source, bool bFromUnitedStates) {
-    AnimateObject& animate = *token.GetObject().GetComponent<AnimateObject>();
+bool KestrovanAnimationManager::StartWrap(AnimateObject& animate, AnimationLocator* source, bool bFromUnitedStates) {
     KestrovanAnimationLocator* edge =
         bFromUnitedStates ? m_LocatorUsCellOffscreenTravel.Get() : m_LocatorPhilippinesCellOffscreenTravel.Get();
     auto subscription = std::make_shared<engine::Subscription>();
@@ -240,7 +242,9 @@ void KestrovanAnimationManager::StartWrap(KestrovanToken& token, AnimationLocato
             StartTask(RunSecondLeg(engine::Handle<AnimateObject>(&moved), bFromUnitedStates));
         });
     if (StartAnimationToLocator(&animate, edge, k_animLocationMap, source, 0, 0, true))
-        SetAnimationRatesToken(animate);
+        return true;
+    animate.RemoveOnEndAnimationCallback(*subscription);
+    return false;
 }
 
 engine::Task KestrovanAnimationManager::RunSecondLeg(engine::Handle<AnimateObject> object, bool bFromUnitedStates) {

@@ -12,7 +12,6 @@ class KestrovanAnimationLocator;
 class KestrovanCardManager;
 class KestrovanCountryManager;
 class KestrovanGame;
-class KestrovanToken;
 class KestrovanTokenManager;
 
 /// The board's animation manager: it moves cards and tokens as the library's animation events say, sets their rates
@@ -80,11 +79,13 @@ private:
     /// The locator of a board location for a token of a type, and the country when the location is the map.
     AnimationLocator* FindTokenLocator(std::int32_t location, std::int32_t instanceID, std::int32_t tokenType,
                                        const class KestrovanCountry** country) const;
-    void StartWrap(KestrovanToken& token, AnimationLocator* source, bool bFromUnitedStates);
+    /// The first leg of a cell's way round the map between the United States and the Philippines, to the edge on its
+    /// own side. False when it does not start.
+    bool StartWrap(AnimateObject& animate, AnimationLocator* source, bool bFromUnitedStates);
     engine::Task RunSecondLeg(engine::Handle<AnimateObject> object, bool bFromUnitedStates);
     /// The badge comes with the announced card's arrival at the announcement and goes at its final placement.
     void AddBadgeCallbacks(AnimateObject& card);
-    /// Straight to the destination through a placeholder, when a start between locators fails.
+    /// Straight to the destination through a placeholder, when a start between locators fails or a wrap has no edges.
     void SendThroughPlaceholder(AnimateObject& object, AnimationLocator* source, AnimationLocator& destination,
                                 std::int32_t destinationKind, std::int32_t destinationID);
 };

@@ -29,6 +29,21 @@ int FindFirstHigher(const engine::SceneObject& container, int first, int end, fl
     return first;
 }
 
+/// The place that the child at `own` takes among the others so that it follows those that are not higher than it,
+/// counted as if it were not there.
+int FindPlaceAmongOthers(const engine::SceneObject& container, int own, float height) {
+    int first = 0;
+    int end = container.GetChildCount() - 1;
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (GetHeight(*container.GetChild(middle < own ? middle : middle + 1)) > height)
+            end = middle;
+        else
+            first = middle + 1;
+    }
+    return first;
+}
+
 /// The first child in [first, end) that is not lower, or `end`.
 int FindFirstNotLower(const engine::SceneObject& container, int first, int end, float height) {
     while (first < end) {
@@ -75,10 +90,12 @@ void AnimationLayer::AddAnimation(AnimateObject& object) {
     engine::SceneObject& container = layer->GetObject();
     engine::SceneObject& child = object.GetObject();
     child.SetParent(&container, engine::Keep::WorldPose);
-    // Equal heights keep the order of arrival.
-    const int last = container.GetChildCount() - 1;
-    if (const int slot = FindFirstHigher(container, 0, last, height); slot != last)
-        child.SetSiblingIndex(slot);
+    // A move that a walk over the tree defers leaves the object where it is until the walk ends, and then last.
+    if (child.GetParent() != &container)
+        return;
+    // An object that was a child already keeps its place in the list and is sorted among the others as if it came
+    // last, so equal heights keep the order of arrival.
+    child.SetSiblingIndex(FindPlaceAmongOthers(container, child.GetSiblingIndex(), height));
 }
 
 void AnimationLayer::UpdateAnimation(AnimateObject& object, float previousHeight, float updateHeight) {

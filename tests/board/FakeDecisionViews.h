@@ -6,6 +6,7 @@
 
 #include <fmt/format.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -190,6 +191,8 @@ public:
         m_trace.push_back(fmt::format("Tutorial.{} {}", bMagnified ? "CardMagnified" : "CardPutBack", cardInstanceID));
     }
     void HandleTutorialEvent(GameEventID id, std::span<const std::byte>, GameEventFeedback& feedback) override {
+        if (beforeEachEvent)
+            beforeEachEvent();
         m_trace.push_back(fmt::format("Tutorial.Event{}", int(id)));
         feedback.bBreakFromUpdateLoop = feedback.bBreakFromUpdateLoop || id == stopAt;
     }
@@ -202,6 +205,8 @@ public:
     /// The card whose magnify the current step sends to the tutorial's place.
     std::int32_t tutorialMagnifyCard = -1;
     GameEventID stopAt{};
+    /// Lets a test note what the handlers before this one have done.
+    std::function<void()> beforeEachEvent;
 
 private:
     CallTrace& m_trace;

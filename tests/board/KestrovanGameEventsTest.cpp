@@ -1,7 +1,15 @@
+#include "board/animation/KestrovanAnimationManager.h"
+#include "board/cards/KestrovanCardManager.h"
+#include "board/hud/KestrovanUpperHUD.h"
 #include "board/tracks/KestrovanTrack.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "framework/animation/AnimateObject.h"
 #include "tests/board/BoardFixture.h"
+#include "tests/board/pieces/BoardPiecesFixture.h"
 
+#include <functional>
 #include <numeric>
+#include <set>
 
 namespace kestrovan {
 namespace {
@@ -11,28 +19,98 @@ using testing::IsEmpty;
 
 class KestrovanGameEvents : public BoardFixture {};
 
-TEST_F(KestrovanGameEvents, EachIdReachesItsHandlersInTheOrderOfRegistration) {
-    OpenLoadedGame();
+/// Notes into the trace when the object that it sits on is placed elsewhere, which a handler's move does at once.
+class PlacementWitness final : public engine::Component {
+public:
+    explicit PlacementWitness(std::function<void()> onPlaced) : m_onPlaced(std::move(onPlaced)) {}
+    void OnParentChanged() override { m_onPlaced(); }
+
+private:
+    std::function<void()> m_onPlaced;
+};
+
+/// The in-game scene with the board's real components: the sound handler, the animation manager, the country manager
+/// and the status bar register their handlers beside the controller's, the tutorial's and the overlays' fakes.
+class RealSceneHandlers : public BoardPiecesFixture {
+protected:
+    RealSceneHandlers() {
+        SetCard(101);
+        SetToken(401, TokenType::Cell);
+        SetToken(402, TokenType::Cell, 1);
+    }
+
+    /// Notes each effect of a real component that has become visible since the last look, so that the trace shows
+    /// which handlers ran before the fake that looks. The effects are listed in the order of their events in the
+    /// batch, since a look may find those of two events.
+    void Look() {
+        const auto moving = [&](const engine::SceneObject* object) {
+            const AnimateObject* animate = object ? object->GetComponent<AnimateObject>() : nullptr;
+            return animate && m_game->m_AnimationManager->GetCurrentAnimationEntry(animate);
+        };
+        const auto text = [](const engine::Handle<engine::RichLabel>& label) { return label->GetText(); };
+        const KestrovanUpperHUD& hud = *m_game->GetUpperHUD();
+        const std::pair<const char*, bool> effects[] = {
+            {"Animation.Event2", moving(m_game->m_CardManager->GetCardFromInstanceID(101, false))},
+            {"Animation.Event3", FindToken(401) && moving(&FindToken(401)->GetObject())},
+            {"Countries.Event11", FindToken(402) && PlaceOfToken(402).starts_with("Country Canada")},
+            {"StatusBar.Event10", text(hud.m_TextGWOTWorldPosture) != m_worldPostureText},
+            {"Controller.Event16", m_game->m_TrackPrestige->GetTrackPosition(1) == k_prestige},
+            {"StatusBar.Event16", text(hud.m_TextPrestigeValue) == std::to_string(k_prestige)},
+        };
+        for (const auto& [name, bVisible] : effects) {
+            if (bVisible && m_seen.insert(name).second)
+                m_trace.push_back(name);
+        }
+    }
+
+    static constexpr std::int32_t k_prestige = 7;
+    static constexpr std::int32_t k_worldPosture = -2;
+    std::string m_worldPostureText;
+    std::set<std::string> m_seen;
+};
+
+TEST_F(RealSceneHandlers, EachIdReachesItsHandlersInTheOrderOfRegistration) {
+    Start();
+    ASSERT_TRUE(m_game->GetAudioManager() && m_game->m_AnimationManager && m_game->m_CountryManager &&
+                m_game->GetUpperHUD());
     auto tutorial = std::make_unique<FakeTutorial>(m_trace);
     tutorial->stopAt = GameEventID::AssignToken;
+    tutorial->beforeEachEvent = [this] { Look(); };
     m_game->StartTutorial(std::move(tutorial));
+    // The controller's part of the posture event places the marker of the world's soft track.
+    ASSERT_NE(m_game->m_TrackPostureWorldSoft->GetTrackPosition(1), -k_worldPosture);
+    m_game->m_TrackPostureWorldSoft->GetTrackToken(1)->AddComponent<PlacementWitness>([this] {
+        Look();
+        if (m_seen.insert("Controller.Event10").second)
+            m_trace.push_back("Controller.Event10");
+    });
+    m_worldPostureText = m_game->GetUpperHUD()->m_TextGWOTWorldPosture->GetText();
+    Look();
     TakeTrace();
 
     using namespace GameEvent;
     OnUpdate(test::FrameEvents(
-        OutputEventAnimationCard{}, OutputEventAnimationToken{}, AssignToken{}, CardInPlayStatus{}, TrackPrestige{},
-        TrackFunding{}, MajorJihadResult{}, OperationsDisplay{}, CountryTest{5, 0, 0}, PrestigeRoll{1, 0, 0},
-        TutorialAISelectedOption{}, TroopWithdrawal{}, DisruptPrestigeGained{}, UsedReserves{}, EndTurn{3}));
+        OutputEventAnimationCard{101, BoardLocation::DrawPile, 0, BoardLocation::PlayerHand, k_localInstance, 0},
+        OutputEventAnimationToken{401, 0, 0, KestrovanAnimationManager::k_animLocationAvailableCellTrack, 0,
+                                  KestrovanAnimationManager::k_animLocationMap, k_iraq, 0},
+        AssignToken{k_canada, 402, 0, 0}, CardInPlayStatus{}, UpdateGWOT{Posture::Hard, 2, 3, k_worldPosture, 0},
+        TrackPrestige{k_prestige}, TrackFunding{}, MajorJihadResult{}, OperationsDisplay{}, CountryTest{5, 0, 0},
+        PrestigeRoll{1, 0, 0}, TutorialAISelectedOption{}, TroopWithdrawal{}, DisruptPrestigeGained{}, UsedReserves{},
+        EndTurn{3}));
     m_engine.Step();
-    EXPECT_THAT(TakeTrace(), ElementsAre("Tutorial.Event2", "Tutorial.Event3", "Tutorial.Event11"));
+    Look();
+    EXPECT_THAT(TakeTrace(), ElementsAre("Tutorial.Event2", "Animation.Event2", "Tutorial.Event3", "Animation.Event3",
+                                         "Tutorial.Event11", "Countries.Event11"));
     m_engine.Step();
+    Look();
     // The country test finds no popup of its kind in its slot, so it does not stop the batch.
     EXPECT_THAT(TakeTrace(),
-                ElementsAre("Tutorial.Event12", "Tutorial.Event16", "Tutorial.Event17", "J.Event21", "Tutorial.Event25",
-                            "J.Event25", "US.Event25", "US.Test(5)", "J.Test(5)", "Tutorial.Event33",
-                            "US.PrestigeRoll(1)", "J.PostureRoll(1)", "Tutorial.Event51", "Tutorial.Event55",
-                            "US.Event57", "US.Event58", "J.Event60", "US.Event60", "EndTurn.UpdateDisplay(3)",
-                            "EndTurn.Open", "Tutorial.Event50"));
+                ElementsAre("Tutorial.Event12", "Controller.Event10", "StatusBar.Event10", "Controller.Event16",
+                            "Tutorial.Event16", "StatusBar.Event16", "Tutorial.Event17", "J.Event21",
+                            "Tutorial.Event25", "J.Event25", "US.Event25", "US.Test(5)", "J.Test(5)",
+                            "Tutorial.Event33", "US.PrestigeRoll(1)", "J.PostureRoll(1)", "Tutorial.Event51",
+                            "Tutorial.Event55", "US.Event57", "US.Event58", "J.Event60", "US.Event60",
+                            "EndTurn.UpdateDisplay(3)", "EndTurn.Open", "Tutorial.Event50"));
 }
 
 TEST_F(KestrovanGameEvents, WithoutATutorialTheTutorialHandlersStopNothing) {

@@ -1,4 +1,5 @@
 #include "board/animation/KestrovanAnimationManager.h"
+#include "board/trays/TrayToggle.h"
 #include "framework/animation/AnimateObject.h"
 #include "tests/board/BoardFixture.h"
 
@@ -10,7 +11,7 @@ using testing::IsEmpty;
 /// What one frame step did.
 struct FrameOutcome {
     bool bPumped;
-    bool bRefreshed; ///< The option refresh ran, and with it the test for a new local player.
+    bool bRefreshed; ///< The option refresh ran, and with it the test for a new local player, which hands over.
     bool bButtonsUpdated;
     bool bTutorialUpdated;
 
@@ -42,17 +43,22 @@ protected:
         FinishLoading();
     }
 
-    /// Runs one frame and tells what its frame step did.
+    /// Runs one frame and tells what its frame step did. Each thing that the step may do is set up to leave a trace:
+    /// the Undo button is in the wrong state, and the library names another local player, whom a refresh hands over to.
     FrameOutcome StepWatched() {
         const bool bUndoShown = !m_game->IsTutorialRunning();
         m_game->m_Button_Undo->SetActive(!bUndoShown);
         const int updates = m_tutorial->updateCount;
+        const std::int32_t handedTo = m_game->GetLocalPlayerIndex() == k_opponent ? k_localPlayer : k_opponent;
+        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, handedTo);
         m_standIn.TakeCalls();
+        TakeTrace();
 
         m_engine.Step();
         const std::vector<std::string> calls = m_standIn.TakeCalls();
-        return {std::ranges::count(calls, "UpdateGame(buffer, 16384)") == 1,
-                std::ranges::count(calls, "GetLocalPlayerIndex()") == 1,
+        const bool bHandedOver = m_game->GetLocalPlayerIndex() == handedTo;
+        EXPECT_EQ(std::ranges::count(TakeTrace(), "Hotseat.SetIsVisible(true)") == 1, bHandedOver);
+        return {std::ranges::count(calls, "UpdateGame(buffer, 16384)") == 1, bHandedOver,
                 m_game->m_Button_Undo->IsActiveSelf() == bUndoShown, m_tutorial->updateCount > updates};
     }
 
@@ -63,6 +69,13 @@ public:
     // Each sets one gate up.
     void Nothing() {}
     void Pause() { m_game->PauseButtonPressed(); }
+    /// No scene of the board has a log tray of its own yet.
+    void OpenLogTray() {
+        auto& tray = m_game->GetObject().CreateChild("Log Tray").AddComponent<TrayToggle>();
+        tray.m_startTrayHidden = false;
+        tray.SetTrayState(true);
+        m_game->m_Log_Tray = tray;
+    }
     void HandOver() {
         m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_opponent);
         m_engine.Step();
@@ -110,6 +123,8 @@ const GateCase k_gateCases[] = {
     {"none while loading", false, &KestrovanGameGates::Nothing, PumpGate::None, k_pumped},
     {"paused", true, &KestrovanGameGates::Pause, PumpGate::Paused, k_nothing},
     {"paused while loading", false, &KestrovanGameGates::Pause, PumpGate::Paused, k_nothing},
+    {"log tray", true, &KestrovanGameGates::OpenLogTray, PumpGate::LogTrayOpen, k_nothing},
+    {"log tray while loading", false, &KestrovanGameGates::OpenLogTray, PumpGate::LogTrayOpen, k_nothing},
     {"hot-seat hand-over", true, &KestrovanGameGates::HandOver, PumpGate::HotseatWait, k_heldWithoutRefresh},
     {"animation", true, &KestrovanGameGates::WaitForAnimation, PumpGate::AnimationPause, k_heldWithoutRefresh},
     {"animation while loading", false, &KestrovanGameGates::WaitForAnimation, PumpGate::AnimationPause,

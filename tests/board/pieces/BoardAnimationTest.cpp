@@ -4,6 +4,7 @@
 #include "board/cards/KestrovanCardManager.h"
 #include "board/cards/KestrovanCardStateIndicator.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/widgets/Image.h"
 #include "framework/animation/AnimateObject.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 
@@ -147,6 +148,39 @@ TEST_F(BoardAnimationTest, ACellParkedDuringTheFirstLegOfTheWrapStaysWhereTheReb
     m_engine.Step(10);
     EXPECT_EQ(PlaceOfToken(401), "Country Canada/Cells");
     EXPECT_FALSE(FindToken(401)->GetObject().GetComponent<AnimateObject>()->IsAnimating());
+}
+
+TEST_F(BoardAnimationTest, AReportedMoveTakesTheTravelMarkOffTheToken) {
+    Start();
+    const auto mark = [&] {
+        return FindToken(401)->GetObject().FindChild("Travel")->GetComponent<engine::Image>()->GetColor();
+    };
+    Deliver(AssignToken{k_unitedStates, 401, 0, 0});
+    const engine::Color unmarked = mark();
+    // A direct move, and the way round the map, whose first leg heads for the edge and not for the destination.
+    for (const std::int32_t to : {k_canada, k_philippines}) {
+        Deliver(AssignToken{k_unitedStates, 401, 0, 0});
+        FindToken(401)->SetTravelColor(KestrovanToken::k_travelLeaving);
+        ASSERT_NE(mark(), unmarked);
+        Deliver(Move(401, k_map, k_unitedStates, k_map, static_cast<std::uint32_t>(to)));
+        EXPECT_EQ(mark(), unmarked) << to;
+        FollowToken(401);
+    }
+}
+
+TEST_F(BoardAnimationTest, ACellWhoseWayRoundTheMapLacksAnEdgeGoesStraightThroughAPlaceholder) {
+    Start();
+    GetManager().m_LocatorUsCellOffscreenTravel = {};
+    Deliver(AssignToken{k_unitedStates, 401, 0, 0});
+    Deliver(Move(401, k_map, k_unitedStates, k_map, k_philippines));
+    const AnimationEntry* entry =
+        GetManager().GetCurrentAnimationEntry(FindToken(401)->GetObject().GetComponent<AnimateObject>());
+    ASSERT_NE(entry, nullptr);
+    // Started toward its placeholder, the move names the country that it ends in.
+    EXPECT_EQ(entry->m_DestinationLocatorIndex, static_cast<std::int32_t>(k_map));
+    EXPECT_EQ(entry->m_DestinationLocatorInstanceID, k_philippines);
+    EXPECT_THAT(FollowToken(401), testing::ElementsAre("Country Philippines/Cells"));
+    EXPECT_EQ(PlaceOfToken(401), "Country Philippines/Cells");
 }
 
 TEST_F(BoardAnimationTest, ARebuildGivesTheSameBoardTwiceAndInTheMiddleOfAnimations) {

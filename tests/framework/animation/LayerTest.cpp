@@ -1,5 +1,7 @@
 #include "tests/framework/animation/AnimationFixture.h"
 
+#include <map>
+
 namespace kestrovan {
 namespace {
 
@@ -33,6 +35,33 @@ TEST_F(Layers, ObjectsSortByHeightAndEqualHeightsKeepTheirArrivalOrder) {
     AddAtHeight("2b", 2, m_layer);
     AddAtHeight("0", 0, m_layer);
     EXPECT_THAT(GetOrder(m_layer), ElementsAre("frame", "0", "1", "2a", "2b", "3"));
+}
+
+TEST_F(Layers, AnObjectAddedAgainToItsOwnLayerIsSortedAmongTheOthersAsANewArrival) {
+    // A restart or a queued follow-up adds an object to the layer that already holds it.
+    struct Case {
+        const char* again;
+        float height;
+        std::vector<std::string> order;
+    };
+    const Case cases[] = {
+        {"O", 2, {"A", "O", "B", "C"}}, {"O", 3.5f, {"A", "B", "O", "C"}}, {"O", 0, {"O", "A", "B", "C"}},
+        {"O", 9, {"A", "B", "C", "O"}}, {"A", 1, {"A", "O", "B", "C"}},    {"C", 4, {"A", "O", "B", "C"}},
+        {"A", 2, {"O", "A", "B", "C"}}, {"B", 2, {"A", "O", "B", "C"}},    {"C", 2, {"A", "O", "C", "B"}},
+    };
+    for (const Case& again : cases) {
+        AnimationLayer& layer = m_canvas.CreateChild("again").AddComponent<AnimationLayer>();
+        std::map<std::string, AnimateObject*> objects;
+        for (const auto& [name, height] : {std::pair{"A", 1.0f}, {"O", 2.0f}, {"B", 3.0f}, {"C", 4.0f}})
+            objects[name] = &AddAtHeight(name, height, layer);
+        ASSERT_THAT(GetOrder(layer), ElementsAre("A", "O", "B", "C"));
+
+        AnimateObject& object = *objects.at(again.again);
+        object.SetAnimateCurrentHeight(again.height);
+        layer.AddAnimation(object);
+        EXPECT_EQ(GetOrder(layer), again.order) << again.again << " at " << again.height;
+        layer.GetObject().DestroyNow();
+    }
 }
 
 TEST_F(Layers, AHeightPastAThresholdMovesTheObjectToTheNextLayer) {

@@ -39,16 +39,16 @@ protected:
     test::TestEngine m_engine;
 };
 
-TEST_F(AudioScenesTest, TheAudioObjectOutlivesTheFirstSceneAndPlaysTheMenuMusic) {
+TEST_F(AudioScenesTest, TheAudioObjectPlaysTheMenuMusicAndOutlivesTheFirstScene) {
     Load("First");
-    Load("Game");
-    engine::SceneObject* audio = m_engine.GetScenes().Find("/Audio");
-    ASSERT_TRUE(audio);
-    const auto* handler = audio->GetComponent<AudioSettingsHandler>();
+    const auto* handler = m_engine.GetScenes().Find("/Audio")->GetComponent<AudioSettingsHandler>();
     ASSERT_TRUE(handler);
     EXPECT_TRUE(handler->m_musicSource->IsPlaying());
     EXPECT_TRUE(handler->m_musicSource->GetClip()->name.starts_with("Menu_"));
 
+    // Not this object but the navigator ends the menu music, as it loads a game.
+    Load("Game");
+    ASSERT_TRUE(m_engine.GetScenes().Find("/Audio"));
     engine::SceneObject* startGame = m_engine.GetScenes().Find("/Audio/AudioStartGame");
     ASSERT_TRUE(startGame);
     EXPECT_TRUE(startGame->IsActiveInHierarchy());

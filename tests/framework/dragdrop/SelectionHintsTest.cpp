@@ -6,8 +6,11 @@
 #include "tests/framework/dragdrop/OfferedOptions.h"
 #include "tests/support/TestEngine.h"
 
+#include <iterator>
 #include <map>
+#include <optional>
 #include <set>
+#include <string_view>
 
 namespace kestrovan {
 namespace {
@@ -29,47 +32,96 @@ TEST(SelectionHints, EveryHintHasOneRowThatTheWalkAndTheLookupAgreeOn) {
         SCOPED_TRACE(row.m_SelectionHint);
         EXPECT_TRUE(hints.insert(row.m_SelectionHint).second);
         EXPECT_EQ(InterfaceSelectionHints::FindSelectionHintDefinition(row.m_SelectionHint), &row);
-        EXPECT_EQ(row.m_DragTargetZoneShortcut, 0);
-        EXPECT_FALSE(row.m_bUseTargetZoneInstanceID);
         EXPECT_LT(row.m_DragTargetZoneIndex, static_cast<int>(DragManager::k_zoneSlotCount));
-        // Every operation and event that lights a banner has a button text, and every glow row lights none.
-        if (row.m_DragTargetZoneIndex > 1) {
-            EXPECT_TRUE(row.m_OptionTextDisplay.has_value());
-        }
-        if (row.m_bUseWorkerSpaceGlow) {
-            EXPECT_EQ(row.m_DragTargetZoneIndex, 0);
-        }
         zones.insert(row.m_DragTargetZoneIndex);
     }
-    EXPECT_EQ(rows.size(), 51u);
     EXPECT_EQ(zones.size(), 19u) << "each of the 18 banners and no zone";
     for (const int unknown : {0, 0xA000, 0xA001, 0xA0F0, 0xA0FF, 0xA100, 0x10, -1})
         EXPECT_EQ(InterfaceSelectionHints::FindSelectionHintDefinition(unknown), nullptr) << unknown;
 }
 
-TEST(SelectionHints, RowsKeepTheirOrderColoursAndTexts) {
+TEST(SelectionHints, EachRowIsTheRowOfTheGameTable) {
+    constexpr Color k_green{0, 1, 0, 1};
+    constexpr Color k_blue{0, 0, 1, 1};
+    constexpr Color k_red{1, 0, 0, 1};
+    constexpr Color k_halfYellow{1, 1, 0, 128 / 255.0f};
+    struct Row {
+        int hint;
+        int zone;
+        bool bWorkerSpaceGlow;
+        bool bDragReturn;
+        Color colour;
+        std::optional<std::string_view> text;
+    };
+    // In the table's order, which consumers that walk it rely on.
+    const Row expected[] = {
+        {0xA010, 1, false, false, k_green, std::nullopt},
+        {0xA013, 1, false, false, k_green, std::nullopt},
+        {0xA021, 2, false, false, k_green, "AB_PlayEvent"},
+        {0xA022, 3, false, true, k_green, "AB_OpponentEvent"},
+        {0xA023, 4, false, true, k_green, "AB_AutomaticEvent"},
+        {0xA040, 6, false, true, k_green, "AB_JH_Recruit"},
+        {0xA041, 0, true, false, k_blue, std::nullopt},
+        {0xA044, 7, false, true, k_green, "AB_JH_Travel"},
+        {0xA045, 0, false, false, k_green, std::nullopt},
+        {0xA046, 0, true, false, k_halfYellow, std::nullopt},
+        {0xA047, 0, true, false, k_green, std::nullopt},
+        {0xA048, 8, false, true, k_green, "AB_JH_Jihad"},
+        {0xA049, 0, false, false, k_red, std::nullopt},
+        {0xA04C, 9, false, true, k_green, "AB_JH_Plot"},
+        {0xA04D, 10, false, true, k_green, "AB_JH_FirstPlot"},
+        {0xA04E, 0, false, false, k_red, std::nullopt},
+        {0xA04F, 0, false, false, k_red, std::nullopt},
+        {0xA050, 11, false, true, k_green, "AB_US_WarOfIdeas"},
+        {0xA051, 0, true, false, k_green, std::nullopt},
+        {0xA052, 0, true, false, k_yellow, std::nullopt},
+        {0xA056, 12, false, true, k_green, "AB_US_Deploy"},
+        {0xA057, 0, true, false, k_green, std::nullopt},
+        {0xA058, 0, true, false, k_yellow, std::nullopt},
+        {0xA05A, 0, true, false, k_red, std::nullopt},
+        {0xA05B, 0, true, false, k_red, std::nullopt},
+        {0xA05C, 0, false, false, k_green, std::nullopt},
+        {0xA05D, 0, false, false, k_yellow, std::nullopt},
+        {0xA05E, 0, false, false, k_red, std::nullopt},
+        {0xA0B0, 0, false, false, k_red, std::nullopt},
+        {0xA060, 13, false, true, k_green, "AB_US_Disrupt"},
+        {0xA062, 0, false, false, k_green, std::nullopt},
+        {0xA061, 0, false, false, k_red, std::nullopt},
+        {0xA064, 0, false, false, k_yellow, std::nullopt},
+        {0xA063, 0, false, false, k_yellow, std::nullopt},
+        {0xA065, 0, false, false, k_green, std::nullopt},
+        {0xA066, 0, false, false, k_red, std::nullopt},
+        {0xA068, 14, false, true, k_green, "AB_US_Alert"},
+        {0xA069, 0, false, false, k_green, std::nullopt},
+        {0xA06A, 0, false, false, k_yellow, std::nullopt},
+        {0xA030, 15, false, true, k_green, "AB_Reserves"},
+        {0xA06D, 5, false, false, k_green, "AB_US_Reassessment"},
+        {0xA070, 0, true, false, k_blue, std::nullopt},
+        {0xA071, 0, true, false, k_green, std::nullopt},
+        {0xA072, 0, false, false, k_red, std::nullopt},
+        {0xA074, 0, false, false, k_green, std::nullopt},
+        {0xA075, 0, false, false, k_green, std::nullopt},
+        {0xA076, 0, false, false, k_green, std::nullopt},
+        {0xA091, 16, false, false, k_yellow, "AB_Discard"},
+        {0xA090, 1, false, false, k_white, "Key_Take"},
+        {0xA081, 17, false, false, k_yellow, "Key_DiscardLastCard"},
+        {0xA080, 18, false, false, k_yellow, "Key_HoldLastCard"},
+    };
     const auto& rows = InterfaceSelectionHints::m_DragSelectionHintMapping;
-    EXPECT_EQ(rows.front().m_SelectionHint, 0xA010);
-    EXPECT_EQ(rows[28].m_SelectionHint, 0xA0B0);
-    EXPECT_EQ(rows[31].m_SelectionHint, 0xA061);
-    EXPECT_EQ(rows[39].m_SelectionHint, 0xA030);
-    EXPECT_EQ(rows.back().m_SelectionHint, 0xA080);
-
-    const DragSelectionHintDefinition& travel = *InterfaceSelectionHints::FindSelectionHintDefinition(0xA046);
-    EXPECT_EQ(travel.m_HighlightColor, (Color{1, 1, 0, 128 / 255.0f}));
-    EXPECT_TRUE(travel.m_bUseWorkerSpaceGlow);
-    EXPECT_FALSE(travel.m_OptionTextDisplay.has_value());
-
-    const DragSelectionHintDefinition& take = *InterfaceSelectionHints::FindSelectionHintDefinition(0xA090);
-    EXPECT_EQ(take.m_DragTargetZoneIndex, 1);
-    EXPECT_EQ(take.m_HighlightColor, k_white);
-    EXPECT_EQ(take.m_OptionTextDisplay, "Key_Take");
-
-    const DragSelectionHintDefinition& reserves = *InterfaceSelectionHints::FindSelectionHintDefinition(0xA030);
-    EXPECT_EQ(reserves.m_DragTargetZoneIndex, 15);
-    EXPECT_TRUE(reserves.m_bDragReturnOnSelection);
-    EXPECT_EQ(reserves.m_OptionTextDisplay, "AB_Reserves");
-    EXPECT_EQ(InterfaceSelectionHints::FindSelectionHintDefinition(0xA041)->m_HighlightColor, (Color{0, 0, 1, 1}));
+    ASSERT_EQ(rows.size(), std::size(expected));
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const DragSelectionHintDefinition& row = rows[i];
+        const Row& want = expected[i];
+        SCOPED_TRACE(testing::Message() << "row " << i << std::hex << " hint 0x" << want.hint);
+        EXPECT_EQ(row.m_SelectionHint, want.hint);
+        EXPECT_EQ(row.m_DragTargetZoneIndex, want.zone);
+        EXPECT_EQ(row.m_DragTargetZoneShortcut, 0);
+        EXPECT_FALSE(row.m_bUseTargetZoneInstanceID);
+        EXPECT_EQ(row.m_bUseWorkerSpaceGlow, want.bWorkerSpaceGlow);
+        EXPECT_EQ(row.m_bDragReturnOnSelection, want.bDragReturn);
+        EXPECT_EQ(row.m_HighlightColor, want.colour);
+        EXPECT_EQ(row.m_OptionTextDisplay, want.text);
+    }
 }
 
 /// The nineteen zone slots of a board, of which the test leaves one empty besides slot 0.
