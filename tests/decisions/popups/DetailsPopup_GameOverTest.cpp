@@ -184,6 +184,33 @@ TEST_F(OfflineGameOver, SkipsAPlayerWithoutAvatarOrProfileAndKeepsFilesWhoseName
     EXPECT_TRUE(std::filesystem::exists(m_files.fullFile));
 }
 
+TEST_F(GameOverPopup, AnOfflineGameOverBooksTheResultInTheProfilesOfTheFile) {
+    // The file of earlier runs, which nothing of this run has read yet.
+    ASSERT_EQ(m_engine.GetInstances().Find<ProfileManager>(), nullptr);
+    std::vector<ProfileFile::MyProfile> stored;
+    for (OfflineProfileEntry entry : {OfflineProfileEntry{.name = "Ann", .completed = 2, .USA_wins = 2},
+                                      OfflineProfileEntry{.name = "Bob"}, OfflineProfileEntry{.name = "Carl"}}) {
+        const std::int32_t hash = OfflineProfileEntry::HashString(entry.name);
+        stored.push_back({.data = std::move(entry), .nameHash = hash});
+    }
+    const std::filesystem::path file = m_folder / "data" / ProfileFile::k_fileName;
+    ASSERT_TRUE(engine::WriteFile(file, ProfileFile::Format(stored, 0), engine::Flush::No));
+    SetPlayers(Player(k_localPlayer, EPlayer::US, 1, "Ann"), Player(k_opponent, EPlayer::JIHADIST, 2, "Bob"));
+    m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::RESOURCES_US);
+    m_popup->OnActionButtonCommit();
+
+    ++stored[0].data.completed;
+    ++stored[0].data.USA_wins;
+    ++stored[1].data.completed;
+    ++stored[1].data.USSR_losses;
+    const engine::Result<engine::Bytes> content = engine::ReadFile(file);
+    ASSERT_TRUE(content);
+    const engine::Result<ProfileFile::Contents> saved = ProfileFile::Parse(*content);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->bHeaderValid);
+    EXPECT_EQ(saved->profiles, stored);
+}
+
 class RatingsProbe final : public Popup_Base, public OnlinePlayerRatingPopupView {
 public:
     void UpdateDisplay(std::int32_t winner, std::int32_t loser, bool bIsWinnerUSA) override {
