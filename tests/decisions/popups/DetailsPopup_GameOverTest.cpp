@@ -1,10 +1,14 @@
 #include "decisions/popups/DetailsPopup_GameOver.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
 #include "decisions/popups/OnlinePlayerRatingPopupView.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/localization/UILocalizedText.h"
 #include "frontend/ProfileManager.h"
 #include "library/saves/SaveFiles.h"
 #include "tests/decisions/DecisionSceneFixture.h"
+#include "tests/support/ShownText.h"
 
 namespace kestrovan::test {
 namespace {
@@ -114,6 +118,55 @@ TEST_F(GameOverPopup, SumsTheResourcesOfEachSidesCountriesAtTheEndOfTheDeck) {
     EXPECT_EQ(first.FindChild("Resources/Value")->GetComponent<engine::RichLabel>()->GetText(), "1+1");
     EXPECT_TRUE(first.FindChild("Oil")->IsActiveSelf());
     EXPECT_FALSE(m_popup->m_deckReshuffleHuman.list->GetChild(1)->FindChild("Oil")->IsActiveSelf());
+}
+
+TEST_F(GameOverPopup, ShowsTheNamesFromTheLibraryAsTheyStand) {
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{40},
+                        static_cast<std::int32_t>(IdList::USResourceCountries));
+    // The board has no country 40, so its name is the library's.
+    for (const std::string name : {"<b>Bold", "Ann</Card>", "${Key_None}", "${Key_Log}", "Key_Log", "Eve:1}%s"}) {
+        SCOPED_TRACE(name);
+        SetPlayers(Player(k_localPlayer, EPlayer::US, 1, name), Player(k_opponent, EPlayer::JIHADIST, 1, "Bob"));
+        GameData::CountryData data{};
+        data.country_instance_id = 40;
+        data.country_name.SetText(name);
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, data, InstanceType::Country, 40);
+        m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::RESOURCES_US);
+        GetHost().SetPopup(EPopups::GAME_OVER);
+        m_engine.Step();
+
+        EXPECT_EQ(::test::DescribeShownText(m_popup->m_WinnerName->GetText()), name);
+        ASSERT_EQ(m_popup->m_resUS.list->GetChildCount(), 1);
+        const auto* shown = m_popup->m_resUS.list->GetChild(0)->FindChild("Name")->GetComponent<engine::RichLabel>();
+        EXPECT_EQ(::test::DescribeShownText(shown->GetText()), name);
+    }
+}
+
+/// The popup over a game of the stand-in's own, whose board has the countries of its world.
+class GameOverOnTheBoard : public DecisionSceneFixture {
+protected:
+    GameOverOnTheBoard() : DecisionSceneFixture(standin::TestMode::Game, engine::Vector2{1280, 720}) {
+        OpenLoadedGame();
+        m_popup = &GetPopup<DetailsPopup_GameOver>(EPopups::GAME_OVER);
+    }
+
+    DetailsPopup_GameOver* m_popup = nullptr;
+};
+
+TEST_F(GameOverOnTheBoard, ShowsABoardCountryByTheKeyOfItsName) {
+    const auto& countries = m_game->GetCountryManager();
+    ASSERT_TRUE(countries);
+    const KestrovanCountry* iran = countries->GetCountryByName("Iran");
+    ASSERT_NE(iran, nullptr);
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{iran->GetCountryInstanceID()},
+                        static_cast<std::int32_t>(IdList::USResourceCountries));
+    m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::RESOURCES_US);
+    GetHost().SetPopup(EPopups::GAME_OVER);
+    m_engine.Step();
+    ASSERT_EQ(m_popup->m_resUS.list->GetChildCount(), 1);
+    const engine::SceneObject& name = *m_popup->m_resUS.list->GetChild(0)->FindChild("Name");
+    EXPECT_EQ(name.GetComponent<UILocalizedText>()->GetKeyText(), "${Country_Iran}");
+    EXPECT_EQ(name.GetComponent<engine::RichLabel>()->GetText(), "Iran");
 }
 
 class OfflineGameOver : public GameOverPopup {
