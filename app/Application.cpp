@@ -7,6 +7,7 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/InstallUi.h"
 #include "library/LibraryServices.h"
+#include "library/saves/SaveFiles.h"
 
 #include <algorithm>
 #include <random>
@@ -30,7 +31,24 @@ Application::Application(CommandLine commandLine, engine::Folders folders, engin
     m_engine.GetServices().Emplace<DefaultGame>(m_commandLine.defaultGame);
 }
 
+engine::Result<> Application::LoadGameToResume() {
+    if (!m_commandLine.bResume || m_bGameToResumeLoaded)
+        return {};
+    const SaveFiles files =
+        SaveFiles::ForSlot(m_engine.GetServices().Get<engine::Folders>().data, SaveFiles::k_commandLineSlot);
+    engine::Result<SavedGame> saved = files.ReadGame();
+    if (!saved)
+        return engine::Error{fmt::format("There is no game to resume ({}). A run without --resume starts one.",
+                                         saved.GetError().message)};
+    m_engine.GetServices().Get<DefaultGame>().resumed = std::move(*saved);
+    m_bGameToResumeLoaded = true;
+    return {};
+}
+
 engine::Result<> Application::Run() {
+    // A game that cannot be resumed starts nothing, not even a window.
+    if (engine::Result<> loaded = LoadGameToResume(); !loaded)
+        return loaded;
     if (engine::Result<> installed = InstallBackend(); !installed)
         return installed;
     const std::uint64_t seed = m_engine.GetRandom().GetSeed();

@@ -17,6 +17,10 @@ public:
 
     engine::Engine& GetEngine() { return m_engine; }
 
+    /// With --resume, reads the game that an earlier run left in the command line's slot, which the run's first game
+    /// then resumes. Fails, saying why, when the slot holds none. Run calls it when nobody has.
+    engine::Result<> LoadGameToResume();
+
     /// Starts the backend and the first scene, runs frames until a quit is requested or the frame limit is reached, and
     /// writes the screenshot. Call it once.
     engine::Result<> Run();
@@ -30,6 +34,7 @@ private:
 
     CommandLine m_commandLine;
     engine::Engine m_engine;
+    bool m_bGameToResumeLoaded = false;
 };
 
 } // namespace kestrovan

@@ -48,6 +48,8 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
         const auto takeValue = [&] { return std::string_view(++i < arguments.size() ? arguments[i] : ""); };
         if (argument == "--help") {
             commandLine.bHelp = true;
+        } else if (argument == "--resume") {
+            commandLine.bResume = true;
         } else if (argument == "--headless") {
             commandLine.bHeadless = true;
         } else if (argument == "--frames") {
@@ -93,6 +95,7 @@ std::string_view CommandLine::GetUsage() {
            "  --side SIDE        play us or jihadist (the default)\n"
            "  --opponent WHO     play against the bot, the ai (the default) or hot-seat\n"
            "  --scenario N       play scenario N (the default is 1)\n"
+           "  --resume           go on with the game that an earlier run left unfinished\n"
            "  --help             show this text\n";
 }
 

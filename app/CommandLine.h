@@ -20,6 +20,8 @@ struct CommandLine {
     std::optional<std::uint64_t> randomSeed;
     /// The game that the client opens, until the front end lets the player choose one.
     DefaultGame defaultGame;
+    /// Opens the game that an earlier run left unfinished in place of the default game.
+    bool bResume = false;
 
     /// The arguments come without the program's name.
     static engine::Result<CommandLine> Parse(std::span<const char* const> arguments);

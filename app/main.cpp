@@ -24,8 +24,17 @@ int main(int argc, char** argv) {
 
     engine::Log log;
     const auto folders = engine::Folders::Locate("kestrovan");
-    const engine::Result<> outcome =
-        folders ? kestrovan::Application(*commandLine, *folders, log).Run() : folders.GetError();
+    if (!folders) {
+        log.Error("{}", folders.GetError().message);
+        return EXIT_FAILURE;
+    }
+    kestrovan::Application application(*commandLine, *folders, log);
+    // Asking for a game that is not there is as wrong a request as a bad argument.
+    if (const engine::Result<> resumable = application.LoadGameToResume(); !resumable) {
+        std::cerr << resumable.GetError().message << '\n';
+        return k_usageError;
+    }
+    const engine::Result<> outcome = application.Run();
     if (!outcome) {
         log.Error("{}", outcome.GetError().message);
         return EXIT_FAILURE;

@@ -37,8 +37,6 @@ namespace {
 
 /// The part of the loading sequence that the game reports; part 0 is the scene's load.
 constexpr std::int32_t k_gameLoadPart = 1;
-/// The slot of the default game's save files.
-constexpr std::int32_t k_defaultGameSaveSlot = 1;
 constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
 
 void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
@@ -157,8 +155,10 @@ void KestrovanGame::OnTeardown() {
 void KestrovanGame::StartDefaultGame() {
     engine::Engine& engine = GetEngine();
     DebugStart::InitializeKestrovanLib(engine);
-    // The default game is saved like any offline game, so that the save writer runs in real play.
-    const SaveFiles files = SaveFiles::ForSlot(engine.GetServices().Get<engine::Folders>().data, k_defaultGameSaveSlot);
+    // The default game is saved like any offline game, so that the save writer runs in real play, but in a slot of
+    // its own, which no player's game shares.
+    const SaveFiles files =
+        SaveFiles::ForSlot(engine.GetServices().Get<engine::Folders>().data, SaveFiles::k_commandLineSlot);
     ScreenManager& screens = ScreenManager::instance(engine);
     screens.s_shortFilename = files.shortFile;
     screens.s_fullFilename = files.fullFile;

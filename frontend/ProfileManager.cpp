@@ -12,6 +12,7 @@ namespace kestrovan {
 namespace {
 
 constexpr std::string_view k_lastIDSetting = "UsersSettings.OfflineProfileID";
+constexpr std::string_view k_badFileSuffix = ".bad";
 
 bool EqualIgnoringCase(std::string_view a, std::string_view b) {
     const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
@@ -37,6 +38,7 @@ void ProfileManager::OnCreate() {
         return;
     }
     GetEngine().GetScenes().KeepAcrossLoads(GetObject());
+    Load();
 }
 
 OfflineProfileEntry* ProfileManager::GetProfile(std::string_view name) {
@@ -69,12 +71,18 @@ std::filesystem::path ProfileManager::GetFilePath() const {
     return folders ? folders->data / ProfileFile::k_fileName : std::filesystem::path();
 }
 
+std::filesystem::path ProfileManager::GetBadFilePath() const {
+    std::filesystem::path path = GetFilePath();
+    return path.empty() ? path : path += k_badFileSuffix;
+}
+
 bool ProfileManager::Load() {
     m_profileEntries.clear();
     engine::Log& log = GetEngine().GetLog();
     const std::filesystem::path path = GetFilePath();
-    if (path.empty() || !std::filesystem::exists(path)) {
+    if (path.empty() || !engine::FileExists(path)) {
         log.Info("OfflineProfile save file does not exist!");
+        m_bMaySave = true;
         return false;
     }
     const engine::Result<engine::Bytes> content = engine::ReadFile(path);
@@ -82,18 +90,39 @@ bool ProfileManager::Load() {
         content ? ProfileFile::Parse(*content) : engine::Result<ProfileFile::Contents>(content.GetError());
     if (!parsed) {
         log.Error("OfflineProfile exception! {}", parsed.GetError().message);
+        m_bMaySave = KeepBadFile(path);
         return false;
     }
     m_profileEntries = parsed->profiles;
     if (!parsed->bHeaderValid) {
-        log.Error("Deleting corrupt profile file...");
-        (void)engine::DeleteFile(path);
+        m_bMaySave = KeepBadFile(path);
+        // The profiles read stay in memory; written at once in a file that holds, they outlast a quit.
+        if (!m_profileEntries.empty())
+            Save();
         return false;
     }
+    m_bMaySave = true;
+    return true;
+}
+
+bool ProfileManager::KeepBadFile(const std::filesystem::path& path) {
+    engine::Log& log = GetEngine().GetLog();
+    const std::filesystem::path kept = GetBadFilePath();
+    if (const engine::Result<> moved = engine::RenameFile(path, kept); !moved) {
+        log.Error("The profile file cannot be kept as {}, so no profile is saved over it: {}", kept.string(),
+                  moved.GetError().message);
+        return false;
+    }
+    log.Error("Keeping corrupt profile file as {}...", kept.string());
     return true;
 }
 
 bool ProfileManager::Save() {
+    if (!m_bMaySave) {
+        GetEngine().GetLog().Warning("ProfileManager::Save: refused, since the profile file has not been read or kept "
+                                     "aside, and the save would write over its profiles.");
+        return false;
+    }
     const std::filesystem::path path = GetFilePath();
     return !path.empty() && engine::WriteFile(path, ProfileFile::Format(m_profileEntries, CurrentSeconds()));
 }

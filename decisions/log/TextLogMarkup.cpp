@@ -2,6 +2,7 @@
 
 #include "engine/text/RichText.h"
 #include "engine/text/Utf8.h"
+#include "framework/localization/OutsideText.h"
 
 #include <fmt/format.h>
 
@@ -26,8 +27,12 @@ std::string_view ReadTagID(std::string_view text, std::string_view open, std::si
     const std::size_t end = text.find("\">", open.size());
     if (end == std::string_view::npos || end == open.size())
         return {};
+    const std::string_view id = text.substr(open.size(), end - open.size());
+    // A quote in the id would end the link's id early and leave the rest inside the tag.
+    if (id.find('"') != std::string_view::npos)
+        return {};
     length = end + 2;
-    return text.substr(open.size(), end - open.size());
+    return id;
 }
 
 } // namespace
@@ -41,22 +46,33 @@ std::string TextLogMarkup::ConvertLinks(std::string_view message, std::string_vi
     std::string text = ReplaceAll(std::string(message), "\t", "   ");
     text = ReplaceAll(ReplaceAll(ReplaceAll(std::move(text), "<br>", ""), "\r", ""), "\n", "");
 
+    // At most one link is open at a time, and every link that opens is closed, so that no tag of the library can
+    // close what the line did not open or leave the rest of the log in a link's colour.
     std::string result;
+    bool bLinkOpen = false;
     std::size_t plainStart = 0;
     const auto flushPlain = [&](std::size_t end) {
-        result += engine::EscapeRichText(std::string_view(text).substr(plainStart, end - plainStart));
+        const std::string_view plain = std::string_view(text).substr(plainStart, end - plainStart);
+        // A link holds the name of a card or a country, which shows as it stands even when the line's keys are
+        // expanded.
+        result += bLinkOpen ? EscapeOutsideText(plain) : engine::EscapeRichText(plain);
     };
     for (std::size_t at = 0; at < text.size();) {
         const std::string_view rest = std::string_view(text).substr(at);
         std::string markup;
         std::size_t length = 0;
+        bool bOpens = false;
         if (rest.starts_with(k_cardOpen)) {
-            if (const std::string_view id = ReadTagID(rest, k_cardOpen, length); !id.empty())
+            if (const std::string_view id = ReadTagID(rest, k_cardOpen, length); !id.empty()) {
                 markup = fmt::format("{}<link=\"{}\">", cardColorTag, engine::EscapeRichText(id));
+                bOpens = true;
+            }
         } else if (rest.starts_with(k_countryOpen)) {
-            if (const std::string_view id = ReadTagID(rest, k_countryOpen, length); !id.empty())
+            if (const std::string_view id = ReadTagID(rest, k_countryOpen, length); !id.empty()) {
                 markup = fmt::format("{}<link=\"c{}\">", countryColorTag, engine::EscapeRichText(id));
-        } else if (rest.starts_with(k_cardClose) || rest.starts_with(k_countryClose)) {
+                bOpens = true;
+            }
+        } else if (bLinkOpen && (rest.starts_with(k_cardClose) || rest.starts_with(k_countryClose))) {
             length = rest.starts_with(k_cardClose) ? k_cardClose.size() : k_countryClose.size();
             markup = k_linkClose;
         }
@@ -65,11 +81,16 @@ std::string TextLogMarkup::ConvertLinks(std::string_view message, std::string_vi
             continue;
         }
         flushPlain(at);
+        if (bOpens && bLinkOpen)
+            result += k_linkClose;
         result += markup;
+        bLinkOpen = bOpens;
         at += length;
         plainStart = at;
     }
     flushPlain(text.size());
+    if (bLinkOpen)
+        result += k_linkClose;
     return result;
 }
 

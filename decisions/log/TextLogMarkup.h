@@ -13,7 +13,9 @@ public:
     static std::string ReadMessage(std::string_view field);
 
     /// Tabs become three spaces and line breaks vanish; then the text is escaped but for the library's card and
-    /// country tags with an id, which become links.
+    /// country tags with an id, which become links. A closing tag closes an open link and is text otherwise; an
+    /// opening tag closes the link before it, and the end of the line closes the last one. The name in a link is
+    /// escaped for key markup too.
     static std::string ConvertLinks(std::string_view message, std::string_view cardColorTag,
                                     std::string_view countryColorTag);
 };

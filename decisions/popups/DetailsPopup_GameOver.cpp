@@ -7,10 +7,10 @@
 #include "decisions/popups/OnlinePlayerRatingPopupView.h"
 #include "decisions/popups/PopupParts.h"
 #include "engine/core/Engine.h"
-#include "engine/text/RichText.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
 #include "framework/audio/AudioSettingsHandler.h"
+#include "framework/localization/OutsideText.h"
 #include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/widgets/ColorByFaction.h"
@@ -52,7 +52,7 @@ void DetailsPopup_GameOver::UpdateDisplay(std::int32_t winner, std::int32_t lose
     if (m_colorizer)
         m_colorizer->Colorize(m_bIsWinnerUSA ? 2 : 1);
     if (m_WinnerName)
-        m_WinnerName->SetText(engine::EscapeRichText(info.displayName.GetText()));
+        m_WinnerName->SetText(EscapeOutsideText(info.displayName.GetText()));
 
     if (!m_AudioManager) {
         engine::SceneObject* audio = engine.GetScenes().Find("/Audio");

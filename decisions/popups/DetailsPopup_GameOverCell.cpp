@@ -9,10 +9,26 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/animation/AnimationLocator.h"
+#include "framework/localization/OutsideText.h"
 #include "framework/localization/UILocalizedText.h"
 #include "library/KestrovanLib.h"
 
 namespace kestrovan {
+namespace {
+
+/// A board country's name is shown through its key, which follows the language; any other name, or one that cannot
+/// make a key, comes from the library and is shown as it stands, never looked up as a key.
+void ShowCountryName(UILocalizedText& label, std::string_view name, bool bOnTheBoard) {
+    if (bOnTheBoard && EscapeOutsideText(name) == name) {
+        label.SetKeyText(KestrovanGame::GetCountryLocalizationString(name));
+        return;
+    }
+    label.ClearText();
+    if (auto* text = label.GetObject().GetComponent<engine::RichLabel>())
+        text->SetText(EscapeOutsideText(name));
+}
+
+} // namespace
 
 std::int32_t DetailsPopup_GameOverCell::SetCountryData(KestrovanGame& game, std::int32_t countryInstanceID) {
     const auto record =
@@ -28,8 +44,8 @@ std::int32_t DetailsPopup_GameOverCell::SetCountryData(KestrovanGame& game, std:
     const auto& countries = game.GetCountryManager();
     const KestrovanCountry* country = countries ? countries->GetCountryByInstanceID(countryInstanceID) : nullptr;
     if (m_countryName)
-        m_countryName->SetKeyText(country ? KestrovanGame::GetCountryLocalizationString(country->GetCountryName())
-                                          : std::string(record.country_name.GetText()));
+        ShowCountryName(*m_countryName, country ? country->GetCountryName() : record.country_name.GetText(),
+                        country != nullptr);
     const auto& tokens = game.GetTokenManager();
     engine::SceneObject* token =
         tokens ? tokens->CreateTokenGovernance(static_cast<std::int32_t>(record.country_governance)) : nullptr;

@@ -68,4 +68,19 @@ engine::Result<engine::Bytes> SaveFiles::ReadWorldData(std::int32_t savedDataSiz
     return worldData;
 }
 
+engine::Result<SavedGame> SaveFiles::ReadGame() const {
+    if (engine::Result<> completed = CompleteInterruptedSave(); !completed)
+        return completed.GetError();
+    const auto content = engine::ReadFile(shortFile, k_maxSummarySize);
+    if (!content)
+        return content.GetError();
+    const auto summary = ParseSummary(*content);
+    if (!summary)
+        return engine::Error{fmt::format("{} - {}", shortFile.string(), summary.GetError().message)};
+    auto worldData = ReadWorldData(summary->savedDataSize);
+    if (!worldData)
+        return worldData.GetError();
+    return SavedGame{.worldData = std::move(*worldData), .worldDataVersion = summary->worldDataVersion};
+}
+
 } // namespace kestrovan

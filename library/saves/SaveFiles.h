@@ -11,9 +11,18 @@ class Log;
 
 namespace kestrovan {
 
+/// A game read back from its slot, as the library resumes it.
+struct SavedGame {
+    engine::Bytes worldData;
+    std::int32_t worldDataVersion = 0;
+};
+
 /// The two files of one offline game, which change together. README.md explains why no crash can part them.
 struct SaveFiles {
     static constexpr std::size_t k_maxWorldDataSize = 64 * 1024 * 1024;
+    /// The slot of the game that the client starts without the front end. The saved-game list reads slots 0 to 31, so
+    /// it never offers this game, and this game never replaces one that a player saved there.
+    static constexpr std::int32_t k_commandLineSlot = 32;
 
     std::filesystem::path shortFile; ///< The summary.
     std::filesystem::path fullFile;  ///< The library's world data.
@@ -33,6 +42,9 @@ struct SaveFiles {
 
     /// Fails unless the world data has the size that its summary gives.
     engine::Result<engine::Bytes> ReadWorldData(std::int32_t savedDataSize) const;
+
+    /// Takes every step of reading the slot, and says why when it holds no game to resume.
+    engine::Result<SavedGame> ReadGame() const;
 };
 
 } // namespace kestrovan

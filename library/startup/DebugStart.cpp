@@ -6,6 +6,7 @@
 #include "library/startup/LibraryLifetime.h"
 
 #include <limits>
+#include <utility>
 
 namespace kestrovan {
 namespace {
@@ -53,12 +54,18 @@ void DebugStart::InitializeKestrovanLib(engine::Engine& engine) {
 }
 
 void DebugStart::StartGame(engine::Engine& engine) {
-    const DefaultGame* chosen = engine.GetServices().Find<DefaultGame>();
+    DefaultGame* chosen = engine.GetServices().Find<DefaultGame>();
+    auto& library = engine.GetServices().Get<KestrovanLib>();
+    // Leaving the resumed game starts a new one, as leaving any default game does.
+    if (chosen && chosen->resumed) {
+        const SavedGame saved = *std::exchange(chosen->resumed, std::nullopt);
+        library.ResumeGame(saved.worldData, saved.worldDataVersion);
+        return;
+    }
     const DefaultGame game = chosen ? *chosen : DefaultGame{};
     // The engine's numbers come from the seed that the run logs, so that the same seed deals the same game again.
     const auto drawn = static_cast<std::uint32_t>(engine.GetRandom().NextInt(0, std::numeric_limits<int>::max()));
-    engine.GetServices().Get<KestrovanLib>().StartGame(MakeParameters(game), MakePlayers(game),
-                                                       game.seed.value_or(drawn));
+    library.StartGame(MakeParameters(game), MakePlayers(game), game.seed.value_or(drawn));
 }
 
 } // namespace kestrovan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "library/records/GameSetup.h"
+#include "library/saves/SaveFiles.h"
 
 #include <cstdint>
 #include <optional>
@@ -19,6 +20,8 @@ struct DefaultGame {
     std::uint32_t scenario = 1;
     /// Without one, the seed is drawn from the engine's random numbers.
     std::optional<std::uint32_t> seed;
+    /// A saved game that the next start resumes in place of a new one. That start takes it, so only it resumes.
+    std::optional<SavedGame> resumed;
 };
 
 /// Begins a default game without the front end, for work on the in-game scene alone.
@@ -28,7 +31,7 @@ public:
     /// already done so.
     static void InitializeKestrovanLib(engine::Engine& engine);
 
-    /// Starts the default game.
+    /// Starts the default game, or resumes the saved game that it holds.
     static void StartGame(engine::Engine& engine);
 };
 

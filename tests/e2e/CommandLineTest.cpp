@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "tests/support/ClientProcess.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ TEST(CommandLine, ChoosesTheDefaultGame) {
     EXPECT_EQ(other->defaultGame.side, EChooseSidesMethod::CREATORJIHADIST);
     EXPECT_EQ(other->defaultGame.opponent, PlayerType::Bot);
     EXPECT_EQ(Parse({})->defaultGame.opponent, PlayerType::AI);
+    EXPECT_FALSE(Parse({})->bResume);
+    EXPECT_TRUE(Parse({"--side", "us", "--resume"})->bResume);
 }
 
 TEST(CommandLine, RefusesAGameItDoesNotKnow) {
@@ -34,7 +37,14 @@ TEST(CommandLine, RefusesAGameItDoesNotKnow) {
 TEST(CommandLine, TheUsageNamesTheChoices) {
     EXPECT_THAT(std::string(CommandLine::GetUsage()),
                 testing::AllOf(testing::HasSubstr("--side"), testing::HasSubstr("--opponent"),
-                               testing::HasSubstr("--scenario")));
+                               testing::HasSubstr("--scenario"), testing::HasSubstr("--resume")));
+}
+
+TEST(CommandLine, ResumeWithoutALeftGameSaysSoAndExitsAsABadArgumentDoes) {
+    test::ClientProcess client({"--headless", "--frames", "10", "--resume"});
+    EXPECT_EQ(client.WaitForExitCode(), 2);
+    EXPECT_THAT(client.GetOutput(), testing::AllOf(testing::HasSubstr("There is no game to resume"),
+                                                   testing::Not(testing::HasSubstr("Initializing KestrovanLib"))));
 }
 
 } // namespace

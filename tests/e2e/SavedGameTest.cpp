@@ -118,26 +118,112 @@ TEST(SavedGame, AHeadlessRunInitialisesTheLibraryOnceOpensTheDefaultGameAndShuts
     EXPECT_EQ(calls.back(), "Shutdown()");
 }
 
-TEST(SavedGame, TheDefaultGameIsSavedInSlotOneAsItIsPlayed) {
+/// The names of the save files in the folder, in order.
+std::vector<std::string> GetSaveFileNames(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().filename().string().starts_with("Save"))
+            names.push_back(entry.path().filename().string());
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+/// A run of the client from the command line, long enough for the library to save the game it opens: the game waits
+/// for the set-up's pieces to fly to their places before the library goes on and saves.
+engine::Result<> RunUntilSaved(const std::filesystem::path& home, test::CapturedLog& log, CommandLine commandLine) {
+    const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+    commandLine.bHeadless = true;
+    commandLine.frameLimit = 300;
+    Application application(commandLine, engine::Folders{home, home / "config", program, program / "assets"},
+                            log.MakeLog());
+    return application.Run();
+}
+
+TEST(SavedGame, TheCommandLineGameIsSavedInASlotOfItsOwnAsItIsPlayedAndLeavesAPlayersGameInSlotOne) {
     const test::TemporaryFolder home;
     const test::StandIn standIn(standin::TestMode::Game);
     test::CapturedLog log;
-    const std::filesystem::path program = test::StandIn::GetFile().parent_path();
-    {
-        // The game waits for the set-up's pieces to fly to their places before the library goes on and saves.
-        CommandLine commandLine{.bHeadless = true, .frameLimit = 300};
-        commandLine.defaultGame = {.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Bot, .scenario = 2};
-        Application application(
-            commandLine, engine::Folders{home.GetPath(), home / "config", program, program / "assets"}, log.MakeLog());
-        ASSERT_TRUE(application.Run());
-    }
-    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), 1);
+    const SaveFiles playersGame = SaveFiles::ForSlot(home.GetPath(), 1);
+    ASSERT_TRUE(playersGame.Write(engine::AsBytes("the player's world"), {.scenario = 3}, engine::Flush::No));
+    const engine::Bytes playersSummary = *engine::ReadFile(playersGame.shortFile);
+
+    CommandLine commandLine;
+    commandLine.defaultGame = {.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Bot, .scenario = 2};
+    ASSERT_TRUE(RunUntilSaved(home.GetPath(), log, commandLine));
+
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveFiles::k_commandLineSlot);
     engine::Log reader = log.MakeLog();
     const std::optional<ShortSaveStruct> summary = files.ReadSummary(reader);
     ASSERT_TRUE(summary);
     EXPECT_EQ(summary->scenario, 2u);
     EXPECT_TRUE(files.ReadWorldData(summary->savedDataSize));
+    // The saved-game list reads slots 0 to 31, and the command line's game is in none of them.
+    EXPECT_THAT(GetSaveFileNames(home.GetPath()),
+                ElementsAre("Save1Full.dat", "Save1Short.dat", files.fullFile.filename().string(),
+                            files.shortFile.filename().string()));
+    EXPECT_EQ(*engine::ReadFile(playersGame.shortFile), playersSummary);
+    EXPECT_EQ(engine::AsText(*engine::ReadFile(playersGame.fullFile)), "the player's world");
     EXPECT_THAT(log.GetErrors(), IsEmpty());
+}
+
+TEST(SavedGame, ResumeGoesOnWithTheGameThatTheLastRunLeftAndLeavingItStartsANewOne) {
+    const test::TemporaryFolder home;
+    test::StandIn standIn(standin::TestMode::Game);
+    test::CapturedLog log;
+    ASSERT_TRUE(RunUntilSaved(home.GetPath(), log, {}));
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveFiles::k_commandLineSlot);
+    const engine::Result<SavedGame> saved = files.ReadGame();
+    ASSERT_TRUE(saved);
+    standIn.TakeCalls();
+
+    const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+    Application application({.bHeadless = true, .frameLimit = ClientRun::k_frames, .bResume = true},
+                            engine::Folders{home.GetPath(), home / "config", program, program / "assets"},
+                            log.MakeLog());
+    ASSERT_TRUE(application.Run());
+    engine::Engine& engine = application.GetEngine();
+    ASSERT_NE(KestrovanGame::Find(engine), nullptr);
+    const auto startsOf = [](const std::vector<std::string>& calls) {
+        std::vector<std::string> starts;
+        for (const std::string& call : calls) {
+            if (call.starts_with("StartGame(") || call.starts_with("ResumeGame("))
+                starts.push_back(call.substr(0, call.find('(')));
+        }
+        return starts;
+    };
+    std::vector<std::string> calls = standIn.TakeCalls();
+    EXPECT_THAT(startsOf(calls), ElementsAre("ResumeGame"));
+    EXPECT_THAT(calls, testing::Contains(fmt::format("ResumeGame(buffer, {}, {})", saved->worldData.size(),
+                                                     saved->worldDataVersion)));
+
+    ScreenManager::instance(engine).GoToFrontEndScreens(false, 0, false);
+    for (int frame = 0; frame < 20; ++frame)
+        engine.RunFrame(engine::ToMicroseconds(0.02));
+    EXPECT_THAT(startsOf(standIn.TakeCalls()), ElementsAre("StartGame"));
+    EXPECT_THAT(standIn->TakeBreaches(), IsEmpty());
+    EXPECT_THAT(log.GetErrors(), IsEmpty());
+}
+
+TEST(SavedGame, ResumeWithoutALeftGameSaysSoAndStartsNothing) {
+    const test::TemporaryFolder home;
+    test::StandIn standIn(standin::TestMode::Game);
+    test::CapturedLog log;
+    const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveFiles::k_commandLineSlot);
+    // A game in a player's slot is not the command line's to resume, and one file of a slot is no game.
+    ASSERT_TRUE(SaveFiles::ForSlot(home.GetPath(), 1).Write(engine::AsBytes("world"), {}, engine::Flush::No));
+    ASSERT_TRUE(engine::WriteFile(files.fullFile, engine::AsBytes("world"), engine::Flush::No));
+    Application application({.bHeadless = true, .frameLimit = ClientRun::k_frames, .bResume = true},
+                            engine::Folders{home.GetPath(), home / "config", program, program / "assets"},
+                            log.MakeLog());
+    const engine::Result<> resumable = application.LoadGameToResume();
+    ASSERT_FALSE(resumable);
+    EXPECT_THAT(resumable.GetError().message, testing::HasSubstr("no game to resume"));
+    const engine::Result<> run = application.Run();
+    ASSERT_FALSE(run);
+    EXPECT_THAT(standIn.TakeCalls(), IsEmpty());
+    EXPECT_TRUE(engine::FileExists(files.fullFile));
 }
 
 TEST(SavedGame, LeavingTheDefaultGameStartsTheNextOne) {

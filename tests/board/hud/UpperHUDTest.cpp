@@ -4,6 +4,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
+#include "tests/support/ShownText.h"
 
 namespace kestrovan {
 namespace {
@@ -76,6 +77,23 @@ TEST_F(UpperHUD, ShowsTheNamesAsTheyStandTheTurnAndTheWorld) {
     OnUpdate(test::FrameEvents(GameEvent::TrackPrestige{3}));
     m_engine.Step(2);
     EXPECT_EQ(Text(GetHUD().m_TextPrestigeLevel), "Low");
+}
+
+TEST_F(UpperHUD, ShowsThePlayersNamesAsTheyStand) {
+    m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, k_opponent);
+    OpenLoadedGame();
+    for (const std::string name : {"<b>Bold", "Ann</Card>", "${Key_None}", "${Key_Log}", "Eve:1}%s"}) {
+        SCOPED_TRACE(name);
+        m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo,
+                            GamePlayerInfo{.userID = k_opponent, .displayName = DisplayName(name)}, k_opponent);
+        m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo,
+                            GamePlayerInfo{.userID = k_localPlayer, .displayName = DisplayName("US " + name)},
+                            k_localPlayer);
+        GetHUD().SetPlayerInfo();
+        m_engine.Step();
+        EXPECT_EQ(::test::DescribeShownText(Text(GetHUD().m_PlayerJihadistName)), name);
+        EXPECT_EQ(::test::DescribeShownText(Text(GetHUD().m_PlayerUSName)), "US " + name);
+    }
 }
 
 class TroopTrackGlows : public BoardPiecesFixture {};

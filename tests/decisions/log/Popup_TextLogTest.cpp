@@ -3,6 +3,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "tests/decisions/DecisionSceneFixture.h"
+#include "tests/support/ShownText.h"
 
 #include <set>
 
@@ -73,6 +74,23 @@ TEST_F(TextLog, SkipsAndLogsAnEntryThatCannotBeFetched) {
     EXPECT_THAT(GetTexts(), ElementsAre("zero", "two"));
     EXPECT_THAT(m_engine.GetErrors(),
                 Contains(HasSubstr("Popup_TextLog: Unable to retrieve output message at index 1")));
+}
+
+TEST_F(TextLog, ShowsTheLibrarysNamesAsTheyStandAndKeepsItsLinksWhole) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"(${Key_Turn} <Card id="5"><b>Bold</Card> is played.)", "Turn [5:<b>Bold] is played."},
+        {R"(<Card id="5">Ann</Card></Card> is played.)", "[5:Ann]</Card> is played."},
+        {R"(${Key_Turn} <Card id="5">${Key_None}</Card>)", "Turn [5:${Key_None}]"},
+        {R"(${Key_Turn} <Country id="7">${Key_Log}:}</Country>)", "Turn [c7:${Key_Log}:}]"},
+        {R"(</Country>Eve <Card id="3">A<Card id="4">B)", "</Country>Eve [3:A][4:B]"},
+    };
+    m_log->RebuildTextList();
+    std::uint32_t index = 0;
+    for (const auto& [message, shown] : cases) {
+        SCOPED_TRACE(message);
+        m_log->AddTextLogLine(message, index++);
+        EXPECT_EQ(::test::DescribeShownText(GetTexts().back()), shown);
+    }
 }
 
 TEST_F(TextLog, HidesTheBotsLines) {

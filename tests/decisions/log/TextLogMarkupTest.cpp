@@ -23,14 +23,19 @@ TEST(TextLogMarkup, TurnsTheLibrarysTagsIntoLinksAndShowsEverythingElseAsItStand
     const MarkupCase cases[] = {
         {R"(<Card id="12">Leak</Card> <Country id="7">Iran</Country>)",
          card + R"(<link="12">Leak</link></color> )" + country + R"(<link="c7">Iran</link></color>)"},
-        {R"(<Card id="">Leak</Card>)", R"(<lt>Card id=""<gt>Leak</link></color>)"},
+        {R"(<Card id="">Leak</Card>)", R"(<lt>Card id=""<gt>Leak<lt>/Card<gt>)"},
         {R"(<Country id="7"Iran)", R"(<lt>Country id="7"Iran)"},
         {"a\tb", "a   b"},
         {"one<br>two\nthree\r\n", "onetwothree"},
         {"", ""},
         // A player's name that holds markup can open neither a tag nor a link.
         {R"(<link="c1">Eve</link> plays <b>)", R"(<lt>link="c1"<gt>Eve<lt>/link<gt> plays <lt>b<gt>)"},
-        {R"(<Card id="3"><Card id="4">)", card + R"(<link="3">)" + card + R"(<link="4">)"},
+        // Every link that opens is closed, and a closing tag closes only an open link.
+        {R"(<Card id="3">A<Card id="4">B)",
+         card + R"(<link="3">A</link></color>)" + card + R"(<link="4">B</link></color>)"},
+        {R"(</Card>A <Country id="7">B</Country></Country>)",
+         "<lt>/Card<gt>A " + country + R"(<link="c7">B</link></color><lt>/Country<gt>)"},
+        {R"(<Card id="1" x="2">Leak</Card>)", R"(<lt>Card id="1" x="2"<gt>Leak<lt>/Card<gt>)"},
     };
     for (const MarkupCase& test : cases) {
         SCOPED_TRACE(test.message);

@@ -1,10 +1,14 @@
 #include "decisions/popups/DetailsPopup_GameOver.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
 #include "decisions/popups/OnlinePlayerRatingPopupView.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/localization/UILocalizedText.h"
 #include "frontend/ProfileManager.h"
 #include "library/saves/SaveFiles.h"
 #include "tests/decisions/DecisionSceneFixture.h"
+#include "tests/support/ShownText.h"
 
 namespace kestrovan::test {
 namespace {
@@ -116,6 +120,55 @@ TEST_F(GameOverPopup, SumsTheResourcesOfEachSidesCountriesAtTheEndOfTheDeck) {
     EXPECT_FALSE(m_popup->m_deckReshuffleHuman.list->GetChild(1)->FindChild("Oil")->IsActiveSelf());
 }
 
+TEST_F(GameOverPopup, ShowsTheNamesFromTheLibraryAsTheyStand) {
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{40},
+                        static_cast<std::int32_t>(IdList::USResourceCountries));
+    // The board has no country 40, so its name is the library's.
+    for (const std::string name : {"<b>Bold", "Ann</Card>", "${Key_None}", "${Key_Log}", "Key_Log", "Eve:1}%s"}) {
+        SCOPED_TRACE(name);
+        SetPlayers(Player(k_localPlayer, EPlayer::US, 1, name), Player(k_opponent, EPlayer::JIHADIST, 1, "Bob"));
+        GameData::CountryData data{};
+        data.country_instance_id = 40;
+        data.country_name.SetText(name);
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, data, InstanceType::Country, 40);
+        m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::RESOURCES_US);
+        GetHost().SetPopup(EPopups::GAME_OVER);
+        m_engine.Step();
+
+        EXPECT_EQ(::test::DescribeShownText(m_popup->m_WinnerName->GetText()), name);
+        ASSERT_EQ(m_popup->m_resUS.list->GetChildCount(), 1);
+        const auto* shown = m_popup->m_resUS.list->GetChild(0)->FindChild("Name")->GetComponent<engine::RichLabel>();
+        EXPECT_EQ(::test::DescribeShownText(shown->GetText()), name);
+    }
+}
+
+/// The popup over a game of the stand-in's own, whose board has the countries of its world.
+class GameOverOnTheBoard : public DecisionSceneFixture {
+protected:
+    GameOverOnTheBoard() : DecisionSceneFixture(standin::TestMode::Game, engine::Vector2{1280, 720}) {
+        OpenLoadedGame();
+        m_popup = &GetPopup<DetailsPopup_GameOver>(EPopups::GAME_OVER);
+    }
+
+    DetailsPopup_GameOver* m_popup = nullptr;
+};
+
+TEST_F(GameOverOnTheBoard, ShowsABoardCountryByTheKeyOfItsName) {
+    const auto& countries = m_game->GetCountryManager();
+    ASSERT_TRUE(countries);
+    const KestrovanCountry* iran = countries->GetCountryByName("Iran");
+    ASSERT_NE(iran, nullptr);
+    m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{iran->GetCountryInstanceID()},
+                        static_cast<std::int32_t>(IdList::USResourceCountries));
+    m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::RESOURCES_US);
+    GetHost().SetPopup(EPopups::GAME_OVER);
+    m_engine.Step();
+    ASSERT_EQ(m_popup->m_resUS.list->GetChildCount(), 1);
+    const engine::SceneObject& name = *m_popup->m_resUS.list->GetChild(0)->FindChild("Name");
+    EXPECT_EQ(name.GetComponent<UILocalizedText>()->GetKeyText(), "${Country_Iran}");
+    EXPECT_EQ(name.GetComponent<engine::RichLabel>()->GetText(), "Iran");
+}
+
 class OfflineGameOver : public GameOverPopup {
 protected:
     OfflineGameOver() {
@@ -182,6 +235,33 @@ TEST_F(OfflineGameOver, SkipsAPlayerWithoutAvatarOrProfileAndKeepsFilesWhoseName
     EXPECT_EQ(Profile("Ann").completed, 0u);
     EXPECT_TRUE(std::filesystem::exists(m_files.shortFile));
     EXPECT_TRUE(std::filesystem::exists(m_files.fullFile));
+}
+
+TEST_F(GameOverPopup, AnOfflineGameOverBooksTheResultInTheProfilesOfTheFile) {
+    // The file of earlier runs, which nothing of this run has read yet.
+    ASSERT_EQ(m_engine.GetInstances().Find<ProfileManager>(), nullptr);
+    std::vector<ProfileFile::MyProfile> stored;
+    for (OfflineProfileEntry entry : {OfflineProfileEntry{.name = "Ann", .completed = 2, .USA_wins = 2},
+                                      OfflineProfileEntry{.name = "Bob"}, OfflineProfileEntry{.name = "Carl"}}) {
+        const std::int32_t hash = OfflineProfileEntry::HashString(entry.name);
+        stored.push_back({.data = std::move(entry), .nameHash = hash});
+    }
+    const std::filesystem::path file = m_folder / "data" / ProfileFile::k_fileName;
+    ASSERT_TRUE(engine::WriteFile(file, ProfileFile::Format(stored, 0), engine::Flush::No));
+    SetPlayers(Player(k_localPlayer, EPlayer::US, 1, "Ann"), Player(k_opponent, EPlayer::JIHADIST, 2, "Bob"));
+    m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::RESOURCES_US);
+    m_popup->OnActionButtonCommit();
+
+    ++stored[0].data.completed;
+    ++stored[0].data.USA_wins;
+    ++stored[1].data.completed;
+    ++stored[1].data.USSR_losses;
+    const engine::Result<engine::Bytes> content = engine::ReadFile(file);
+    ASSERT_TRUE(content);
+    const engine::Result<ProfileFile::Contents> saved = ProfileFile::Parse(*content);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->bHeaderValid);
+    EXPECT_EQ(saved->profiles, stored);
 }
 
 class RatingsProbe final : public Popup_Base, public OnlinePlayerRatingPopupView {

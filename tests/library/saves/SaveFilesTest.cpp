@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <set>
 
 namespace kestrovan {
@@ -90,6 +91,68 @@ TEST(SaveFiles, ASaveWhoseFolderCannotBeFlushedFails) {
     EXPECT_FALSE(test::RunWithFailingFolderFlush(save(engine::Flush::ToDisk)));
     EXPECT_TRUE(test::RunWithFailingFolderFlush(save(engine::Flush::No)));
     EXPECT_TRUE(test::RunWithRenameFault(Fault::Refusal, 4, save(engine::Flush::ToDisk)));
+}
+
+struct ReadGameCase {
+    const char* name;
+    std::function<void(Slot&)> prepare;
+    /// The world data read back, or a part of the reason why there is none.
+    std::string worldOrReason;
+    bool bRead;
+};
+
+TEST(SaveFiles, ReadsAGameOnlyFromASlotThatHoldsAWholeOne) {
+    const auto write = [](const std::filesystem::path& file, const char* content) {
+        ASSERT_TRUE(engine::WriteFile(file, engine::AsBytes(content), engine::Flush::No));
+    };
+    const ReadGameCase cases[] = {
+        {"no files", [](Slot&) {}, "Save12Short.dat", false},
+        {"world data alone", [&](Slot& slot) { write(slot.files.fullFile, "world"); }, "Save12Short.dat", false},
+        {"a summary alone",
+         [](Slot& slot) {
+             ASSERT_TRUE(slot.Save("world"));
+             fs::remove(slot.files.fullFile);
+         },
+         "Save12Full.dat", false},
+        {"no summary in the short file",
+         [&](Slot& slot) {
+             ASSERT_TRUE(slot.Save("world"));
+             write(slot.files.shortFile, "x");
+         },
+         "Save12Short.dat - ", false},
+        {"world data of another size",
+         [&](Slot& slot) {
+             ASSERT_TRUE(slot.Save("world"));
+             write(slot.files.fullFile, "world!");
+         },
+         "its summary says 5", false},
+        {"a save cut off between its renames",
+         [](Slot& slot) {
+             ASSERT_TRUE(slot.Save("old"));
+             slot.SaveWithFault("new", Fault::Crash, 3);
+         },
+         "new", true},
+        {"a whole save", [](Slot& slot) { ASSERT_TRUE(slot.Save("world")); }, "world", true},
+    };
+    for (const ReadGameCase& test : cases) {
+        SCOPED_TRACE(test.name);
+        Slot slot;
+        test.prepare(slot);
+        const engine::Result<SavedGame> game = slot.files.ReadGame();
+        ASSERT_EQ(static_cast<bool>(game), test.bRead);
+        if (game)
+            EXPECT_EQ(engine::AsText(game->worldData), test.worldOrReason);
+        else
+            EXPECT_THAT(game.GetError().message, HasSubstr(test.worldOrReason));
+    }
+}
+
+TEST(SaveFiles, AGameReadBackCarriesTheVersionOfItsWorldData) {
+    Slot slot;
+    ASSERT_TRUE(slot.files.Write(engine::AsBytes("world"), {.worldDataVersion = 7}, engine::Flush::No));
+    const engine::Result<SavedGame> game = slot.files.ReadGame();
+    ASSERT_TRUE(game);
+    EXPECT_EQ(game->worldDataVersion, 7);
 }
 
 class InterruptedSave : public testing::TestWithParam<Fault> {
