@@ -2,6 +2,7 @@
 
 #include "board/KestrovanGame.h"
 #include "board/PumpGateReadout.h"
+#include "board/SaveNotice.h"
 #include "board/audio/IngameAudioBuilder.h"
 #include "board/banners/ActionBannerBuilder.h"
 #include "board/cards/MagnifyBuilder.h"
@@ -36,6 +37,9 @@ constexpr Color k_panelColor{0.08f, 0.09f, 0.12f, 0.92f};
 constexpr Color k_curtainColor{0, 0, 0, 0.6f};
 /// Below the status bar, over the strip above the map, clear of the hand and of the map's countries.
 constexpr float k_promptTop = 80;
+constexpr Vector2 k_saveNoticeSize{1200, 150};
+/// Warm, so that it is not taken for a prompt of the game.
+constexpr Color k_noticeColor{0.35f, 0.12f, 0.08f, 0.95f};
 
 SceneObject& AddPanel(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
                       Color color) {
@@ -163,6 +167,26 @@ void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game) {
     game.m_Popup_Forfeit = notice;
 }
 
+/// Below the prompt and clear of the hand, and without a curtain, since play goes on.
+void BuildSaveNotice(SceneObject& canvas) {
+    SceneObject& holder = canvas.CreateChild("Save Notice");
+    RectTransform::Of(holder).Stretch();
+    auto& notice = holder.AddComponent<SaveNotice>();
+    SceneObject& panel =
+        AddPanel(holder, "Panel", anchor::k_top, {0, -k_promptTop - 76}, k_saveNoticeSize, k_noticeColor);
+    SceneObject& title = panel.CreateChild("Title");
+    RectTransform::Of(title).Place(anchor::k_topLeft, {20, -12}, {k_saveNoticeSize.x - k_buttonSize.x - 60, 64});
+    title.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 22});
+    title.AddComponent<UILocalizedText>().m_KeyText = std::string(SaveNotice::k_titleKey);
+    SceneObject& reason = panel.CreateChild("Reason");
+    RectTransform::Of(reason).Place(anchor::k_topLeft, {20, -84}, {k_saveNoticeSize.x - k_buttonSize.x - 60, 56});
+    notice.m_ReasonText = reason.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 18});
+    Button& close = AddButton(panel, "Button Close", "${Key_OK}", anchor::k_right, {-20, 0});
+    close.GetClicked().Add(notice, [&notice] { notice.Close(); });
+    panel.SetActive(false);
+    notice.m_Panel = panel;
+}
+
 /// The host on the controller's object, with an empty slot for each popup, and the place where the popups go.
 void BuildPopupHost(SceneObject& canvas, SceneObject& controller) {
     auto& host = controller.AddComponent<PopupManager>();
@@ -199,6 +223,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     BuildPopupHost(canvas, object);
     SceneObject& hotseat = canvas.CreateChild("Hotseat Overlay");
     RectTransform::Of(hotseat).Stretch();
+    BuildSaveNotice(canvas);
     BuildForfeitNotice(canvas, game);
 
     object.AddComponent<PumpGateReadout>();

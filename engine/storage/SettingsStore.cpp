@@ -9,7 +9,12 @@ namespace {
 Result<SettingValues> ReadSettings(const std::filesystem::path& file) {
     if (!FileExists(file))
         return SettingValues{};
-    const Result<Bytes> content = ReadFile(file);
+    std::error_code error;
+    if (const std::uintmax_t size = std::filesystem::file_size(file, error);
+        !error && size > SettingsStore::k_maxFileSize)
+        return Error{fmt::format("The file has {} bytes, more than the {} that settings may take.", size,
+                                 SettingsStore::k_maxFileSize)};
+    const Result<Bytes> content = ReadFile(file, SettingsStore::k_maxFileSize);
     return content ? ParseSettings(AsText(*content)) : content.GetError();
 }
 

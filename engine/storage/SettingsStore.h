@@ -11,6 +11,9 @@ class Log;
 /// The player's settings by key. A key holds one value; reading it as another type gives the default.
 class SettingsStore {
 public:
+    /// A larger file is unreadable: a thousand times what the settings take, and it is read whole at start-up.
+    static constexpr std::size_t k_maxFileSize = 1024 * 1024;
+
     /// A file that cannot be read is logged and kept aside under a backup name, and the store starts empty.
     SettingsStore(std::filesystem::path file, Log& log);
     SettingsStore(const SettingsStore&) = delete;

@@ -2,6 +2,8 @@
 
 #include "engine/text/Utf8.h"
 
+#include <fmt/format.h>
+
 #include <optional>
 
 namespace engine {
@@ -30,19 +32,19 @@ public:
 
     /// The fields of the next record, or none after a fault, when `problem` says what it was.
     std::optional<std::vector<std::string>> ReadRecord(CsvProblem& problem) {
-        const std::size_t recordStart = m_offset;
-        const std::size_t recordLine = m_line;
         std::vector<std::string> fields(1);
         while (true) {
             std::string& field = fields.back();
             std::optional<std::string> fault;
-            const bool bQuoted = Peek() == '"';
-            if (bQuoted) {
+            if (Peek() == '"') {
+                const std::size_t quoteOffset = m_offset;
+                const std::size_t quoteLine = m_line;
                 fault = ReadQuoted(field);
-                if (fault && IsAtEnd()) {
-                    // Everything after the opening quote would be lost, so only the first line of the record goes.
-                    problem = {recordLine, *fault};
-                    ResumeAfterLineOf(recordStart, recordLine);
+                // A quote that runs over lines and then ends badly has most likely taken in the rows below it, so
+                // only the line on which it opened goes, and the rows it took in are read again on their own.
+                if ((fault || !IsAtFieldEnd()) && (m_line > quoteLine || IsAtEnd())) {
+                    problem = {quoteLine, DescribeRunaway(quoteLine, fault.has_value())};
+                    ResumeAfterLineOf(quoteOffset, quoteLine);
                     return std::nullopt;
                 }
             } else {
@@ -73,6 +75,24 @@ public:
 
 private:
     char Peek() const { return IsAtEnd() ? '\0' : m_text[m_offset]; }
+
+    bool IsAtFieldEnd() const {
+        return IsAtEnd() || Peek() == ',' || Peek() == '\n' || m_text.substr(m_offset, 2) == "\r\n";
+    }
+
+    /// Names the lines that a quote opened on `quoteLine` took in, up to where the reader stands.
+    std::string DescribeRunaway(std::size_t quoteLine, bool bNeverClosed) const {
+        const std::size_t lastLine = IsAtEnd() && m_text.ends_with('\n') ? m_line - 1 : m_line;
+        std::string message =
+            bNeverClosed
+                ? std::string("a quoted field is never closed")
+                : fmt::format("a quoted field runs on to line {}, where text follows its closing quote", lastLine);
+        if (lastLine == quoteLine + 1)
+            message += fmt::format("; line {} is read as a row of its own", lastLine);
+        else if (lastLine > quoteLine)
+            message += fmt::format("; lines {} to {} are read as rows of their own", quoteLine + 1, lastLine);
+        return message;
+    }
 
     bool TakeLineBreak() {
         if (m_text.substr(m_offset, 2) == "\r\n")

@@ -18,7 +18,8 @@ struct CsvProblem {
 /// LF), and a field in double quotes may hold commas, line breaks and doubled quotes.
 ///
 /// Reading never fails as a whole. A record with a fault is left out and reported, and the records after it move up, so
-/// that one stray quote costs one row and not the rest of the table.
+/// that one stray quote costs one row and not the rest of the table. A quote that runs over lines and then ends badly
+/// is reported on the line where it opened, and the lines that it took in are read again as rows of their own.
 class CsvTable {
 public:
     CsvTable() = default;

@@ -103,6 +103,8 @@ std::string_view LocalizationService::ConvertLocalizationKeysWithStringBuilder(s
     }
     m_StringBuilder.clear();
     m_expansionCount = 0;
+    m_expandedLength = 0;
+    m_bLengthReached = false;
     m_bLimitReported = false;
     AppendText(text, 0);
     return m_StringBuilder;
@@ -112,11 +114,12 @@ void LocalizationService::AppendText(std::string_view text, std::size_t depth) {
     if (depth > k_maxExpansionDepth) {
         ReportLimit(fmt::format("markup is nested more than {} levels deep, as when a key refers to itself",
                                 k_maxExpansionDepth));
-        m_StringBuilder += text;
+        AppendPlain(text, depth);
         return;
     }
     std::size_t done = 0;
-    for (std::size_t open = text.find("${"); open != std::string_view::npos; open = text.find("${", done)) {
+    for (std::size_t open = text.find("${"); open != std::string_view::npos && !m_bLengthReached;
+         open = text.find("${", done)) {
         const std::size_t close = text.find('}', open + 2);
         if (close == std::string_view::npos)
             break;
@@ -125,11 +128,31 @@ void LocalizationService::AppendText(std::string_view text, std::size_t depth) {
             break;
         }
         ++m_expansionCount;
-        m_StringBuilder += text.substr(done, open - done);
+        AppendPlain(text.substr(done, open - done), depth);
         AppendText(ExpandContent(text.substr(open + 2, close - open - 2), depth), depth + 1);
         done = close + 1;
     }
-    m_StringBuilder += text.substr(done);
+    AppendPlain(text.substr(done), depth);
+}
+
+void LocalizationService::AppendPlain(std::string_view text, std::size_t depth) {
+    if (depth == 0) {
+        m_StringBuilder += text;
+        return;
+    }
+    if (m_bLengthReached)
+        return;
+    std::size_t length = text.size();
+    if (m_expandedLength + length > k_maxExpandedLength) {
+        ReportLimit(fmt::format("the keys of one text make more than {} bytes", k_maxExpandedLength));
+        m_bLengthReached = true;
+        length = k_maxExpandedLength - m_expandedLength;
+        // The cut goes between characters, so that the text shown ends in no broken one.
+        while (length > 0 && (static_cast<unsigned char>(text[length]) & 0xC0) == 0x80)
+            --length;
+    }
+    m_StringBuilder += text.substr(0, length);
+    m_expandedLength += length;
 }
 
 std::string_view LocalizationService::ExpandContent(std::string_view content, std::size_t depth) {
@@ -193,6 +216,12 @@ void LocalizationService::ConvertEmbeddedLocalizationKeys(std::string_view text,
             m_engine.GetLog().Error("ConvertEmbeddedLocalizationKeys: more than {} keys in \"{}\", as when a key "
                                     "refers to itself; the rest stays unexpanded",
                                     k_maxEmbeddedReplacements, text);
+            return;
+        }
+        if (converted.size() - (close - open + 1) + keyText.size() > text.size() + k_maxExpandedLength) {
+            m_engine.GetLog().Error("ConvertEmbeddedLocalizationKeys: the keys in \"{}\" make more than {} bytes, as "
+                                    "when a key refers to itself; the rest stays unexpanded",
+                                    text, k_maxExpandedLength);
             return;
         }
         converted.replace(open, close - open + 1, keyText);

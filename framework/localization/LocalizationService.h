@@ -33,6 +33,10 @@ public:
     static constexpr std::size_t k_maxExpansions = 10'000;
     /// The most "$[Key]" that one argument replaces, for the same reason.
     static constexpr std::size_t k_maxEmbeddedReplacements = 256;
+    /// The most bytes that the keys of one conversion, or the "$[Key]" of one argument, put into it. Within the
+    /// limits above, keys that refer to each other can still make a text of megabytes, which no label can show and
+    /// which would cost every frame that lays it out. Past this, the rest of the text is shown as it stands.
+    static constexpr std::size_t k_maxExpandedLength = 8192;
 
     /// The worksheets in the order in which they load; the first that defines a key wins.
     struct Worksheet {
@@ -87,6 +91,8 @@ private:
     void LoadLocalizationTextFromSheet(TextMap& map, std::string_view document, std::string_view worksheet,
                                        std::string_view code);
     void AppendText(std::string_view text, std::size_t depth);
+    /// Appends plain text: all of the caller's own, and of the keys' texts what the length limit leaves room for.
+    void AppendPlain(std::string_view text, std::size_t depth);
     /// The text of one "${...}" content, before its own markup is expanded.
     std::string_view ExpandContent(std::string_view content, std::size_t depth);
     void ConvertEmbeddedLocalizationKeys(std::string_view text, std::string& converted);
@@ -102,6 +108,10 @@ private:
     std::array<Scratch, k_maxExpansionDepth + 1> m_scratch;
     std::string m_input;
     std::size_t m_expansionCount = 0;
+    /// The bytes that the keys' texts have put into this conversion.
+    std::size_t m_expandedLength = 0;
+    /// The expansion has reached its length limit, so only the rest of the caller's own text goes in.
+    bool m_bLengthReached = false;
     bool m_bLimitReported = false;
     engine::Handle<LocalizationDefaultFonts> m_defaultFontsController;
 };

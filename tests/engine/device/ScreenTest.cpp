@@ -32,9 +32,12 @@ TEST_F(ScreenTest, AChosenModeHoldsAtOnceAndAtTheNextStart) {
 TEST_F(ScreenTest, AnAbsurdStoredSizeAndAnUnknownDpiGiveUsableValues) {
     m_settings.SetInt("Screen_Width", -5);
     m_settings.SetInt("Screen_Height", 2'000'000'000);
-    const VirtualScreen screen(m_engine);
+    VirtualScreen screen(m_engine);
     EXPECT_EQ(screen.GetWidth(), Screen::k_shortestSide);
     EXPECT_EQ(screen.GetHeight(), Screen::k_longestSide);
+    EXPECT_EQ(m_settings.GetInt("Screen_Height"), 2'000'000'000) << "Only a mode that the user chooses is stored.";
+    screen.SetMode({1024, 768});
+    EXPECT_EQ(m_settings.GetInt("Screen_Height"), 768);
     EXPECT_EQ(screen.GetDpiOrFallback(), Screen::k_fallbackDpi);
     EXPECT_EQ(VirtualScreen(m_engine, 300).GetDpiOrFallback(), 300);
 }
@@ -57,6 +60,7 @@ TEST_F(ScreenTest, AStoredWindowLargerThanTheDisplayShrinksToItButAFullScreenKee
     m_settings.SetInt("Screen_Height", 600);
     const SmallDisplay window(m_engine);
     EXPECT_EQ(m_input.GetScreenSize(), (Vector2{1280, 600}));
+    EXPECT_EQ(m_settings.GetInt("Screen_Width"), 2560) << "Only a mode that the user chooses is stored.";
 
     m_settings.SetInt("Screen_Height", 1440);
     m_settings.SetInt("Screen_FullScreen", 1);

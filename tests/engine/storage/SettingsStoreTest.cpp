@@ -11,6 +11,8 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -68,6 +70,33 @@ TEST_F(Settings, EachCorruptFileIsReportedAndKeptUnderItsOwnName) {
         ASSERT_THAT(m_captured.GetErrors(), SizeIs(++count));
         EXPECT_THAT(m_captured.GetErrors().back(), HasSubstr("Line 2"));
         EXPECT_EQ(AsText(*ReadFile(m_file.string() + ".backup" + std::to_string(count))), content);
+    }
+}
+
+TEST_F(Settings, AFileLargerThanTheLimitIsRefusedUnreadAndKeptAside) {
+    const std::string line = "int good=1\n";
+    for (const std::size_t size : {SettingsStore::k_maxFileSize, 2 * SettingsStore::k_maxFileSize}) {
+        SCOPED_TRACE(size);
+        std::string content;
+        while (content.size() + line.size() <= size)
+            content += line;
+        content.append(size - content.size(), '\n');
+        ASSERT_TRUE(WriteFile(m_file, AsBytes(content), Flush::No));
+
+        const bool bRefused = size > SettingsStore::k_maxFileSize;
+        SettingsStore store(m_file, m_log);
+        EXPECT_EQ(store.GetInt("good"), bRefused ? 0 : 1);
+        if (!bRefused) {
+            EXPECT_THAT(m_captured.GetErrors(), IsEmpty());
+            continue;
+        }
+        EXPECT_THAT(m_captured.GetErrors(),
+                    ElementsAre(AllOf(HasSubstr("unreadable, so the defaults apply"),
+                                      HasSubstr("The file has 2097152 bytes, more than the 1048576"))));
+        EXPECT_EQ(AsText(*ReadFile(m_file.string() + ".backup1")), content);
+        store.SetInt("new", 1);
+        EXPECT_TRUE(store.Save());
+        EXPECT_EQ(SettingsStore(m_file, m_log).GetInt("new"), 1);
     }
 }
 

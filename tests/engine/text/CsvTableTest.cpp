@@ -45,10 +45,39 @@ TEST(CsvTable, LeavesOutOnlyTheRecordsThatCannotBeRead) {
                             "! 3: text follows the closing quote of a field", "! 5: a field is not UTF-8"));
 }
 
-TEST(CsvTable, AQuoteThatNeverClosesCostsOnlyTheLineOnWhichItOpens) {
-    EXPECT_THAT(Describe("a,b\nc,\"open\nd,e\nf,g"),
-                ElementsAre("1:|a|b||", "3:|d|e||", "4:|f|g||", "! 2: a quoted field is never closed"));
+struct RunawayQuoteCase {
+    const char* name;
+    const char* text;
+    std::vector<std::string> described;
+};
+
+class CsvRunawayQuote : public testing::TestWithParam<RunawayQuoteCase> {};
+
+TEST_P(CsvRunawayQuote, IsReportedWhereItOpensAndTheRowsItTookInAreKept) {
+    EXPECT_EQ(Describe(GetParam().text), GetParam().described);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    CsvTable, CsvRunawayQuote,
+    testing::Values(
+        RunawayQuoteCase{"FirstRowToTheEnd",
+                         "Key,EN\nA,\"open\nB,b\nC,c\n",
+                         {"1:|Key|EN||", "3:|B|b||", "4:|C|c||",
+                          "! 2: a quoted field is never closed; lines 3 to 4 are read as rows of their own"}},
+        RunawayQuoteCase{"MiddleRowUpToTheNextQuote",
+                         "Key,EN\r\nA,a\r\nB,\"open\r\nC,c\r\nD,\"say \"\"hi\"\"\"\r\nE,e\r\n",
+                         {"1:|Key|EN||", "2:|A|a||", "4:|C|c||", "5:|D|say \"hi\"||", "6:|E|e||",
+                          "! 3: a quoted field runs on to line 5, where text follows its closing quote; lines 4 to 5 "
+                          "are read as rows of their own"}},
+        RunawayQuoteCase{"SecondColumnOverOneRow",
+                         "A,b,\"open\nB,b",
+                         {"2:|B|b||", "! 1: a quoted field is never closed; line 2 is read as a row of its own"}},
+        RunawayQuoteCase{"LastRow", "A,a\nB,\"open\n", {"1:|A|a||", "! 2: a quoted field is never closed"}},
+        RunawayQuoteCase{"AfterALongTextThatClosed",
+                         "A,\"two\nlines\"\nB,\"open\nC,c",
+                         {"1:|A|two\nlines||", "4:|C|c||",
+                          "! 3: a quoted field is never closed; line 4 is read as a row of its own"}}),
+    [](const testing::TestParamInfo<RunawayQuoteCase>& each) { return std::string(each.param.name); });
 
 TEST(CsvTable, CellsOutsideTheTableAreEmpty) {
     std::vector<CsvProblem> problems;

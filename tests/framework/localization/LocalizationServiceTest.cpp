@@ -1,5 +1,6 @@
 #include "framework/localization/LocalizationService.h"
 
+#include "engine/text/Utf8.h"
 #include "framework/localization/OutsideText.h"
 #include "tests/framework/localization/LocalizationFixture.h"
 
@@ -12,6 +13,15 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::StartsWith;
+
+bool IsWholeUtf8(std::string_view text) {
+    for (std::size_t offset = 0; offset < text.size();) {
+        if (engine::ReadCodePoint(text, offset) == engine::k_replacementCharacter)
+            return false;
+    }
+    return true;
+}
 
 class Expansion : public LocalizationFixture {
 protected:
@@ -33,7 +43,19 @@ protected:
                    "Deep,${Deeper}${Deeper}${Deeper}${Deeper}\n"
                    "Deeper,${Deepest}${Deepest}${Deepest}${Deepest}\n"
                    "Deepest,${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}${B}\n"
-                   "Quote,Said: %s\n");
+                   "Quote,Said: %s\n"
+                   "Nothing,${Nothing1}${Nothing1}${Nothing1}${Nothing1}${Nothing1}${Nothing1}${Nothing1}${Nothing1}\n"
+                   "Nothing1,${Nothing2}${Nothing2}${Nothing2}${Nothing2}${Nothing2}${Nothing2}${Nothing2}${Nothing2}\n"
+                   "Nothing2,${Nothing3}${Nothing3}${Nothing3}${Nothing3}${Nothing3}${Nothing3}${Nothing3}${Nothing3}\n"
+                   "Nothing3,${Nothing4}${Nothing4}${Nothing4}${Nothing4}${Nothing4}${Nothing4}${Nothing4}${Nothing4}\n"
+                   "Nothing4,${Missing}${Missing}${Missing}${Missing}\n"
+                   "Loop,\"A long text, which goes on and on and on until it is at least a hundred bytes long, and "
+                   "then: ${Loop}${Loop}\"\n"
+                   "Wide,${Wide1}${Wide1}${Wide1}${Wide1}${Wide1}${Wide1}${Wide1}${Wide1}${Wide1}${Wide1}\n"
+                   "Wide1,${Wide2}${Wide2}${Wide2}${Wide2}${Wide2}${Wide2}${Wide2}${Wide2}${Wide2}${Wide2}\n"
+                   "Wide2,${Wide3}${Wide3}${Wide3}${Wide3}${Wide3}${Wide3}${Wide3}${Wide3}${Wide3}${Wide3}\n"
+                   "Wide3,${Accent}${Accent}${Accent}${Accent}\n"
+                   "Accent,a\xc3\xa9\n");
     }
 
     std::string Convert(std::string_view text) {
@@ -83,10 +105,46 @@ TEST_F(Expansion, KeysThatReferToThemselvesStopAtTheLimitsWithOneError) {
     EXPECT_EQ(Convert("${Pair:$[Ping]:b}"), "$[Ping] and b");
     EXPECT_THAT(m_engine.GetErrors().back(), HasSubstr("more than 256 keys"));
 
-    const std::string doubled = Convert("${Double}");
-    EXPECT_LT(doubled.size(), LocalizationService::k_maxExpansions * 10);
+    EXPECT_THAT(Convert("${Nothing}"), StartsWith("${Nothing4}"));
     EXPECT_THAT(m_engine.GetErrors().back(), HasSubstr("more than 10000 keys"));
     EXPECT_EQ(m_engine.GetErrors().size(), 3u);
+}
+
+TEST_F(Expansion, KeysThatMakeAVeryLongTextStopAtTheLengthLimitWithTheRestAsItStands) {
+    constexpr std::size_t k_limit = LocalizationService::k_maxExpandedLength;
+    const struct {
+        std::string_view text;
+        std::string_view keysStart; ///< What the keys' part of the expansion starts with.
+        std::string_view error;     ///< The first limit reached, which is the only one reported.
+    } k_cases[] = {
+        {"Before ${Loop} after ${B} and ${Loop}", "A long text, which", "nested more than 16 levels deep"},
+        {"${Double}${B}", "zzzz", "make more than 8192 bytes"},
+        {"${Wide}!", "a\xc3\xa9" "a\xc3\xa9", "make more than 8192 bytes"},
+    };
+    for (const auto& [text, keysStart, error] : k_cases) {
+        const std::size_t errors = m_engine.GetErrors().size();
+        const std::string expanded = Convert(text);
+        const std::string_view before = text.substr(0, text.find("${"));
+        const std::string_view after = text.substr(text.find('}') + 1);
+        ASSERT_TRUE(expanded.starts_with(before) && expanded.ends_with(after)) << text;
+        const std::string_view keys =
+            std::string_view(expanded).substr(before.size(), expanded.size() - before.size() - after.size());
+        // A cut between characters may leave up to three bytes of the limit unused.
+        EXPECT_LE(keys.size(), k_limit) << text;
+        EXPECT_GT(keys.size(), k_limit - 4) << text;
+        EXPECT_TRUE(keys.starts_with(keysStart)) << text;
+        EXPECT_TRUE(IsWholeUtf8(keys)) << text;
+        EXPECT_EQ(m_engine.GetErrors().size(), errors + 1) << text;
+        EXPECT_THAT(m_engine.GetErrors().back(), HasSubstr(error));
+    }
+}
+
+TEST_F(Expansion, EmbeddedKeysThatMakeAVeryLongArgumentStopAtTheLengthLimit) {
+    WriteSheet("Common_Strings/Sheet1", "Key,EN\nGrow,$[Grow]$[Grow]" + std::string(100, 'x') + "\n");
+    GetService().SetLocalizationLanguage("EN");
+    const std::string converted = GetService().ConvertEmbeddedLocalizationKeys("$[Grow]");
+    EXPECT_LE(converted.size(), LocalizationService::k_maxExpandedLength + 7);
+    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("make more than 8192 bytes")));
 }
 
 TEST_F(Expansion, TheResultOfOneConversionCanBeConvertedAgain) {

@@ -1,12 +1,14 @@
 #include "library/saves/SaveWriter.h"
 
 #include "library/saves/SaveDestination.h"
+#include "library/saves/SaveReport.h"
 #include "tests/library/LibraryFixture.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace kestrovan {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -14,6 +16,12 @@ using testing::IsEmpty;
 struct Destination : engine::Component, SaveDestination {
     SaveFiles files;
     SaveFiles GetSaveFiles() const override { return files; }
+};
+
+struct Report : engine::Component, SaveReport {
+    std::vector<std::string> outcomes;
+    void OnSaveWritten() override { outcomes.emplace_back("written"); }
+    void OnSaveFailed(std::string_view reason) override { outcomes.emplace_back(reason); }
 };
 
 class SaveWriterTest : public LibraryFixture {
@@ -25,9 +33,15 @@ protected:
         StartAndLoad();
     }
 
-    void MakeTheLibrarySave() {
-        m_standIn.OnUpdate({.save = standin::SaveImage{m_world, {.player1Name = "Ann", .worldDataVersion = 7}}});
+    void MakeTheLibrarySave() { MakeTheLibrarySave(m_world); }
+    void MakeTheLibrarySave(const engine::Bytes& world) {
+        m_standIn.OnUpdate({.save = standin::SaveImage{world, {.player1Name = "Ann", .worldDataVersion = 7}}});
         Pump();
+    }
+
+    /// The content of both files, the summary first.
+    std::pair<engine::Bytes, engine::Bytes> ReadPair() const {
+        return {*engine::ReadFile(m_files.shortFile), *engine::ReadFile(m_files.fullFile)};
     }
 
     bool IsAnythingWritten() const { return !std::filesystem::is_empty(m_folder.GetPath()); }
@@ -62,7 +76,7 @@ TEST_F(SaveWriterTest, DropsTheSaveSilentlyUnlessBothNamesAreSet) {
 
 TEST_F(SaveWriterTest, KeepsAnOnlineGameOutOfTheLastOfflineSlot) {
     m_standIn.SetAnswer(EntryPoint::GetIsOnlineGame, std::int32_t{1});
-    SaveWriter::OnSaveData(m_engine, m_world, {});
+    EXPECT_TRUE(SaveWriter::OnSaveData(m_engine, m_world, {}));
     EXPECT_FALSE(IsAnythingWritten());
 }
 
@@ -71,6 +85,26 @@ TEST_F(SaveWriterTest, LogsAFailureAndLetsTheGameGoOn) {
     m_destination.files = SaveFiles::ForSlot(m_folder / "file", 1);
     MakeTheLibrarySave();
     EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("OnSaveData: Cannot create the folder")));
+}
+
+TEST_F(SaveWriterTest, TellsTheReportOfEachSaveAndAFailureLeavesThePreviousSaveWhole) {
+    auto& report = m_engine.CreateObject("Report").AddComponent<Report>();
+    ASSERT_TRUE(m_engine.GetInstances().Register<SaveReport>(report));
+    MakeTheLibrarySave();
+    const auto previous = ReadPair();
+
+    // Staged world data that cannot be replaced stops the save before either file changes.
+    const std::filesystem::path obstacle = m_files.fullFile.string() + ".new";
+    std::filesystem::create_directory(obstacle);
+    MakeTheLibrarySave({std::byte{9}});
+    EXPECT_EQ(ReadPair(), previous);
+
+    std::filesystem::remove(obstacle);
+    MakeTheLibrarySave({std::byte{9}});
+    EXPECT_EQ(ReadPair().second, engine::Bytes{std::byte{9}});
+    EXPECT_THAT(report.outcomes,
+                ElementsAre("written", AllOf(HasSubstr("Save1Full.dat.new"), HasSubstr("Is a directory")), "written"));
+    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("OnSaveData: Cannot move a file to")));
 }
 
 } // namespace
