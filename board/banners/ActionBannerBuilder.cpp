@@ -5,6 +5,7 @@
 #include "board/tokens/BoardPalette.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
@@ -26,6 +27,8 @@ using M = ActionBannerManager;
 constexpr Vector2 k_referenceResolution{1920, 1080};
 /// Above the board and its travelling pieces, below the decision bar and the popups.
 constexpr int k_sortOrder = 5;
+/// In front of the banners, the trays, the popups and the magnify: what the player holds stays in sight.
+constexpr int k_dragSortOrder = 30;
 constexpr Vector2 k_bannerSize{230, 150};
 constexpr Vector2 k_bottomSize{230, 56};
 constexpr float k_glowMargin = 10;
@@ -127,6 +130,15 @@ void ActionBannerBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     banners.m_DragManager = &drag;
     game.m_DragManager = &drag;
     game.m_ActionBannerManager = &banners;
+
+    SceneObject& dragCanvas = scene.CreateObject(std::string(std::string_view(k_dragCanvasPath).substr(1)));
+    dragCanvas.AddComponent<engine::Canvas>(
+        engine::CanvasSettings{.sortOrder = k_dragSortOrder, .referenceResolution = k_referenceResolution});
+    SceneObject& dragged = dragCanvas.CreateChild("Dragged");
+    engine::RectTransform::Of(dragged).Stretch();
+    // The pointer passes through what is dragged to the banner or the country under it.
+    dragged.AddComponent<engine::CanvasGroup>().SetBlocksRays(false);
+    drag.SetDraggingCardsLayer(&dragged);
 
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(k_canvasPath).substr(1)));
     canvas.AddComponent<engine::Canvas>(

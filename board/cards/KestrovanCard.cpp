@@ -467,6 +467,10 @@ void KestrovanCard::EndDrag(DragObject& drag, engine::PointerEvent*) {
             drag.ClearReturnToParent();
             engine::SceneObject* placeholder = drag.GetReturnPlaceholder(false);
             engine::SceneObject* origin = placeholder ? placeholder->GetParent() : nullptr;
+            // Dropped, the card is no longer held: it waits for the library's move among the board's pieces, below
+            // the popups that its choice may open, and not in the drag layer in front of them.
+            if (engine::SceneObject* board = origin ? origin->GetParent() : nullptr)
+                GetObject().SetParent(board, engine::Keep::WorldPose);
             m_DroppedFrom = origin ? origin->GetComponent<AnimationLocator>() : nullptr;
             m_DroppedOn = GetObject().GetParent();
         }
