@@ -99,7 +99,8 @@ void KestrovanCard::AddUnplayableIcons() {
         if (!layout)
             continue;
         engine::SceneObject& icon = face->CreateChild("Unplayable");
-        engine::RectTransform::Of(icon).Place(engine::anchor::k_topRight, {-46, -8}, {28, 28});
+        // At the right end of the band, clear of the value, the number and the mark.
+        engine::RectTransform::Of(icon).Place(engine::anchor::k_topRight, {-8, -8}, {28, 28});
         auto& graphic = icon.AddComponent<CounterGraphic>(CounterLook{.shape = CounterShape::Circle,
                                                                       .fill = palette::k_paper,
                                                                       .edge = palette::k_automatic,
