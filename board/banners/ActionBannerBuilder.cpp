@@ -1,6 +1,7 @@
 #include "board/banners/ActionBannerBuilder.h"
 
 #include "board/KestrovanGame.h"
+#include "board/banners/ActionBannerLook.h"
 #include "board/banners/ActionBannerManager.h"
 #include "board/tokens/BoardPalette.h"
 #include "engine/core/Scene.h"
@@ -32,6 +33,7 @@ constexpr int k_dragSortOrder = 30;
 constexpr Vector2 k_bannerSize{230, 150};
 constexpr Vector2 k_bottomSize{230, 56};
 constexpr float k_glowMargin = 10;
+constexpr float k_targetMargin = 6;
 constexpr engine::Color k_backdrop{0, 0, 0, 0.45f};
 
 struct BannerRow {
@@ -98,6 +100,14 @@ SceneObject& AddBanner(SceneObject& row, const BannerRow& each, engine::Color co
     engine::RectTransform::Of(banner).SetSize(size);
     banner.AddComponent<engine::LayoutElement>().SetPreferredSize(size);
     if (bZone) {
+        // Behind the glow of the hint's colour, a white ring shows the banner under a dragged card.
+        SceneObject& target = banner.CreateChild("Target");
+        engine::RectTransform::Of(target).Stretch(-k_glowMargin - k_targetMargin);
+        target.AddComponent<engine::Image>(palette::k_paper).SetTakesRays(false);
+        target.SetActive(false);
+        auto& look = banner.AddComponent<ActionBannerLook>();
+        look.m_Group = banner.AddComponent<engine::CanvasGroup>();
+        look.m_TargetMark = target;
         SceneObject& glow = banner.CreateChild("Glow");
         engine::RectTransform::Of(glow).Stretch(-k_glowMargin);
         auto& glowImage = glow.AddComponent<engine::Image>(engine::Color::White());

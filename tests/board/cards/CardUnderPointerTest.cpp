@@ -1,10 +1,14 @@
 #include "board/banners/ActionBannerBuilder.h"
+#include "board/banners/ActionBannerLook.h"
 #include "board/banners/ActionBannerManager.h"
+#include "board/cards/CardRowLayout.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "engine/input/Input.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/widgets/Image.h"
+#include "framework/dragdrop/DragTargetZone.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 
 namespace kestrovan {
@@ -124,6 +128,117 @@ TEST_P(CardUnderPointer, ADraggedCardIsDrawnInFrontOfTheBannersAndRestsOnTheBoar
     EXPECT_FALSE(card.GetComponent<KestrovanCard>()->IsCurrentlyDragging());
     EXPECT_EQ(card.FindInParents<engine::Canvas>()->GetObject().GetPath(), "/Board Canvas");
     EXPECT_LT((card.GetTransform().GetPosition() - held).Length(), 1) << "the card stays where it was dropped";
+}
+
+TEST_P(CardUnderPointer, OnlyTheBannerUnderADraggedCardIsLitAndTheOthersDim) {
+    using State = ActionBannerLook::State;
+    StartWithHand(3);
+    Offer({{H::PlayEvent, 102}, {H::Recruit, 102}, {H::PlayForReserves, 102}});
+    const std::size_t zones[] = {ActionBannerManager::PlayEvent, ActionBannerManager::OpsRecruit,
+                                 ActionBannerManager::OpsReserves};
+    const auto states = [&] {
+        std::vector<State> shown;
+        for (const std::size_t zone : zones)
+            shown.push_back(GetBanner(zone).GetComponent<ActionBannerLook>()->GetState());
+        return shown;
+    };
+    DragOnto(102, ActionBannerManager::OpsRecruit);
+    EXPECT_THAT(states(), testing::ElementsAre(State::Dimmed, State::Target, State::Dimmed));
+    // Every banner stays a drop zone of its hint: the look changes nothing of what a drop does.
+    for (const std::size_t zone : zones)
+        EXPECT_NE(GetBanner(zone).GetComponent<DragTargetZone>()->GetDragSelectionHint(), 0) << zone;
+    m_engine.MovePointer(test::InputDriver::CenterOf(GetBanner(ActionBannerManager::OpsReserves)));
+    m_engine.Step(2);
+    EXPECT_THAT(states(), testing::ElementsAre(State::Dimmed, State::Dimmed, State::Target));
+    // Off the banners, none is the target.
+    m_engine.MovePointer(test::InputDriver::CenterOf(GetCard(101)));
+    m_engine.Step(2);
+    EXPECT_THAT(states(), testing::ElementsAre(State::Normal, State::Normal, State::Normal));
+    m_engine.Release();
+    m_engine.Step(2);
+}
+
+TEST_P(CardUnderPointer, AHoveredHandCardRisesWholeIntoTheWindowAndAClickStillMagnifiesIt) {
+    // A hand that fits side by side, one that overlaps, and the largest that the library deals.
+    for (const int count : {3, 9, static_cast<int>(KestrovanGame::k_maxResolveCardCount)}) {
+        SCOPED_TRACE(count);
+        if (m_game) {
+            std::vector<std::int32_t> hand;
+            for (int i = 0; i < count; ++i) {
+                SetCard(static_cast<std::int16_t>(101 + i));
+                hand.push_back(101 + i);
+            }
+            m_standIn.SetAnswer(EntryPoint::GetInstanceList, hand, IdList::Hand);
+            m_game->RebuildGame();
+            m_engine.Step(3);
+        } else {
+            StartWithHand(count);
+        }
+        const engine::Rect window{0, 0, GetParam().size.x, GetParam().size.y};
+        for (const int index : {0, count / 2, count - 2, count - 1}) {
+            if (index < 0)
+                continue;
+            SCOPED_TRACE(index);
+            SceneObject& card = GetCard(101 + index);
+            const Vector2 left = engine::RectTransform::Of(card).GetScreenBounds().Min() + Vector2{6, 30};
+            // The part of the card that the row leaves in sight: its left edge.
+            m_engine.MovePointer(left);
+            m_engine.Step(2);
+            auto& component = *card.GetComponent<KestrovanCard>();
+            ASSERT_TRUE(component.IsRaised());
+            SceneObject& face = *component.m_CardFrontHalfCard;
+            for (const char* part : {"Title", "Operations", "Number"}) {
+                const engine::Rect bounds = engine::RectTransform::Of(*face.FindChild(part)).GetScreenBounds();
+                EXPECT_EQ(window.Intersection(bounds), bounds) << part << " leaves the window";
+                // Nothing of the row lies over it: the cards after it stand right of it.
+                for (int later = index + 1; later < count; ++later) {
+                    const engine::Rect other = engine::RectTransform::Of(GetCard(101 + later)).GetScreenBounds();
+                    EXPECT_LE(bounds.Intersection(other).width, 0.5f) << part << " is under card " << 101 + later;
+                }
+            }
+            EXPECT_GT(engine::RectTransform::Of(face).GetScreenBounds().y,
+                      engine::RectTransform::Of(card).GetScreenBounds().y)
+                << "the card rises";
+            // The pointer stays on the card it raised.
+            EXPECT_EQ(
+                m_engine.GetServices().Get<engine::CanvasSystem>().HitTest(left).object->FindInParents<KestrovanCard>(),
+                &component);
+        }
+        m_engine.MovePointer({GetParam().size.x / 2, GetParam().size.y / 2});
+        m_engine.Step(2);
+        for (int i = 0; i < count; ++i)
+            EXPECT_FALSE(GetCard(101 + i).GetComponent<KestrovanCard>()->IsRaised()) << i;
+    }
+    // A raised card still magnifies on a click, and comes down as it leaves the row.
+    SceneObject& card = GetCard(102);
+    const Vector2 left = engine::RectTransform::Of(card).GetScreenBounds().Min() + Vector2{6, 30};
+    m_engine.MovePointer(left);
+    m_engine.Step(2);
+    ASSERT_TRUE(card.GetComponent<KestrovanCard>()->IsRaised());
+    m_engine.Click(left);
+    m_engine.Step();
+    EXPECT_TRUE(card.GetComponent<KestrovanCard>()->IsMagnified());
+    EXPECT_FALSE(card.GetComponent<KestrovanCard>()->IsRaised());
+}
+
+TEST(CardRowLayoutRaise, TheOtherCardsCloseUpWithinTheRowsLength) {
+    struct Case {
+        float step;
+        int count;
+        int raised;
+        float others;
+    };
+    const Case cases[] = {
+        {244, 3, 0, 244},    // side by side: nothing moves
+        {90, 9, 8, 90},      // the last card shows whole already
+        {90, 9, -1, 90},     // none raised
+        {90, 9, 3, 68.571f}, // (8 x 90 - 240) / 7
+        {100, 2, 0, 100},    // no other cards to close up
+        {48, 16, 5, 34.286f},
+    };
+    for (const Case& c : cases)
+        EXPECT_NEAR(CardRowLayout::GetRaisedStep(c.step, 240, c.count, c.raised), c.others, 0.01f)
+            << c.count << " " << c.raised;
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, CardUnderPointer,
