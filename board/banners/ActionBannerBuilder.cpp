@@ -1,10 +1,12 @@
 #include "board/banners/ActionBannerBuilder.h"
 
 #include "board/KestrovanGame.h"
+#include "board/banners/ActionBannerLook.h"
 #include "board/banners/ActionBannerManager.h"
 #include "board/tokens/BoardPalette.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/CanvasGroup.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
@@ -26,9 +28,12 @@ using M = ActionBannerManager;
 constexpr Vector2 k_referenceResolution{1920, 1080};
 /// Above the board and its travelling pieces, below the decision bar and the popups.
 constexpr int k_sortOrder = 5;
+/// In front of the banners, the trays, the popups and the magnify: what the player holds stays in sight.
+constexpr int k_dragSortOrder = 30;
 constexpr Vector2 k_bannerSize{230, 150};
 constexpr Vector2 k_bottomSize{230, 56};
 constexpr float k_glowMargin = 10;
+constexpr float k_targetMargin = 6;
 constexpr engine::Color k_backdrop{0, 0, 0, 0.45f};
 
 struct BannerRow {
@@ -95,6 +100,14 @@ SceneObject& AddBanner(SceneObject& row, const BannerRow& each, engine::Color co
     engine::RectTransform::Of(banner).SetSize(size);
     banner.AddComponent<engine::LayoutElement>().SetPreferredSize(size);
     if (bZone) {
+        // Behind the glow of the hint's colour, a white ring shows the banner under a dragged card.
+        SceneObject& target = banner.CreateChild("Target");
+        engine::RectTransform::Of(target).Stretch(-k_glowMargin - k_targetMargin);
+        target.AddComponent<engine::Image>(palette::k_paper).SetTakesRays(false);
+        target.SetActive(false);
+        auto& look = banner.AddComponent<ActionBannerLook>();
+        look.m_Group = banner.AddComponent<engine::CanvasGroup>();
+        look.m_TargetMark = target;
         SceneObject& glow = banner.CreateChild("Glow");
         engine::RectTransform::Of(glow).Stretch(-k_glowMargin);
         auto& glowImage = glow.AddComponent<engine::Image>(engine::Color::White());
@@ -127,6 +140,15 @@ void ActionBannerBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     banners.m_DragManager = &drag;
     game.m_DragManager = &drag;
     game.m_ActionBannerManager = &banners;
+
+    SceneObject& dragCanvas = scene.CreateObject(std::string(std::string_view(k_dragCanvasPath).substr(1)));
+    dragCanvas.AddComponent<engine::Canvas>(
+        engine::CanvasSettings{.sortOrder = k_dragSortOrder, .referenceResolution = k_referenceResolution});
+    SceneObject& dragged = dragCanvas.CreateChild("Dragged");
+    engine::RectTransform::Of(dragged).Stretch();
+    // The pointer passes through what is dragged to the banner or the country under it.
+    dragged.AddComponent<engine::CanvasGroup>().SetBlocksRays(false);
+    drag.SetDraggingCardsLayer(&dragged);
 
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(k_canvasPath).substr(1)));
     canvas.AddComponent<engine::Canvas>(

@@ -1,7 +1,9 @@
 #include "board/banners/ActionBannerManager.h"
 
+#include "board/banners/ActionBannerLook.h"
 #include "engine/core/SceneObject.h"
 #include "framework/dragdrop/DragManager.h"
+#include "framework/dragdrop/DragObject.h"
 #include "framework/dragdrop/DragTargetZone.h"
 
 #include <algorithm>
@@ -193,6 +195,26 @@ void ActionBannerManager::DisplayActionBannersForHints(std::span<const Selection
 
 engine::SceneObject* ActionBannerManager::GetActiveBanner(std::size_t slot) const {
     return slot < k_slotCount ? m_ActiveBanners[slot].Get() : nullptr;
+}
+
+void ActionBannerManager::LateFrameStep() {
+    const DragManager* manager = m_DragManager.Get();
+    const DragObject* dragged = manager ? manager->GetDraggingObject() : nullptr;
+    // The hint that the dragged card took from the zone under it names that zone: each hint lights one zone.
+    const std::uint16_t hint = dragged ? dragged->GetDragSelectionHint() : 0;
+    if (hint == 0 && !m_bTargetShown)
+        return;
+    m_bTargetShown = hint != 0;
+    for (const auto& banner : m_ActiveBanners) {
+        auto* look = banner ? banner->GetComponent<ActionBannerLook>() : nullptr;
+        if (!look)
+            continue;
+        const auto* zone = banner->GetComponent<DragTargetZone>();
+        using State = ActionBannerLook::State;
+        look->SetState(hint == 0                                      ? State::Normal
+                       : zone && zone->GetDragSelectionHint() == hint ? State::Target
+                                                                      : State::Dimmed);
+    }
 }
 
 } // namespace kestrovan

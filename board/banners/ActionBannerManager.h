@@ -103,6 +103,10 @@ public:
         m_BannerOpsDeployUSBottom, m_BannerOpsDisruptUSBottom, m_BannerOpsAlertUSBottom, m_BannerOpsReservesUSBottom;
     engine::Handle<engine::SceneObject> m_BannerDiscardLastCardUS, m_BannerHoldLastCardUS, m_BannerDiscardUS;
 
+protected:
+    /// Lights the banner under a dragged card and dims the others.
+    void LateFrameStep() override;
+
 private:
     void Display(std::size_t slot);
     void UpdateBannerBase();
@@ -111,6 +115,8 @@ private:
     std::array<engine::Handle<engine::SceneObject>, k_slotCount> m_ActiveBanners;
     std::vector<engine::Handle<engine::SceneObject>> m_ActiveBanner_OppEventList;
     bool m_DisableAllActionBanners = false;
+    /// Whether some banner shows other than as it is without a target, so that an idle frame looks at none.
+    bool m_bTargetShown = false;
 };
 
 } // namespace kestrovan

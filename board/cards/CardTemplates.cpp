@@ -58,25 +58,31 @@ engine::Color CardTemplates::GetSideColor(CardFace::Side side) {
 
 std::unique_ptr<SceneObject> CardTemplates::BuildFace(engine::Engine& engine, const CardFace& face) {
     const engine::Vector2 size = face.bHalf ? k_halfSize : k_fullSize;
+    // The half face is the one in the hand, a little larger there: its texts keep 12 pixels on the smallest window.
+    const float bigger = face.bHalf ? 2.0f : 0.0f;
     auto card = MakeBlank(engine, face.templateName + (face.bHalf ? "_HH" : ""), size, palette::k_paper);
-    SceneObject& band = AddPart(*card, "Band", {2, 2, size.x - 4, 40});
+    SceneObject& band = AddPart(*card, "Band", {2, 2, size.x - 4, k_bandHeight});
     band.AddComponent<engine::Image>(GetSideColor(face.side)).SetTakesRays(false);
     auto& layout = card->AddComponent<KestrovanCardLayout>();
-    SceneObject& number = AddPart(*card, "Number", {10, 8, 60, 28});
-    AddLabel(number, std::to_string(face.number), 22, palette::k_paper,
-             {engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle}, engine::TextWrapping::None);
-    layout.m_TextCardNumber = number.GetComponent<engine::Label>();
-    SceneObject& operations = AddPart(*card, "Operations", {size.x - 40, 6, 32, 32});
+    // The value and the number stand in the top-left corner, the part of a card that a fanned hand leaves uncovered.
+    SceneObject& operations = AddPart(*card, "Operations", {6, 6, 32, 32});
     operations
         .AddComponent<CounterGraphic>(CounterLook{.shape = CounterShape::Circle,
                                                   .fill = palette::k_paper,
                                                   .edge = palette::k_ink,
                                                   .symbol = CounterSymbol::None})
         .SetTakesRays(false);
-    AddLabel(AddPart(operations, "Value", {0, 0, 32, 32}), std::to_string(face.operations), 20, palette::k_ink,
+    AddLabel(AddPart(operations, "Value", {0, 0, 32, 32}), std::to_string(face.operations), 20 + bigger, palette::k_ink,
              engine::TextAlignment::Centered(), engine::TextWrapping::None);
-    AddLabel(AddPart(*card, "Title", {10, 46, size.x - 20, face.bHalf ? 56.0f : 50.0f}), "${" + face.titleKey + "}", 20,
-             palette::k_ink, {engine::HorizontalAlignment::Center, engine::VerticalAlignment::Top},
+    SceneObject& number = AddPart(*card, "Number", {44, 8, 90, 28});
+    AddLabel(number, std::to_string(face.number), 22 + bigger, palette::k_paper,
+             {engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle}, engine::TextWrapping::None);
+    layout.m_TextCardNumber = number.GetComponent<engine::Label>();
+    // A fanned card shows the start of its title, so the half face's title begins at the left.
+    AddLabel(AddPart(*card, "Title", {10, 46, size.x - 20, face.bHalf ? 60.0f : 50.0f}), "${" + face.titleKey + "}",
+             20 + bigger, palette::k_ink,
+             {face.bHalf ? engine::HorizontalAlignment::Left : engine::HorizontalAlignment::Center,
+              engine::VerticalAlignment::Top},
              engine::TextWrapping::Wrap);
     if (!face.bHalf) {
         SceneObject& text = AddPart(*card, "Text", {14, 100, size.x - 28, 180});
@@ -87,18 +93,30 @@ std::unique_ptr<SceneObject> CardTemplates::BuildFace(engine::Engine& engine, co
             texts->emplace_back(&text);
     }
     if (face.fate != CardFace::Fate::None) {
-        // Removed: a solid red bar; lapsing: a hollow one. The word beside it says which.
+        // Removed: a solid red bar; lapsing: a hollow one. The full face says which in words under the text; the half
+        // face has the bar alone, in its band.
         const bool bRemoved = face.fate == CardFace::Fate::Removed;
-        SceneObject& mark = AddPart(*card, "Mark", {10, size.y - 30, size.x - 20, 22});
-        SceneObject& bar = AddPart(mark, "Bar", {0, 3, 16, 16});
+        SceneObject& mark = face.bHalf ? AddPart(*card, "Mark", {size.x - 72, 8, 28, 28})
+                                       : AddPart(*card, "Mark", {10, size.y - 46, size.x - 20, 38});
+        if (face.bHalf) {
+            // On paper, so that the bar stands out from a band of any side's colour.
+            mark.AddComponent<CounterGraphic>(CounterLook{.shape = CounterShape::Square,
+                                                          .fill = palette::k_paper,
+                                                          .edge = palette::k_ink,
+                                                          .symbol = CounterSymbol::None})
+                .SetTakesRays(false);
+        }
+        SceneObject& bar = AddPart(mark, "Bar", face.bHalf ? engine::Rect{6, 6, 16, 16} : engine::Rect{0, 11, 16, 16});
         bar.AddComponent<CounterGraphic>(CounterLook{.shape = CounterShape::Square,
                                                      .fill = bRemoved ? palette::k_automatic : palette::k_paper,
                                                      .edge = palette::k_automatic,
                                                      .symbol = CounterSymbol::None})
             .SetTakesRays(false);
-        AddLabel(AddPart(mark, "Label", {22, 0, size.x - 42, 22}),
-                 bRemoved ? "${Key_CardRemoved}" : "${Key_CardLapsing}", 14, palette::k_ink,
-                 {engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle}, engine::TextWrapping::None);
+        if (!face.bHalf)
+            AddLabel(AddPart(mark, "Label", {22, 0, size.x - 42, 38}),
+                     bRemoved ? "${Key_CardRemoved}" : "${Key_CardLapsing}", 14, palette::k_ink,
+                     {engine::HorizontalAlignment::Left, engine::VerticalAlignment::Middle},
+                     engine::TextWrapping::Wrap);
     }
     return card;
 }

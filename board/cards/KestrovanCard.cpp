@@ -3,6 +3,7 @@
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/banners/ActionBannerManager.h"
+#include "board/cards/CardRowLayout.h"
 #include "board/cards/KestrovanCardLayout.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/tokens/BoardPalette.h"
@@ -11,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/LayoutSystem.h"
 #include "framework/animation/AnimateObject.h"
 #include "framework/animation/AnimatePlaceholder.h"
 #include "framework/animation/AnimationManager.h"
@@ -99,7 +101,8 @@ void KestrovanCard::AddUnplayableIcons() {
         if (!layout)
             continue;
         engine::SceneObject& icon = face->CreateChild("Unplayable");
-        engine::RectTransform::Of(icon).Place(engine::anchor::k_topRight, {-46, -8}, {28, 28});
+        // At the right end of the band, clear of the value, the number and the mark.
+        engine::RectTransform::Of(icon).Place(engine::anchor::k_topRight, {-8, -8}, {28, 28});
         auto& graphic = icon.AddComponent<CounterGraphic>(CounterLook{.shape = CounterShape::Circle,
                                                                       .fill = palette::k_paper,
                                                                       .edge = palette::k_automatic,
@@ -298,7 +301,43 @@ void KestrovanCard::OnClick(engine::PointerEvent& event) {
     // of the board, not the place that the library sent it to.
     if (const AnimateObject* animate = GetAnimateObject(); animate && animate->IsAnimating())
         return;
+    SetRaised(false);
     Magnify(false, false);
+}
+
+bool KestrovanCard::CanRise() const {
+    const engine::SceneObject* row = GetObject().GetParent();
+    if (!row || !row->GetComponent<CardRowLayout>() || m_bShowingCardBack || m_bMagnified || m_bMagnifying ||
+        m_bCurrentlyDragging)
+        return false;
+    if (const AnimateObject* animate = GetAnimateObject(); animate && animate->IsAnimating())
+        return false;
+    // Another card or a token on its way to a drop zone passes over the row without lifting its cards.
+    const DragObject* drag = GetDragObject();
+    const DragManager* manager = drag ? drag->GetDragManager() : nullptr;
+    return !manager || !manager->IsDraggingObject();
+}
+
+void KestrovanCard::SetRaised(bool bRaised) {
+    if (bRaised == m_bRaised)
+        return;
+    m_bRaised = bRaised;
+    if (engine::SceneObject* picture = m_CardBackRotation.Get()) {
+        engine::Transform& transform = picture->GetTransform();
+        const engine::Vector3 at = transform.GetLocalPosition();
+        transform.SetLocalPosition({at.x, at.y + (bRaised ? k_riseHeight : -k_riseHeight), at.z});
+    }
+    if (engine::SceneObject* row = GetObject().GetParent())
+        engine::LayoutSystem::MarkDirty(*row);
+}
+
+void KestrovanCard::OnHoverEnter(engine::PointerEvent&) {
+    if (CanRise())
+        SetRaised(true);
+}
+
+void KestrovanCard::OnHoverExit(engine::PointerEvent&) {
+    SetRaised(false);
 }
 
 int KestrovanCard::CustomSortCards(engine::SceneObject& a, engine::SceneObject& b) {
@@ -398,6 +437,7 @@ void KestrovanCard::EndAnimation(AnimateObject&, AnimationLocator*, AnimationLoc
 }
 
 void KestrovanCard::BeginDrag(DragObject& drag, engine::PointerEvent*) {
+    SetRaised(false);
     m_bCurrentlyDragging = true;
     ShowFullCard(-1);
     const auto* manager = dynamic_cast<const KestrovanCardManager*>(GetCardManager());
@@ -467,6 +507,10 @@ void KestrovanCard::EndDrag(DragObject& drag, engine::PointerEvent*) {
             drag.ClearReturnToParent();
             engine::SceneObject* placeholder = drag.GetReturnPlaceholder(false);
             engine::SceneObject* origin = placeholder ? placeholder->GetParent() : nullptr;
+            // Dropped, the card is no longer held: it waits for the library's move among the board's pieces, below
+            // the popups that its choice may open, and not in the drag layer in front of them.
+            if (engine::SceneObject* board = origin ? origin->GetParent() : nullptr)
+                GetObject().SetParent(board, engine::Keep::WorldPose);
             m_DroppedFrom = origin ? origin->GetComponent<AnimationLocator>() : nullptr;
             m_DroppedOn = GetObject().GetParent();
         }

@@ -19,8 +19,11 @@ class KestrovanCardLayout;
 /// One card of the game: a template whose full and half faces are merged in from the card's face records, with a back
 /// and a glow. It turns to show its back or face, switches between full and half size, takes its draggability from
 /// the places it reaches, and on a drag picks the card up and chooses the option of the zone it is dropped on.
-class KestrovanCard final : public CardObject, public engine::ClickHandler {
+class KestrovanCard final : public CardObject, public engine::ClickHandler, public engine::HoverHandler {
 public:
+    /// How far a card under the pointer rises out of its row, in the row's units.
+    static constexpr float k_riseHeight = 24;
+
     void SetupCallbacks(CardManager& manager) override;
     void SetSelectable(bool bSelectable, engine::Color highlightColor) override;
     bool CanMagnify(bool bAllowShowingCardBack) override;
@@ -60,6 +63,11 @@ public:
     static int CustomSortCards(engine::SceneObject& a, engine::SceneObject& b);
 
     void OnClick(engine::PointerEvent& event) override;
+    /// A face-up card of a row, such as the hand, rises under the pointer and its row makes room for it to show whole.
+    /// Only its picture rises: the card takes the pointer where it did, so a click or a drag does what it did.
+    void OnHoverEnter(engine::PointerEvent& event) override;
+    void OnHoverExit(engine::PointerEvent& event) override;
+    bool IsRaised() const { return m_bRaised; }
 
     /// Called by the manager as it builds the card.
     void MergeFace(std::unique_ptr<engine::SceneObject> face, bool bHalf);
@@ -78,8 +86,14 @@ public:
     bool m_bMatchWidthOnActiveDisplay = true;
     bool m_bMatchHeightOnActiveDisplay = false;
 
+protected:
+    void OnDeactivate() override { SetRaised(false); }
+    void OnParentChanged() override { SetRaised(false); }
+
 private:
     AnimateObject* GetAnimateObject() const;
+    bool CanRise() const;
+    void SetRaised(bool bRaised);
     DragObject* GetDragObject() const;
     KestrovanCardLayout* GetLayout(bool bHalf) const;
     void SetActiveDisplay(engine::SceneObject* front, engine::SceneObject* back, engine::SceneObject* glow,
@@ -112,6 +126,7 @@ private:
     int m_CardType = 0;
     int m_CardNumber = 0;
     bool m_bIgnoreMagnify = false;
+    bool m_bRaised = false;
 };
 
 } // namespace kestrovan

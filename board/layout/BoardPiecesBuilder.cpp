@@ -150,6 +150,8 @@ void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCan
     cards.m_CardLimbo = &limbo;
     cards.m_AnimationManager = &animation;
     cards.m_DragManager = game.m_DragManager;
+    // Over a banner the card shrinks, so that the banner it is dropped on stays readable.
+    cards.m_DragCardTargetScale = 0.6f;
     game.m_CardManager = &cards;
     animation.m_CardManager = &cards;
     animation.m_AnnouncementCardStateTemplate = MakeBadgeTemplate();
