@@ -35,7 +35,7 @@ constexpr std::uint64_t k_seeds[] = {
     81,  // the Jihadist against the AI, second scenario
     26,  // the US against the AI
     67,  // the Jihadist against the bot in the fourth scenario, whose set-up tests countries
-    66,  // the US against the bot, fourth scenario
+    18,  // the US against the bot, fourth scenario
     101, // both sides at one device, through the hand-overs
 };
 
