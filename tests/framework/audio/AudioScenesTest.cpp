@@ -1,12 +1,8 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/audio/ClockedAudioOutput.h"
-#include "engine/resources/AudioClipLoader.h"
-#include "engine/resources/Resources.h"
-#include "engine/storage/Folders.h"
-#include "engine/storage/SettingsStore.h"
 #include "framework/audio/AmbianceController.h"
 #include "framework/audio/AudioSettingsHandler.h"
 #include "framework/audio/MusicHandler_Brimhold.h"
+#include "tests/support/ShippedAudio.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
@@ -19,12 +15,7 @@ namespace {
 class AudioScenesTest : public testing::Test {
 protected:
     AudioScenesTest() {
-        engine::Services& services = m_engine.GetServices();
-        services.Emplace<engine::SettingsStore>(m_folder / "settings.txt", m_engine.GetLog());
-        services.Emplace<engine::AudioSystem>(m_engine);
-        services.Emplace<engine::ClockedAudioOutput>(m_engine);
-        auto& resources = services.Emplace<engine::Resources>(m_engine, engine::Folders::Locate("kestrovan")->assets);
-        resources.SetLoader<engine::AudioClip>(engine::AudioClipLoader(resources.GetAssets(), m_engine.GetLog()));
+        test::EmplaceShippedAudio(m_engine, m_folder / "settings.txt");
         m_engine.GetScenes().Register("First", AudioSettingsHandler::Build);
         m_engine.GetScenes().Register("Game", AmbianceController::Build);
         m_engine.GetScenes().Register("Game", MusicHandler_Brimhold::Build);
