@@ -101,8 +101,10 @@ bool TransformMap::ZoomAbout(Vector2 pointer, float zoom) {
     if (next == old)
         return false;
     const auto after = GetMapPoint(pointer);
+    // The shift is in the container's own units, which its new scale turns into its parent's; the drag's measure of
+    // screen pixels has no part in it, and would let the point under the pointer slide away at every step.
     if (before && after)
-        transform.SetLocalPosition(transform.GetLocalPosition() + (*after - *before) * (m_dragMultiplier * next));
+        transform.SetLocalPosition(transform.GetLocalPosition() + (*after - *before) * next);
     return true;
 }
 

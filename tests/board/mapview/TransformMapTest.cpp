@@ -53,6 +53,30 @@ TEST_F(TransformMapTest, TheZoomKeysStepToTheLimitAndThenChangeNothing) {
     EXPECT_EQ(GetPosition(), position);
 }
 
+TEST_F(TransformMapTest, ZoomingKeepsThePointUnderThePointerStill) {
+    m_map->m_maxZoom = 2;
+    // Before any drag has measured the screen, and after one.
+    for (const Vector2 pointer : {Vector2{700, 400}, Vector2{1300, 700}}) {
+        if (pointer.x > 1000) {
+            m_engine.Drag({900, 500}, {700, 400});
+            m_engine.Step();
+        }
+        m_engine.MovePointer(pointer);
+        m_engine.Step();
+        const auto before = engine::RectTransform::Of(m_map->GetObject()).ScreenToLocal(pointer);
+        ASSERT_TRUE(before);
+        for (const auto key :
+             {engine::KeyCode::KeypadPlus, engine::KeyCode::KeypadPlus, engine::KeyCode::KeypadMinus}) {
+            m_engine.TapKey(key);
+            m_engine.Step();
+            const auto after = engine::RectTransform::Of(m_map->GetObject()).ScreenToLocal(pointer);
+            ASSERT_TRUE(after);
+            EXPECT_NEAR(after->x, before->x, 0.5f) << m_map->GetZoom();
+            EXPECT_NEAR(after->y, before->y, 0.5f) << m_map->GetZoom();
+        }
+    }
+}
+
 TEST_F(TransformMapTest, TheMapAlwaysCoversTheScreenAndIsCentredWhereItIsSmaller) {
     // A drag that would pull the map's left edge into the screen is pushed back.
     m_engine.Drag({900, 500}, {1500, 500});
