@@ -63,8 +63,8 @@ std::vector<std::string> FindZeroCounts(const PlayerCounts& counts) {
         expect(counts.popups.contains(static_cast<int>(popup)), fmt::format("popup slot {}", static_cast<int>(popup)));
     for (const char* overlay : {"jihadist", "us"})
         expect(counts.overlays.contains(overlay), fmt::format("the {} overlay", overlay));
-    for (const char* tray :
-         {"Button Log", "Help Button", "Switch ${Key_Hand}", "Switch ${Key_Discard}", "Switch ${Key_RemovedCards}"})
+    for (const char* tray : {"Switch ${Key_Log}", "Help Button", "Switch ${Key_Hand}", "Switch ${Key_Discard}",
+                             "Switch ${Key_RemovedCards}"})
         expect(counts.trays.contains(tray), fmt::format("the tray {}", tray));
     for (const char* button : {"Magnify Close", "Magnify Previous", "Magnify Next"})
         expect(counts.magnifyButtons.contains(button), fmt::format("the magnify's {}", button));
