@@ -33,7 +33,7 @@ constexpr std::uint64_t k_seeds[] = {
     103, // the Jihadist against the bot, second scenario
     99,  // the Jihadist against the AI
     81,  // the Jihadist against the AI, second scenario
-    26,  // the US against the AI
+    68,  // the US against the AI, fourth scenario, whose game opens a covert action and pages a magnified card
     67,  // the Jihadist against the bot in the fourth scenario, whose set-up tests countries
     18,  // the US against the bot, fourth scenario
     101, // both sides at one device, through the hand-overs
