@@ -13,6 +13,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
@@ -28,8 +29,14 @@ constexpr Vector2 k_referenceResolution{1920, 1080};
 /// The decision bar, the pause screen and the popups stand in front of the board.
 constexpr int k_canvasSortOrder = 10;
 constexpr Vector2 k_buttonSize{220, 64};
-constexpr float k_buttonGap = 12;
 constexpr float k_margin = 24;
+/// The decision bar runs under the hand's cards, between the tracks and the event markers, in the places that the
+/// board's pieces take from the top-left corner of the reference screen, so that it keeps clear of them at any size.
+constexpr Rect k_decisionBar{452, 1012, 1006, 60};
+/// Five buttons fit across the bar; the row closes up over the hidden ones.
+constexpr Vector2 k_barButtonSize{193, 56};
+constexpr float k_barButtonGap = 8;
+constexpr float k_barFontSize = 20;
 /// The marker's card title fits on one line, left of the status bar.
 constexpr Vector2 k_patriotActSize{230, 48};
 constexpr Color k_buttonColor{0.16f, 0.2f, 0.27f, 0.95f};
@@ -72,16 +79,6 @@ Button& AddButton(SceneObject& parent, std::string name, std::string text, Vecto
     return object.AddComponent<Button>();
 }
 
-/// The bottom-right row of the decision bar, counted from the right.
-Vector2 DecisionSlot(int index) {
-    return {-k_margin - static_cast<float>(index) * (k_buttonSize.x + k_buttonGap), k_margin};
-}
-
-/// The special-action buttons stand in a row above the decision bar.
-Vector2 ActionSlot(int index) {
-    return DecisionSlot(index) + Vector2{0, k_buttonSize.y + k_buttonGap};
-}
-
 /// The prompt lets the pointer through, so that it never takes a click meant for a card or the map.
 void BuildPrompt(SceneObject& canvas, KestrovanGame& game) {
     SceneObject& frame = AddPanel(canvas, "Option Prompt", anchor::k_top, {0, -k_promptTop}, {900, 56}, k_panelColor);
@@ -94,37 +91,51 @@ void BuildPrompt(SceneObject& canvas, KestrovanGame& game) {
     game.m_OptionPromptText->SetTakesRays(false);
 }
 
+/// The bar shows the buttons that the player can press now side by side, centred under the hand, in the order in which
+/// they are added.
+SceneObject& BuildDecisionBar(SceneObject& canvas) {
+    SceneObject& bar = canvas.CreateChild("Decision Bar");
+    RectTransform::Of(bar).Place(anchor::k_topLeft, {k_decisionBar.x, -k_decisionBar.y}, k_decisionBar.Size());
+    bar.AddComponent<LinearLayoutGroup>(LinearLayout{.axis = Axis::Horizontal,
+                                                     .spacing = k_barButtonGap,
+                                                     .alignment = anchor::k_center,
+                                                     .widths = ChildSizing::Keep,
+                                                     .heights = ChildSizing::Keep});
+    return bar;
+}
+
 void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
+    SceneObject& bar = BuildDecisionBar(canvas);
     using Press = void (KestrovanGame::*)();
-    const auto button = [&](const char* name, const char* text, Vector2 position, Press press) -> Handle<SceneObject> {
-        Button& added = AddButton(canvas, name, text, anchor::k_bottomRight, position);
+    const auto add = [&](const char* name, const char* text) -> Button& {
+        SceneObject& object = AddPanel(bar, name, anchor::k_topLeft, {0, 0}, k_barButtonSize, k_buttonColor);
+        AddText(object, text, k_barFontSize);
+        return object.AddComponent<Button>();
+    };
+    const auto button = [&](const char* name, const char* text, Press press) -> Handle<SceneObject> {
+        Button& added = add(name, text);
         added.GetClicked().Add(game, [&game, press] { (game.*press)(); });
         return added.GetObject();
     };
     using G = KestrovanGame;
-    game.m_Button_Commit = button("Button Commit", "${Key_Commit}", DecisionSlot(0), &G::OnButtonPressedCommit);
-    game.m_Button_EndTurn = button("Button End Turn", "${Key_EndTurn}", DecisionSlot(1), &G::OnButtonPressedEndTurn);
-    game.m_Button_NoAction =
-        button("Button No Action", "${Key_NoAction}", DecisionSlot(2), &G::OnButtonPressedNoAction);
-    game.m_Button_Undo = button("Button Undo", "${Key_Undo}", DecisionSlot(3), &G::OnButtonPressedUndo);
-    game.m_ButtonUseReserves =
-        button("Button Use Reserves", "${Key_UseReserves}", ActionSlot(0), &G::OnButtonPressedUseReserves);
-    game.m_ButtonReassessment =
-        button("Button Reassessment", "${AB_US_Reassessment}", ActionSlot(1), &G::OnButtonPressedReassessment);
-    game.m_ButtonDeployToTroopTrack = button("Button Deploy To Troop Track", "${Key_DeployToTrack}", ActionSlot(2),
-                                             &G::OnButtonPressedDeployToTroopTrack);
+    // The special actions first, then the answers to the prompt, with the one that ends the step at the right.
     game.m_ButtonDeployComplete =
-        button("Button Deploy Complete", "${Key_DeployComplete}", ActionSlot(3), &G::OnButtonPressedDeployComplete);
-    game.m_ButtonPostureSoft =
-        button("Button Posture Soft", "${Key_PostureSoft}", ActionSlot(0), &G::OnButtonPressedSetPostureSoft);
-    game.m_ButtonPostureHard =
-        button("Button Posture Hard", "${Key_PostureHard}", ActionSlot(1), &G::OnButtonPressedSetPostureHard);
-    game.m_ButtonHoldLastCard =
-        button("Button Hold Last Card", "${Key_HoldLastCard}", ActionSlot(2), &G::OnButtonPressedHoldLastCard);
+        button("Button Deploy Complete", "${Key_DeployComplete}", &G::OnButtonPressedDeployComplete);
+    game.m_ButtonDeployToTroopTrack =
+        button("Button Deploy To Troop Track", "${Key_DeployToTrack}", &G::OnButtonPressedDeployToTroopTrack);
+    game.m_ButtonReassessment = button("Button Reassessment", "${AB_US_Reassessment}", &G::OnButtonPressedReassessment);
+    game.m_ButtonUseReserves = button("Button Use Reserves", "${Key_UseReserves}", &G::OnButtonPressedUseReserves);
     game.m_ButtonDiscardLastCard =
-        button("Button Discard Last Card", "${Key_DiscardLastCard}", ActionSlot(3), &G::OnButtonPressedDiscardLastCard);
+        button("Button Discard Last Card", "${Key_DiscardLastCard}", &G::OnButtonPressedDiscardLastCard);
+    game.m_ButtonHoldLastCard = button("Button Hold Last Card", "${Key_HoldLastCard}", &G::OnButtonPressedHoldLastCard);
+    game.m_ButtonPostureSoft = button("Button Posture Soft", "${Key_PostureSoft}", &G::OnButtonPressedSetPostureSoft);
+    game.m_ButtonPostureHard = button("Button Posture Hard", "${Key_PostureHard}", &G::OnButtonPressedSetPostureHard);
+    game.m_Button_Undo = button("Button Undo", "${Key_Undo}", &G::OnButtonPressedUndo);
+    game.m_Button_NoAction = button("Button No Action", "${Key_NoAction}", &G::OnButtonPressedNoAction);
+    game.m_Button_EndTurn = button("Button End Turn", "${Key_EndTurn}", &G::OnButtonPressedEndTurn);
+    game.m_Button_Commit = button("Button Commit", "${Key_Commit}", &G::OnButtonPressedCommit);
 
-    Button& proceed = AddButton(canvas, "Button Continue", "${Key_Continue}", anchor::k_bottomRight, DecisionSlot(0));
+    Button& proceed = add("Button Continue", "${Key_Continue}");
     proceed.GetClicked().Add(game, [&game] { game.OnContinueButtonPressed(); });
     proceed.GetObject().SetActive(false);
     game.m_Button_Continue = proceed.GetObject();

@@ -147,7 +147,6 @@ void KestrovanAnimationManager::AddBadgeCallbacks(AnimateObject& card) {
             engine::SceneObject& badge = moved.GetObject().AddChild(m_AnnouncementCardStateTemplate(GetEngine()));
             if (auto* indicator = badge.GetComponent<KestrovanCardStateIndicator>())
                 indicator->SetCardState(static_cast<int>((entry->m_AnimationFlags >> 8) & 0x7Fu));
-            badge.GetTransform().SetPosition(moved.GetTransform().GetPosition());
         });
     auto end = std::make_shared<engine::Subscription>();
     *end = card.AddOnEndAnimationCallback(*this, [end](AnimateObject& moved, AnimationLocator*, AnimationLocator*) {

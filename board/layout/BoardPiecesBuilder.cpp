@@ -97,11 +97,17 @@ KestrovanAnimationLocator& AddCardPlace(SceneObject& parent, std::string name, c
     return locator;
 }
 
-/// The badge of an announced card: one element for each state that the library names, each a counter of its own.
+/// The badge of an announced card, a child of the card: one element for each state that the library names, each a
+/// counter of its own.
 engine::ObjectTemplate MakeBadgeTemplate() {
     return [](engine::Engine& engine) {
         auto badge = std::make_unique<SceneObject>(engine, "Card State");
-        engine::RectTransform::Of(*badge).SetSize({56, 56});
+        // Beside the card's top-right corner, where it covers neither the card's title and text nor its band.
+        engine::RectTransform& rect = engine::RectTransform::Of(*badge);
+        rect.SetAnchors(engine::anchor::k_topRight, engine::anchor::k_topRight);
+        rect.SetPivot(engine::anchor::k_topLeft);
+        rect.SetSize({56, 56});
+        rect.SetAnchoredPosition({8, 0});
         auto& indicator = badge->AddComponent<KestrovanCardStateIndicator>();
         const CounterLook looks[] = {
             {.shape = CounterShape::Circle,
@@ -219,7 +225,7 @@ void BoardPiecesBuilder::Build(SceneObject& mapCanvas, SceneObject& boardCanvas,
     const float scale = k_referenceResolution.x / m_map->GetSize().x;
     map.GetTransform().SetLocalScale({scale, scale, 1});
 
-    // Travelling pieces fly in a layer above the map and the places.
+    // Travelling pieces fly in a layer above the map, the places and the tracks.
     SceneObject& layerObject = boardCanvas.CreateChild("Animation Layer");
     engine::RectTransform::Of(layerObject).Stretch();
     auto& layer = layerObject.AddComponent<AnimationLayer>();
@@ -291,6 +297,8 @@ void BoardPiecesBuilder::Build(SceneObject& mapCanvas, SceneObject& boardCanvas,
     game.m_TrackPostureWorldSoft = &AddTrack(boardCanvas, m_layout->GetTrack("WorldPosture"));
     game.m_TrackPostureUSSoft = &AddTrack(boardCanvas, m_layout->GetTrack("USPosture"));
     BuildCards(managers, boardCanvas, game, animation);
+    // Drawn after every place and track, so that a card or a counter on its way passes over the counters at rest.
+    layerObject.SetAsLastSibling();
 }
 
 } // namespace kestrovan

@@ -25,7 +25,11 @@ constexpr Vector2 k_referenceResolution{1920, 1080};
 constexpr int k_sortOrder = 6;
 constexpr Vector2 k_switchSize{150, 48};
 constexpr float k_margin = 24;
-constexpr float k_firstSwitchTop = 184;
+/// Under the marker of the emergency statute, which stands in the top-left corner.
+constexpr float k_firstSwitchTop = 128;
+/// The open log stands right of the operations overlay, below the prompt and the piles, left of the region buttons
+/// and above the hand, so that it covers none of them, nor the switch that closes it.
+constexpr engine::Rect k_logPlace{900, 152, 620, 676};
 constexpr engine::Color k_switchOff{0.16f, 0.2f, 0.27f, 0.95f};
 
 /// A tray's machine: closed or open, each shown at once, by showing or hiding what the tray holds.
@@ -58,8 +62,9 @@ BoardTray* AddTray(SceneObject& canvas, engine::SceneObject* content, const char
     return &tray;
 }
 
-/// The switch of a tray, in the column at the left edge under the log's tab, where the map shows only the ocean and
-/// the tracks at the bottom stay clear.
+/// The switch of a tray, in the column at the left edge, where the map shows only the ocean and the tracks at the
+/// bottom stay clear. The board's pieces are placed from the top-left corner of the reference screen, so the switches
+/// are too: whatever the window's shape, they keep their places beside the pieces and apart from one another.
 engine::Toggle& AddSwitch(SceneObject& canvas, int index, const char* key, BoardTray* tray) {
     SceneObject& object = canvas.CreateChild(std::string("Switch ") + key);
     engine::RectTransform::Of(object).Place(
@@ -89,6 +94,13 @@ engine::Toggle& AddSwitch(SceneObject& canvas, int index, const char* key, Board
     return toggle;
 }
 
+/// The place that the log's window fills, in front of the board; hidden while the log's tray is closed.
+SceneObject& AddLogPlace(SceneObject& canvas) {
+    SceneObject& place = canvas.CreateChild(std::string(BoardTrayBuilder::k_logPlaceName));
+    engine::RectTransform::Of(place).Place(engine::anchor::k_topLeft, {k_logPlace.x, -k_logPlace.y}, k_logPlace.Size());
+    return place;
+}
+
 } // namespace
 
 void BoardTrayBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
@@ -104,9 +116,12 @@ void BoardTrayBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
         discard->m_CloseOtherTrays.emplace_back(*removed);
         removed->m_CloseOtherTrays.emplace_back(*discard);
     }
-    game.m_HandTrayToggleButton = AddSwitch(canvas, 0, "${Key_Hand}", hand);
-    game.m_DiscardTrayToggleButton = AddSwitch(canvas, 1, "${Key_Discard}", discard);
-    game.m_RemovedCardsTrayToggleButton = AddSwitch(canvas, 2, "${Key_RemovedCards}", removed);
+    BoardTray* log = AddTray(canvas, &AddLogPlace(canvas), k_logTrayName, false);
+    AddSwitch(canvas, 0, "${Key_Log}", log);
+    game.m_Log_Tray = *log;
+    game.m_HandTrayToggleButton = AddSwitch(canvas, 1, "${Key_Hand}", hand);
+    game.m_DiscardTrayToggleButton = AddSwitch(canvas, 2, "${Key_Discard}", discard);
+    game.m_RemovedCardsTrayToggleButton = AddSwitch(canvas, 3, "${Key_RemovedCards}", removed);
 }
 
 } // namespace kestrovan

@@ -1,8 +1,8 @@
 #include "decisions/log/TextLogBuilder.h"
 
-#include "board/InGameScene.h"
 #include "board/KestrovanGame.h"
 #include "board/tokens/BoardPalette.h"
+#include "board/trays/BoardTrayBuilder.h"
 #include "decisions/log/Popup_TextLog.h"
 #include "decisions/log/TextLogTextLine.h"
 #include "decisions/popups/PopupWidgets.h"
@@ -23,7 +23,6 @@ using engine::Vector2;
 using W = PopupWidgets;
 namespace anchor = engine::anchor;
 
-constexpr Vector2 k_windowSize{600, 760};
 constexpr float k_lineWidth = 560;
 
 engine::ObjectTemplate MakeLine() {
@@ -39,19 +38,20 @@ engine::ObjectTemplate MakeLine() {
 } // namespace
 
 void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
-    SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
-    if (!canvas)
+    SceneObject* tray = scene.Find(BoardTrayBuilder::k_logTrayPath);
+    SceneObject* place = scene.Find(BoardTrayBuilder::k_logPlacePath);
+    if (!tray || !place)
         return;
-    SceneObject& tray = W::AddPlace(*canvas, "Text Log", anchor::k_left, {0, 0}, {k_windowSize.x + 80, 1080});
-    auto& log = tray.AddComponent<Popup_TextLog>();
-    engine::Button& tab = W::AddButton(tray, "Button Log", "${Key_Log}", anchor::k_topLeft, {24, -120}, {120, 48});
-    tab.GetClicked().Add(log, [&log] { log.TogglePopup(); });
-
+    // The log lives on the tray, which stays active, so that its lines are kept while the tray is closed; the tray's
+    // switch and the log's key open and close the window with the place that it fills.
+    auto& log = tray->AddComponent<Popup_TextLog>();
     SceneObject& window =
-        W::AddPanel(tray, "Window", anchor::k_left, {24, -40}, k_windowSize, palette::k_ink.WithAlpha(0.92f));
+        W::AddPanel(*place, "Window", anchor::k_center, {0, 0}, {0, 0}, palette::k_ink.WithAlpha(0.92f));
+    engine::RectTransform::Of(window).Stretch();
     log.m_PopupWindow = window;
+    const float windowHeight = engine::RectTransform::Of(*place).GetSizeDelta().y;
     SceneObject& viewport = W::AddPanel(window, "Viewport", anchor::k_top, {0, -16},
-                                        {k_lineWidth + 16, k_windowSize.y - 240}, palette::k_ink);
+                                        {k_lineWidth + 16, windowHeight - 240}, palette::k_ink);
     viewport.AddComponent<engine::Mask>();
     SceneObject& content = W::AddPlace(viewport, "Content", anchor::k_topLeft, {8, 0}, {k_lineWidth, 0});
     content.AddComponent<engine::LinearLayoutGroup>(
@@ -68,7 +68,6 @@ void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
         W::AddButton(previews, "Button Close Preview", "${Key_Close}", anchor::k_topRight, {0, 0}, {100, 40});
     close.GetClicked().Add(log, [&log] { log.DestroyCreatedObj(true); });
     log.m_createdObjCloseButton = close.GetObject();
-    window.SetActive(false);
     game.m_Popup_TextLog = log;
 }
 

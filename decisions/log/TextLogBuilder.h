@@ -8,7 +8,7 @@ namespace kestrovan {
 
 class KestrovanGame;
 
-/// Builds the text log's tray at the left edge of the game's canvas, and gives the controller its reference.
+/// Builds the text log's window into the place of the board's log tray, and gives the controller its reference.
 class TextLogBuilder {
 public:
     static void Build(engine::Scene& scene, KestrovanGame& game);

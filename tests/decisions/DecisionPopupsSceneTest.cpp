@@ -13,6 +13,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
+#include "engine/ui/widgets/Toggle.h"
 #include "tests/decisions/DecisionSceneFixture.h"
 
 #include <filesystem>
@@ -281,17 +282,18 @@ std::vector<WindowCase> MakeCases() {
         game.m_engine.Step(3);
         return game.m_engine.GetScenes().GetActiveScene().Find("/Game Canvas/Hotseat Overlay/Hotseat Screen");
     });
-    view("/Game Canvas/Text Log", "text-log", [](InGameWindows& game) -> SceneObject* {
-        SceneObject* log = game.m_engine.GetScenes().GetActiveScene().Find("/Game Canvas/Text Log");
-        game.m_engine.Click(*log->FindChild("Button Log"));
+    view("/Tray Canvas/Log Tray", "text-log", [](InGameWindows& game) -> SceneObject* {
+        auto* tray = dynamic_cast<BoardTray*>(game.m_game->m_Log_Tray.Get());
+        game.m_engine.Click(tray->m_Switch->GetObject());
         game.m_engine.Step(3);
-        return log->FindChild("Window");
+        return tray->m_Content->FindChild("Window");
     });
     const auto tray = [&](std::string path, std::string name) {
         const std::string object = path.substr(path.rfind('/') + 1);
         cases.push_back(
             {"tray " + path, std::move(name), [object](InGameWindows& game) { return OpenTray(game, object); }});
     };
+    tray("/Tray Canvas/Log Tray", "log-tray");
     tray("/Tray Canvas/Hand Tray", "hand-tray");
     tray("/Tray Canvas/Discard Pile Tray", "discard-tray");
     tray("/Tray Canvas/Removed Cards Tray", "removed-tray");

@@ -33,7 +33,7 @@ constexpr std::uint64_t k_seeds[] = {
     103, // the Jihadist against the bot, second scenario
     99,  // the Jihadist against the AI
     81,  // the Jihadist against the AI, second scenario
-    26,  // the US against the AI
+    68,  // the US against the AI, fourth scenario, whose game opens a covert action and pages a magnified card
     67,  // the Jihadist against the bot in the fourth scenario, whose set-up tests countries
     18,  // the US against the bot, fourth scenario
     101, // both sides at one device, through the hand-overs
@@ -63,8 +63,8 @@ std::vector<std::string> FindZeroCounts(const PlayerCounts& counts) {
         expect(counts.popups.contains(static_cast<int>(popup)), fmt::format("popup slot {}", static_cast<int>(popup)));
     for (const char* overlay : {"jihadist", "us"})
         expect(counts.overlays.contains(overlay), fmt::format("the {} overlay", overlay));
-    for (const char* tray :
-         {"Button Log", "Help Button", "Switch ${Key_Hand}", "Switch ${Key_Discard}", "Switch ${Key_RemovedCards}"})
+    for (const char* tray : {"Switch ${Key_Log}", "Help Button", "Switch ${Key_Hand}", "Switch ${Key_Discard}",
+                             "Switch ${Key_RemovedCards}"})
         expect(counts.trays.contains(tray), fmt::format("the tray {}", tray));
     for (const char* button : {"Magnify Close", "Magnify Previous", "Magnify Next"})
         expect(counts.magnifyButtons.contains(button), fmt::format("the magnify's {}", button));

@@ -9,7 +9,7 @@
 #include "board/mapview/MapViewBuilder.h"
 #include "board/mapview/TransformMap.h"
 #include "board/tokens/KestrovanToken.h"
-#include "decisions/log/Popup_TextLog.h"
+#include "board/trays/BoardTray.h"
 #include "decisions/operations/OperationsOverlayTray.h"
 #include "decisions/panels/HotseatOverlay.h"
 #include "engine/core/Engine.h"
@@ -128,8 +128,9 @@ private:
     bool IsTray(const SceneObject& object) const {
         if (!m_game)
             return false;
-        // The log's tab, an overlay's help button and its tray's switch open and close what decides nothing.
-        if (const SceneObject* parent = object.GetParent(); parent && parent->GetComponent<kestrovan::Popup_TextLog>())
+        // The log's switch, an overlay's help button and its tray's switch open and close what decides nothing.
+        if (const auto* log = dynamic_cast<const kestrovan::BoardTray*>(m_game->m_Log_Tray.Get());
+            log && log->m_Switch && &log->m_Switch->GetObject() == &object)
             return true;
         if (object.GetName() == k_helpButtonName || object.GetName() == kestrovan::OperationsOverlayTray::k_switchName)
             return true;

@@ -1,4 +1,5 @@
 #include "decisions/log/Popup_TextLog.h"
+#include "board/trays/TrayToggle.h"
 #include "decisions/log/TextLogTextLine.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
@@ -104,7 +105,8 @@ TEST_F(TextLog, HidesTheBotsLines) {
 
 TEST_F(TextLog, OpensTheLinkUnderAClickOnEveryLineThatTheLinkCovers) {
     m_log->RebuildTextList();
-    m_log->OpenPopup();
+    // The log shows in its tray, which the controller holds.
+    m_game->m_Log_Tray->SetTrayState(true);
     const std::string words = "Ann sends cells from far away toward the land of ";
     m_log->AddTextLogLine(words + R"(<Country id="7">The Very Long Name Of A Faraway Country</Country> now)", 0);
     m_log->AddTextLogLine(R"(The US plays <Card id="12">Leak</Card>.)", 1);

@@ -2,7 +2,7 @@
 #include "board/banners/ActionBannerManager.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
-#include "decisions/log/Popup_TextLog.h"
+#include "board/trays/BoardTray.h"
 #include "decisions/operations/OperationsOverlayJihadist.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayUS.h"
@@ -623,11 +623,9 @@ TEST_P(OperationsPlayedScreenTest, ThePlayedCardShowsWholeBesideTheOverlayAndNei
         ASSERT_TRUE(*toggle);
         edge.emplace_back((*toggle)->GetObject().GetName(), BoundsOf((*toggle)->GetObject()));
     }
-    const auto* log = dynamic_cast<Popup_TextLog*>(m_game->m_Popup_TextLog.Get());
-    ASSERT_TRUE(log);
-    engine::SceneObject* logTab = log->GetObject().FindChild("Button Log");
-    ASSERT_TRUE(logTab);
-    edge.emplace_back(logTab->GetName(), BoundsOf(*logTab));
+    const auto* log = dynamic_cast<BoardTray*>(m_game->m_Log_Tray.Get());
+    ASSERT_TRUE(log && log->m_Switch);
+    edge.emplace_back(log->m_Switch->GetObject().GetName(), BoundsOf(log->m_Switch->GetObject()));
     // The opponent's card pauses in the announcement's place on its way, while its operation may show already, and
     // the cards that an event reveals show in theirs.
     ASSERT_TRUE(m_game->m_LocatorAnnounce && m_game->m_RevealedCardsTray);
