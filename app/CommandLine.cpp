@@ -8,6 +8,10 @@
 namespace kestrovan {
 namespace {
 
+/// The scenarios that the game has; the library would start any other number as the first one.
+constexpr std::uint32_t k_firstScenario = 1;
+constexpr std::uint32_t k_lastScenario = 4;
+
 std::optional<std::uint64_t> ParseCount(std::string_view text) {
     std::uint64_t count = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), count);
@@ -76,8 +80,9 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
             commandLine.defaultGame.opponent = *opponent;
         } else if (argument == "--scenario") {
             const std::optional<std::uint32_t> scenario = ParseNumber<std::uint32_t>(takeValue());
-            if (!scenario)
-                return engine::Error{"--scenario needs the number of a scenario."};
+            if (!scenario || *scenario < k_firstScenario || *scenario > k_lastScenario)
+                return engine::Error{fmt::format("--scenario needs the number of a scenario, {} to {}.",
+                                                 k_firstScenario, k_lastScenario)};
             commandLine.defaultGame.scenario = *scenario;
         } else {
             return engine::Error{fmt::format("Unknown argument \"{}\".", argument)};
@@ -94,7 +99,7 @@ std::string_view CommandLine::GetUsage() {
            "  --seed N           start the random numbers from N, to repeat a run\n"
            "  --side SIDE        play us or jihadist (the default)\n"
            "  --opponent WHO     play against the bot, the ai (the default) or hot-seat\n"
-           "  --scenario N       play scenario N (the default is 1)\n"
+           "  --scenario N       play scenario N, 1 to 4 (the default is 1)\n"
            "  --resume           go on with the game that an earlier run left unfinished\n"
            "  --help             show this text\n";
 }

@@ -162,7 +162,9 @@ void KestrovanGame::StartDefaultGame() {
     ScreenManager& screens = ScreenManager::instance(engine);
     screens.s_shortFilename = files.shortFile;
     screens.s_fullFilename = files.fullFile;
-    DebugStart::StartGame(engine);
+    DebugStart::StartGame(engine, [&engine](std::string_view markup) {
+        return std::string(LocalizationService::Instance(engine).ConvertLocalizationKeysWithStringBuilder(markup));
+    });
 }
 
 void KestrovanGame::OnFirstFrame() {

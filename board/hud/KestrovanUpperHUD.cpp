@@ -92,6 +92,8 @@ void KestrovanUpperHUD::SetPlayerInfo() {
     };
     SetText(m_PlayerJihadistName, name(m_JihadistPlayerIndex));
     SetText(m_PlayerUSName, name(m_USPlayerIndex));
+    SetText(m_TextJihadistSide, Localize(GetSideText(EPlayer::JIHADIST, m_LocalPlayerFaction == EPlayer::JIHADIST)));
+    SetText(m_TextUSSide, Localize(GetSideText(EPlayer::US, m_LocalPlayerFaction == EPlayer::US)));
     const bool bOnline = library.GetIsOnlineGame();
     if (m_JihadistOnlineIndicator)
         m_JihadistOnlineIndicator->SetOnlinePlayerIndex(bOnline ? m_JihadistPlayerIndex : 0);
@@ -145,6 +147,7 @@ void KestrovanUpperHUD::ShowTurnAndPhase() {
                                       ? Localize("${Key_Setup}")
                                       : fmt::format("{} {}", Localize("${Key_Turn}"), world.turnNumber));
     }
+    SetText(m_TextFunding, std::to_string(world.track_funding));
     if (m_TrackActionPhase && world.actionRound != m_DisplayActionPhase) {
         m_DisplayActionPhase = world.actionRound;
         m_TrackActionPhase->SetTrackPosition(1, world.actionRound);
@@ -225,6 +228,12 @@ std::string KestrovanUpperHUD::GetWorldPostureText(std::int32_t worldPosture) {
     if (worldPosture < 0)
         return fmt::format("${{Map_Soft}} {}", -worldPosture);
     return "${Key_PostureEven}";
+}
+
+std::string KestrovanUpperHUD::GetSideText(EPlayer side, bool bOwn) {
+    if (side == EPlayer::US)
+        return bOwn ? "${Key_SideOwn:$[Key_SideUS]}" : "${Key_SideUS}";
+    return bOwn ? "${Key_SideOwn:$[Key_SideJihadist]}" : "${Key_SideJihadist}";
 }
 
 void KestrovanUpperHUD::ShowGWOT(Posture usPosture, std::int32_t worldPosture) {

@@ -46,6 +46,8 @@ public:
     static std::pair<std::string, std::string> GetPrestigeTexts(std::int32_t prestige);
     /// The text of the world's posture: hard or soft with the amount, or even.
     static std::string GetWorldPostureText(std::int32_t worldPosture);
+    /// The name of a side, marked as the local player's own when it is.
+    static std::string GetSideText(EPlayer side, bool bOwn);
 
     // Scene data; every field but the name labels may be missing.
     engine::Handle<KestrovanTokenManager> m_TokenManager;
@@ -84,6 +86,10 @@ public:
         m_TextDiscardPileCount, m_TextRemovedPileCount, m_TextGWOTWorldPosture, m_TextGWOTUSPosture,
         m_TextPrestigeValue, m_TextPrestigeLevel, m_TextPrestigeModifier;
     engine::Handle<KestrovanAnimationLocator> m_LocatorDrawDeck, m_LocatorDiscardPile;
+    /// Beside each name: the side that the player plays, and whether it is the local player's own.
+    engine::Handle<engine::RichLabel> m_TextJihadistSide, m_TextUSSide;
+    /// The Jihadist's funding, which the bar shows beside the prestige so that both sides' standing reads in one place.
+    engine::Handle<engine::RichLabel> m_TextFunding;
 
 private:
     /// The marker of the status bar's tracks.

@@ -11,6 +11,7 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/localization/UILocalizedText.h"
 
 namespace kestrovan {
 namespace {
@@ -21,34 +22,65 @@ using engine::Vector2;
 constexpr Vector2 k_referenceResolution{1920, 1080};
 constexpr int k_sortOrder = 4;
 constexpr Vector2 k_barSize{1340, 64};
-constexpr Vector2 k_pipSize{14, 14};
+/// A reserve pip is a counter, read at a glance: 16 pixels across at 1280 x 720.
+constexpr Vector2 k_pipSize{24, 24};
 constexpr int k_reservePips = 2;
 constexpr float k_glowMargin = 3;
 constexpr engine::Color k_troopGlow{0.95f, 0.8f, 0.3f, 0.55f};
+/// The least type that stays 12 pixels high at 1280 x 720.
+constexpr float k_captionSize = 18;
+constexpr float k_valueSize = 20;
+constexpr float k_nameSize = 22;
+constexpr engine::Color k_captionColor = palette::k_slot;
+/// Each value sits under the caption that names it, the two rows filling the bar's height.
+constexpr float k_captionTop = 4;
+constexpr float k_rowHeight = 28;
+constexpr float k_sideWidth = 310;
 
-engine::RichLabel& AddLabel(SceneObject& parent, const char* name, float x, float width, float fontSize = 20) {
+engine::RichLabel& AddLabel(SceneObject& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
+                            engine::TextAlignment alignment = {engine::HorizontalAlignment::Left,
+                                                               engine::VerticalAlignment::Middle}) {
     SceneObject& object = parent.CreateChild(name);
-    engine::RectTransform::Of(object).Place(engine::anchor::k_left, {x, 0}, {width, k_barSize.y - 8});
+    engine::RectTransform::Of(object).Place(engine::anchor::k_topLeft, {position.x, -position.y}, size);
     return object.AddComponent<engine::RichLabel>(
-        "", engine::LabelStyle{
-                .fontSize = fontSize, .color = palette::k_paper, .alignment = engine::TextAlignment::Centered()});
+        "", engine::LabelStyle{.fontSize = fontSize, .color = palette::k_paper, .alignment = alignment});
 }
 
-/// A side's part of the bar: its colour, its name, its hand, its reserve pips and its phasing mark.
+/// A caption from the text tables in the upper row, naming what the lower row shows.
+void AddCaption(SceneObject& parent, const char* name, const char* key, float x, float width, float y = k_captionTop) {
+    engine::RichLabel& label = AddLabel(parent, name, {x, y}, {width, k_rowHeight}, k_captionSize);
+    label.SetColor(k_captionColor);
+    label.GetObject().AddComponent<UILocalizedText>().m_KeyText = key;
+}
+
+engine::RichLabel& AddValue(SceneObject& parent, const char* name, float x, float width, float fontSize = k_valueSize) {
+    return AddLabel(parent, name, {x, k_captionTop + k_rowHeight}, {width, k_rowHeight}, fontSize);
+}
+
+/// A side's part of the bar, in its colour: the side and the player's name, the hand, the reserve pips and the phasing
+/// mark.
 void AddSide(SceneObject& bar, KestrovanUpperHUD& hud, bool bJihadist, float x) {
     SceneObject& side = bar.CreateChild(bJihadist ? "Jihadist" : "US");
-    engine::RectTransform::Of(side).Place(engine::anchor::k_left, {x, 0}, {360, k_barSize.y});
+    engine::RectTransform::Of(side).Place(engine::anchor::k_topLeft, {x, 0}, {k_sideWidth, k_barSize.y});
     side.AddComponent<engine::Image>(bJihadist ? palette::k_jihadist : palette::k_us);
     SceneObject& phasing = side.CreateChild("Phasing");
-    engine::RectTransform::Of(phasing).Place(engine::anchor::k_bottom, {0, 0}, {360, 5});
+    engine::RectTransform::Of(phasing).Place(engine::anchor::k_bottom, {0, 0}, {k_sideWidth, 5});
     phasing.AddComponent<engine::Image>(palette::k_paper);
     (bJihadist ? hud.m_JihadistPhasingPlayer : hud.m_USPhasingPlayer) = phasing;
-    (bJihadist ? hud.m_PlayerJihadistName : hud.m_PlayerUSName) = AddLabel(side, "Name", 10, 220, 22);
-    (bJihadist ? hud.m_TextJihadistHandCount : hud.m_TextUSHandCount) = AddLabel(side, "Hand", 240, 60);
+    engine::RichLabel& sideName = AddLabel(side, "Side", {10, k_captionTop}, {212, k_rowHeight}, k_captionSize);
+    sideName.SetColor(k_captionColor);
+    (bJihadist ? hud.m_TextJihadistSide : hud.m_TextUSSide) = sideName;
+    (bJihadist ? hud.m_PlayerJihadistName : hud.m_PlayerUSName) = AddValue(side, "Name", 10, 130, k_nameSize);
+    (bJihadist ? hud.m_TextJihadistHandCount : hud.m_TextUSHandCount) =
+        AddLabel(side, "Hand", {140, k_captionTop + k_rowHeight}, {28, k_rowHeight}, k_valueSize,
+                 {engine::HorizontalAlignment::Right, engine::VerticalAlignment::Middle});
+    AddCaption(side, "Hand Caption", "${Key_HUDCards}", 172, 50, k_captionTop + k_rowHeight);
+    AddCaption(side, "Reserves Caption", "${Key_HUDReserves}", 224, 84);
     auto& reserves = bJihadist ? hud.m_JihadistReserves : hud.m_USReserves;
     for (int i = 0; i < k_reservePips; ++i) {
         SceneObject& pip = side.CreateChild("Reserve");
-        engine::RectTransform::Of(pip).Place(engine::anchor::k_left, {310 + static_cast<float>(i) * 20, 0}, k_pipSize);
+        engine::RectTransform::Of(pip).Place(engine::anchor::k_topLeft,
+                                             {226 + static_cast<float>(i) * (k_pipSize.x + 6), -34}, k_pipSize);
         pip.AddComponent<engine::Image>(palette::k_paper);
         reserves.emplace_back(pip);
     }
@@ -92,12 +124,19 @@ void UpperHUDBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     auto& hud = bar.AddComponent<KestrovanUpperHUD>();
     hud.m_TokenManager = game.m_TokenManager;
     AddSide(bar, hud, true, 0);
-    hud.m_TextTurnNumber = AddLabel(bar, "Turn", 370, 200);
-    hud.m_TextGWOTWorldPosture = AddLabel(bar, "World Posture", 570, 110);
-    hud.m_TextPrestigeValue = AddLabel(bar, "Prestige", 680, 40);
-    hud.m_TextPrestigeLevel = AddLabel(bar, "Prestige Level", 720, 100);
-    hud.m_TextPrestigeModifier = AddLabel(bar, "Prestige Modifier", 820, 160, 16);
-    AddSide(bar, hud, false, 980);
+    // The set-up's text is longer than a turn's, and takes two lines.
+    hud.m_TextTurnNumber = AddLabel(bar, "Turn", {312, 4}, {108, 56}, k_valueSize, engine::TextAlignment::Centered());
+    AddCaption(bar, "World Posture Caption", "${Key_HUDWorldPosture}", 424, 130);
+    hud.m_TextGWOTWorldPosture = AddValue(bar, "World Posture", 424, 130);
+    AddCaption(bar, "US Posture Caption", "${Key_HUDUSPosture}", 558, 102);
+    hud.m_TextGWOTUSPosture = AddValue(bar, "US Posture", 558, 102);
+    AddCaption(bar, "Prestige Caption", "${Key_HUDPrestige}", 664, 282);
+    hud.m_TextPrestigeValue = AddValue(bar, "Prestige", 664, 28);
+    hud.m_TextPrestigeLevel = AddValue(bar, "Prestige Level", 695, 100);
+    hud.m_TextPrestigeModifier = AddValue(bar, "Prestige Modifier", 798, 148, k_captionSize);
+    AddCaption(bar, "Funding Caption", "${Key_HUDFunding}", 950, 78);
+    hud.m_TextFunding = AddValue(bar, "Funding", 950, 78);
+    AddSide(bar, hud, false, k_barSize.x - k_sideWidth);
     game.m_KestrovanUpperHUD = hud;
     AddTroopTrackGlows(game);
 }

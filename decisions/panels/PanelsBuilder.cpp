@@ -14,6 +14,7 @@
 #include "framework/animation/AnimationLocator.h"
 #include "framework/dragdrop/DragTargetZone.h"
 #include "framework/localization/UILocalizedText.h"
+#include "framework/platform/PlatformManager.h"
 #include "framework/widgets/ColorByFaction.h"
 #include "frontend/Avatar_UI.h"
 
@@ -81,6 +82,13 @@ ActionPopup_Reassessment& BuildReassessmentPanel(SceneObject& canvas, KestrovanG
     return panel;
 }
 
+/// A touch screen is tapped; a desktop's screen is clicked, and a tap would mislead there.
+std::string GetPressKey(engine::Engine& engine) {
+    const PlatformManager* platform = PlatformManager::Find(engine);
+    const bool bTouch = platform && platform->GetDeviceType() != PlatformManager::DeviceType::DESKTOP;
+    return bTouch ? "${Key_HotseatTap}" : "${Key_HotseatClick}";
+}
+
 void BuildHotseat(SceneObject& place, KestrovanGame& game) {
     SceneObject& base = W::AddPanel(place, "Hotseat Screen", anchor::k_center, {0, 0}, {1920, 1080}, palette::k_ink);
     engine::RectTransform::Of(base).Stretch();
@@ -104,7 +112,7 @@ void BuildHotseat(SceneObject& place, KestrovanGame& game) {
     colorizer.m_RecolorImageTextEntries.push_back(
         {.Faction_colors = {palette::k_paper, palette::k_jihadist, palette::k_us}, .textFields = {name}});
     overlay.m_Colorizer = colorizer;
-    W::AddKeyLabel(base, "Tap", "${Key_HotseatTap}", anchor::k_center, {0, -220}, {900, 40})
+    W::AddKeyLabel(base, "Press", GetPressKey(game.GetEngine()), anchor::k_center, {0, -220}, {900, 40})
         .GetObject()
         .GetComponent<engine::RichLabel>()
         ->SetColor(palette::k_paper);

@@ -9,6 +9,9 @@
 #include "framework/animation/AnimationLocator.h"
 #include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
+#include "library/records/BoardValues.h"
+
+#include <fmt/format.h>
 
 namespace kestrovan {
 namespace {
@@ -44,6 +47,8 @@ void ActionPopup_CountryTest::UpdateDisplay(KestrovanGame& game, std::int32_t co
     const std::int32_t newValue = (countryData >> 8) & 0xF;
     SetKey(m_TitleLabel, bGovernance ? "${OPS_GovernanceTest}" : "${OPS_PostureTest}");
     SetKey(m_ResultLabel, bGovernance ? "${UI_NewGovernance}" : "${UI_NewPosture}");
+    if (m_ResultWords)
+        m_ResultWords->SetKeyText(GetResultWords(bGovernance, die, newValue));
     m_currentHelp = bGovernance ? m_HelpGovernance : m_HelpPosture;
     if (m_TokenManager)
         m_ResultToken = bGovernance ? m_TokenManager->CreateTokenGovernance(newValue)
@@ -55,6 +60,27 @@ void ActionPopup_CountryTest::UpdateDisplay(KestrovanGame& game, std::int32_t co
     popup::SetShown(m_CloseButton, true);
     popup::ApplyTutorialFlags(*this, game);
     popup::SetShown(m_GovernanceRoot, true);
+}
+
+std::string ActionPopup_CountryTest::GetResultWords(bool bGovernance, std::int32_t die, std::int32_t newValue) {
+    std::string_view key;
+    if (bGovernance) {
+        switch (static_cast<Governance>(newValue)) {
+        case Governance::Good: key = "${UI_TestResultGood:"; break;
+        case Governance::Fair: key = "${UI_TestResultFair:"; break;
+        case Governance::Poor: key = "${UI_TestResultPoor:"; break;
+        case Governance::IslamistRule: key = "${UI_TestResultIslamistRule:"; break;
+        default: return "";
+        }
+    } else {
+        switch (static_cast<Posture>(newValue)) {
+        case Posture::Soft: key = "${UI_TestResultSoft:"; break;
+        case Posture::Hard: key = "${UI_TestResultHard:"; break;
+        default: return "";
+        }
+    }
+    // The die goes into the text as its argument.
+    return fmt::format("{}{}}}", key, die);
 }
 
 void ActionPopup_CountryTest::DismissPopup() {

@@ -4,6 +4,8 @@
 #include "decisions/popups/PopupParts.h"
 #include "framework/popups/Popup_Base.h"
 
+#include <string>
+
 namespace kestrovan {
 
 class AnimationLocator;
@@ -20,6 +22,10 @@ public:
     /// Shows the help of the last test's kind.
     void DisplayCurrentHelp();
 
+    /// The outcome in words: the die and the governance or posture that it gave, or nothing for a value that names
+    /// neither.
+    static std::string GetResultWords(bool bGovernance, std::int32_t die, std::int32_t newValue);
+
     // Scene data.
     popup::CountryBlock m_Country;
     popup::DieFaces m_TemplateDisplayDiceUS, m_TemplateDisplayDiceJihadist;
@@ -27,6 +33,8 @@ public:
     engine::Handle<UILocalizedText> m_TitleLabel;
     engine::Handle<AnimationLocator> m_ResultDiceLocator;
     engine::Handle<UILocalizedText> m_ResultLabel;
+    /// The outcome in words beside the token, for whoever does not know the counters yet.
+    engine::Handle<UILocalizedText> m_ResultWords;
     engine::Handle<AnimationLocator> m_ResultTokenLocator;
     engine::Handle<engine::SceneObject> m_CloseButton;
     engine::Handle<engine::SceneObject> m_HelpGovernance, m_HelpPosture;

@@ -85,12 +85,13 @@ void BuildCountryTest(SceneObject& place, PopupManager& host, const std::shared_
     popup.m_Country = AddCountryBlock(frame, map);
     popup.m_TemplateDisplayDiceUS = W::MakeDieFaces(palette::k_us);
     popup.m_TemplateDisplayDiceJihadist = W::MakeDieFaces(palette::k_jihadist);
-    popup.m_ResultDiceLocator = W::AddLocator(frame, "Die", anchor::k_center, {-120, 10}, {120, 90});
-    SceneObject& result = W::AddPlace(frame, "Result", anchor::k_center, {120, 10}, {240, 140});
+    popup.m_ResultDiceLocator = W::AddLocator(frame, "Die", anchor::k_center, {-120, 30}, {120, 90});
+    SceneObject& result = W::AddPlace(frame, "Result", anchor::k_center, {120, 30}, {240, 140});
     popup.m_GovernanceRoot = result;
     popup.m_ResultLabel = W::AddKeyLabel(result, "Caption", "${UI_NewGovernance}", anchor::k_top, {0, 0}, {240, 36});
     popup.m_ResultTokenLocator = W::AddLocator(result, "Token", anchor::k_bottom, {0, 10}, {120, 80});
-    SceneObject& help = W::AddPlace(frame, "Help", anchor::k_bottom, {0, 90}, {580, 60});
+    popup.m_ResultWords = W::AddKeyLabel(frame, "Result Words", "", anchor::k_center, {0, -62}, {580, 36});
+    SceneObject& help = W::AddPlace(frame, "Help", anchor::k_bottom, {0, 80}, {580, 60});
     popup.m_HelpGovernance =
         W::AddKeyLabel(help, "Help Governance", "${OPS_HelpGovernanceTest}", anchor::k_center, {0, 0}, {580, 60})
             .GetObject();

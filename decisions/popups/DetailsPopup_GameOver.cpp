@@ -53,6 +53,9 @@ void DetailsPopup_GameOver::UpdateDisplay(std::int32_t winner, std::int32_t lose
         m_colorizer->Colorize(m_bIsWinnerUSA ? 2 : 1);
     if (m_WinnerName)
         m_WinnerName->SetText(EscapeOutsideText(info.displayName.GetText()));
+    if (m_ResultText)
+        m_ResultText->SetKeyText(
+            GetResultKey(library.GetIsHotseatGame(), library.GetLocalPlayerIndex() == winner, m_bIsWinnerUSA));
 
     if (!m_AudioManager) {
         engine::SceneObject* audio = engine.GetScenes().Find("/Audio");
@@ -63,6 +66,12 @@ void DetailsPopup_GameOver::UpdateDisplay(std::int32_t winner, std::int32_t lose
 
     if (KestrovanGame* game = KestrovanGame::Find(engine))
         ShowSummary(*game);
+}
+
+std::string_view DetailsPopup_GameOver::GetResultKey(bool bHotseat, bool bLocalWon, bool bWinnerUS) {
+    if (bHotseat)
+        return bWinnerUS ? "${GameResult_SideWon:$[Key_SideUS]}" : "${GameResult_SideWon:$[Key_SideJihadist]}";
+    return bLocalWon ? "${GameResult_YouWon}" : "${GameResult_YouLost}";
 }
 
 void DetailsPopup_GameOver::ShowSummary(KestrovanGame& game) {

@@ -43,9 +43,14 @@ public:
                               IdList kind, std::int32_t glowIndex);
 
     bool IsWinnerUSA() const { return m_bIsWinnerUSA; }
+    /// The result as the player reads it: won or lost, or in a hot-seat game, where both players sit here, the side
+    /// that won.
+    static std::string_view GetResultKey(bool bHotseat, bool bLocalWon, bool bWinnerUS);
 
     // Scene data.
     engine::Handle<engine::RichLabel> m_WinnerName;
+    /// Under the winner's name: whether the player at this machine won, or in a hot-seat game, which side did.
+    engine::Handle<UILocalizedText> m_ResultText;
     engine::Handle<AudioSettingsHandler> m_AudioManager;
     engine::ObjectTemplate m_cellTemplateRes, m_cellTemplate;
     engine::Handle<engine::SceneObject> m_OnlineCloseButton, m_OfflineCloseButton;

@@ -24,8 +24,8 @@ namespace anchor = engine::anchor;
 
 constexpr Vector2 k_rowSize{380, 36};
 
-SceneObject& AddList(SceneObject& parent, std::string name, Vector2 position) {
-    SceneObject& list = W::AddPlace(parent, std::move(name), anchor::k_top, position, {380, 300});
+SceneObject& AddList(SceneObject& parent, std::string name, Vector2 position, float height = 300) {
+    SceneObject& list = W::AddPlace(parent, std::move(name), anchor::k_top, position, {380, height});
     list.AddComponent<engine::LinearLayoutGroup>(engine::LinearLayout{.axis = engine::Axis::Vertical,
                                                                       .spacing = 4,
                                                                       .alignment = anchor::k_top,
@@ -57,7 +57,7 @@ engine::ObjectTemplate MakeRow(bool bResources) {
 }
 
 DetailsPopup_GameOver::Block AddBlock(SceneObject& frame, std::string name, std::string key, bool bList) {
-    SceneObject& root = W::AddPlace(frame, std::move(name), anchor::k_center, {0, -10}, {820, 380});
+    SceneObject& root = W::AddPlace(frame, std::move(name), anchor::k_center, {0, -40}, {820, 380});
     W::AddKeyLabel(root, "Text", std::move(key), anchor::k_top, {0, 0}, {800, 40});
     DetailsPopup_GameOver::Block block{.root = root};
     if (bList)
@@ -76,6 +76,8 @@ void GameOverPopupBuilder::Build(SceneObject& place, PopupManager& host) {
                    PopupWidgets::k_headingSize);
     engine::RichLabel& winner = W::AddLabel(frame, "Winner", anchor::k_top, {0, -70}, {820, 44}, 32);
     popup.m_WinnerName = winner;
+    popup.m_ResultText =
+        W::AddKeyLabel(frame, "Result", "", anchor::k_top, {0, -116}, {820, 36}, PopupWidgets::k_headingSize);
     auto& colorizer = frame.AddComponent<ColorByFaction>();
     colorizer.m_RecolorImageTextEntries.push_back(
         {.Faction_colors = {palette::k_ink, palette::k_jihadist, palette::k_us}, .textFields = {winner}});
@@ -92,11 +94,16 @@ void GameOverPopupBuilder::Build(SceneObject& place, PopupManager& host) {
     popup.m_noCells = AddBlock(frame, "No Cells", "${GameResult_NoCells}", false);
     popup.m_deckReshuffleHuman = AddBlock(frame, "End Of Deck", "${GameResult_EndOfDeck}", false);
     SceneObject& human = *popup.m_deckReshuffleHuman.root;
-    popup.m_deckReshuffleHuman.list = AddList(human, "List US", {-210, -48});
-    popup.m_deckReshuffleHuman_List_Jihad = AddList(human, "List Jihad", {210, -48});
-    popup.m_deckReshuffleHuman.total = W::AddLabel(human, "Total US", anchor::k_bottom, {-210, 0}, {380, 36});
+    // Each column says whose countries it lists, and its total what it counts.
+    W::AddKeyLabel(human, "Header US", "${Key_SideUS}", anchor::k_top, {-210, -44}, {380, 32});
+    W::AddKeyLabel(human, "Header Jihad", "${Key_SideJihadist}", anchor::k_top, {210, -44}, {380, 32});
+    popup.m_deckReshuffleHuman.list = AddList(human, "List US", {-210, -80}, 260);
+    popup.m_deckReshuffleHuman_List_Jihad = AddList(human, "List Jihad", {210, -80}, 260);
+    W::AddKeyLabel(human, "Total US Caption", "${Key_TotalResources}", anchor::k_bottomLeft, {20, 0}, {300, 36});
+    W::AddKeyLabel(human, "Total Jihad Caption", "${Key_TotalResources}", anchor::k_bottomLeft, {440, 0}, {300, 36});
+    popup.m_deckReshuffleHuman.total = W::AddLabel(human, "Total US", anchor::k_bottomLeft, {320, 0}, {60, 36});
     popup.m_deckReshuffleHuman_Resources_Jihad =
-        W::AddLabel(human, "Total Jihad", anchor::k_bottom, {210, 0}, {380, 36});
+        W::AddLabel(human, "Total Jihad", anchor::k_bottomLeft, {740, 0}, {60, 36});
     popup.m_deckReshuffleBot = AddBlock(frame, "End Of Deck Bot", "${GameResult_EndOfDeckBot}", true);
     for (const auto* block : {&popup.m_resJihadist, &popup.m_resUS, &popup.m_govJihadist, &popup.m_govUS, &popup.m_WMD,
                               &popup.m_noCells, &popup.m_deckReshuffleHuman, &popup.m_deckReshuffleBot})

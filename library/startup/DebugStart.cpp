@@ -24,18 +24,23 @@ GameParameters MakeParameters(const DefaultGame& game) {
     return parameters;
 }
 
-std::array<AppPlayerData, k_maxGamePlayers> MakePlayers(const DefaultGame& game) {
-    const bool bHotseat = game.opponent == PlayerType::Human || game.opponent == PlayerType::FirstHotseatHuman;
+bool IsHotseat(const DefaultGame& game) {
+    return game.opponent == PlayerType::Human || game.opponent == PlayerType::FirstHotseatHuman;
+}
+
+std::array<AppPlayerData, k_maxGamePlayers> MakePlayers(const DefaultGame& game, const DebugStart::Localize& localize) {
+    const bool bHotseat = IsHotseat(game);
+    const auto [creator, opponent] = DebugStart::GetPlayerNameKeys(game);
     return {{
         {.id = k_firstOfflinePlayerID,
          .userAvatars = {1, 1},
          .playerType = bHotseat ? PlayerType::FirstHotseatHuman : PlayerType::Human,
-         .name = "Player 1"},
+         .name = DisplayName(localize(creator))},
         {.id = k_secondOfflinePlayerID,
          .userAvatars = {2, 2},
          .playerType = bHotseat ? PlayerType::Human : game.opponent,
          .aiDifficultyLevel = 1,
-         .name = "Player 2"},
+         .name = DisplayName(localize(opponent))},
     }};
 }
 
@@ -53,7 +58,17 @@ void DebugStart::InitializeKestrovanLib(engine::Engine& engine) {
     KestrovanDebug::Initialize(library);
 }
 
-void DebugStart::StartGame(engine::Engine& engine) {
+std::array<std::string_view, 2> DebugStart::GetPlayerNameKeys(const DefaultGame& game) {
+    if (IsHotseat(game)) {
+        // Both play at this machine, so each is named by the side that the hand-over screen calls up.
+        const bool bCreatorUS = game.side == EChooseSidesMethod::CREATORUS;
+        return {bCreatorUS ? "${Key_PlayerUS}" : "${Key_PlayerJihadist}",
+                bCreatorUS ? "${Key_PlayerJihadist}" : "${Key_PlayerUS}"};
+    }
+    return {"${Key_PlayerYou}", game.opponent == PlayerType::Bot ? "${Key_PlayerBot}" : "${Key_PlayerAI}"};
+}
+
+void DebugStart::StartGame(engine::Engine& engine, const Localize& localize) {
     DefaultGame* chosen = engine.GetServices().Find<DefaultGame>();
     auto& library = engine.GetServices().Get<KestrovanLib>();
     // Leaving the resumed game starts a new one, as leaving any default game does.
@@ -65,7 +80,7 @@ void DebugStart::StartGame(engine::Engine& engine) {
     const DefaultGame game = chosen ? *chosen : DefaultGame{};
     // The engine's numbers come from the seed that the run logs, so that the same seed deals the same game again.
     const auto drawn = static_cast<std::uint32_t>(engine.GetRandom().NextInt(0, std::numeric_limits<int>::max()));
-    library.StartGame(MakeParameters(game), MakePlayers(game), game.seed.value_or(drawn));
+    library.StartGame(MakeParameters(game), MakePlayers(game, localize), game.seed.value_or(drawn));
 }
 
 } // namespace kestrovan

@@ -3,8 +3,12 @@
 #include "library/records/GameSetup.h"
 #include "library/saves/SaveFiles.h"
 
+#include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <string>
+#include <string_view>
 
 namespace engine {
 class Engine;
@@ -31,8 +35,16 @@ public:
     /// already done so.
     static void InitializeKestrovanLib(engine::Engine& engine);
 
-    /// Starts the default game, or resumes the saved game that it holds.
-    static void StartGame(engine::Engine& engine);
+    /// A text with the keys of the text tables in it, in the language of the game.
+    using Localize = std::function<std::string(std::string_view markup)>;
+
+    /// Starts the default game, or resumes the saved game that it holds. Without a front end there are no profiles to
+    /// name the players, so each is named after what it is: the person at this machine, the bot or the AI, and in a
+    /// hot-seat game each side's player.
+    static void StartGame(engine::Engine& engine, const Localize& localize);
+
+    /// The two players' names as keys of the text tables, the creator's first.
+    static std::array<std::string_view, 2> GetPlayerNameKeys(const DefaultGame& game);
 };
 
 } // namespace kestrovan

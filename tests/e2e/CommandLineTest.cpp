@@ -28,10 +28,26 @@ TEST(CommandLine, ChoosesTheDefaultGame) {
 
 TEST(CommandLine, RefusesAGameItDoesNotKnow) {
     const std::vector<const char*> cases[] = {
-        {"--side"},          {"--side", "US"},     {"--opponent", "human"},     {"--opponent"},
-        {"--scenario", "x"}, {"--scenario", "-1"}, {"--scenario", "4294967296"}};
+        {"--side"},          {"--side", "US"},     {"--opponent", "human"},      {"--opponent"},
+        {"--scenario", "x"}, {"--scenario", "-1"}, {"--scenario", "4294967296"}, {"--scenario", "0"},
+        {"--scenario", "5"}};
     for (const auto& arguments : cases)
         EXPECT_FALSE(Parse(arguments)) << arguments.front() << " " << (arguments.size() > 1 ? arguments[1] : "");
+}
+
+TEST(CommandLine, TakesEveryScenarioOfTheGame) {
+    for (const char* scenario : {"1", "4"})
+        EXPECT_TRUE(Parse({"--scenario", scenario})) << scenario;
+}
+
+TEST(CommandLine, AScenarioOutsideTheGamePrintsTheUsageAndPlaysNothing) {
+    for (const char* scenario : {"0", "5", "9"}) {
+        SCOPED_TRACE(scenario);
+        test::ClientProcess client({"--headless", "--frames", "10", "--scenario", scenario});
+        EXPECT_EQ(client.WaitForExitCode(), 2);
+        EXPECT_THAT(client.GetOutput(), testing::AllOf(testing::HasSubstr("1 to 4"), testing::HasSubstr("Usage:"),
+                                                       testing::Not(testing::HasSubstr("Initializing KestrovanLib"))));
+    }
 }
 
 TEST(CommandLine, TheUsageNamesTheChoices) {

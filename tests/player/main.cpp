@@ -14,7 +14,7 @@ namespace {
 
 constexpr std::string_view k_usage =
     "Usage: kestrovan-player [--games N] [--seed S] [--jobs N] [--frames N] [--screenshots DIR]\n"
-    "                        [--window]\n"
+    "                        [--window] [--help]\n"
     "  Plays N games (default 4) from seed S on, cycling through the sides, the\n"
     "  opponents (bot, ai, hot-seat) and the four scenarios, each with data and\n"
     "  settings folders of its own. --jobs plays that many at once, each in a\n"
@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
         const std::optional<std::string_view> value =
             i + 1 < arguments.size() ? std::optional<std::string_view>(arguments[i + 1]) : std::nullopt;
         const std::optional<std::uint64_t> number = value ? ParseNumber(*value) : std::nullopt;
+        if (argument == "--help") {
+            std::cout << k_usage;
+            return EXIT_SUCCESS;
+        }
         if (argument == "--window") {
             run.game.bWindow = true;
             continue;

@@ -77,7 +77,8 @@ void PlayCard(Table& table, Side side, const Card& card, SelectionHint hint) {
         reporter.Log(play + (bEventHappens ? " for its event." : ", whose event cannot happen."));
         table.MoveCard(card.id, Pile::Resolving, bEnemyCard ? CardShow::AsOpponentEvent : CardShow::AsEvent);
     } else {
-        reporter.Log(play + (bEventHappens ? " for reserves, and its event follows." : " for reserves."));
+        const std::string use = hint == SelectionHint::PlayForReserves ? " for reserves" : " for an operation";
+        reporter.Log(play + use + (bEventHappens ? ", and its event follows." : "."));
         table.MoveCard(card.id, Pile::Resolving, CardShow::AsReserves);
     }
 
@@ -136,6 +137,11 @@ Decision SpendCard::Offer(const Board& board) const {
 }
 
 void SpendCard::Choose(Table& table, const Choice& choice) const {
+    // A card played for an operation has said so already; one whose event came first says it now.
+    if (choice.hint != SelectionHint::PlayForReserves) {
+        Reporter& reporter = table.GetReporter();
+        reporter.Log(reporter.GetName(side) + " spends " + reporter.GetLink(card) + " on an operation.");
+    }
     SpendOperations(table, side, table.GetWorld().Get(card), choice.hint);
 }
 

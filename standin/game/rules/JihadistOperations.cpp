@@ -2,6 +2,7 @@
 #include "standin/game/rules/Operations.h"
 
 #include <algorithm>
+#include <string>
 
 namespace standin {
 namespace {
@@ -155,6 +156,17 @@ void PlotIn(Table& table, const OperationPlan& plan, std::size_t row, bool bWmd)
         table.SetFaceDown(plan.tokens[row], false);
 }
 
+/// What a Jihad waits for, so that a player who sees it stand still knows what to do next.
+std::string GetJihadPrompt(bool bMoreTargets, bool bRaisable, bool bChosen) {
+    if (!bChosen)
+        return bMoreTargets ? "Jihad: choose a cell; its country rises in a jihad."
+                            : "Jihad: no country has the cells to rise.";
+    if (bMoreTargets)
+        return bRaisable ? "Jihad: choose another cell, raise one to major, or commit."
+                         : "Jihad: choose another cell, or commit the jihad.";
+    return bRaisable ? "Jihad: raise a jihad to major, or commit the jihad." : "Jihad: commit the jihad.";
+}
+
 } // namespace
 
 bool CanJihadistOperate(const Board& board, SelectionHint operation) {
@@ -212,12 +224,16 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
             decision.Add(bAdjacent ? SelectionHint::TravelDestination1 : SelectionHint::TravelDestination2, country.id);
         }
         return;
-    case SelectionHint::Jihad:
+    case SelectionHint::Jihad: {
         // The row's major-jihad button raises a minor jihad that was chosen on a cell.
+        bool bRaisable = false;
         for (std::size_t row = 0; row < plan.targets.size(); ++row) {
-            if (IsRaisable(board, plan, row))
+            if (IsRaisable(board, plan, row)) {
                 decision.Add(SelectionHint::MajorJihad, plan.targets[row]);
+                bRaisable = true;
+            }
         }
+        const std::size_t before = decision.choices.size();
         for (const Country& country : world.countries) {
             if (plan.targets.size() >= plan.rows)
                 break;
@@ -230,7 +246,9 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
             for (const TokenId cell : board.GetTokens(TokenType::Cell, country.id))
                 decision.Add(SelectionHint::JihadCell, cell);
         }
+        decision.prompt = GetJihadPrompt(decision.choices.size() > before, bRaisable, !plan.targets.empty());
         return;
+    }
     case SelectionHint::Plot:
     case SelectionHint::PlotToken: {
         const bool bWmd = plan.operation == SelectionHint::PlotToken;

@@ -102,8 +102,6 @@ void BeginOperation(Table& table, Side side, CardId card, SelectionHint hint) {
     case SelectionHint::Reassessment: plan.rows = 2; break;
     default: break;
     }
-    Reporter& reporter = table.GetReporter();
-    reporter.Log(reporter.GetName(side) + " spends " + reporter.GetLink(card) + " on an operation.");
     ShowOpen(table, plan);
     if (plan.operation == SelectionHint::Reassessment)
         return BeginReassessment(table, card);

@@ -1,10 +1,14 @@
 #include "board/hud/KestrovanTroopTrackGlows.h"
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/tracks/KestrovanAvailableUnitTrack.h"
+#include "engine/backend/sdl/fonts/TrueTypeFont.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 #include "tests/support/ShownText.h"
+
+#include <functional>
 
 namespace kestrovan {
 namespace {
@@ -93,6 +97,105 @@ TEST_F(UpperHUD, ShowsThePlayersNamesAsTheyStand) {
         m_engine.Step();
         EXPECT_EQ(::test::DescribeShownText(Text(GetHUD().m_PlayerJihadistName)), name);
         EXPECT_EQ(::test::DescribeShownText(Text(GetHUD().m_PlayerUSName)), "US " + name);
+    }
+}
+
+TEST_F(UpperHUD, NamesEachPlayersSideAndMarksTheLocalPlayersOwn) {
+    struct Case {
+        EPlayer local;
+        std::string localName, opponentName;
+        std::string jihadistSide, jihadistName, usSide, usName;
+    };
+    const Case cases[] = {
+        {EPlayer::US, "You", "AI", "Jihadist", "AI", "United States (you)", "You"},
+        {EPlayer::JIHADIST, "You", "Bot", "Jihadist (you)", "You", "United States", "Bot"},
+        {EPlayer::US, "Ann", "Bob", "Jihadist", "Bob", "United States (you)", "Ann"},
+        // The hand-over of a hot-seat game makes the other side the local one.
+        {EPlayer::JIHADIST, "Jihadist player", "US player", "Jihadist (you)", "Jihadist player", "United States",
+         "US player"},
+        // Before the library knows the local side, neither side is marked.
+        {EPlayer::NONE, "", "", "Jihadist", "", "United States", ""},
+    };
+    m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, k_opponent);
+    OpenLoadedGame();
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.localName + " against " + each.opponentName);
+        m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, static_cast<std::int32_t>(each.local));
+        m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo,
+                            GamePlayerInfo{.userID = k_localPlayer, .displayName = DisplayName(each.localName)},
+                            k_localPlayer);
+        m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo,
+                            GamePlayerInfo{.userID = k_opponent, .displayName = DisplayName(each.opponentName)},
+                            k_opponent);
+        GetHUD().SetPlayerInfo();
+        m_engine.Step();
+        EXPECT_EQ(Text(GetHUD().m_TextJihadistSide), each.jihadistSide);
+        EXPECT_EQ(Text(GetHUD().m_PlayerJihadistName), each.jihadistName);
+        EXPECT_EQ(Text(GetHUD().m_TextUSSide), each.usSide);
+        EXPECT_EQ(Text(GetHUD().m_PlayerUSName), each.usName);
+    }
+}
+
+TEST_F(UpperHUD, LabelsEveryValueAndFitsTheLongestTextsAtReadableSizes) {
+    // Measured in the type that the window draws, not the tests' own.
+    const auto font = engine::TrueTypeFont::Open(m_engine.GetLog());
+    ASSERT_TRUE(font);
+    for (const engine::LabelKind kind : {engine::LabelKind::Plain, engine::LabelKind::Rich})
+        engine::FontLibrary::Install(m_engine).SetFont(kind, engine::FontLibrary::k_anyLanguage, *font);
+    m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, k_opponent);
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo, GamePlayerInfo{.userID = k_localPlayer, .displayName = "You"},
+                        k_localPlayer);
+    GameData::WorldData world{};
+    world.track_prestige = 10;
+    world.track_funding = 9;
+    world.track_world_posture = -3;
+    world.posture_united_states = Posture::Hard;
+    m_standIn.SetAnswer(EntryPoint::GetInstanceData, world, InstanceType::World);
+    m_standIn.SetAnswer(EntryPoint::GetGamePlayerHandState, GamePlayerHandState{.handCardCount = 10}, k_localPlayer);
+    OpenLoadedGame();
+    m_engine.Step();
+
+    const std::pair<const char*, std::string> captions[] = {{"World Posture Caption", "World posture"},
+                                                            {"US Posture Caption", "US posture"},
+                                                            {"Prestige Caption", "Prestige"},
+                                                            {"Funding Caption", "Funding"},
+                                                            {"US/Hand Caption", "cards"},
+                                                            {"US/Reserves Caption", "Reserves"}};
+    engine::SceneObject& bar = GetHUD().GetObject();
+    for (const auto& [path, text] : captions)
+        EXPECT_EQ(bar.FindChild(path)->GetComponent<engine::RichLabel>()->GetText(), text) << path;
+    EXPECT_EQ(Text(GetHUD().m_TextFunding), "9");
+    EXPECT_EQ(Text(GetHUD().m_TextGWOTUSPosture), "Hard");
+    EXPECT_EQ(Text(GetHUD().m_TextPrestigeModifier), "+2 War of Ideas");
+
+    // The turn 0 shows the longest turn text, the set-up's. Every text is 12 pixels high at 1280 x 720 and stays inside
+    // its place, and no two places share a row's space.
+    const engine::Rect barBounds = engine::RectTransform::Of(bar).GetScreenBounds();
+    const float toSmallestScreen = 720 / 1080.0f;
+    std::vector<std::pair<std::string, engine::Rect>> places;
+    const std::function<void(engine::SceneObject&)> visit = [&](engine::SceneObject& object) {
+        if (auto* label = object.GetComponent<engine::RichLabel>()) {
+            SCOPED_TRACE(object.GetName() + ": " + label->GetText());
+            const auto& rect = engine::RectTransform::Of(object);
+            EXPECT_GE(label->GetFontSize() * toSmallestScreen, 12.0f);
+            // The turn's place takes two lines.
+            if (label == GetHUD().m_TextTurnNumber.Get())
+                EXPECT_LE(label->GetPreferredSize(engine::Axis::Vertical), rect.GetSize().y + 0.5f);
+            else
+                EXPECT_LE(label->GetPreferredSize(engine::Axis::Horizontal), rect.GetSize().x + 0.5f);
+            const engine::Rect bounds = rect.GetScreenBounds();
+            EXPECT_TRUE(barBounds.Contains(bounds.Min()) && barBounds.Contains(bounds.Max() - engine::Vector2{1, 1}));
+            places.emplace_back(object.GetName(), bounds);
+        }
+        for (const auto& child : object.GetChildren())
+            visit(*child);
+    };
+    visit(bar);
+    for (std::size_t i = 0; i < places.size(); ++i) {
+        for (std::size_t j = i + 1; j < places.size(); ++j) {
+            const engine::Rect shared = places[i].second.Intersection(places[j].second);
+            EXPECT_FALSE(shared.width > 0.5f && shared.height > 0.5f) << places[i].first << " and " << places[j].first;
+        }
     }
 }
 

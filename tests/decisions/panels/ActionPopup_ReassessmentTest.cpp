@@ -143,6 +143,9 @@ TEST_F(Reassessment, TheHotseatScreenNamesTheNextPlayerAndHandsOverOnATap) {
     // An avatar beyond the list shows avatar 1.
     EXPECT_EQ(overlay->m_PlayerAvatar->GetIndex(), 1);
     EXPECT_EQ(m_game->GetPumpGate(), PumpGate::HotseatWait);
+    // The desktop's screen is clicked, not tapped.
+    const auto* press = overlay->m_HotseatBase->FindChild("Press")->GetComponent<engine::RichLabel>();
+    EXPECT_EQ(press->GetText(), "Click to take your turn.");
     m_engine.Click(*overlay->m_HotseatBase);
     m_engine.Step();
     EXPECT_FALSE(overlay->IsVisible());

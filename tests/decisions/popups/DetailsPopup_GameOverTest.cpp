@@ -3,6 +3,7 @@
 #include "board/countries/KestrovanCountryManager.h"
 #include "decisions/popups/OnlinePlayerRatingPopupView.h"
 #include "engine/storage/Files.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/localization/UILocalizedText.h"
 #include "frontend/ProfileManager.h"
@@ -89,6 +90,68 @@ TEST_F(GameOverPopup, ShowsTheBlockOfEachEndTypeAndNoOther) {
         EXPECT_TRUE(m_popup->IsWinnerUSA());
         EXPECT_EQ(m_popup->m_WinnerName->GetText(), "Ann");
     }
+}
+
+TEST_F(GameOverPopup, SaysWhetherThePlayerWonForEachSeatKind) {
+    struct Case {
+        const char* seats;
+        bool bHotseat, bOnline, bBot;
+        EPlayer localSide;
+        bool bLocalWins;
+        std::string result;
+    };
+    const Case cases[] = {
+        {"against the AI, won", false, false, false, EPlayer::US, true, "You won."},
+        {"against the AI, lost", false, false, false, EPlayer::JIHADIST, false, "You lost."},
+        {"against the bot, won", false, false, true, EPlayer::JIHADIST, true, "You won."},
+        {"against the bot, lost", false, false, true, EPlayer::US, false, "You lost."},
+        {"online, won", false, true, false, EPlayer::US, true, "You won."},
+        {"online, lost", false, true, false, EPlayer::JIHADIST, false, "You lost."},
+        // Both players sit here: the side that won, whichever of them the library calls local.
+        {"hot-seat, US won", true, false, false, EPlayer::US, true, "The United States side won."},
+        {"hot-seat, Jihadist won", true, false, false, EPlayer::US, false, "The Jihadist side won."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.seats);
+        m_standIn.SetAnswer(EntryPoint::GetIsHotseatGame, std::int32_t{each.bHotseat});
+        m_standIn.SetAnswer(EntryPoint::GetIsOnlineGame, std::int32_t{each.bOnline});
+        m_standIn.SetAnswer(EntryPoint::GetIsAutomataGame, std::int32_t{each.bBot});
+        const EPlayer otherSide = each.localSide == EPlayer::US ? EPlayer::JIHADIST : EPlayer::US;
+        const GamePlayerInfo local = Player(k_localPlayer, each.localSide, 1, "Ann");
+        const GamePlayerInfo other = Player(k_opponent, otherSide, 1, "Bob");
+        SetPlayers(local, other);
+        const std::int32_t winner = each.bLocalWins ? k_localPlayer : k_opponent;
+        const std::int32_t loser = each.bLocalWins ? k_opponent : k_localPlayer;
+        m_popup->UpdateDisplay(winner, loser, GameOverType::WMD_PLOT_JIHADIST);
+        GetHost().SetPopup(EPopups::GAME_OVER);
+        m_engine.Step();
+        EXPECT_EQ(m_popup->m_ResultText->GetObject().GetComponent<engine::RichLabel>()->GetText(), each.result);
+        EXPECT_EQ(m_popup->m_WinnerName->GetText(), each.bLocalWins ? "Ann" : "Bob");
+    }
+}
+
+TEST_F(GameOverPopup, LabelsTheColumnsOfTheEndOfTheDeck) {
+    SetPlayers(Player(k_localPlayer, EPlayer::US, 1, "Ann"), Player(k_opponent, EPlayer::JIHADIST, 1, "Bob"));
+    m_popup->UpdateDisplay(k_localPlayer, k_opponent, GameOverType::END_OF_GAME);
+    GetHost().SetPopup(EPopups::GAME_OVER);
+    m_engine.Step();
+    const engine::SceneObject& block = *m_popup->m_deckReshuffleHuman.root;
+    const auto text = [&](const char* path) {
+        return block.FindChild(path)->GetComponent<engine::RichLabel>()->GetText();
+    };
+    EXPECT_EQ(text("Header US"), "United States");
+    EXPECT_EQ(text("Header Jihad"), "Jihadist");
+    EXPECT_EQ(text("Total US Caption"), "Resources in all");
+    EXPECT_EQ(text("Total Jihad Caption"), "Resources in all");
+    // Each column's header stands above its own list, and each total beside its caption.
+    const auto bounds = [&](const char* path) {
+        return engine::RectTransform::Of(*block.FindChild(path)).GetScreenBounds();
+    };
+    EXPECT_LT(bounds("Header US").Max().x, bounds("Header Jihad").Min().x + 1);
+    EXPECT_NEAR(bounds("Header US").Center().x, bounds("List US").Center().x, 1);
+    EXPECT_NEAR(bounds("Header Jihad").Center().x, bounds("List Jihad").Center().x, 1);
+    EXPECT_LT(bounds("Total US Caption").Max().x, bounds("Total US").Min().x + 1);
+    EXPECT_LT(bounds("Total Jihad Caption").Max().x, bounds("Total Jihad").Min().x + 1);
 }
 
 TEST_F(GameOverPopup, SumsTheResourcesOfEachSidesCountriesAtTheEndOfTheDeck) {

@@ -7,7 +7,9 @@
 #include "engine/audio/ClockedAudioOutput.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/RichLabel.h"
 #include "framework/animation/AnimationLocator.h"
+#include "framework/localization/UILocalizedText.h"
 #include "tests/decisions/DecisionSceneFixture.h"
 
 namespace kestrovan::test {
@@ -97,6 +99,37 @@ TEST_F(RollPopups, HideTheirCloseButtonsWhileTheTutorialStepAsksIt) {
         EXPECT_NEAR(endTurn.GetRemainingTime(), bTutorial ? 5.0f : -1.0f, 0.1f);
         endTurn.OnActionButtonCheck();
     }
+}
+
+TEST_F(RollPopups, TheCountryTestSaysInWordsWhatTheDieGave) {
+    struct Case {
+        std::int32_t countryData;
+        std::string title, words;
+    };
+    const Case cases[] = {
+        {1 | 1 << 4 | 3 << 8, "Governance Test", "The die shows 1: the governance is Poor."},
+        {1 | 4 << 4 | 2 << 8, "Governance Test", "The die shows 4: the governance is Fair."},
+        {1 | 6 << 4 | 1 << 8, "Governance Test", "The die shows 6: the governance is Good."},
+        {1 | 2 << 4 | 4 << 8, "Governance Test", "The die shows 2: the country falls to Islamist Rule."},
+        {0 | 5 << 4 | 2 << 8, "Posture Test", "The die shows 5: the posture is Hard."},
+        {2 | 3 << 4 | 1 << 8, "Posture Test", "The die shows 3: the posture is Soft."},
+    };
+    auto& popup = GetPopup<ActionPopup_CountryTest>(EPopups::COUNTRY_TEST);
+    const auto shown = [](const engine::Handle<UILocalizedText>& text) {
+        return text->GetObject().GetComponent<engine::RichLabel>()->GetText();
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.words);
+        Deliver(GameEvent::CountryTest{.countryID = 0, .countryData = each.countryData, .prestige = 0});
+        ASSERT_EQ(GetHost().GetActivePopup(), EPopups::COUNTRY_TEST);
+        m_engine.Step();
+        EXPECT_EQ(shown(popup.m_TitleLabel), each.title);
+        EXPECT_EQ(shown(popup.m_ResultWords), each.words);
+        GetHost().SetPopup(EPopups::NONE);
+    }
+    // A value that names no governance says nothing rather than something wrong.
+    EXPECT_EQ(ActionPopup_CountryTest::GetResultWords(true, 3, 0), "");
+    EXPECT_EQ(ActionPopup_CountryTest::GetResultWords(false, 3, 7), "");
 }
 
 TEST_F(RollPopups, RollTheCountryTestInTheColourOfTheSideThatPlays) {

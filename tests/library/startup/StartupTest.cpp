@@ -19,6 +19,11 @@ struct LastCaller : engine::Component {
 
 class LibraryStartup : public testing::Test {
 protected:
+    /// Shows which key each name came from.
+    static std::string Localize(std::string_view markup) {
+        return "[" + std::string(markup.substr(2, markup.size() - 3)) + "]";
+    }
+
     LibraryStartup() {
         m_engine->GetServices().Emplace<engine::Folders>(engine::Folders{.data = "/data", .assets = "/assets"});
         InstallLibraryServices(*m_engine, test::StandIn::GetFile());
@@ -44,15 +49,16 @@ TEST_F(LibraryStartup, PointsTheLibraryAtTheInstalledScriptsAndLogsEachStep) {
 
 TEST_F(LibraryStartup, TheDebugStartBeginsADefaultGameOnThePackagedScripts) {
     DebugStart::InitializeKestrovanLib(*m_engine);
-    DebugStart::StartGame(*m_engine);
+    DebugStart::StartGame(*m_engine, Localize);
     m_engine.reset();
 
-    EXPECT_THAT(m_standIn.TakeCalls(),
-                ElementsAre("Initialize(\"/assets/Lua\", " + m_processors + ")", "SetGameOptionsListener(null)",
-                            "SetDebugFunction(callback)",
-                            StartsWith("StartGame({1, 0, 0, 0, 0, 0}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"Player 1\"}, "
-                                       "{456, 2, 2, 0, 0, 2, 1, 0, 0, \"Player 2\"}], "),
-                            "Shutdown()"));
+    EXPECT_THAT(
+        m_standIn.TakeCalls(),
+        ElementsAre("Initialize(\"/assets/Lua\", " + m_processors + ")", "SetGameOptionsListener(null)",
+                    "SetDebugFunction(callback)",
+                    StartsWith("StartGame({1, 0, 0, 0, 0, 0}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"[Key_PlayerYou]\"}, "
+                               "{456, 2, 2, 0, 0, 2, 1, 0, 0, \"[Key_PlayerAI]\"}], "),
+                    "Shutdown()"));
 }
 
 TEST_F(LibraryStartup, TheDebugStartPlaysTheChosenDefaultGame) {
@@ -62,14 +68,21 @@ TEST_F(LibraryStartup, TheDebugStartPlaysTheChosenDefaultGame) {
     };
     const Case cases[] = {
         {{.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Bot, .scenario = 2, .seed = 9},
-         "StartGame({2, 0, 1, 0, 2, 0}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"Player 1\"}, "
-         "{456, 2, 2, 0, 0, 3, 1, 0, 0, \"Player 2\"}], 9)"},
+         "StartGame({2, 0, 1, 0, 2, 0}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"[Key_PlayerYou]\"}, "
+         "{456, 2, 2, 0, 0, 3, 1, 0, 0, \"[Key_PlayerBot]\"}], 9)"},
         {{.opponent = PlayerType::Bot, .seed = 1},
-         "StartGame({1, 0, 0, 0, 0, 2}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"Player 1\"}, "
-         "{456, 2, 2, 0, 0, 3, 1, 0, 0, \"Player 2\"}], 1)"},
+         "StartGame({1, 0, 0, 0, 0, 2}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"[Key_PlayerYou]\"}, "
+         "{456, 2, 2, 0, 0, 3, 1, 0, 0, \"[Key_PlayerBot]\"}], 1)"},
         {{.opponent = PlayerType::Human, .seed = 1},
-         "StartGame({1, 0, 0, 0, 0, 0}, [{123, 1, 1, 0, 0, 1, 0, 0, 0, \"Player 1\"}, "
-         "{456, 2, 2, 0, 0, 0, 1, 0, 0, \"Player 2\"}], 1)"},
+         "StartGame({1, 0, 0, 0, 0, 0}, [{123, 1, 1, 0, 0, 1, 0, 0, 0, \"[Key_PlayerJihadist]\"}, "
+         "{456, 2, 2, 0, 0, 0, 1, 0, 0, \"[Key_PlayerUS]\"}], 1)"},
+        // In a hot-seat game both play here, each named by its side.
+        {{.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Human, .seed = 1},
+         "StartGame({1, 0, 1, 0, 0, 0}, [{123, 1, 1, 0, 0, 1, 0, 0, 0, \"[Key_PlayerUS]\"}, "
+         "{456, 2, 2, 0, 0, 0, 1, 0, 0, \"[Key_PlayerJihadist]\"}], 1)"},
+        {{.opponent = PlayerType::AI, .seed = 1},
+         "StartGame({1, 0, 0, 0, 0, 0}, [{123, 1, 1, 0, 0, 0, 0, 0, 0, \"[Key_PlayerYou]\"}, "
+         "{456, 2, 2, 0, 0, 2, 1, 0, 0, \"[Key_PlayerAI]\"}], 1)"},
     };
     Start();
     auto& chosen = m_engine->GetServices().Emplace<DefaultGame>();
@@ -77,7 +90,7 @@ TEST_F(LibraryStartup, TheDebugStartPlaysTheChosenDefaultGame) {
         chosen = each.game;
         m_standIn.TakeCalls();
         DebugStart::InitializeKestrovanLib(*m_engine);
-        DebugStart::StartGame(*m_engine);
+        DebugStart::StartGame(*m_engine, Localize);
         // The start-up scene has brought the library up already.
         EXPECT_THAT(m_standIn.TakeCalls(), ElementsAre(each.expected));
     }

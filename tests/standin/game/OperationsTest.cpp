@@ -164,6 +164,21 @@ protected:
     GameDriver m_driver;
 };
 
+TEST_F(OperationsTest, AJihadSaysWhatItWaitsFor) {
+    // Only Pakistan can rise, in a minor jihad or, with its two cells in a Poor country, a major one.
+    Start(R"(scenario { prestige = 9, funding = 5, countries = {
+        { name = "Pakistan", governance = "poor", alignment = "ally", cells = 2 },
+        { name = "Afghanistan", governance = "islamist", alignment = "adversary", cells = 1 } } })",
+          {1});
+    BeginOperation(Jihad);
+    EXPECT_EQ(m_driver.list.prompt, "Jihad: choose a cell; its country rises in a jihad.");
+    Choose({MinorJihad, "Pakistan"});
+    EXPECT_EQ(m_driver.list.prompt, "Jihad: raise a jihad to major, or commit the jihad.");
+    // Its rows are full and nothing is left to raise, so the jihad is carried out and waits for no choice.
+    Choose({MajorJihad, "Pakistan"});
+    EXPECT_TRUE(m_driver.commitRequested);
+}
+
 TEST_F(OperationsTest, EachOperationShowsItsStepsKeepsItsLogAndIsUndoneWhole) {
     const std::string k_pakistan = R"(scenario { prestige = 9, funding = 5, countries = {
         { name = "Pakistan", governance = "poor", alignment = "ally", cells = 2, troops = 2 },

@@ -187,6 +187,27 @@ TEST(RulesTest, AnEnemysEventHappensBeforeOrAfterTheOperations) {
     EXPECT_THAT(own.table.GetBoard().GetCards(Pile::Discard), ElementsAre(k_cardA));
 }
 
+TEST(RulesTest, TheLogSaysWhatACardWasPlayedFor) {
+    const std::string card = R"(side = "jihadist", fate = "removed", event = { funding = 1 })";
+    struct Case {
+        Side side;
+        SelectionHint hint;
+        std::string first;
+    };
+    const Case cases[] = {
+        {Side::JIHADIST, Recruit, "J plays A for an operation."},
+        {Side::JIHADIST, PlayForReserves, "J plays A for reserves."},
+        {Side::US, WarOfIdeas, "US plays A for an operation, and its event follows."},
+        {Side::US, PlayOpponentEvent, "US plays A for its event."},
+    };
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.first);
+        const std::string log = Fixture(card, Hills("poor", "neutral")).Play(each.side, each.hint);
+        EXPECT_THAT(log, testing::StartsWith(each.first));
+        EXPECT_EQ(log.find("for reserves") != std::string::npos, each.hint == PlayForReserves) << log;
+    }
+}
+
 TEST(RulesTest, FullReservesBuyAStepOnTheSidesTrack) {
     Fixture game(R"(side = "jihadist", event = {})");
     game.Play(Side::JIHADIST, PlayForReserves);
