@@ -1,6 +1,7 @@
 #include "framework/widgets/Tooltip_Location.h"
 
 #include "engine/core/Engine.h"
+#include "engine/device/Device.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "framework/widgets/Tooltip_Object.h"
 
@@ -22,6 +23,12 @@ void Tooltip_Location::OnCreate() {
     m_tooltipOffset = m_tooltipOffset * k_offsetScale;
 }
 
+void Tooltip_Location::OnHoverEnter(engine::PointerEvent&) {
+    const auto* device = GetEngine().GetServices().Find<engine::Device>();
+    if (!device || device->GetPlatform() == engine::Platform::Desktop)
+        StartTooltip();
+}
+
 void Tooltip_Location::OnPress(engine::PointerEvent&) {
     StartTooltip();
 }
@@ -35,6 +42,7 @@ void Tooltip_Location::OnHoverExit(engine::PointerEvent&) {
 }
 
 void Tooltip_Location::StartTooltip() {
+    m_onStart.Invoke(*this);
     if (!m_tooltip || m_tooltipText.empty())
         return;
     Tooltip_Object& tooltip = *m_tooltip;

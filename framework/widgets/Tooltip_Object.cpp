@@ -10,6 +10,8 @@
 #include "framework/widgets/Tooltip_Location.h"
 #include "framework/widgets/TouchWording.h"
 
+#include <algorithm>
+
 namespace kestrovan {
 
 void Tooltip_Object::SetCurrentTooltipLocation(Tooltip_Location& location) {
@@ -77,9 +79,19 @@ void Tooltip_Object::FrameStep() {
 void Tooltip_Object::FollowPointer(engine::Vector2 pointer) {
     const engine::SceneObject* parent = GetObject().GetParent();
     const auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
-    if (const auto local = parentRect ? parentRect->ScreenToLocal(pointer) : std::nullopt)
-        GetTransform().SetLocalPosition(
-            {local->x + m_tooltipOffset.x, local->y + m_tooltipOffset.y, m_tooltipOffset.z});
+    const auto local = parentRect ? parentRect->ScreenToLocal(pointer) : std::nullopt;
+    if (!local)
+        return;
+    engine::Vector2 position{local->x + m_tooltipOffset.x, local->y + m_tooltipOffset.y};
+    // Near an edge of the window the box is pushed back inside, so that none of it is cut off.
+    const engine::Rect box = GetObject().GetComponent<engine::RectTransform>()->GetRect();
+    const engine::Rect room = parentRect->GetRect();
+    const auto keepInside = [](float at, float low, float size, float roomLow, float roomSize) {
+        return size >= roomSize ? roomLow - low : std::clamp(at, roomLow - low, roomLow + roomSize - low - size);
+    };
+    position.x = keepInside(position.x, box.x, box.width, room.x, room.width);
+    position.y = keepInside(position.y, box.y, box.height, room.y, room.height);
+    GetTransform().SetLocalPosition({position.x, position.y, m_tooltipOffset.z});
 }
 
 } // namespace kestrovan
