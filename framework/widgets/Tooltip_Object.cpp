@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutSystem.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/localization/LocalizationService.h"
@@ -63,15 +64,17 @@ void Tooltip_Object::SetShown(bool bShown) {
 
 void Tooltip_Object::FrameStep() {
     const engine::Vector2 pointer = GetEngine().GetServices().Get<engine::Input>().GetPointerPosition();
-    FollowPointer(pointer);
     if (m_currentLocation && !m_bDisplaying) {
         const bool bResting = pointer.x == m_lastMouseX && pointer.y == m_lastMouseY;
         m_timer = bResting ? m_timer + GetEngine().GetClock().GetDeltaTime() : 0;
         if (m_timer >= (m_bUseOverrideTime ? m_OverrideTime : m_delayTimer)) {
             SetShown(true);
             m_bDisplaying = true;
+            // The box takes its text's size at once, so that it is kept inside the window from its first frame.
+            GetEngine().GetServices().Get<engine::LayoutSystem>().Update();
         }
     }
+    FollowPointer(pointer);
     m_lastMouseX = pointer.x;
     m_lastMouseY = pointer.y;
 }
