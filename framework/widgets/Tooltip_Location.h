@@ -33,14 +33,20 @@ public:
 
 private:
     void OnCreate() override;
-    void OnDeactivate() override { StopTooltip(); }
+    void OnDeactivate() override {
+        m_bHovered = false;
+        StopTooltip();
+    }
     void OnPress(engine::PointerEvent& event) override;
     void OnRelease(engine::PointerEvent& event) override;
     void OnHoverEnter(engine::PointerEvent& event) override;
     void OnHoverExit(engine::PointerEvent& event) override;
 
+    bool IsOnDesktop() const;
     void StartTooltip();
     void StopTooltip();
+
+    bool m_bHovered = false;
 
     engine::CallbackList<Tooltip_Location&> m_onStart;
 };

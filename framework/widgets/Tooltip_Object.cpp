@@ -85,16 +85,22 @@ void Tooltip_Object::FollowPointer(engine::Vector2 pointer) {
     const auto local = parentRect ? parentRect->ScreenToLocal(pointer) : std::nullopt;
     if (!local)
         return;
-    engine::Vector2 position{local->x + m_tooltipOffset.x, local->y + m_tooltipOffset.y};
-    // Near an edge of the window the box is pushed back inside, so that none of it is cut off.
     const engine::Rect box = GetObject().GetComponent<engine::RectTransform>()->GetRect();
     const engine::Rect room = parentRect->GetRect();
-    const auto keepInside = [](float at, float low, float size, float roomLow, float roomSize) {
+    // Near an edge of the window the box goes to the other side of the pointer, as far from it as it was, so that it
+    // neither covers what the pointer shows nor is cut off; what still does not fit is pushed back inside.
+    const auto place = [](float from, float offset, float low, float size, float roomLow, float roomSize) {
+        float at = from + offset;
+        if (at + low < roomLow || at + low + size > roomLow + roomSize) {
+            const float other = offset >= 0 ? from - offset - low - size : from - offset - low;
+            if (other + low >= roomLow && other + low + size <= roomLow + roomSize)
+                at = other;
+        }
         return size >= roomSize ? roomLow - low : std::clamp(at, roomLow - low, roomLow + roomSize - low - size);
     };
-    position.x = keepInside(position.x, box.x, box.width, room.x, room.width);
-    position.y = keepInside(position.y, box.y, box.height, room.y, room.height);
-    GetTransform().SetLocalPosition({position.x, position.y, m_tooltipOffset.z});
+    GetTransform().SetLocalPosition({place(local->x, m_tooltipOffset.x, box.x, box.width, room.x, room.width),
+                                     place(local->y, m_tooltipOffset.y, box.y, box.height, room.y, room.height),
+                                     m_tooltipOffset.z});
 }
 
 } // namespace kestrovan
