@@ -6,6 +6,7 @@
 #include "board/audio/IngameAudioBuilder.h"
 #include "board/banners/ActionBannerBuilder.h"
 #include "board/cards/MagnifyBuilder.h"
+#include "board/countries/CountryTooltipBuilder.h"
 #include "board/hud/UpperHUDBuilder.h"
 #include "board/layout/BoardPiecesBuilder.h"
 #include "board/mapview/MapViewBuilder.h"
@@ -240,6 +241,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     object.AddComponent<PumpGateReadout>();
     ActionBannerBuilder::Build(scene, game);
     BoardPiecesBuilder::Build(scene, game);
+    CountryTooltipBuilder::Build(scene, game);
     MapViewBuilder::Build(scene, game);
     UpperHUDBuilder::Build(scene, game);
     IngameAudioBuilder::Build(scene, game);

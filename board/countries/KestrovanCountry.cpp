@@ -167,7 +167,8 @@ void KestrovanCountry::RecolorLines() {
     paint(m_TravelLines, m_bIsBiometricsOn && m_CountryGovernance == 1 ? m_BiometricsOnColor : m_BiometricsOffColor);
 }
 
-void KestrovanCountry::UpdateSelectionState(bool) {
+void KestrovanCountry::UpdateSelectionState(bool bHighlight) {
+    UpdateTargetFrame(bHighlight);
     engine::SceneObject* glow = m_WorkerSpaceGlow.Get();
     const auto& options = GetEngine().GetServices().Get<GameOptions>();
     // A worker-space row sets the colour; any other known choice that names the country (a Disrupt or Deploy
@@ -194,6 +195,32 @@ void KestrovanCountry::UpdateSelectionState(bool) {
             image->SetColor(lit->m_HighlightColor);
         glow->SetActive(true);
     }
+}
+
+void KestrovanCountry::UpdateTargetFrame(bool bHighlight) {
+    engine::SceneObject* frame = m_TargetFrame.Get();
+    if (!frame)
+        return;
+    // The counters' own refresh comes after the countries', so the options are asked here as the counters ask them.
+    std::optional<engine::Color> color;
+    for (const auto& locator : {m_LocatorTokenCells, m_LocatorTokenTroops, m_LocatorTokenPlots}) {
+        if (!locator || color)
+            continue;
+        for (const auto& child : locator->GetObject().GetChildren()) {
+            const auto* token = child && child->IsActiveSelf() ? child->GetComponent<KestrovanToken>() : nullptr;
+            if (token && (color = token->FindHighlightColor(bHighlight)))
+                break;
+        }
+    }
+    if (color) {
+        if (auto* graphic = frame->GetComponent<engine::Graphic>())
+            graphic->SetColor(*color);
+    }
+    frame->SetActive(color.has_value());
+}
+
+bool KestrovanCountry::IsTargetFrameShown() const {
+    return m_TargetFrame && m_TargetFrame->IsActiveInHierarchy();
 }
 
 void KestrovanCountry::OnClick(engine::PointerEvent& event) {

@@ -77,8 +77,10 @@ public:
     void PlaceAllMarkerTokensInTokenLimbo();
 
     void SetBiometricsMode(bool bOn, engine::Color onColor, engine::Color offColor);
-    /// Shows the selection glow in the colour of the first of the country's hints that asks for it.
+    /// Shows the selection glow in the colour of the first of the country's hints that asks for it, and frames the box
+    /// while a counter on it can be chosen.
     void UpdateSelectionState(bool bHighlight);
+    bool IsTargetFrameShown() const;
 
     void OnClick(engine::PointerEvent& event) override;
     void OnPress(engine::PointerEvent& event) override;
@@ -91,6 +93,9 @@ public:
     // Scene data.
     std::string m_CountryName;
     engine::Handle<engine::SceneObject> m_WorkerSpaceGlow;
+    /// Shown, in the colour of their glow, while counters on the country can be chosen: a look only, since the click
+    /// that chooses them is on the counter.
+    engine::Handle<engine::SceneObject> m_TargetFrame;
     engine::Handle<engine::Animator> m_MapGlowAnimator;
     /// Indexed by alignment; the governance token sits on the slot of the country's alignment.
     std::vector<engine::Handle<KestrovanAnimationLocator>> m_LocatorAlignmentTokens;
@@ -115,6 +120,7 @@ protected:
 
 private:
     void PlaceGovernanceToken();
+    void UpdateTargetFrame(bool bHighlight);
     void RecolorLines();
     void SweepIntoLimbo(KestrovanAnimationLocator* locator);
     void EndAnimationCallback(AnimateObject& object, AnimationLocator* source, AnimationLocator* destination);

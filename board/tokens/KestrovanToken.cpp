@@ -124,22 +124,25 @@ void KestrovanToken::SetGlowOverride(bool bOn, engine::Color highlightColor) {
 }
 
 void KestrovanToken::UpdateSelectionState(bool bHighlight) {
-    const auto& options = GetEngine().GetServices().Get<GameOptions>();
     if (m_TokenInstanceID != 0 && bHighlight) {
         if (auto* drag = GetObject().GetComponent<DragObject>())
             drag->SetDragSelectionOverrideID(0);
+    }
+    const std::optional<engine::Color> color = FindHighlightColor(bHighlight);
+    SetSelectable(color.has_value(), color.value_or(engine::Color::White()));
+}
+
+std::optional<engine::Color> KestrovanToken::FindHighlightColor(bool bHighlight) const {
+    const auto& options = GetEngine().GetServices().Get<GameOptions>();
+    if (m_TokenInstanceID != 0 && bHighlight) {
         for (const SelectionHint hint : options.GetSelectionHints(static_cast<std::uint16_t>(m_TokenInstanceID))) {
-            if (const auto* row = InterfaceSelectionHints::FindSelectionHintDefinition(static_cast<int>(hint))) {
-                SetSelectable(true, row->m_HighlightColor);
-                return;
-            }
+            if (const auto* row = InterfaceSelectionHints::FindSelectionHintDefinition(static_cast<int>(hint)))
+                return row->m_HighlightColor;
         }
     }
-    if (m_TokenType == token_art::k_cadre && options.IsSelectableHint(SelectionHint::RemoveCadre)) {
-        SetSelectable(true, k_red);
-        return;
-    }
-    SetSelectable(false, engine::Color::White());
+    if (m_TokenType == token_art::k_cadre && options.IsSelectableHint(SelectionHint::RemoveCadre))
+        return k_red;
+    return std::nullopt;
 }
 
 bool KestrovanToken::SelectToken() {

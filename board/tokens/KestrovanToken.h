@@ -6,6 +6,7 @@
 #include "engine/ui/events/PointerHandlers.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace kestrovan {
@@ -60,6 +61,8 @@ public:
     void SetGlowOverride(bool bOn, engine::Color highlightColor);
     /// Selectable in the hint's colour when an option is open for the token, red for a cadre while one may be removed.
     void UpdateSelectionState(bool bHighlight);
+    /// The colour in which the options light the token, or nothing when none does.
+    std::optional<engine::Color> FindHighlightColor(bool bHighlight) const;
     /// Whether a click is taken by an option.
     bool SelectToken();
     /// Hands the plot to the active US overlay as the target of an Alert. False when no overlay takes it.

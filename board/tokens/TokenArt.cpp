@@ -161,11 +161,4 @@ CounterLook Die(int side, int value) {
             .pips = value};
 }
 
-CounterLook Glow() {
-    return {.shape = CounterShape::Circle,
-            .fill = engine::Color::Clear(),
-            .edge = engine::Color::White(),
-            .symbol = CounterSymbol::None};
-}
-
 } // namespace kestrovan::token_art

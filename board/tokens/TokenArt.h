@@ -24,8 +24,6 @@ CounterLook Alignment(int alignment);
 CounterLook Posture(int posture);
 /// Side 1 the Jihadist, 2 the US.
 CounterLook Die(int side, int value);
-/// The ring around a counter that an option lights.
-CounterLook Glow();
 
 } // namespace token_art
 } // namespace kestrovan

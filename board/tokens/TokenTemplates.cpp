@@ -3,6 +3,7 @@
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/CounterGraphic.h"
+#include "board/tokens/GlowRing.h"
 #include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanToken_EmbeddedCard.h"
 #include "board/tokens/TokenArt.h"
@@ -84,8 +85,8 @@ ObjectTemplate MakeToken(std::string name, CounterLook face, CounterLook back, b
             component.m_PlotBacklashNodes.emplace_back(&backlash);
         }
         SceneObject& glow = token->CreateChild("Glow");
-        engine::RectTransform::Of(glow).Stretch(-4);
-        glow.AddComponent<CounterGraphic>(token_art::Glow()).SetTakesRays(false);
+        engine::RectTransform::Of(glow).Stretch();
+        glow.AddComponent<GlowRing>().SetTakesRays(false);
         glow.SetActive(false);
         component.m_WorkerGlow = &glow;
         if (bCarriesCard) {

@@ -3,12 +3,15 @@
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/layout/LayoutSystem.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/UILocalizedText.h"
 #include "framework/widgets/Tooltip_Location.h"
 #include "framework/widgets/TouchWording.h"
+
+#include <algorithm>
 
 namespace kestrovan {
 
@@ -61,15 +64,17 @@ void Tooltip_Object::SetShown(bool bShown) {
 
 void Tooltip_Object::FrameStep() {
     const engine::Vector2 pointer = GetEngine().GetServices().Get<engine::Input>().GetPointerPosition();
-    FollowPointer(pointer);
     if (m_currentLocation && !m_bDisplaying) {
         const bool bResting = pointer.x == m_lastMouseX && pointer.y == m_lastMouseY;
         m_timer = bResting ? m_timer + GetEngine().GetClock().GetDeltaTime() : 0;
         if (m_timer >= (m_bUseOverrideTime ? m_OverrideTime : m_delayTimer)) {
             SetShown(true);
             m_bDisplaying = true;
+            // The box takes its text's size at once, so that it is kept inside the window from its first frame.
+            GetEngine().GetServices().Get<engine::LayoutSystem>().Update();
         }
     }
+    FollowPointer(pointer);
     m_lastMouseX = pointer.x;
     m_lastMouseY = pointer.y;
 }
@@ -77,9 +82,25 @@ void Tooltip_Object::FrameStep() {
 void Tooltip_Object::FollowPointer(engine::Vector2 pointer) {
     const engine::SceneObject* parent = GetObject().GetParent();
     const auto* parentRect = parent ? parent->GetComponent<engine::RectTransform>() : nullptr;
-    if (const auto local = parentRect ? parentRect->ScreenToLocal(pointer) : std::nullopt)
-        GetTransform().SetLocalPosition(
-            {local->x + m_tooltipOffset.x, local->y + m_tooltipOffset.y, m_tooltipOffset.z});
+    const auto local = parentRect ? parentRect->ScreenToLocal(pointer) : std::nullopt;
+    if (!local)
+        return;
+    const engine::Rect box = GetObject().GetComponent<engine::RectTransform>()->GetRect();
+    const engine::Rect room = parentRect->GetRect();
+    // Near an edge of the window the box goes to the other side of the pointer, as far from it as it was, so that it
+    // neither covers what the pointer shows nor is cut off; what still does not fit is pushed back inside.
+    const auto place = [](float from, float offset, float low, float size, float roomLow, float roomSize) {
+        float at = from + offset;
+        if (at + low < roomLow || at + low + size > roomLow + roomSize) {
+            const float other = offset >= 0 ? from - offset - low - size : from - offset - low;
+            if (other + low >= roomLow && other + low + size <= roomLow + roomSize)
+                at = other;
+        }
+        return size >= roomSize ? roomLow - low : std::clamp(at, roomLow - low, roomLow + roomSize - low - size);
+    };
+    GetTransform().SetLocalPosition({place(local->x, m_tooltipOffset.x, box.x, box.width, room.x, room.width),
+                                     place(local->y, m_tooltipOffset.y, box.y, box.height, room.y, room.height),
+                                     m_tooltipOffset.z});
 }
 
 } // namespace kestrovan

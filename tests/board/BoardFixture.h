@@ -24,7 +24,9 @@ struct BoardFakes {
 /// decisions.
 class BoardFixture : protected BoardFakes, public InGameSceneFixture {
 protected:
-    BoardFixture() {
+    /// With a screen size, the headless backend draws every frame, for pictures of the board.
+    explicit BoardFixture(std::optional<engine::Vector2> screen = {})
+        : InGameSceneFixture(standin::TestMode::Scripted, screen) {
         m_engine.GetScenes().Register("InGameAlt", [this](engine::Scene& scene) { AddFakes(scene); });
     }
 

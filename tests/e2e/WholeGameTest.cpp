@@ -78,6 +78,8 @@ std::vector<std::string> FindZeroCounts(const PlayerCounts& counts) {
     expect(counts.pans > 0, "a pan");
     expect(counts.handOvers > 0, "a hot-seat hand-over");
     expect(counts.tokenDrags > 0, "a counter dragged");
+    expect(counts.jihadCells > 0, "a Jihad chosen by its ringed cell");
+    expect(counts.tooltips > 0, "a country's tooltip");
     expect(!counts.regions.empty(), "a region button");
     return zeros;
 }

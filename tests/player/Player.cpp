@@ -1,12 +1,17 @@
 #include "tests/player/Player.h"
 
 #include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountry.h"
 #include "board/tokens/KestrovanToken.h"
+#include "board/tokens/TokenArt.h"
+#include "decisions/operations/OperationsOverlayJihadist.h"
 #include "engine/core/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/events/PointerSystem.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/dragdrop/DragObject.h"
+#include "framework/widgets/Tooltip_Location.h"
+#include "framework/widgets/Tooltip_Object.h"
 #include "library/GameOptions.h"
 #include "tests/player/SdlEventQueue.h"
 
@@ -32,6 +37,11 @@ constexpr int k_magnifyFlightFrames = 120;
 constexpr int k_lookAroundFrames = 20;
 /// How long the player looks into a tray that it opened before it closes it again.
 constexpr int k_trayLookFrames = 30;
+/// Half a second of rest shows a tooltip; this is the longest that the player waits for one, with room for a counter
+/// that flies in under the pointer and makes it start again.
+constexpr int k_tooltipWaitFrames = 90;
+/// The decisions after a click on a Jihad's cell within which its ring must go for the click to have chosen it.
+constexpr int k_jihadCellFrames = 3;
 /// How far a pan drags the map, in pixels.
 constexpr float k_shortestPan = 120;
 constexpr float k_longestPan = 420;
@@ -69,6 +79,10 @@ void Player::OnFrameEnd() {
         else
             input.Post(std::move(m_pending.front()));
         m_pending.pop_front();
+        return;
+    }
+    if (m_hover) {
+        ContinueHover();
         return;
     }
     if (m_heldCard) {
@@ -112,6 +126,7 @@ bool Player::IsLibraryWaiting() const {
 }
 
 void Player::Decide() {
+    CheckJihadCell();
     const std::vector<ScreenWidget> widgets = FindScreenWidgets(m_engine);
     // The magnify covers everything else until it is closed.
     if (const auto magnify = OfKind(widgets, WidgetKind::Magnify); !magnify.empty()) {
@@ -187,6 +202,12 @@ void Player::Decide() {
         return;
     if (bZoomedIn && Chance(m_settings.panChance) && Pan())
         return;
+    if (Chance(m_settings.hoverChance)) {
+        if (const std::vector<ScreenWidget> countries = FindShownCountries(m_engine); !countries.empty()) {
+            Hover(PickFrom(countries), false);
+            return;
+        }
+    }
     if (const auto regions = OfKind(widgets, WidgetKind::Region); !regions.empty() && Chance(m_settings.regionChance)) {
         const ScreenWidget& region = PickFrom(regions);
         ++m_counts.regions[region.name];
@@ -266,10 +287,68 @@ void Player::Choose(const std::vector<ScreenWidget>& widgets) {
     ++m_counts.selected[std::string(GetWidgetKindName(widget.kind)) + ':' + widget.name];
     if (widget.kind == WidgetKind::HandOver)
         ++m_counts.handOvers;
-    if (widget.kind == WidgetKind::Card)
+    if (widget.kind == WidgetKind::Card) {
         BeginDrag(widget);
-    else if (widget.kind != WidgetKind::Token || !Chance(m_settings.tokenDragChance) || !DragToken(widget))
+    } else if (widget.kind == WidgetKind::Country) {
+        Hover(widget, true);
+    } else if (widget.kind != WidgetKind::Token || !Chance(m_settings.tokenDragChance) || !DragToken(widget)) {
+        if (widget.kind == WidgetKind::Token && IsJihadCell(widget)) {
+            m_jihadCell = widget.object;
+            m_jihadCellFrames = 0;
+        }
         Click(widget.point);
+    }
+}
+
+void Player::Hover(const ScreenWidget& country, bool bClickAfter) {
+    Queue(engine::MouseMoveEvent{country.point});
+    m_hover = HoverCheck{.country = country, .bClickAfter = bClickAfter};
+}
+
+void Player::ContinueHover() {
+    HoverCheck& hover = *m_hover;
+    const auto* tooltip = FindTooltip(m_engine);
+    const auto* country =
+        hover.country.object ? hover.country.object->GetComponent<kestrovan::KestrovanCountry>() : nullptr;
+    // A country that went away, or that something now covers, was never passed over.
+    const bool bGone = !country || !country->GetObject().IsActiveInHierarchy() ||
+                       !HitsObject(m_engine, hover.country.point, country->GetObject());
+    const bool bShown = tooltip && tooltip->IsDisplaying() && tooltip->GetCurrentLocation() &&
+                        &tooltip->GetCurrentLocation()->GetObject() == &country->GetObject();
+    if (!bGone && !bShown && ++hover.frames < k_tooltipWaitFrames)
+        return;
+    if (bShown && IsTooltipReadable(m_engine, *tooltip, country->GetCountryName()))
+        ++m_counts.tooltips;
+    else if (!bGone)
+        ++m_counts.tooltipMisses[country->GetCountryName()];
+    const bool bClick = hover.bClickAfter && !bGone;
+    const engine::Vector2 point = hover.country.point;
+    m_hover.reset();
+    if (bClick)
+        Click(point);
+}
+
+bool Player::IsJihadCell(const ScreenWidget& token) const {
+    const KestrovanGame* game = KestrovanGame::Find(m_engine);
+    const auto* overlay =
+        game ? dynamic_cast<const kestrovan::OperationsOverlayJihadist*>(game->GetOperationsOverlayJihadist().Get())
+             : nullptr;
+    const auto* cell = token.object ? token.object->GetComponent<kestrovan::KestrovanToken>() : nullptr;
+    return overlay && overlay->IsOverlayActive() &&
+           overlay->GetActiveDisplayType() == static_cast<std::int32_t>(kestrovan::SelectionHint::Jihad) && cell &&
+           cell->GetTokenType() == kestrovan::token_art::k_cell;
+}
+
+void Player::CheckJihadCell() {
+    if (!m_jihadCell)
+        return;
+    const auto* cell = m_jihadCell->GetComponent<kestrovan::KestrovanToken>();
+    if (!cell || !cell->m_WorkerGlow || !cell->m_WorkerGlow->IsActiveInHierarchy()) {
+        ++m_counts.jihadCells;
+        m_jihadCell = {};
+    } else if (++m_jihadCellFrames > k_jihadCellFrames) {
+        m_jihadCell = {};
+    }
 }
 
 void Player::Click(engine::Vector2 point) {

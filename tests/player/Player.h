@@ -39,6 +39,9 @@ struct PlayerSettings {
     /// player closes the magnify.
     double magnifyPageChance = 0.35;
     double magnifyActionChance = 0.25;
+    /// The chance, at each choice, that the player rests the pointer on a country to read its tooltip. It also reads
+    /// the tooltip of every lit country before it clicks it.
+    double hoverChance = 0.03;
     /// Whether the player's events go through SDL's event queue, as a real window's do, rather than straight to the
     /// engine's input.
     bool bThroughSdlQueue = false;
@@ -82,6 +85,13 @@ private:
     /// Drags a lit counter onto a lit zone when one shows, else a short way, and lets it go there; false when the
     /// counter cannot be dragged.
     bool DragToken(const ScreenWidget& token);
+    /// Rests the pointer on the country until its tooltip shows, and then clicks it if asked.
+    void Hover(const ScreenWidget& country, bool bClickAfter);
+    void ContinueHover();
+    /// Whether the lit counter is a cell that a Jihad offers, which a click on it chooses.
+    bool IsJihadCell(const ScreenWidget& token) const;
+    /// Counts the Jihad whose cell was clicked once the ring has gone with the choice.
+    void CheckJihadCell();
     void Queue(engine::InputEvent event) { m_pending.push_back(std::move(event)); }
     bool IsLibraryWaiting() const;
     std::string DescribeScreen(const std::vector<ScreenWidget>& widgets) const;
@@ -104,6 +114,16 @@ private:
     int m_heldFrames = 0;
     /// The name of the tray or log that the player opened and has yet to close.
     std::optional<std::string> m_openTray;
+    /// The country on which the pointer rests, waiting for its tooltip.
+    struct HoverCheck {
+        ScreenWidget country;
+        bool bClickAfter = false;
+        int frames = 0;
+    };
+    std::optional<HoverCheck> m_hover;
+    /// The ringed cell of a Jihad that was clicked, until its ring goes.
+    engine::Handle<engine::SceneObject> m_jihadCell;
+    int m_jihadCellFrames = 0;
     /// The frames for which the magnified card has been seen flying to its place.
     int m_magnifyFlightFrames = 0;
     int m_lastPopup = 0;

@@ -40,6 +40,9 @@ void VisitCounts(Counts& counts, Visitor&& visit) {
     visit("zoomOuts", counts.zoomOuts);
     visit("handOvers", counts.handOvers);
     visit("tokenDrags", counts.tokenDrags);
+    visit("jihadCells", counts.jihadCells);
+    visit("tooltips", counts.tooltips);
+    visit("tooltipMisses", counts.tooltipMisses);
 }
 
 template <class Number>
@@ -67,6 +70,9 @@ void PlayerCounts::Add(const PlayerCounts& other) {
     zoomOuts += other.zoomOuts;
     handOvers += other.handOvers;
     tokenDrags += other.tokenDrags;
+    jihadCells += other.jihadCells;
+    tooltips += other.tooltips;
+    AddEach(tooltipMisses, other.tooltipMisses);
 }
 
 void PlayerCounts::Print(std::ostream& out) const {
@@ -78,8 +84,10 @@ void PlayerCounts::Print(std::ostream& out) const {
     PrintGroup(out, "dead end, undone", deadEnds);
     PrintGroup(out, "magnify button", magnifyButtons);
     PrintGroup(out, "region", regions);
+    PrintGroup(out, "no tooltip on", tooltipMisses);
     out << "undo=" << undos << " magnify=" << magnifies << " pan=" << pans << " zoom in=" << zoomIns
-        << " zoom out=" << zoomOuts << " hand-over=" << handOvers << " token drag=" << tokenDrags << '\n';
+        << " zoom out=" << zoomOuts << " hand-over=" << handOvers << " token drag=" << tokenDrags
+        << " jihad by cell=" << jihadCells << " tooltip=" << tooltips << '\n';
 }
 
 void PlayerCounts::Write(std::ostream& out) const {

@@ -32,6 +32,12 @@ struct PlayerCounts {
     int handOvers = 0;
     /// Lit counters dragged and let go, which puts them back unless a lit zone takes them.
     int tokenDrags = 0;
+    /// Ringed cells clicked during a Jihad whose click chose the jihad there, the ring going with the choice.
+    int jihadCells = 0;
+    /// Countries on which the pointer rested and whose tooltip showed with the country's name, inside the window.
+    int tooltips = 0;
+    /// The countries on which the pointer rested without such a tooltip, by name.
+    std::map<std::string, int> tooltipMisses;
 
     void Add(const PlayerCounts& other);
     /// One line per group, in a fixed order.

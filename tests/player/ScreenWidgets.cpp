@@ -6,6 +6,7 @@
 #include "board/cards/KestrovanMagnifyManager.h"
 #include "board/cards/MagnifyBuilder.h"
 #include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
 #include "board/mapview/MapViewBuilder.h"
 #include "board/mapview/TransformMap.h"
 #include "board/tokens/KestrovanToken.h"
@@ -18,7 +19,10 @@
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
+#include "framework/widgets/Tooltip_Location.h"
+#include "framework/widgets/Tooltip_Object.h"
 
 #include <ranges>
 
@@ -237,6 +241,39 @@ bool IsMagnifiedCardAtRest(engine::Engine& engine) {
     const kestrovan::KestrovanGame* game = kestrovan::KestrovanGame::Find(engine);
     const auto* magnify = game ? game->GetMagnifyManager().Get() : nullptr;
     return magnify && (IsShown(magnify->m_MagnifiedCardShadow) || IsShown(magnify->m_MagnifiedCardShadowTutorial));
+}
+
+std::vector<ScreenWidget> FindShownCountries(engine::Engine& engine) {
+    std::vector<ScreenWidget> countries;
+    kestrovan::KestrovanGame* game = kestrovan::KestrovanGame::Find(engine);
+    if (!game || !game->m_CountryManager)
+        return countries;
+    for (const auto& country : game->m_CountryManager->GetActiveCountries()) {
+        if (!country || !country->GetObject().IsActiveInHierarchy())
+            continue;
+        if (const std::optional<engine::Vector2> point = FindOnScreen(engine, country->GetObject(), true))
+            countries.push_back({WidgetKind::Country, country->GetObject(), *point, country->GetObject().GetName()});
+    }
+    return countries;
+}
+
+const kestrovan::Tooltip_Object* FindTooltip(engine::Engine& engine) {
+    const SceneObject* box = engine.GetScenes().FindWithTag(kestrovan::Tooltip_Location::k_tooltipObjectTag);
+    return box ? box->GetComponent<kestrovan::Tooltip_Object>() : nullptr;
+}
+
+bool IsTooltipReadable(engine::Engine& engine, const kestrovan::Tooltip_Object& tooltip, std::string_view name) {
+    const engine::RichLabel* label = tooltip.m_displayText.Get();
+    if (!label || label->GetText().find(name) == std::string::npos)
+        return false;
+    const engine::Rect box = engine::RectTransform::Of(tooltip.GetObject()).GetScreenBounds();
+    const engine::Vector2 screen = engine.GetServices().Get<engine::Input>().GetScreenSize();
+    const auto& rect = engine::RectTransform::Of(label->GetObject());
+    const float scale = rect.GetRect().height > 0 ? rect.GetScreenBounds().height / rect.GetRect().height : 0;
+    // A hair of slack for the rounding of the canvas's scale at the window's edges.
+    constexpr float k_slack = 0.01f;
+    return box.x >= -k_slack && box.y >= -k_slack && box.Max().x <= screen.x + k_slack &&
+           box.Max().y <= screen.y + k_slack && label->GetFontSize() * scale >= 12;
 }
 
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind) {

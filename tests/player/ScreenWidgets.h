@@ -11,6 +11,10 @@ namespace engine {
 class Engine;
 }
 
+namespace kestrovan {
+class Tooltip_Object;
+}
+
 namespace player {
 
 /// What a person could do with a widget that the screen shows.
@@ -53,6 +57,15 @@ bool IsMapZoomedIn(engine::Engine& engine);
 
 /// Whether the magnified card's shadow shows, which it does once the card has come to rest.
 bool IsMagnifiedCardAtRest(engine::Engine& engine);
+
+/// Every country box that the hit test finds at some point of it, lit or not, as a person's pointer passes it.
+std::vector<ScreenWidget> FindShownCountries(engine::Engine& engine);
+
+/// The scene's tooltip box, or null.
+const kestrovan::Tooltip_Object* FindTooltip(engine::Engine& engine);
+
+/// Whether the shown tooltip names the country, in type of at least 12 pixels, and lies inside the window.
+bool IsTooltipReadable(engine::Engine& engine, const kestrovan::Tooltip_Object& tooltip, std::string_view name);
 
 /// The widgets of that kind among them.
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind);

@@ -24,7 +24,8 @@ using kestrovan::KestrovanGame;
 
 /// The player has chosen the fastest animations.
 constexpr int k_fastestAnimations = 2;
-/// A small window, so that the software renderer draws a window game's frames quickly enough for CI.
+/// The smallest window that the client is made for, in which a player must still find every choice; and small, so
+/// that the software renderer draws a window game's frames quickly enough for CI.
 constexpr int k_windowWidth = 1280;
 constexpr int k_windowHeight = 720;
 
@@ -144,6 +145,8 @@ std::string GameOutcome::Describe(const WholeGame& game) const {
         text << "\n  nothing but Undo " << count << " times under \"" << prompt << '"';
     if (!deadEnd.empty())
         text << "\n  the first time: " << deadEnd;
+    for (const auto& [country, count] : counts.tooltipMisses)
+        text << "\n  no readable tooltip on " << country << ' ' << count << " times";
     for (const std::string& breach : breaches)
         text << "\n  breach: " << breach;
     for (const std::string& mismatch : mismatches)
@@ -157,7 +160,7 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     const test::TemporaryFolder home;
     const test::ScopedEnvironment environment[]{{"XDG_DATA_HOME", home / "data"}, {"XDG_CONFIG_HOME", home / "config"}};
     const engine::Result<engine::Folders> folders = engine::Folders::Locate("kestrovan");
-    if (wholeGame.bWindow && folders)
+    if (folders)
         SetWindowSize(folders->config / "settings.txt");
     test::StandIn standIn(standin::TestMode::Game);
     GameOutcome outcome;

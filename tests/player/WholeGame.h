@@ -53,10 +53,11 @@ struct GameOutcome {
     std::vector<std::string> errors;
     PlayerCounts counts;
 
-    /// A screen that offered nothing but Undo while the library waited is a stall too, although Undo got past it.
+    /// A screen that offered nothing but Undo while the library waited is a stall too, although Undo got past it, and a
+    /// country that showed no tooltip under the resting pointer fails the game as well.
     bool IsClean() const {
-        return bOver && stall.empty() && counts.deadEnds.empty() && breaches.empty() && mismatches.empty() &&
-               errors.empty();
+        return bOver && stall.empty() && counts.deadEnds.empty() && counts.tooltipMisses.empty() && breaches.empty() &&
+               mismatches.empty() && errors.empty();
     }
     /// The game's kind and seed, so that the line replays it, and what went wrong.
     std::string Describe(const WholeGame& game) const;

@@ -24,9 +24,11 @@ protected:
     static constexpr std::int32_t k_iraq = 303;
     static constexpr std::int32_t k_canada = 304;
 
-    BoardPiecesFixture() {
-        m_engine.GetServices().Emplace<engine::Resources>(m_engine,
-                                                          std::filesystem::path(KESTROVAN_SOURCE_DIR) / "assets");
+    /// With a screen size, the headless backend draws every frame and brings the packaged resources itself.
+    explicit BoardPiecesFixture(std::optional<engine::Vector2> screen = {}) : BoardFixture(screen) {
+        if (!screen)
+            m_engine.GetServices().Emplace<engine::Resources>(m_engine,
+                                                              std::filesystem::path(KESTROVAN_SOURCE_DIR) / "assets");
         m_standIn.SetAnswer(EntryPoint::GetLocalPlayerInstanceID, k_localInstance);
         SetCountries({Country(k_unitedStates, "United States", Religion::NonMuslim, Governance::Good),
                       Country(k_philippines, "Philippines", Religion::NonMuslim, Governance::Poor),
