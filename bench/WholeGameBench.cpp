@@ -57,6 +57,7 @@ void WholeGameInSoftware(benchmark::State& state) {
         .game = {.opponent = kestrovan::PlayerType::Bot, .scenario = static_cast<std::uint32_t>(state.range(0))},
         .seed = static_cast<std::uint64_t>(state.range(1)),
         .frameLimit = 20'000,
+        .windowSize = {.width = 1920, .height = 1080},
         .bDrawEveryFrame = true};
     game.onHarnessTime = [&times](std::chrono::nanoseconds spent) {
         times.harnessMilliseconds = Milliseconds(spent).count();

@@ -24,10 +24,6 @@ using kestrovan::KestrovanGame;
 
 /// The player has chosen the fastest animations.
 constexpr int k_fastestAnimations = 2;
-/// The smallest window that the client is made for, in which a player must still find every choice; and small, so
-/// that the software renderer draws a window game's frames quickly enough for CI.
-constexpr int k_windowWidth = 1280;
-constexpr int k_windowHeight = 720;
 
 /// Takes a picture of the first frame that shows each stage of a game.
 class Photographer {
@@ -99,11 +95,11 @@ bool IsBoardSettled(engine::Engine& engine) {
 }
 
 /// A window's size comes from the settings, which the client reads as it starts.
-void SetWindowSize(const std::filesystem::path& settingsFile) {
+void SetWindowSize(const std::filesystem::path& settingsFile, WindowSize size) {
     engine::Log log([](engine::LogLevel, std::string_view) {});
     engine::SettingsStore settings(settingsFile, log);
-    settings.SetInt("Screen_Width", k_windowWidth);
-    settings.SetInt("Screen_Height", k_windowHeight);
+    settings.SetInt("Screen_Width", size.width);
+    settings.SetInt("Screen_Height", size.height);
     settings.Save();
 }
 
@@ -161,7 +157,7 @@ GameOutcome PlayWholeGame(const WholeGame& wholeGame) {
     const test::ScopedEnvironment environment[]{{"XDG_DATA_HOME", home / "data"}, {"XDG_CONFIG_HOME", home / "config"}};
     const engine::Result<engine::Folders> folders = engine::Folders::Locate("kestrovan");
     if (folders)
-        SetWindowSize(folders->config / "settings.txt");
+        SetWindowSize(folders->config / "settings.txt", wholeGame.windowSize);
     test::StandIn standIn(standin::TestMode::Game);
     GameOutcome outcome;
     kestrovan::CommandLine commandLine{.bHeadless = !wholeGame.bWindow, .frameLimit = wholeGame.frameLimit};

@@ -13,6 +13,11 @@
 
 namespace player {
 
+struct WindowSize {
+    int width = 1280;
+    int height = 720;
+};
+
 /// One game for the player: the game, the seed of the deal and of the player's choices, and how long it may run.
 struct WholeGame {
     kestrovan::DefaultGame game;
@@ -21,6 +26,9 @@ struct WholeGame {
     /// Where the pictures of the set-up, the first overlay, the first popup and the game over go, if anywhere.
     std::optional<std::filesystem::path> screenshotFolder;
     PlayerSettings settings;
+    /// The smallest window that the client is made for by default, in which a player must still find every choice; and
+    /// small, so that the software renderer draws a window game's frames quickly enough for CI.
+    WindowSize windowSize;
     /// Whether every frame is drawn, as in a window; otherwise only the screenshots are.
     bool bDrawEveryFrame = false;
     /// Called with the client's engine before its first frame, for a benchmark that watches the frames.
