@@ -11,7 +11,7 @@
 namespace kestrovan {
 namespace {
 
-/// A counter the player may choose, or holds, never lies hidden in a stack.
+/// A counter the player may choose, or holds, is shown before the others while the row has room for it.
 bool IsWanted(const engine::SceneObject& child) {
     const auto* token = child.GetComponent<KestrovanToken>();
     return token && (token->IsSelectable() || token->IsCurrentlyDragging() ||

@@ -15,7 +15,7 @@ namespace kestrovan {
 /// Keeps the counters of a box's row where a player can see and press each one shown: while they fit, each with at
 /// least the share `k_leastShown` of its width clear of the next, they all lie in the row; beyond that the last slot
 /// holds a stack, of which only the top counter shows, and the badge over it says how many lie there. The counters that
-/// the player may choose are the ones shown.
+/// the player may choose are shown first.
 ///
 /// The stacked counters stay children of the row, inactive, so that the country and the sweeps still find them; one
 /// that leaves the row is shown again wherever it goes.
