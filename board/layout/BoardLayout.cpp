@@ -42,6 +42,11 @@ engine::Result<BoardLayout> BoardLayout::Parse(std::string_view text) {
             if (!width || !height || *width <= 0 || *height <= 0 || !reader.AtEnd())
                 return fail("needs a width and a height above 0");
             layout.m_boxSize = {static_cast<float>(*width), static_cast<float>(*height)};
+        } else if (kind == "box-scale") {
+            const auto scale = reader.Number();
+            if (!scale || *scale <= 0 || !reader.AtEnd())
+                return fail("needs a scale above 0");
+            layout.m_boxScale = static_cast<float>(*scale);
         } else if (kind == "box-part" || kind == "place") {
             const std::string name(reader.Word());
             entry += " " + name;
@@ -60,12 +65,22 @@ engine::Result<BoardLayout> BoardLayout::Parse(std::string_view text) {
             entry += name ? " \"" + *name + "\"" : "";
             const auto x = name ? reader.Number() : std::nullopt;
             const auto y = x ? reader.Number() : std::nullopt;
-            if (!y || !reader.AtEnd())
+            if (!y)
                 return fail("needs a quoted name and the centre of its box");
+            std::optional<engine::Vector2> leader;
+            if (!reader.AtEnd()) {
+                const bool bLeader = reader.Word() == "leader";
+                const auto leaderX = bLeader ? reader.Number() : std::nullopt;
+                const auto leaderY = leaderX ? reader.Number() : std::nullopt;
+                if (!leaderY || !reader.AtEnd())
+                    return fail("needs nothing after its centre but \"leader\" and the point on the country");
+                leader = engine::Vector2{static_cast<float>(*leaderX), static_cast<float>(*leaderY)};
+            }
             if (layout.FindCountry(*name))
                 return fail("is given twice");
-            layout.m_countries.push_back(
-                {.name = std::move(*name), .center = {static_cast<float>(*x), static_cast<float>(*y)}});
+            layout.m_countries.push_back({.name = std::move(*name),
+                                          .center = {static_cast<float>(*x), static_cast<float>(*y)},
+                                          .leader = leader});
         } else if (kind == "line" || kind == "schengen" || kind == "wrap") {
             auto from = reader.Quoted();
             auto to = from ? reader.Quoted() : std::nullopt;
@@ -147,7 +162,8 @@ const CountryBoxPlacement* BoardLayout::FindCountry(std::string_view name) const
 }
 
 engine::Rect BoardLayout::GetBoxRect(const CountryBoxPlacement& country) const {
-    return {country.center.x - m_boxSize.x / 2, country.center.y - m_boxSize.y / 2, m_boxSize.x, m_boxSize.y};
+    const engine::Vector2 size = m_boxSize * m_boxScale;
+    return {country.center.x - size.x / 2, country.center.y - size.y / 2, size.x, size.y};
 }
 
 const engine::Rect& BoardLayout::GetPlace(std::string_view place) const {

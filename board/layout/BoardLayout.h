@@ -4,6 +4,7 @@
 #include "engine/math/Rect.h"
 
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,6 +16,9 @@ namespace kestrovan {
 struct CountryBoxPlacement {
     std::string name;
     engine::Vector2 center;
+    /// For a box that stands off its country where the map is too crowded: the point on the country that a leader
+    /// line joins it to.
+    std::optional<engine::Vector2> leader;
 };
 
 /// A line drawn between two country boxes.
@@ -78,13 +82,16 @@ public:
     /// Fails on the first bad entry, naming its line and the entry, or on the first required entry that is missing.
     static engine::Result<BoardLayout> Parse(std::string_view text);
 
+    /// In box units, in which the box's parts are given.
     engine::Vector2 GetBoxSize() const { return m_boxSize; }
+    /// Map units to a box unit: a box, its parts and the counters on it are drawn this much larger.
+    float GetBoxScale() const { return m_boxScale; }
     /// Within a box, from its top-left corner. Every required part is there once Parse has succeeded.
     const engine::Rect& GetBoxPart(std::string_view part) const;
     std::span<const CountryBoxPlacement> GetCountries() const { return m_countries; }
     /// Null for a country without a box.
     const CountryBoxPlacement* FindCountry(std::string_view name) const;
-    /// The box of a country on the map.
+    /// The box of a country on the map, in map units.
     engine::Rect GetBoxRect(const CountryBoxPlacement& country) const;
     std::span<const AdjacencyLine> GetLines() const { return m_lines; }
     const engine::Rect& GetPlace(std::string_view place) const;
@@ -92,6 +99,7 @@ public:
 
 private:
     engine::Vector2 m_boxSize;
+    float m_boxScale = 1;
     std::map<std::string, engine::Rect, std::less<>> m_boxParts;
     std::vector<CountryBoxPlacement> m_countries;
     std::vector<AdjacencyLine> m_lines;

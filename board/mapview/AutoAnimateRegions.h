@@ -14,7 +14,7 @@ class AutoAnimateRegions final : public engine::Component {
 public:
     static constexpr int k_regionCount = 6;
     /// Where the map is looked for when the scene gives none.
-    static constexpr const char* k_mapPath = "/MapCanvas/Map";
+    static constexpr const char* k_mapPath = "/MapCanvas/Map View/Map";
 
     void OnRegionButtonPresed(int region);
 

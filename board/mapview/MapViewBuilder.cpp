@@ -12,6 +12,7 @@
 #include "engine/core/Scene.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
@@ -52,6 +53,8 @@ const std::array<Region, AutoAnimateRegions::k_regionCount>& GetRegions() {
 }
 
 constexpr Vector2 k_referenceResolution{1920, 1080};
+/// The status bar and the prompt under it, at the reference resolution.
+constexpr float k_statusBarHeight = 140;
 /// In front of the map and the board's pieces, behind the trays that open over the column.
 constexpr int k_sortOrder = 5;
 /// The column at the right edge, under the piles and above East Asia's boxes, where the map shows the north Pacific:
@@ -64,7 +67,11 @@ constexpr engine::Color k_buttonOff{0.16f, 0.2f, 0.27f, 0.95f};
 /// The share of the screen that a region's boxes fill: the status bar and the hand cover the rest.
 constexpr Vector2 k_regionFill{0.8f, 0.6f};
 
-/// The view of the region: its boxes, with one box's margin around them, in the middle of the screen.
+/// Around a region's boxes, as a share of a box: boxes drawn large enough to read at the full view leave little room
+/// for more.
+constexpr float k_regionMargin = 0.25f;
+
+/// The view of the region: its boxes, with a margin around them, in the middle of the screen.
 std::optional<TransformMap::AutoAnimatePosition> FrameRegion(const Region& region, const BoardLayout& layout,
                                                              Vector2 mapSize, const TransformMap& view) {
     Vector2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
@@ -74,8 +81,9 @@ std::optional<TransformMap::AutoAnimatePosition> FrameRegion(const Region& regio
         if (!country)
             continue;
         const engine::Rect box = layout.GetBoxRect(*country);
-        low = {std::min(low.x, box.x - box.width), std::min(low.y, box.y - box.height)};
-        high = {std::max(high.x, box.x + 2 * box.width), std::max(high.y, box.y + 2 * box.height)};
+        const Vector2 margin = box.Size() * k_regionMargin;
+        low = {std::min(low.x, box.x - margin.x), std::min(low.y, box.y - margin.y)};
+        high = {std::max(high.x, box.x + box.width + margin.x), std::max(high.y, box.y + box.height + margin.y)};
     }
     if (low.x > high.x)
         return std::nullopt;
@@ -143,13 +151,21 @@ void MapViewBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     SceneObject* map = canvas && !canvas->GetChildren().empty() ? canvas->GetChildren().front().Get() : nullptr;
     if (!map)
         return;
+    // The map is seen, and clipped, below the status bar and the prompt, so that however it is zoomed or dragged it
+    // never spreads under them.
+    SceneObject& area = canvas->CreateChild(k_viewName);
+    engine::RectTransform& areaRect = engine::RectTransform::Of(area);
+    areaRect.Stretch();
+    areaRect.SetOffsets({0, 0}, {0, -k_statusBarHeight});
+    area.AddComponent<engine::Mask>();
+    map->SetParent(&area, engine::Keep::LocalValues);
     map->SetTag(KestrovanCountry::k_mapControllerTag);
     auto& view = map->AddComponent<TransformMap>();
     const float fullView = map->GetTransform().GetLocalScale().x;
     view.m_minZoom = fullView;
     view.m_maxZoom = fullView * k_closestZoomFactor;
     view.m_ZoomSpeedScrollWheel = (view.m_maxZoom - view.m_minZoom) / 6;
-    view.m_VisibleAreaRect = engine::RectTransform::Of(*canvas);
+    view.m_VisibleAreaRect = areaRect;
     view.m_countryContainerObject = map;
     game.m_MapRoot = view;
     FillRegions(scene.GetEngine(), view);

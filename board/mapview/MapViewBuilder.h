@@ -16,6 +16,8 @@ class MapViewBuilder {
 public:
     static constexpr float k_closestZoomFactor = 2.5f;
     static constexpr const char* k_regionCanvasPath = "/Map Regions";
+    /// Under the map canvas: the part of the screen where the map is seen, which holds the map.
+    static constexpr const char* k_viewName = "Map View";
 
     static void Build(engine::Scene& scene, KestrovanGame& game);
 };

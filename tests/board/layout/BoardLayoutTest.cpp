@@ -28,6 +28,23 @@ std::string MinimalLayout(std::string_view skip = {}) {
     return text;
 }
 
+TEST(BoardLayoutTest, ScalesTheBoxAndReadsTheLeaderOfABoxThatStandsOff) {
+    const auto layout = BoardLayout::Parse(MinimalLayout() + "box-scale 2\ncountry \"Away\" 500 400 leader 520 100\n");
+    ASSERT_TRUE(layout) << layout.GetError().message;
+    EXPECT_EQ(layout->GetBoxScale(), 2);
+    const CountryBoxPlacement* away = layout->FindCountry("Away");
+    ASSERT_NE(away, nullptr);
+    EXPECT_EQ(away->leader, (engine::Vector2{520, 100}));
+    EXPECT_EQ(layout->GetBoxRect(*away), (engine::Rect{400, 340, 200, 120}));
+    EXPECT_FALSE(layout->FindCountry("Here")->leader.has_value());
+    for (const char* bad :
+         {"country \"Away\" 500 400 520 100\n", "country \"Away\" 500 400 leader 520\n", "box-scale 0\n"}) {
+        const auto failed = BoardLayout::Parse(MinimalLayout() + bad);
+        ASSERT_FALSE(failed) << bad;
+        EXPECT_THAT(failed.GetError().message, testing::HasSubstr("line ")) << bad;
+    }
+}
+
 TEST(BoardLayoutTest, ReadsEveryKindOfEntry) {
     const auto layout = BoardLayout::Parse(MinimalLayout() + "line \"Here\" \"There\"\nwrap \"There\" \"Here\"\n");
     ASSERT_TRUE(layout) << layout.GetError().message;
@@ -83,14 +100,15 @@ protected:
     BoardLayout m_layout;
 };
 
-TEST_F(CommittedLayoutTest, EveryCountryHasAnOutlineAndABoxWhoseCentreLiesInsideTheOutline) {
+TEST_F(CommittedLayoutTest, EveryCountryHasAnOutlineAndABoxThatLiesOnItOrLeadsToIt) {
     ASSERT_FALSE(m_countries.empty());
     for (const test::ScriptCountry& country : m_countries) {
         const MapCountryShape* shape = m_map.FindCountry(country.name);
         const CountryBoxPlacement* box = m_layout.FindCountry(country.name);
         ASSERT_NE(shape, nullptr) << country.name << " has no outline";
         ASSERT_NE(box, nullptr) << country.name << " has no box";
-        EXPECT_TRUE(shape->bounds.Contains(box->center)) << country.name;
+        // A box that stands off its country points into it; one without a leader lies on it.
+        EXPECT_TRUE(shape->bounds.Contains(box->leader.value_or(box->center))) << country.name;
     }
 }
 

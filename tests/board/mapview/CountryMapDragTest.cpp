@@ -30,9 +30,10 @@ protected:
     }
     KestrovanCountry& GetIraq() { return *FindCountry(k_iraq); }
 
-    /// Presses Iraq's box, moves the pointer by the offset in a few steps and lets go there.
+    /// Presses Iraq's box on its name, clear of the counters in it, moves the pointer by the offset in a few steps and
+    /// lets go there.
     void PressMoveRelease(Vector2 offset) {
-        const Vector2 from = test::InputDriver::CenterOf(GetIraq().GetObject());
+        const Vector2 from = test::InputDriver::CenterOf(*GetIraq().GetObject().FindChild("Name"));
         m_engine.Press(from);
         m_engine.Step();
         for (int step = 1; step <= 3; ++step) {
