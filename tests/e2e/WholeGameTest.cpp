@@ -35,7 +35,7 @@ constexpr std::uint64_t k_seeds[] = {
     81,  // the Jihadist against the AI, second scenario
     68,  // the US against the AI, fourth scenario, whose game opens a covert action and pages a magnified card
     67,  // the Jihadist against the bot in the fourth scenario, whose set-up tests countries
-    18,  // the US against the bot, fourth scenario
+    90,  // the US against the bot, fourth scenario
     101, // both sides at one device, through the hand-overs
 };
 
