@@ -22,15 +22,15 @@
 #include "framework/input/KeybindManager.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/widgets/ColorByFaction.h"
-#include "frontend/LoadLevelSplashScreen.h"
-#include "frontend/Network.h"
-#include "frontend/Popup_Chat.h"
-#include "frontend/ScreenManager.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
 #include "library/saves/SaveFiles.h"
 #include "library/saves/SaveWriter.h"
 #include "library/startup/DebugStart.h"
+#include "shell/LoadLevelSplashScreen.h"
+#include "shell/Network.h"
+#include "shell/Popup_Chat.h"
+#include "shell/ScreenManager.h"
 
 namespace kestrovan {
 namespace {

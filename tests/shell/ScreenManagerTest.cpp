@@ -1,4 +1,4 @@
-#include "frontend/ScreenManager.h"
+#include "shell/ScreenManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "framework/audio/AudioSettingsHandler.h"

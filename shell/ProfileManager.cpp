@@ -1,4 +1,4 @@
-#include "frontend/ProfileManager.h"
+#include "shell/ProfileManager.h"
 
 #include "engine/core/Engine.h"
 #include "engine/core/Instances.h"

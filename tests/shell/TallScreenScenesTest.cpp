@@ -2,7 +2,7 @@
 #include "engine/device/VirtualScreen.h"
 #include "engine/storage/SettingsStore.h"
 #include "framework/platform/PlatformManager.h"
-#include "frontend/ScreenManager.h"
+#include "shell/ScreenManager.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
 

@@ -1,4 +1,4 @@
-#include "frontend/Network.h"
+#include "shell/Network.h"
 
 #include "engine/core/Engine.h"
 #include "library/KestrovanLib.h"

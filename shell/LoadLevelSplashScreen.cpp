@@ -1,4 +1,4 @@
-#include "frontend/LoadLevelSplashScreen.h"
+#include "shell/LoadLevelSplashScreen.h"
 
 #include "engine/backend/Backend.h"
 #include "engine/core/Engine.h"

@@ -2,7 +2,7 @@
 
 #include "engine/core/Result.h"
 #include "engine/storage/Files.h"
-#include "frontend/OfflineProfileEntry.h"
+#include "shell/OfflineProfileEntry.h"
 
 #include <vector>
 

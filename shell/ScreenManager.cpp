@@ -1,10 +1,10 @@
-#include "frontend/ScreenManager.h"
+#include "shell/ScreenManager.h"
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/Resources.h"
 #include "framework/audio/AudioSettingsHandler.h"
-#include "frontend/LoadLevelSplashScreen.h"
+#include "shell/LoadLevelSplashScreen.h"
 
 namespace kestrovan {
 namespace {

@@ -1,4 +1,4 @@
-#include "frontend/Avatar_UI.h"
+#include "shell/Avatar_UI.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/Image.h"

@@ -1,4 +1,4 @@
-#include "frontend/OfflineProfileEntry.h"
+#include "shell/OfflineProfileEntry.h"
 
 #include "engine/text/Utf8.h"
 

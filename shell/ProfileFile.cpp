@@ -1,4 +1,4 @@
-#include "frontend/ProfileFile.h"
+#include "shell/ProfileFile.h"
 
 #include "engine/serialization/Nrbf.h"
 #include "library/saves/SummaryFile.h"

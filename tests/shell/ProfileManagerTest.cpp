@@ -1,4 +1,4 @@
-#include "frontend/ProfileManager.h"
+#include "shell/ProfileManager.h"
 
 #include "engine/serialization/GraphReader.h"
 #include "engine/storage/Folders.h"

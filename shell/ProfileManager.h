@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "frontend/ProfileFile.h"
+#include "shell/ProfileFile.h"
 
 #include <filesystem>
 #include <string_view>
