@@ -8,6 +8,7 @@
 #include "engine/ui/InstallUi.h"
 #include "library/LibraryServices.h"
 #include "library/saves/SaveFiles.h"
+#include "shell/SaveSlots.h"
 
 #include <algorithm>
 #include <random>
@@ -35,7 +36,7 @@ engine::Result<> Application::LoadGameToResume() {
     if (!m_commandLine.bResume || m_bGameToResumeLoaded)
         return {};
     const SaveFiles files =
-        SaveFiles::ForSlot(m_engine.GetServices().Get<engine::Folders>().data, SaveFiles::k_commandLineSlot);
+        SaveFiles::ForSlot(m_engine.GetServices().Get<engine::Folders>().data, SaveSlots::k_commandLineSlot);
     engine::Result<SavedGame> saved = files.ReadGame();
     if (!saved)
         return engine::Error{fmt::format("There is no game to resume ({}). A run without --resume starts one.",

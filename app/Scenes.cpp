@@ -5,18 +5,18 @@
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "engine/core/SceneManager.h"
-#include "framework/audio/AmbianceController.h"
-#include "framework/audio/MusicHandler_Brimhold.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
+#include "framework/audio/AmbianceController.h"
 #include "framework/audio/AudioSettingsHandler.h"
+#include "framework/audio/MusicHandler_Brimhold.h"
 #include "framework/input/KeybindManager.h"
 #include "framework/localization/InitializeLocalizationService.h"
 #include "framework/platform/AndroidSplitBinaryLoader.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/resources/ResourceManager.h"
-#include "frontend/LoadLevelSplashScreen.h"
-#include "frontend/ScreenManager.h"
 #include "library/startup/InitializeKestrovanLib.h"
+#include "shell/LoadLevelSplashScreen.h"
+#include "shell/ScreenManager.h"
 
 namespace kestrovan {
 namespace {

@@ -12,11 +12,11 @@
 #include "engine/storage/Folders.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/InstallUi.h"
-#include "frontend/LoadLevelSplashScreen.h"
 #include "library/GameEventFeedback.h"
 #include "library/KestrovanLib.h"
 #include "library/LibraryServices.h"
 #include "library/startup/LibraryLifetime.h"
+#include "shell/LoadLevelSplashScreen.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
 

@@ -6,11 +6,11 @@
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/InstallUi.h"
 #include "framework/input/KeybindManager.h"
-#include "frontend/LoadLevelSplashScreen.h"
 #include "library/KestrovanLib.h"
 #include "library/LibraryServices.h"
 #include "library/events/EventFraming.h"
 #include "library/startup/LibraryLifetime.h"
+#include "shell/LoadLevelSplashScreen.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
 

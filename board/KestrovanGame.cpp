@@ -12,7 +12,6 @@
 #include "board/tracks/KestrovanTrack.h"
 #include "board/trays/TrayToggle.h"
 #include "engine/core/Engine.h"
-#include "engine/storage/Folders.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -22,15 +21,15 @@
 #include "framework/input/KeybindManager.h"
 #include "framework/localization/LocalizationService.h"
 #include "framework/widgets/ColorByFaction.h"
-#include "frontend/LoadLevelSplashScreen.h"
-#include "frontend/Network.h"
-#include "frontend/Popup_Chat.h"
-#include "frontend/ScreenManager.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
-#include "library/saves/SaveFiles.h"
 #include "library/saves/SaveWriter.h"
 #include "library/startup/DebugStart.h"
+#include "shell/LoadLevelSplashScreen.h"
+#include "shell/Network.h"
+#include "shell/Popup_Chat.h"
+#include "shell/SaveSlots.h"
+#include "shell/ScreenManager.h"
 
 namespace kestrovan {
 namespace {
@@ -157,11 +156,9 @@ void KestrovanGame::StartDefaultGame() {
     DebugStart::InitializeKestrovanLib(engine);
     // The default game is saved like any offline game, so that the save writer runs in real play, but in a slot of
     // its own, which no player's game shares.
-    const SaveFiles files =
-        SaveFiles::ForSlot(engine.GetServices().Get<engine::Folders>().data, SaveFiles::k_commandLineSlot);
     ScreenManager& screens = ScreenManager::instance(engine);
-    screens.s_shortFilename = files.shortFile;
-    screens.s_fullFilename = files.fullFile;
+    screens.s_shortFilename = SaveSlots::GetShortFileName(engine, SaveSlots::k_commandLineSlot);
+    screens.s_fullFilename = SaveSlots::GetFullFileName(engine, SaveSlots::k_commandLineSlot);
     DebugStart::StartGame(engine, [&engine](std::string_view markup) {
         return std::string(LocalizationService::Instance(engine).ConvertLocalizationKeysWithStringBuilder(markup));
     });

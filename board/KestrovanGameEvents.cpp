@@ -5,9 +5,9 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
-#include "frontend/LoadLevelSplashScreen.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
+#include "shell/LoadLevelSplashScreen.h"
 
 #include <utility>
 

@@ -6,8 +6,8 @@
 #include "board/rebuild/BoardRebuild.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/RichLabel.h"
-#include "frontend/Popup_Chat.h"
 #include "library/KestrovanLib.h"
+#include "shell/Popup_Chat.h"
 
 namespace kestrovan {
 namespace {

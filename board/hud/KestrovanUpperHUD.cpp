@@ -10,9 +10,9 @@
 #include "framework/localization/LocalizationService.h"
 #include "framework/localization/OutsideText.h"
 #include "framework/widgets/ColorByFaction.h"
-#include "frontend/UserOnlineIndicator.h"
 #include "library/GameEventBuffer.h"
 #include "library/KestrovanLib.h"
+#include "shell/UserOnlineIndicator.h"
 
 #include <fmt/format.h>
 

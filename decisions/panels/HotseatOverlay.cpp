@@ -3,7 +3,7 @@
 #include "engine/text/RichText.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/widgets/ColorByFaction.h"
-#include "frontend/Avatar_UI.h"
+#include "shell/Avatar_UI.h"
 
 namespace kestrovan {
 

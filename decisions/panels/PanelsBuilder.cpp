@@ -16,7 +16,7 @@
 #include "framework/localization/UILocalizedText.h"
 #include "framework/platform/PlatformManager.h"
 #include "framework/widgets/ColorByFaction.h"
-#include "frontend/Avatar_UI.h"
+#include "shell/Avatar_UI.h"
 
 namespace kestrovan {
 namespace {

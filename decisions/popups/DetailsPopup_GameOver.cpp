@@ -14,10 +14,10 @@
 #include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
 #include "framework/widgets/ColorByFaction.h"
-#include "frontend/ProfileManager.h"
-#include "frontend/ScreenManager.h"
 #include "library/KestrovanLib.h"
 #include "library/saves/SaveFiles.h"
+#include "shell/ProfileManager.h"
+#include "shell/ScreenManager.h"
 
 namespace kestrovan {
 namespace {

@@ -20,9 +20,6 @@ struct SavedGame {
 /// The two files of one offline game, which change together. README.md explains why no crash can part them.
 struct SaveFiles {
     static constexpr std::size_t k_maxWorldDataSize = 64 * 1024 * 1024;
-    /// The slot of the game that the client starts without the front end. The saved-game list reads slots 0 to 31, so
-    /// it never offers this game, and this game never replaces one that a player saved there.
-    static constexpr std::int32_t k_commandLineSlot = 32;
 
     std::filesystem::path shortFile; ///< The summary.
     std::filesystem::path fullFile;  ///< The library's world data.

@@ -1,6 +1,6 @@
 #include "framework/localization/UILocalizedText.h"
-#include "frontend/Network.h"
-#include "frontend/ScreenManager.h"
+#include "shell/Network.h"
+#include "shell/ScreenManager.h"
 #include "tests/board/BoardFixture.h"
 
 namespace kestrovan {

@@ -2,8 +2,8 @@
 
 #include "board/KestrovanGame.h"
 #include "decisions/DecisionPopupsScene.h"
-#include "frontend/ScreenManager.h"
 #include "library/GameOptions.h"
+#include "shell/ScreenManager.h"
 #include "tests/board/support/InGameSceneFixture.h"
 
 #include <gmock/gmock.h>

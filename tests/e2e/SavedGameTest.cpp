@@ -1,10 +1,11 @@
 #include "app/Application.h"
 #include "board/KestrovanGame.h"
 #include "engine/core/SceneManager.h"
-#include "frontend/ScreenManager.h"
 #include "library/GameEventBuffer.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
+#include "shell/SaveSlots.h"
+#include "shell/ScreenManager.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
@@ -152,7 +153,7 @@ TEST(SavedGame, TheCommandLineGameIsSavedInASlotOfItsOwnAsItIsPlayedAndLeavesAPl
     commandLine.defaultGame = {.side = EChooseSidesMethod::CREATORUS, .opponent = PlayerType::Bot, .scenario = 2};
     ASSERT_TRUE(RunUntilSaved(home.GetPath(), log, commandLine));
 
-    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveFiles::k_commandLineSlot);
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveSlots::k_commandLineSlot);
     engine::Log reader = log.MakeLog();
     const std::optional<ShortSaveStruct> summary = files.ReadSummary(reader);
     ASSERT_TRUE(summary);
@@ -172,7 +173,7 @@ TEST(SavedGame, ResumeGoesOnWithTheGameThatTheLastRunLeftAndLeavingItStartsANewO
     test::StandIn standIn(standin::TestMode::Game);
     test::CapturedLog log;
     ASSERT_TRUE(RunUntilSaved(home.GetPath(), log, {}));
-    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveFiles::k_commandLineSlot);
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveSlots::k_commandLineSlot);
     const engine::Result<SavedGame> saved = files.ReadGame();
     ASSERT_TRUE(saved);
     standIn.TakeCalls();
@@ -210,7 +211,7 @@ TEST(SavedGame, ResumeWithoutALeftGameSaysSoAndStartsNothing) {
     test::StandIn standIn(standin::TestMode::Game);
     test::CapturedLog log;
     const std::filesystem::path program = test::StandIn::GetFile().parent_path();
-    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveFiles::k_commandLineSlot);
+    const SaveFiles files = SaveFiles::ForSlot(home.GetPath(), SaveSlots::k_commandLineSlot);
     // A game in a player's slot is not the command line's to resume, and one file of a slot is no game.
     ASSERT_TRUE(SaveFiles::ForSlot(home.GetPath(), 1).Write(engine::AsBytes("world"), {}, engine::Flush::No));
     ASSERT_TRUE(engine::WriteFile(files.fullFile, engine::AsBytes("world"), engine::Flush::No));

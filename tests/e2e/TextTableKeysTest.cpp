@@ -23,8 +23,8 @@ using testing::IsEmpty;
 const fs::path k_sources = KESTROVAN_SOURCE_DIR;
 
 /// The folders of code that ships. Tests, benchmarks and fuzz targets name keys of their own fixtures.
-constexpr std::string_view k_codeFolders[] = {"app",       "library",   "framework", "frontend", "board",
-                                              "decisions", "tutorials", "online",    "standin"};
+constexpr std::string_view k_codeFolders[] = {"app",       "library",   "framework", "shell",  "board",
+                                              "decisions", "tutorials", "screens",   "online", "standin"};
 
 /// Keys that stand for values of the rules library's records rather than literals of the code that shows them: the
 /// refusals of War of Ideas by `GetGameWarOfIdeasFailureState` and the lines of the end-of-turn summary.

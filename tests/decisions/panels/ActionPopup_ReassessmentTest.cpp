@@ -4,7 +4,7 @@
 #include "framework/dragdrop/DragManager.h"
 #include "framework/dragdrop/DragTargetZone.h"
 #include "framework/localization/UILocalizedText.h"
-#include "frontend/Avatar_UI.h"
+#include "shell/Avatar_UI.h"
 #include "tests/decisions/DecisionSceneFixture.h"
 
 namespace kestrovan::test {

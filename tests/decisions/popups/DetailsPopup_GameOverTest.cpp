@@ -6,8 +6,8 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/localization/UILocalizedText.h"
-#include "frontend/ProfileManager.h"
 #include "library/saves/SaveFiles.h"
+#include "shell/ProfileManager.h"
 #include "tests/decisions/DecisionSceneFixture.h"
 #include "tests/support/ShownText.h"
 

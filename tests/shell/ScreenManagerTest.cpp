@@ -1,0 +1,84 @@
+#include "shell/ScreenManager.h"
+
+#include "engine/audio/AudioSource.h"
+#include "framework/audio/AudioSettingsHandler.h"
+#include "framework/audio/MusicHandler_Brimhold.h"
+#include "tests/support/ShippedAudio.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestEngine.h"
+
+#include <gtest/gtest.h>
+
+namespace kestrovan {
+namespace {
+
+TEST(ScreenManager, TheFirstKeepsTheFileNamesAcrossLoadsAndASecondRemovesItself) {
+    test::TestEngine engine;
+    engine.GetScenes().Register("Startup", ScreenManager::Build);
+    engine.GetScenes().Load("Startup");
+    engine.Step();
+    ScreenManager::instance(engine).s_shortFilename = "short";
+    ScreenManager::instance(engine).s_fullFilename = "full";
+
+    engine.GetScenes().Load("Startup");
+    engine.Step();
+
+    EXPECT_EQ(engine.GetScenes().GetActiveScene().GetRootCount(), 0);
+    const SaveFiles files = engine.GetInstances().Find<SaveDestination>()->GetSaveFiles();
+    EXPECT_EQ(files.shortFile, "short");
+    EXPECT_EQ(files.fullFile, "full");
+}
+
+/// The scenes of a run with their audio and the shipped clips: the first makes "/Audio", which plays the menu music,
+/// the next the navigator, which loads the in-game scene with its layered music.
+class ScreenManagerAudio : public testing::Test {
+protected:
+    ScreenManagerAudio() {
+        test::EmplaceShippedAudio(m_engine, m_folder / "settings.txt");
+        m_engine.GetScenes().Register("First", AudioSettingsHandler::Build);
+        m_engine.GetScenes().Register("Startup", ScreenManager::Build);
+        m_engine.GetScenes().Register(std::string(ScreenManager::k_inGameScene), MusicHandler_Brimhold::Build);
+        m_engine.GetScenes().Load("First");
+        m_engine.Step();
+    }
+
+    const engine::AudioSource& GetMenuMusic() {
+        return *m_engine.GetScenes().Find("/Audio")->GetComponent<AudioSettingsHandler>()->m_musicSource;
+    }
+    const engine::AudioSource& GetStartGameSound() {
+        return *m_engine.GetScenes().Find("/Audio/AudioStartGame")->GetComponent<engine::AudioSource>();
+    }
+
+    test::TemporaryFolder m_folder;
+    test::TestEngine m_engine;
+};
+
+TEST_F(ScreenManagerAudio, LoadingAGameEndsTheMenuMusicForGoodAndPlaysTheStartGameSound) {
+    ASSERT_TRUE(GetMenuMusic().IsPlaying());
+    ASSERT_FALSE(GetStartGameSound().IsPlaying());
+
+    m_engine.GetScenes().Load("Startup");
+    m_engine.Step();
+    EXPECT_FALSE(GetMenuMusic().IsPlaying());
+    EXPECT_TRUE(GetStartGameSound().IsPlaying());
+
+    ASSERT_TRUE(m_engine.StepUntilOtherThread(
+        [&] { return m_engine.GetScenes().GetActiveScene().GetName() == ScreenManager::k_inGameScene; }));
+    // The playlist would start its next track on any frame that finds the music silent.
+    m_engine.Step(10);
+    EXPECT_FALSE(GetMenuMusic().IsPlaying());
+    const auto* layered = m_engine.GetScenes().Find("/LayeredMusic")->GetComponent<MusicHandler_Brimhold>();
+    EXPECT_TRUE(layered->m_audio[MusicHandler_Brimhold::k_firstStem]->IsPlaying());
+    EXPECT_TRUE(m_engine.GetWarnings().empty()) << m_engine.GetWarnings().front();
+}
+
+TEST_F(ScreenManagerAudio, AGameLoadsWithoutTheAudioObject) {
+    m_engine.GetScenes().Find("/Audio")->DestroyNow();
+    m_engine.GetScenes().Load("Startup");
+    ASSERT_TRUE(m_engine.StepUntilOtherThread(
+        [&] { return m_engine.GetScenes().GetActiveScene().GetName() == ScreenManager::k_inGameScene; }));
+    EXPECT_TRUE(m_engine.GetWarnings().empty()) << m_engine.GetWarnings().front();
+}
+
+} // namespace
+} // namespace kestrovan
