@@ -1,10 +1,8 @@
 #include "board/countries/TargetFrame.h"
 
-#include "engine/ui/draw/DrawList.h"
 #include "engine/ui/draw/Mesh.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace kestrovan {
 namespace {
@@ -38,26 +36,17 @@ TargetFrame::Extent TargetFrame::Measure(float boxHeight, float pixelsPerUnit) {
             .thickness = std::max(boxHeight * 0.1f, k_leastScreenThickness * pixel)};
 }
 
-void TargetFrame::Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) {
-    const engine::Rect& rect = GetRectTransform().GetRect();
-    if (rect.width <= 0 || rect.height <= 0)
-        return;
-    const float pixelsPerUnit = list.GetCurrentProjection().GetScreenBounds(rect, transform).width / rect.width;
-    if (!m_mesh || m_meshRect != rect || std::abs(pixelsPerUnit - m_meshPixelsPerUnit) > m_meshPixelsPerUnit * 0.01f) {
-        m_extent = Measure(rect.height, pixelsPerUnit);
-        const float reach = m_extent.gap + m_extent.thickness;
-        const engine::Rect outer{rect.x - reach, rect.y - reach, rect.width + 2 * reach, rect.height + 2 * reach};
-        const engine::Vector2 arms{outer.width * k_armShare, outer.height * k_armShare};
-        auto mesh = std::make_shared<engine::Mesh>();
-        for (const float signX : {-1.0f, 1.0f}) {
-            for (const float signY : {-1.0f, 1.0f})
-                AddBracket(*mesh, outer, signX, signY, m_extent.thickness, arms, engine::Color::White());
-        }
-        m_mesh = std::move(mesh);
-        m_meshRect = rect;
-        m_meshPixelsPerUnit = pixelsPerUnit;
+std::shared_ptr<const engine::Mesh> TargetFrame::BuildMesh(const engine::Rect& rect, float pixelsPerUnit) {
+    m_extent = Measure(rect.height, pixelsPerUnit);
+    const float reach = m_extent.gap + m_extent.thickness;
+    const engine::Rect outer{rect.x - reach, rect.y - reach, rect.width + 2 * reach, rect.height + 2 * reach};
+    const engine::Vector2 arms{outer.width * k_armShare, outer.height * k_armShare};
+    auto mesh = std::make_shared<engine::Mesh>();
+    for (const float signX : {-1.0f, 1.0f}) {
+        for (const float signY : {-1.0f, 1.0f})
+            AddBracket(*mesh, outer, signX, signY, m_extent.thickness, arms, engine::Color::White());
     }
-    list.AddMesh(transform, m_mesh, color);
+    return mesh;
 }
 
 engine::Rect TargetFrame::GetPaintedBounds() {

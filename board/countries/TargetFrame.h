@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/ScaledMeshGraphic.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace kestrovan {
 /// Four corner brackets just outside a country box, in the colour of the counters there that can be chosen. It shows
 /// where those counters lie when they are small on the map, and it is not the country's own glow: a click on the
 /// country chooses nothing for them. The brackets keep a least size on the screen, however far the map is zoomed out.
-class TargetFrame final : public engine::Graphic {
+class TargetFrame final : public engine::ScaledMeshGraphic {
 public:
     /// The least thickness of a bracket, and the least gap between it and the box, on the screen.
     static constexpr float k_leastScreenThickness = 3;
@@ -29,12 +29,9 @@ public:
     static Extent Measure(float boxHeight, float pixelsPerUnit);
 
 private:
-    void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
+    std::shared_ptr<const engine::Mesh> BuildMesh(const engine::Rect& rect, float pixelsPerUnit) override;
     engine::Rect GetPaintedBounds() override;
 
-    std::shared_ptr<const engine::Mesh> m_mesh;
-    engine::Rect m_meshRect;
-    float m_meshPixelsPerUnit = 0;
     Extent m_extent;
 };
 

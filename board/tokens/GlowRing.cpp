@@ -1,7 +1,6 @@
 #include "board/tokens/GlowRing.h"
 
 #include "board/tokens/BoardPalette.h"
-#include "engine/ui/draw/DrawList.h"
 #include "engine/ui/draw/Mesh.h"
 
 #include <algorithm>
@@ -34,26 +33,14 @@ GlowRing::Extent GlowRing::Measure(float side, float pixelsPerUnit) {
             .edgeWidth = std::max(side * 0.04f, pixel)};
 }
 
-void GlowRing::Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) {
-    const engine::Rect& rect = GetRectTransform().GetRect();
-    const float side = std::min(rect.width, rect.height);
-    if (side <= 0)
-        return;
-    const engine::Rect screen = list.GetCurrentProjection().GetScreenBounds(rect, transform);
-    const float pixelsPerUnit = screen.width / rect.width;
-    // A zoom changes the least width in the ring's own units, so the ring is worked out again for it.
-    if (!m_mesh || m_meshRect != rect || std::abs(pixelsPerUnit - m_meshPixelsPerUnit) > m_meshPixelsPerUnit * 0.01f) {
-        const Extent extent = Measure(side, pixelsPerUnit);
-        auto mesh = std::make_shared<engine::Mesh>();
-        const float outer = extent.innerRadius + extent.width;
-        AddBand(*mesh, rect.Center(), extent.innerRadius, outer, engine::Color::White());
-        // Dark, so that the graphic's tint leaves it dark.
-        AddBand(*mesh, rect.Center(), outer, outer + extent.edgeWidth, palette::k_ink);
-        m_mesh = std::move(mesh);
-        m_meshRect = rect;
-        m_meshPixelsPerUnit = pixelsPerUnit;
-    }
-    list.AddMesh(transform, m_mesh, color);
+std::shared_ptr<const engine::Mesh> GlowRing::BuildMesh(const engine::Rect& rect, float pixelsPerUnit) {
+    const Extent extent = Measure(std::min(rect.width, rect.height), pixelsPerUnit);
+    auto mesh = std::make_shared<engine::Mesh>();
+    const float outer = extent.innerRadius + extent.width;
+    AddBand(*mesh, rect.Center(), extent.innerRadius, outer, engine::Color::White());
+    // Dark, so that the graphic's tint leaves it dark.
+    AddBand(*mesh, rect.Center(), outer, outer + extent.edgeWidth, palette::k_ink);
+    return mesh;
 }
 
 engine::Rect GlowRing::GetPaintedBounds() {

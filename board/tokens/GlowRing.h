@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/canvas/Graphic.h"
+#include "engine/ui/canvas/ScaledMeshGraphic.h"
 
 #include <memory>
 
@@ -13,7 +13,7 @@ namespace kestrovan {
 /// The glow of a counter that can be chosen: a ring in the glow's colour over the counter's rim, with a thin dark edge
 /// outside it so that it reads on a light box and on the sea alike. It is a fifth of the counter across, and never
 /// thinner on the screen than a pointer needs to find it, however far the map is zoomed out.
-class GlowRing final : public engine::Graphic {
+class GlowRing final : public engine::ScaledMeshGraphic {
 public:
     /// The ring's width as a share of the counter's side.
     static constexpr float k_widthShare = 0.2f;
@@ -32,12 +32,9 @@ public:
     static Extent Measure(float side, float pixelsPerUnit);
 
 private:
-    void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
+    /// A zoom changes the least width in the ring's own units, so the ring is worked out again for it.
+    std::shared_ptr<const engine::Mesh> BuildMesh(const engine::Rect& rect, float pixelsPerUnit) override;
     engine::Rect GetPaintedBounds() override;
-
-    std::shared_ptr<const engine::Mesh> m_mesh;
-    engine::Rect m_meshRect;
-    float m_meshPixelsPerUnit = 0;
 };
 
 } // namespace kestrovan
