@@ -5,9 +5,7 @@
 #include "board/map/CountryShapeGraphic.h"
 #include "board/tokens/KestrovanToken.h"
 #include "board/trays/BoardTray.h"
-#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayTray.h"
-#include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "engine/ui/canvas/Drawable.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransform.h"
@@ -60,9 +58,7 @@ public:
     explicit InGameWindows(engine::Vector2 screen) : DecisionSceneFixture(standin::TestMode::Game, screen) {
         // Only the frame of the screenshot is drawn.
         m_engine.GetServices().Get<engine::Backend>().SetPresenting(false);
-        // The overlays' steps of the scene, which the program adds after the popups.
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayUSBuilder::Build);
+        AddOperationsOverlays();
         OpenLoadedGame();
         m_engine.Step(5);
     }

@@ -2,6 +2,8 @@
 
 #include "board/KestrovanGame.h"
 #include "decisions/DecisionPopupsScene.h"
+#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
+#include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "library/GameOptions.h"
 #include "shell/ScreenManager.h"
 #include "tests/board/support/InGameSceneFixture.h"
@@ -17,6 +19,12 @@ protected:
                                   std::optional<engine::Vector2> screen = {})
         : InGameSceneFixture(mode, screen) {
         m_engine.GetScenes().Register("InGameAlt", DecisionPopupsScene::Build);
+    }
+
+    /// Adds both operations overlays to the scene after the popups, as the program does.
+    void AddOperationsOverlays() {
+        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
+        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayUSBuilder::Build);
     }
 
     GameOptions& GetOptions() { return m_engine.GetServices().Get<GameOptions>(); }

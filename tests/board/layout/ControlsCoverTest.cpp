@@ -7,8 +7,6 @@
 #include "board/layout/BoardPiecesBuilder.h"
 #include "board/tracks/KestrovanTrack.h"
 #include "board/trays/BoardTray.h"
-#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
-#include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "engine/backend/Backend.h"
 #include "engine/device/Screen.h"
 #include "engine/ui/canvas/CanvasSystem.h"
@@ -79,8 +77,7 @@ public:
     explicit ControlsScene(engine::Vector2 screen) : DecisionSceneFixture(standin::TestMode::Game, screen) {
         // Only the frames of the screenshots are drawn.
         m_engine.GetServices().Get<engine::Backend>().SetPresenting(false);
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayUSBuilder::Build);
+        AddOperationsOverlays();
         OpenLoadedGame();
         // The dealt cards fly into the hand.
         EXPECT_TRUE(m_engine.StepUntil([&] { return HandCards().size() >= 5; }, 2000));

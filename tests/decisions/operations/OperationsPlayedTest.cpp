@@ -4,9 +4,7 @@
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/trays/BoardTray.h"
 #include "decisions/operations/OperationsOverlayJihadist.h"
-#include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayUS.h"
-#include "decisions/operations/OperationsOverlayUSBuilder.h"
 #include "decisions/panels/HotseatOverlay.h"
 #include "engine/core/SceneManager.h"
 #include "engine/input/Input.h"
@@ -71,8 +69,7 @@ protected:
         m_engine.GetServices().Emplace<engine::Resources>(m_engine, std::filesystem::path(k_assets));
         // The fastest animations, which a person may choose, keep the runs short.
         GetSettings().SetInt(KestrovanAnimationManager::k_speedSetting, 2);
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayUSBuilder::Build);
+        AddOperationsOverlays();
     }
 
     /// Starts the game with the side local against the bot, or both sides local in a hot-seat game where the Jihadist
