@@ -1,0 +1,57 @@
+#include "framework/build/WidgetKit.h"
+
+#include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/PlainLabel.h"
+#include "engine/ui/widgets/RichLabel.h"
+#include "framework/localization/UILocalizedText.h"
+
+namespace kestrovan {
+
+using engine::SceneObject;
+
+SceneObject& WidgetKit::Group(SceneObject& parent, std::string name, const build::Place& place) {
+    SceneObject& object = parent.CreateChild(std::move(name));
+    place.ApplyTo(object);
+    return object;
+}
+
+engine::Image& WidgetKit::Panel(SceneObject& parent, std::string name, const build::Place& place, engine::Color color) {
+    return Group(parent, std::move(name), place).AddComponent<engine::Image>(color);
+}
+
+engine::RichLabel& WidgetKit::Label(SceneObject& parent, std::string name, const build::Place& place,
+                                    const build::TextLook& look) {
+    return Group(parent, std::move(name), place).AddComponent<engine::RichLabel>("", look.ToStyle());
+}
+
+UILocalizedText& WidgetKit::KeyText(SceneObject& parent, std::string name, std::string key, const build::Place& place,
+                                    const build::TextLook& look) {
+    SceneObject& object = Group(parent, std::move(name), place);
+    if (look.kind == engine::LabelKind::Rich)
+        object.AddComponent<engine::RichLabel>("", look.ToStyle());
+    else
+        object.AddComponent<engine::PlainLabel>("", look.ToStyle());
+    auto& text = object.AddComponent<UILocalizedText>();
+    text.m_KeyText = std::move(key);
+    return text;
+}
+
+engine::Button& WidgetKit::Button(SceneObject& parent, std::string name, std::string key, const build::Place& place,
+                                  const build::ButtonLook& look) {
+    build::Place sized = place;
+    if (sized.size == engine::Vector2{})
+        sized.size = look.size;
+    SceneObject& object = Panel(parent, std::move(name), sized, look.color).GetObject();
+    UILocalizedText& text =
+        KeyText(object, look.textName, std::move(key), build::Place::Fill(look.textInset), look.text);
+    if (!look.bTextTakesRays)
+        text.GetObject().GetComponent<engine::Label>()->SetTakesRays(false);
+    return object.AddComponent<engine::Button>();
+}
+
+UILocalizedText& WidgetKit::GetButtonText(engine::Button& button) {
+    return *button.GetObject().FindInChildren<UILocalizedText>();
+}
+
+} // namespace kestrovan
