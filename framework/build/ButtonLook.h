@@ -15,9 +15,6 @@ struct ButtonLook {
     engine::Vector2 textInset;
     /// The name of the text's object, which the code that fills a button finds it by.
     const char* textName = "Text";
-    /// Whether the text takes the pointer itself; a button that changes its colour as it is pointed at leaves it to
-    /// the panel.
-    bool bTextTakesRays = true;
 
     constexpr ButtonLook WithColor(engine::Color to) const {
         ButtonLook look = *this;
@@ -27,6 +24,11 @@ struct ButtonLook {
     constexpr ButtonLook WithSize(engine::Vector2 to) const {
         ButtonLook look = *this;
         look.size = to;
+        return look;
+    }
+    constexpr ButtonLook WithTextSize(float to) const {
+        ButtonLook look = *this;
+        look.text = look.text.WithSize(to);
         return look;
     }
 };

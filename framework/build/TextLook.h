@@ -16,6 +16,8 @@ struct TextLook {
     engine::TextWrapping wrapping = engine::TextWrapping::Wrap;
     /// The label under a key's text: a rich one where the texts carry markup.
     engine::LabelKind kind = engine::LabelKind::Plain;
+    /// Whether the label takes the pointer itself: a text on a picture or a button whose panel does leaves it to that.
+    bool bTakesRays = true;
 
     constexpr TextLook WithSize(float size) const {
         TextLook look = *this;
@@ -30,6 +32,16 @@ struct TextLook {
     constexpr TextLook WithAlign(TextAlign to) const {
         TextLook look = *this;
         look.align = to;
+        return look;
+    }
+    constexpr TextLook WithKind(engine::LabelKind to) const {
+        TextLook look = *this;
+        look.kind = to;
+        return look;
+    }
+    constexpr TextLook WithoutRays() const {
+        TextLook look = *this;
+        look.bTakesRays = false;
         return look;
     }
     constexpr TextLook WithWrapping(engine::TextWrapping to) const {

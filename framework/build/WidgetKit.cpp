@@ -2,8 +2,6 @@
 
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
-#include "engine/ui/widgets/PlainLabel.h"
-#include "engine/ui/widgets/RichLabel.h"
 #include "framework/localization/UILocalizedText.h"
 
 namespace kestrovan {
@@ -20,18 +18,13 @@ engine::Image& WidgetKit::Panel(SceneObject& parent, std::string name, const bui
     return Group(parent, std::move(name), place).AddComponent<engine::Image>(color);
 }
 
-engine::RichLabel& WidgetKit::Label(SceneObject& parent, std::string name, const build::Place& place,
-                                    const build::TextLook& look) {
-    return Group(parent, std::move(name), place).AddComponent<engine::RichLabel>("", look.ToStyle());
-}
-
 UILocalizedText& WidgetKit::KeyText(SceneObject& parent, std::string name, std::string key, const build::Place& place,
                                     const build::TextLook& look) {
     SceneObject& object = Group(parent, std::move(name), place);
     if (look.kind == engine::LabelKind::Rich)
-        object.AddComponent<engine::RichLabel>("", look.ToStyle());
+        object.AddComponent<engine::RichLabel>(key, look.ToStyle()).SetTakesRays(look.bTakesRays);
     else
-        object.AddComponent<engine::PlainLabel>("", look.ToStyle());
+        object.AddComponent<engine::PlainLabel>(key, look.ToStyle()).SetTakesRays(look.bTakesRays);
     auto& text = object.AddComponent<UILocalizedText>();
     text.m_KeyText = std::move(key);
     return text;
@@ -43,10 +36,7 @@ engine::Button& WidgetKit::Button(SceneObject& parent, std::string name, std::st
     if (sized.size == engine::Vector2{})
         sized.size = look.size;
     SceneObject& object = Panel(parent, std::move(name), sized, look.color).GetObject();
-    UILocalizedText& text =
-        KeyText(object, look.textName, std::move(key), build::Place::Fill(look.textInset), look.text);
-    if (!look.bTextTakesRays)
-        text.GetObject().GetComponent<engine::Label>()->SetTakesRays(false);
+    KeyText(object, look.textName, std::move(key), build::Place::Fill(look.textInset), look.text);
     return object.AddComponent<engine::Button>();
 }
 

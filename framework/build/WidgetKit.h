@@ -4,6 +4,8 @@
 #include "engine/math/Color.h"
 #include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
+#include "engine/ui/widgets/PlainLabel.h"
+#include "engine/ui/widgets/RichLabel.h"
 #include "framework/build/ButtonLook.h"
 #include "framework/build/Place.h"
 #include "framework/build/TextLook.h"
@@ -13,7 +15,6 @@
 namespace engine {
 class Button;
 class Image;
-class RichLabel;
 } // namespace engine
 
 namespace kestrovan {
@@ -29,11 +30,18 @@ public:
     /// A flat panel of one colour.
     static engine::Image& Panel(engine::SceneObject& parent, std::string name, const build::Place& place,
                                 engine::Color color);
-    /// A label whose text the code writes, with markup.
-    static engine::RichLabel& Label(engine::SceneObject& parent, std::string name, const build::Place& place,
-                                    const build::TextLook& look);
+    /// A label whose text the code writes: a rich one, or of type `L` (engine::PlainLabel) where the text is shown as
+    /// it stands.
+    template <class L = engine::RichLabel>
+    static L& Label(engine::SceneObject& parent, std::string name, const build::Place& place,
+                    const build::TextLook& look, std::string text = {}) {
+        L& label = Group(parent, std::move(name), place).template AddComponent<L>(std::move(text), look.ToStyle());
+        label.SetTakesRays(look.bTakesRays);
+        return label;
+    }
     /// A label that shows a key's text in the current language, on a label of the look's kind. An empty key shows
-    /// nothing until one is set.
+    /// nothing until one is set. The label holds the key itself until it joins a scene, so that a template's texts
+    /// can be read before it is shown.
     static UILocalizedText& KeyText(engine::SceneObject& parent, std::string name, std::string key,
                                     const build::Place& place, const build::TextLook& look);
     /// A button with a key's text on it, of the look's size where the place gives none.

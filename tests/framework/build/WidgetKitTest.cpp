@@ -179,10 +179,9 @@ TEST_F(Widgets, KeyTextsAreOnTheLabelOfTheirLooksKind) {
 TEST_F(Widgets, AButtonTakesItsLooksSizeUnlessItsPlaceGivesOneAndHoldsItsTextInsideTheInset) {
     const build::ButtonLook look{.color = engine::Color::White(),
                                  .size = {200, 60},
-                                 .text = {.fontSize = 20},
+                                 .text = {.fontSize = 20, .bTakesRays = false},
                                  .textInset = {6, 4},
-                                 .textName = "Label",
-                                 .bTextTakesRays = false};
+                                 .textName = "Label"};
     const struct {
         const char* name;
         Place place;
