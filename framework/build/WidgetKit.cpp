@@ -18,6 +18,14 @@ engine::Image& WidgetKit::Panel(SceneObject& parent, std::string name, const bui
     return Group(parent, std::move(name), place).AddComponent<engine::Image>(color);
 }
 
+engine::Image& WidgetKit::Frame(SceneObject& parent, std::string name, const build::Place& place,
+                                const build::Theme& theme) {
+    constexpr float k_edge = 3;
+    engine::Image& frame = Panel(parent, std::move(name), place, theme.edge);
+    Panel(frame.GetObject(), "Face", build::Place::Fill(k_edge), theme.panel);
+    return frame;
+}
+
 UILocalizedText& WidgetKit::KeyText(SceneObject& parent, std::string name, std::string key, const build::Place& place,
                                     const build::TextLook& look) {
     SceneObject& object = Group(parent, std::move(name), place);

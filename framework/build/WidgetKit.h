@@ -9,6 +9,7 @@
 #include "framework/build/ButtonLook.h"
 #include "framework/build/Place.h"
 #include "framework/build/TextLook.h"
+#include "framework/build/Theme.h"
 
 #include <string>
 
@@ -30,6 +31,9 @@ public:
     /// A flat panel of one colour.
     static engine::Image& Panel(engine::SceneObject& parent, std::string name, const build::Place& place,
                                 engine::Color color);
+    /// A panel of the theme with its edge drawn around it, whose object holds the rest of a popup or a window.
+    static engine::Image& Frame(engine::SceneObject& parent, std::string name, const build::Place& place,
+                                const build::Theme& theme);
     /// A label whose text the code writes: a rich one, or of type `L` (engine::PlainLabel) where the text is shown as
     /// it stands.
     template <class L = engine::RichLabel>
