@@ -44,7 +44,8 @@ engine::Button& WidgetKit::Button(SceneObject& parent, std::string name, std::st
     if (sized.size == engine::Vector2{})
         sized.size = look.size;
     SceneObject& object = Panel(parent, std::move(name), sized, look.color).GetObject();
-    KeyText(object, look.textName, std::move(key), build::Place::Fill(look.textInset), look.text);
+    // The text has a size of its own, so that one too long for its button is seen to reach past it.
+    KeyText(object, look.textName, std::move(key), build::Place::Centered(sized.size - look.textInset * 2), look.text);
     return object.AddComponent<engine::Button>();
 }
 
