@@ -19,17 +19,25 @@
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 #include "framework/localization/UILocalizedText.h"
 
 namespace kestrovan {
 namespace {
 
 using namespace engine;
+using build::Place;
+
+constexpr const build::Theme& k_board = build::Theme::k_board;
+/// The pause screen goes to the screens; it is built here until then.
+constexpr const build::Theme& k_screens = build::Theme::k_screens;
+/// Between a panel's edges and its text.
+constexpr float k_textInset = 8;
 
 constexpr Vector2 k_referenceResolution{1920, 1080};
 /// The decision bar, the pause screen and the popups stand in front of the board.
 constexpr int k_canvasSortOrder = 10;
-constexpr Vector2 k_buttonSize{220, 64};
 constexpr float k_margin = 24;
 /// The decision bar runs under the hand's cards, between the tracks and the event markers, in the places that the
 /// board's pieces take from the top-left corner of the reference screen, so that it keeps clear of them at any size.
@@ -40,49 +48,17 @@ constexpr float k_barButtonGap = 8;
 constexpr float k_barFontSize = 20;
 /// The marker's card title fits on one line, left of the status bar.
 constexpr Vector2 k_patriotActSize{230, 48};
-constexpr Color k_buttonColor{0.16f, 0.2f, 0.27f, 0.95f};
-constexpr Color k_panelColor{0.08f, 0.09f, 0.12f, 0.92f};
-constexpr Color k_curtainColor{0, 0, 0, 0.6f};
 /// Below the status bar, over the strip above the map, clear of the hand and of the map's countries.
 constexpr float k_promptTop = 80;
 constexpr Vector2 k_saveNoticeSize{1200, 150};
 /// Warm, so that it is not taken for a prompt of the game.
 constexpr Color k_noticeColor{0.35f, 0.12f, 0.08f, 0.95f};
 
-SceneObject& AddPanel(SceneObject& parent, std::string name, Vector2 anchor, Vector2 position, Vector2 size,
-                      Color color) {
-    SceneObject& panel = parent.CreateChild(std::move(name));
-    RectTransform::Of(panel).Place(anchor, position, size);
-    panel.AddComponent<Image>(color);
-    return panel;
-}
-
-SceneObject& AddCurtain(SceneObject& parent, std::string name) {
-    SceneObject& curtain = parent.CreateChild(std::move(name));
-    RectTransform::Of(curtain).Stretch();
-    curtain.AddComponent<Image>(k_curtainColor);
-    return curtain;
-}
-
-/// A label that shows the text of a key, in the current language.
-UILocalizedText& AddText(SceneObject& parent, std::string key, float fontSize) {
-    SceneObject& label = parent.CreateChild("Text");
-    RectTransform::Of(label).Stretch(8);
-    label.AddComponent<PlainLabel>("", LabelStyle{.fontSize = fontSize, .alignment = TextAlignment::Centered()});
-    auto& text = label.AddComponent<UILocalizedText>();
-    text.m_KeyText = std::move(key);
-    return text;
-}
-
-Button& AddButton(SceneObject& parent, std::string name, std::string text, Vector2 anchor, Vector2 position) {
-    SceneObject& object = AddPanel(parent, std::move(name), anchor, position, k_buttonSize, k_buttonColor);
-    AddText(object, std::move(text), LabelStyle::k_defaultFontSize);
-    return object.AddComponent<Button>();
-}
-
 /// The prompt lets the pointer through, so that it never takes a click meant for a card or the map.
 void BuildPrompt(SceneObject& canvas, KestrovanGame& game) {
-    SceneObject& frame = AddPanel(canvas, "Option Prompt", anchor::k_top, {0, -k_promptTop}, {900, 56}, k_panelColor);
+    SceneObject& frame =
+        WidgetKit::Panel(canvas, "Option Prompt", Place::At(anchor::k_top, {0, -k_promptTop}, {900, 56}), k_board.panel)
+            .GetObject();
     frame.GetComponent<Image>()->SetTakesRays(false);
     SceneObject& text = frame.CreateChild("Option Prompt Text");
     RectTransform::Of(text).Stretch(8);
@@ -109,9 +85,8 @@ void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
     SceneObject& bar = BuildDecisionBar(canvas);
     using Press = void (KestrovanGame::*)();
     const auto add = [&](const char* name, const char* text) -> Button& {
-        SceneObject& object = AddPanel(bar, name, anchor::k_topLeft, {0, 0}, k_barButtonSize, k_buttonColor);
-        AddText(object, text, k_barFontSize);
-        return object.AddComponent<Button>();
+        return WidgetKit::Button(bar, name, text, Place::At(anchor::k_topLeft, {0, 0}),
+                                 k_board.button.WithSize(k_barButtonSize).WithTextSize(k_barFontSize));
     };
     const auto button = [&](const char* name, const char* text, Press press) -> Handle<SceneObject> {
         Button& added = add(name, text);
@@ -143,12 +118,14 @@ void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
 }
 
 void BuildPause(SceneObject& canvas, KestrovanGame& game) {
-    Button& pause = AddButton(canvas, "Button Pause", "${Key_Pause}", anchor::k_topRight, {-k_margin, -k_margin});
-    SceneObject& screen = AddCurtain(canvas, "Pause Screen");
-    SceneObject& panel = AddPanel(screen, "Panel", anchor::k_center, {0, 0}, {520, 300}, k_panelColor);
-    AddText(panel.CreateChild("Title"), "${Key_Paused}", 40);
-    RectTransform::Of(*panel.GetChild(0)).Place(anchor::k_top, {0, -20}, {480, 80});
-    Button& resume = AddButton(panel, "Button Close Pause", "${Key_Resume}", anchor::k_bottom, {0, 40});
+    Button& pause = WidgetKit::Button(canvas, "Button Pause", "${Key_Pause}",
+                                      Place::At(anchor::k_topRight, {-k_margin, -k_margin}), k_screens.button);
+    SceneObject& screen = WidgetKit::Panel(canvas, "Pause Screen", Place::Fill(), k_screens.curtain).GetObject();
+    SceneObject& panel = WidgetKit::Panel(screen, "Panel", Place::Centered({520, 300}), k_screens.panel).GetObject();
+    WidgetKit::KeyText(WidgetKit::Group(panel, "Title", Place::At(anchor::k_top, {0, -20}, {480, 80})), "Text",
+                       "${Key_Paused}", Place::Fill(k_textInset), k_screens.heading);
+    Button& resume = WidgetKit::Button(panel, "Button Close Pause", "${Key_Resume}",
+                                       Place::At(anchor::k_bottom, {0, 40}), k_screens.button);
     screen.SetActive(false);
 
     const Handle<SceneObject> pauseScreen = screen;
@@ -167,13 +144,14 @@ void BuildPause(SceneObject& canvas, KestrovanGame& game) {
 }
 
 void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game) {
-    SceneObject& notice = AddCurtain(canvas, "Popup Forfeit");
-    SceneObject& panel = AddPanel(notice, "Panel", anchor::k_center, {0, 0}, {640, 320}, k_panelColor);
+    SceneObject& notice = WidgetKit::Panel(canvas, "Popup Forfeit", Place::Fill(), k_board.curtain).GetObject();
+    SceneObject& panel = WidgetKit::Panel(notice, "Panel", Place::Centered({640, 320}), k_board.panel).GetObject();
     SceneObject& text = panel.CreateChild("Popup Forfeit Text");
     RectTransform::Of(text).Place(anchor::k_top, {0, -24}, {600, 180});
     text.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 30, .alignment = TextAlignment::Centered()});
     game.m_Popup_Forfeit_Text = text.AddComponent<UILocalizedText>();
-    Button& leave = AddButton(panel, "Button Forfeit", "${Key_OK}", anchor::k_bottom, {0, 40});
+    Button& leave =
+        WidgetKit::Button(panel, "Button Forfeit", "${Key_OK}", Place::At(anchor::k_bottom, {0, 40}), k_board.button);
     leave.GetClicked().Add(game, [&game] { game.OnForfeitPopupButtonPressed(); });
     notice.SetActive(false);
     game.m_Popup_Forfeit = notice;
@@ -185,15 +163,19 @@ void BuildSaveNotice(SceneObject& canvas) {
     RectTransform::Of(holder).Stretch();
     auto& notice = holder.AddComponent<SaveNotice>();
     SceneObject& panel =
-        AddPanel(holder, "Panel", anchor::k_top, {0, -k_promptTop - 76}, k_saveNoticeSize, k_noticeColor);
+        WidgetKit::Panel(holder, "Panel", Place::At(anchor::k_top, {0, -k_promptTop - 76}, k_saveNoticeSize),
+                         k_noticeColor)
+            .GetObject();
     SceneObject& title = panel.CreateChild("Title");
-    RectTransform::Of(title).Place(anchor::k_topLeft, {20, -12}, {k_saveNoticeSize.x - k_buttonSize.x - 60, 64});
+    RectTransform::Of(title).Place(anchor::k_topLeft, {20, -12}, {k_saveNoticeSize.x - k_board.button.size.x - 60, 64});
     title.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 22});
     title.AddComponent<UILocalizedText>().m_KeyText = std::string(SaveNotice::k_titleKey);
     SceneObject& reason = panel.CreateChild("Reason");
-    RectTransform::Of(reason).Place(anchor::k_topLeft, {20, -84}, {k_saveNoticeSize.x - k_buttonSize.x - 60, 56});
+    RectTransform::Of(reason).Place(anchor::k_topLeft, {20, -84},
+                                    {k_saveNoticeSize.x - k_board.button.size.x - 60, 56});
     notice.m_ReasonText = reason.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 18});
-    Button& close = AddButton(panel, "Button Close", "${Key_OK}", anchor::k_right, {-20, 0});
+    Button& close =
+        WidgetKit::Button(panel, "Button Close", "${Key_OK}", Place::At(anchor::k_right, {-20, 0}), k_board.button);
     close.GetClicked().Add(notice, [&notice] { notice.Close(); });
     panel.SetActive(false);
     notice.m_Panel = panel;
@@ -203,7 +185,7 @@ void BuildSaveNotice(SceneObject& canvas) {
 void BuildPopupHost(SceneObject& canvas, SceneObject& controller) {
     auto& host = controller.AddComponent<PopupManager>();
     host.m_Popups.resize(static_cast<std::size_t>(EPopups::COUNT));
-    SceneObject& popups = AddCurtain(canvas, "Popups");
+    SceneObject& popups = WidgetKit::Panel(canvas, "Popups", Place::Fill(), k_board.curtain).GetObject();
     host.m_base = popups;
 }
 
@@ -218,11 +200,13 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
         CanvasSettings{.sortOrder = k_canvasSortOrder, .referenceResolution = k_referenceResolution});
     SceneObject& patriotAct = canvas.CreateChild("Patriot Act");
     RectTransform::Of(patriotAct).Place(anchor::k_topLeft, {k_margin, -k_margin}, k_patriotActSize);
-    SceneObject& on = AddPanel(patriotAct, "On", anchor::k_center, {0, 0}, k_patriotActSize, {0.2f, 0.45f, 0.8f, 1});
-    AddText(on, "${Key_PatriotAct}", 20);
+    SceneObject& on =
+        WidgetKit::Panel(patriotAct, "On", Place::Centered(k_patriotActSize), {0.2f, 0.45f, 0.8f, 1}).GetObject();
+    WidgetKit::KeyText(on, "Text", "${Key_PatriotAct}", Place::Fill(k_textInset), k_board.body.WithSize(20));
     SceneObject& off =
-        AddPanel(patriotAct, "Off", anchor::k_center, {0, 0}, k_patriotActSize, {0.25f, 0.25f, 0.25f, 1});
-    AddText(off, "${Key_PatriotAct}", 20).GetObject().GetComponent<PlainLabel>()->SetColor({0.6f, 0.6f, 0.6f, 1});
+        WidgetKit::Panel(patriotAct, "Off", Place::Centered(k_patriotActSize), {0.25f, 0.25f, 0.25f, 1}).GetObject();
+    WidgetKit::KeyText(off, "Text", "${Key_PatriotAct}", Place::Fill(k_textInset),
+                       k_board.body.WithSize(20).WithInk({0.6f, 0.6f, 0.6f, 1}));
     game.m_PatriotActOn = on;
     game.m_PatriotActOff = off;
     SceneObject& tutorial = canvas.CreateChild("Tutorial Root");

@@ -8,12 +8,11 @@
 #include "board/tokens/BoardPalette.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
-#include "engine/ui/widgets/PlainLabel.h"
 #include "framework/animation/AnimationLayer.h"
-#include "framework/localization/UILocalizedText.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 #include "framework/widgets/ColorByFaction.h"
 
 namespace kestrovan {
@@ -38,22 +37,19 @@ constexpr engine::Color k_dim{0, 0, 0, 0.62f};
 constexpr engine::Color k_tutorialDim{0, 0, 0, 0.35f};
 constexpr engine::Color k_shadow{0, 0, 0, 0.45f};
 constexpr engine::Color k_buttonColor{0.16f, 0.2f, 0.27f, 0.97f};
+/// The text leaves the pointer to the panel, which ColorByFaction recolours; the manager finds it by its name.
+constexpr build::ButtonLook k_button{.color = k_buttonColor,
+                                     .size = k_buttonSize,
+                                     .text = build::Theme::k_board.button.text.WithSize(22).WithoutRays(),
+                                     .textInset = {6, 6},
+                                     .textName = "Label"};
 
 constexpr Vector2 CardSize(float scale) {
     return CardTemplates::k_fullSize * scale;
 }
 
-SceneObject& AddImage(SceneObject& parent, std::string name, Vector2 center, Vector2 size, engine::Color color) {
-    SceneObject& object = parent.CreateChild(std::move(name));
-    engine::RectTransform::Of(object).Place(engine::anchor::k_center, center, size);
-    object.AddComponent<engine::Image>(color);
-    return object;
-}
-
 SceneObject& AddDimmer(SceneObject& canvas, std::string name, engine::Color color, KestrovanMagnifyManager& magnify) {
-    SceneObject& panel = canvas.CreateChild(std::move(name));
-    engine::RectTransform::Of(panel).Stretch();
-    panel.AddComponent<engine::Image>(color);
+    SceneObject& panel = WidgetKit::Panel(canvas, std::move(name), build::Place::Fill(), color).GetObject();
     // A click beside the card puts it back.
     panel.AddComponent<engine::Button>().GetClicked().Add(magnify, [&magnify] { magnify.OnUnmagnifyButtonPressed(); });
     panel.SetActive(false);
@@ -61,9 +57,8 @@ SceneObject& AddDimmer(SceneObject& canvas, std::string name, engine::Color colo
 }
 
 KestrovanAnimationLocator& AddPlace(SceneObject& canvas, std::string name, Vector2 center, float scale) {
-    SceneObject& object = canvas.CreateChild(std::move(name));
-    engine::RectTransform::Of(object).Place(engine::anchor::k_center, center, CardSize(scale));
-    auto& locator = object.AddComponent<KestrovanAnimationLocator>();
+    auto& locator = WidgetKit::Locator<KestrovanAnimationLocator>(canvas, std::move(name),
+                                                                  build::Place::Centered(CardSize(scale), center));
     // The card keeps the side it shows: a card whose back may be magnified is not revealed.
     locator.m_HiddenStatus = ELocatorHiddenStatus::UNDEFINED;
     locator.m_CardDisplayStateDesktop = locator.m_CardDisplayStateTablet = locator.m_CardDisplayStatePhone =
@@ -72,27 +67,16 @@ KestrovanAnimationLocator& AddPlace(SceneObject& canvas, std::string name, Vecto
     return locator;
 }
 
-engine::Button& AddButton(SceneObject& parent, std::string name, Vector2 center, std::string_view key) {
-    SceneObject& object = AddImage(parent, std::move(name), center, k_buttonSize, k_buttonColor);
-    SceneObject& label = object.CreateChild("Label");
-    engine::RectTransform::Of(label).Stretch(6);
-    label
-        .AddComponent<engine::PlainLabel>(
-            "", engine::LabelStyle{.fontSize = 22, .alignment = engine::TextAlignment::Centered()})
-        .SetTakesRays(false);
-    label.AddComponent<UILocalizedText>().m_KeyText = key;
-    return object.AddComponent<engine::Button>();
-}
-
 void AddActionButtons(SceneObject& canvas, KestrovanMagnifyManager& magnify) {
     const float cardBottom = k_magnifyCenter.y - CardSize(k_magnifyScale).y / 2;
     const float rowWidth = static_cast<float>(k_actionButtonCount) * (k_buttonSize.x + k_buttonGap) - k_buttonGap;
-    SceneObject& panel = canvas.CreateChild("Magnify Actions");
-    engine::RectTransform::Of(panel).Place(engine::anchor::k_center, {0, cardBottom - k_buttonGap - k_buttonSize.y / 2},
-                                           {rowWidth, k_buttonSize.y});
+    SceneObject& panel = WidgetKit::Group(
+        canvas, "Magnify Actions",
+        build::Place::Centered({rowWidth, k_buttonSize.y}, {0, cardBottom - k_buttonGap - k_buttonSize.y / 2}));
     for (std::size_t i = 0; i < k_actionButtonCount; ++i) {
         const float x = -rowWidth / 2 + k_buttonSize.x / 2 + static_cast<float>(i) * (k_buttonSize.x + k_buttonGap);
-        engine::Button& button = AddButton(panel, "Action " + std::to_string(i), {x, 0}, "");
+        engine::Button& button =
+            WidgetKit::Button(panel, "Action " + std::to_string(i), "", build::Place::Centered({}, {x, 0}), k_button);
         SceneObject& object = button.GetObject();
         // Index 0 for most plays, 1 for the opponent's event, 2 for the automatic one.
         object.AddComponent<ColorByFaction>().m_RecolorImageTextEntries.push_back(
@@ -113,10 +97,12 @@ void AddActionButtons(SceneObject& canvas, KestrovanMagnifyManager& magnify) {
 void AddNeighborButtons(SceneObject& canvas, KestrovanMagnifyManager& magnify) {
     const float beside = CardSize(k_magnifyScale).x / 2 + k_buttonGap + k_buttonSize.x / 2;
     engine::Button& left =
-        AddButton(canvas, "Magnify Previous", k_magnifyCenter - Vector2{beside, 0}, "${Key_MagnifyPrevious}");
+        WidgetKit::Button(canvas, "Magnify Previous", "${Key_MagnifyPrevious}",
+                          build::Place::Centered({}, k_magnifyCenter - Vector2{beside, 0}), k_button);
     left.GetClicked().Add(magnify, [&magnify] { magnify.OnMagnifiedCardButtonLeftPressed(); });
     engine::Button& right =
-        AddButton(canvas, "Magnify Next", k_magnifyCenter + Vector2{beside, 0}, "${Key_MagnifyNext}");
+        WidgetKit::Button(canvas, "Magnify Next", "${Key_MagnifyNext}",
+                          build::Place::Centered({}, k_magnifyCenter + Vector2{beside, 0}), k_button);
     right.GetClicked().Add(magnify, [&magnify] { magnify.OnMagnifiedCardButtonRightPressed(); });
     left.GetObject().SetActive(false);
     right.GetObject().SetActive(false);
@@ -140,9 +126,14 @@ void MagnifyBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     SceneObject& tutorialPanel = AddDimmer(canvas, "Tutorial Magnify Panel", k_tutorialDim, magnify);
     // Each shadow shows only with its own panel.
     SceneObject& shadow =
-        AddImage(panel, "Magnify Shadow", k_magnifyCenter + k_shadowOffset, CardSize(k_magnifyScale), k_shadow);
-    SceneObject& tutorialShadow = AddImage(tutorialPanel, "Tutorial Magnify Shadow", k_tutorialCenter + k_shadowOffset,
-                                           CardSize(k_tutorialMagnifyScale), k_shadow);
+        WidgetKit::Panel(panel, "Magnify Shadow",
+                         build::Place::Centered(CardSize(k_magnifyScale), k_magnifyCenter + k_shadowOffset), k_shadow)
+            .GetObject();
+    SceneObject& tutorialShadow =
+        WidgetKit::Panel(tutorialPanel, "Tutorial Magnify Shadow",
+                         build::Place::Centered(CardSize(k_tutorialMagnifyScale), k_tutorialCenter + k_shadowOffset),
+                         k_shadow)
+            .GetObject();
     for (SceneObject* object : {&shadow, &tutorialShadow}) {
         object->GetComponent<engine::Image>()->SetTakesRays(false);
         object->SetActive(false);
@@ -152,17 +143,16 @@ void MagnifyBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
         AddPlace(canvas, "Tutorial Magnify Place", k_tutorialCenter, k_tutorialMagnifyScale);
     AddNeighborButtons(canvas, magnify);
     AddActionButtons(canvas, magnify);
-    engine::Button& close = AddButton(canvas, "Magnify Close",
-                                      k_magnifyCenter + CardSize(k_magnifyScale) / 2 +
-                                          Vector2{k_buttonGap + k_buttonSize.x / 2, -k_buttonSize.y / 2},
-                                      "${Key_Close}");
+    engine::Button& close = WidgetKit::Button(
+        canvas, "Magnify Close", "${Key_Close}",
+        build::Place::Centered({}, k_magnifyCenter + CardSize(k_magnifyScale) / 2 +
+                                       Vector2{k_buttonGap + k_buttonSize.x / 2, -k_buttonSize.y / 2}),
+        k_button);
     close.GetClicked().Add(magnify, [&magnify] { magnify.OnUnmagnifyButtonPressed(); });
     // The close button shows with the panel.
     close.GetObject().SetParent(&panel, engine::Keep::WorldPose);
     // A card flies in front of everything else of the magnify, and over one that has arrived.
-    SceneObject& layerObject = canvas.CreateChild("Magnify Layer");
-    engine::RectTransform::Of(layerObject).Stretch();
-    auto& layer = layerObject.AddComponent<AnimationLayer>();
+    auto& layer = WidgetKit::Group(canvas, "Magnify Layer", build::Place::Fill()).AddComponent<AnimationLayer>();
     place.SetOverrideAnimationLayer(&layer);
     tutorialPlace.SetOverrideAnimationLayer(&layer);
 

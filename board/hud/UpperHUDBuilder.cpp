@@ -11,7 +11,8 @@
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
-#include "framework/localization/UILocalizedText.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 
 namespace kestrovan {
 namespace {
@@ -37,51 +38,52 @@ constexpr float k_captionTop = 4;
 constexpr float k_rowHeight = 28;
 constexpr float k_sideWidth = 310;
 
-engine::RichLabel& AddLabel(SceneObject& parent, const char* name, Vector2 position, Vector2 size, float fontSize,
-                            engine::TextAlignment alignment = {engine::HorizontalAlignment::Left,
-                                                               engine::VerticalAlignment::Middle}) {
-    SceneObject& object = parent.CreateChild(name);
-    engine::RectTransform::Of(object).Place(engine::anchor::k_topLeft, {position.x, -position.y}, size);
-    return object.AddComponent<engine::RichLabel>(
-        "", engine::LabelStyle{.fontSize = fontSize, .color = palette::k_paper, .alignment = alignment});
-}
+/// Light text on the bar, from the left of its place; the texts carry markup.
+constexpr build::TextLook k_text = build::Theme::k_board.body.WithInk(palette::k_paper)
+                                       .WithAlign(build::TextAlign::Left)
+                                       .WithKind(engine::LabelKind::Rich);
 
 /// A caption from the text tables in the upper row, naming what the lower row shows.
 void AddCaption(SceneObject& parent, const char* name, const char* key, float x, float width, float y = k_captionTop) {
-    engine::RichLabel& label = AddLabel(parent, name, {x, y}, {width, k_rowHeight}, k_captionSize);
-    label.SetColor(k_captionColor);
-    label.GetObject().AddComponent<UILocalizedText>().m_KeyText = key;
+    WidgetKit::KeyText(parent, name, key, build::Place::FromTopLeft({x, y}, {width, k_rowHeight}),
+                       k_text.WithSize(k_captionSize).WithInk(k_captionColor));
 }
 
 engine::RichLabel& AddValue(SceneObject& parent, const char* name, float x, float width, float fontSize = k_valueSize) {
-    return AddLabel(parent, name, {x, k_captionTop + k_rowHeight}, {width, k_rowHeight}, fontSize);
+    return WidgetKit::Label(parent, name,
+                            build::Place::FromTopLeft({x, k_captionTop + k_rowHeight}, {width, k_rowHeight}),
+                            k_text.WithSize(fontSize));
 }
 
 /// A side's part of the bar, in its colour: the side and the player's name, the hand, the reserve pips and the phasing
 /// mark.
 void AddSide(SceneObject& bar, KestrovanUpperHUD& hud, bool bJihadist, float x) {
-    SceneObject& side = bar.CreateChild(bJihadist ? "Jihadist" : "US");
-    engine::RectTransform::Of(side).Place(engine::anchor::k_topLeft, {x, 0}, {k_sideWidth, k_barSize.y});
-    side.AddComponent<engine::Image>(bJihadist ? palette::k_jihadist : palette::k_us);
-    SceneObject& phasing = side.CreateChild("Phasing");
-    engine::RectTransform::Of(phasing).Place(engine::anchor::k_bottom, {0, 0}, {k_sideWidth, 5});
-    phasing.AddComponent<engine::Image>(palette::k_paper);
+    SceneObject& side = WidgetKit::Panel(bar, bJihadist ? "Jihadist" : "US",
+                                         build::Place::FromTopLeft({x, 0}, {k_sideWidth, k_barSize.y}),
+                                         bJihadist ? palette::k_jihadist : palette::k_us)
+                            .GetObject();
+    SceneObject& phasing =
+        WidgetKit::Panel(side, "Phasing", build::Place::At(engine::anchor::k_bottom, {0, 0}, {k_sideWidth, 5}),
+                         palette::k_paper)
+            .GetObject();
     (bJihadist ? hud.m_JihadistPhasingPlayer : hud.m_USPhasingPlayer) = phasing;
-    engine::RichLabel& sideName = AddLabel(side, "Side", {10, k_captionTop}, {212, k_rowHeight}, k_captionSize);
-    sideName.SetColor(k_captionColor);
+    engine::RichLabel& sideName =
+        WidgetKit::Label(side, "Side", build::Place::FromTopLeft({10, k_captionTop}, {212, k_rowHeight}),
+                         k_text.WithSize(k_captionSize).WithInk(k_captionColor));
     (bJihadist ? hud.m_TextJihadistSide : hud.m_TextUSSide) = sideName;
     (bJihadist ? hud.m_PlayerJihadistName : hud.m_PlayerUSName) = AddValue(side, "Name", 10, 130, k_nameSize);
     (bJihadist ? hud.m_TextJihadistHandCount : hud.m_TextUSHandCount) =
-        AddLabel(side, "Hand", {140, k_captionTop + k_rowHeight}, {28, k_rowHeight}, k_valueSize,
-                 {engine::HorizontalAlignment::Right, engine::VerticalAlignment::Middle});
+        WidgetKit::Label(side, "Hand", build::Place::FromTopLeft({140, k_captionTop + k_rowHeight}, {28, k_rowHeight}),
+                         k_text.WithSize(k_valueSize).WithAlign(build::TextAlign::Right));
     AddCaption(side, "Hand Caption", "${Key_HUDCards}", 172, 50, k_captionTop + k_rowHeight);
     AddCaption(side, "Reserves Caption", "${Key_HUDReserves}", 224, 84);
     auto& reserves = bJihadist ? hud.m_JihadistReserves : hud.m_USReserves;
     for (int i = 0; i < k_reservePips; ++i) {
-        SceneObject& pip = side.CreateChild("Reserve");
-        engine::RectTransform::Of(pip).Place(engine::anchor::k_topLeft,
-                                             {226 + static_cast<float>(i) * (k_pipSize.x + 6), -34}, k_pipSize);
-        pip.AddComponent<engine::Image>(palette::k_paper);
+        SceneObject& pip = WidgetKit::Panel(side, "Reserve",
+                                            build::Place::FromTopLeft(
+                                                {226 + static_cast<float>(i) * (k_pipSize.x + 6), 34}, k_pipSize),
+                                            palette::k_paper)
+                               .GetObject();
         reserves.emplace_back(pip);
     }
 }
@@ -118,14 +120,16 @@ void UpperHUDBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(k_canvasPath).substr(1)));
     canvas.AddComponent<engine::Canvas>(
         engine::CanvasSettings{.sortOrder = k_sortOrder, .referenceResolution = k_referenceResolution});
-    SceneObject& bar = canvas.CreateChild("Upper HUD");
-    engine::RectTransform::Of(bar).Place(engine::anchor::k_top, {0, -8}, k_barSize);
-    bar.AddComponent<engine::Image>(engine::Color{0.08f, 0.09f, 0.12f, 0.92f});
+    SceneObject& bar =
+        WidgetKit::Panel(canvas, "Upper HUD", build::Place::At(engine::anchor::k_top, {0, -8}, k_barSize),
+                         build::Theme::k_board.panel)
+            .GetObject();
     auto& hud = bar.AddComponent<KestrovanUpperHUD>();
     hud.m_TokenManager = game.m_TokenManager;
     AddSide(bar, hud, true, 0);
     // The set-up's text is longer than a turn's, and takes two lines.
-    hud.m_TextTurnNumber = AddLabel(bar, "Turn", {312, 4}, {108, 56}, k_valueSize, engine::TextAlignment::Centered());
+    hud.m_TextTurnNumber = WidgetKit::Label(bar, "Turn", build::Place::FromTopLeft({312, 4}, {108, 56}),
+                                            k_text.WithSize(k_valueSize).WithAlign(build::TextAlign::Center));
     AddCaption(bar, "World Posture Caption", "${Key_HUDWorldPosture}", 424, 130);
     hud.m_TextGWOTWorldPosture = AddValue(bar, "World Posture", 424, 130);
     AddCaption(bar, "US Posture Caption", "${Key_HUDUSPosture}", 558, 102);

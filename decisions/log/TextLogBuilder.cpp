@@ -5,22 +5,26 @@
 #include "board/trays/BoardTrayBuilder.h"
 #include "decisions/log/Popup_TextLog.h"
 #include "decisions/log/TextLogTextLine.h"
-#include "decisions/popups/PopupWidgets.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/ContentSizeFitter.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/ScrollView.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 
 namespace kestrovan {
 namespace {
 
 using engine::SceneObject;
 using engine::Vector2;
-using W = PopupWidgets;
+using W = WidgetKit;
+using build::Place;
+constexpr const build::Theme& k_popups = build::Theme::k_popups;
 namespace anchor = engine::anchor;
 
 constexpr float k_lineWidth = 560;
@@ -46,14 +50,17 @@ void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     // switch and the log's key open and close the window with the place that it fills.
     auto& log = tray->AddComponent<Popup_TextLog>();
     SceneObject& window =
-        W::AddPanel(*place, "Window", anchor::k_center, {0, 0}, {0, 0}, palette::k_ink.WithAlpha(0.92f));
+        W::Panel(*place, "Window", Place::At(anchor::k_center, {0, 0}, {0, 0}), palette::k_ink.WithAlpha(0.92f))
+            .GetObject();
     engine::RectTransform::Of(window).Stretch();
     log.m_PopupWindow = window;
     const float windowHeight = engine::RectTransform::Of(*place).GetSizeDelta().y;
-    SceneObject& viewport = W::AddPanel(window, "Viewport", anchor::k_top, {0, -16},
-                                        {k_lineWidth + 16, windowHeight - 240}, palette::k_ink);
+    SceneObject& viewport =
+        W::Panel(window, "Viewport", Place::At(anchor::k_top, {0, -16}, {k_lineWidth + 16, windowHeight - 240}),
+                 palette::k_ink)
+            .GetObject();
     viewport.AddComponent<engine::Mask>();
-    SceneObject& content = W::AddPlace(viewport, "Content", anchor::k_topLeft, {8, 0}, {k_lineWidth, 0});
+    SceneObject& content = W::Group(viewport, "Content", Place::At(anchor::k_topLeft, {8, 0}, {k_lineWidth, 0}));
     content.AddComponent<engine::LinearLayoutGroup>(
         engine::LinearLayout{.axis = engine::Axis::Vertical, .spacing = 4, .widths = engine::ChildSizing::Keep});
     content.AddComponent<engine::ContentSizeFitter>(engine::Fit::None, engine::Fit::Preferred);
@@ -61,11 +68,11 @@ void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     log.m_ContentTextPanel = content;
     log.m_TextLineTemplate = MakeLine();
 
-    SceneObject& previews = W::AddPlace(window, "Previews", anchor::k_bottom, {0, 16}, {k_lineWidth, 200});
-    log.m_createdCardLocator = W::AddPlace(previews, "Card", anchor::k_left, {0, 0}, {200, 200});
-    log.m_createdCountryLocator = W::AddPlace(previews, "Country", anchor::k_center, {40, 0}, {240, 200});
-    engine::Button& close =
-        W::AddButton(previews, "Button Close Preview", "${Key_Close}", anchor::k_topRight, {0, 0}, {100, 40});
+    SceneObject& previews = W::Group(window, "Previews", Place::At(anchor::k_bottom, {0, 16}, {k_lineWidth, 200}));
+    log.m_createdCardLocator = W::Group(previews, "Card", Place::At(anchor::k_left, {0, 0}, {200, 200}));
+    log.m_createdCountryLocator = W::Group(previews, "Country", Place::At(anchor::k_center, {40, 0}, {240, 200}));
+    engine::Button& close = W::Button(previews, "Button Close Preview", "${Key_Close}",
+                                      Place::At(anchor::k_topRight, {0, 0}, {100, 40}), k_popups.button);
     close.GetClicked().Add(log, [&log] { log.DestroyCreatedObj(true); });
     log.m_createdObjCloseButton = close.GetObject();
     game.m_Popup_TextLog = log;

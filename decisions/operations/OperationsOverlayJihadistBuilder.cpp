@@ -6,13 +6,15 @@
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"
 #include "decisions/operations/OperationsOverlayJihadist.h"
-#include "decisions/operations/OverlayWidgets.h"
+#include "decisions/operations/OverlayFrame.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 #include "framework/localization/UILocalizedText.h"
 
 #include <string>
@@ -20,7 +22,10 @@
 namespace kestrovan {
 namespace {
 
-using namespace overlay_widgets;
+using namespace overlay_frame;
+using W = WidgetKit;
+using build::Place;
+constexpr const build::Theme& k_overlays = build::Theme::k_overlays;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
@@ -125,49 +130,58 @@ void AddSlots(SceneObject& root, const RowLayout& layout, const RowSlots& slots)
 Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, std::string name, const RowSlots& slots,
              const RowLayout& layout = k_targetRow) {
     Row row;
-    engine::Image& background = AddPanel(panel, std::move(name), RowPosition(slot), k_rowSize, Color::White());
+    engine::Image& background =
+        W::Panel(panel, std::move(name), Place::FromTopLeft(RowPosition(slot), k_rowSize), Color::White());
     SceneObject& root = background.GetObject();
     row.m_TargetRoot = root;
     row.m_TargetBackground = background;
     AddSlots(root, layout, slots);
     const auto label = [](SceneObject& parent, const char* partName, const Part& part) -> engine::RichLabel& {
-        return AddLabel(parent, partName, part.position, part.size, k_bodyFontSize, k_ink);
+        return W::Label(parent, partName, Place::FromTopLeft(part.position, part.size), k_overlays.body);
     };
     const auto place = [](SceneObject& parent, const char* partName, const Part& part) -> SceneObject& {
-        return AddPlace(parent, partName, part.position, part.size);
+        return W::Group(parent, partName, Place::FromTopLeft(part.position, part.size));
     };
     row.m_SourceCountryName = label(root, "Source Name", layout.sourceName);
 
     SceneObject& cell = place(root, "Display Cell", layout.displayCell);
     row.m_DisplayCell = cell;
-    row.m_LocatorCellToken = AddLocator(cell, "Locator", {0, 0}, k_tokenSlot);
+    row.m_LocatorCellToken =
+        W::Locator<KestrovanAnimationLocator>(cell, "Locator", Place::FromTopLeft({0, 0}, k_tokenSlot), k_tokenRow);
 
     row.m_TargetCountryName = label(root, "Target Name", layout.targetName);
     SceneObject& roll = place(root, "Target Roll", layout.targetRoll);
     row.m_TargetRoll = roll;
-    row.m_LocatorTargetRollToken = AddLocator(roll, "Locator", {0, 0}, k_tokenSlot);
+    row.m_LocatorTargetRollToken =
+        W::Locator<KestrovanAnimationLocator>(roll, "Locator", Place::FromTopLeft({0, 0}, k_tokenSlot), k_tokenRow);
     row.m_TargetRollValue = label(layout.bRollValueInTargetRoll ? roll : root, "Roll Value", layout.rollValue);
 
     SceneObject& die = place(root, "Roll Result", layout.rollResult);
     row.m_RollResult = die;
-    row.m_LocatorDieRollToken = AddLocator(die, "Locator", {0, 0}, k_tokenSlot);
+    row.m_LocatorDieRollToken =
+        W::Locator<KestrovanAnimationLocator>(die, "Locator", Place::FromTopLeft({0, 0}, k_tokenSlot), k_tokenRow);
 
     SceneObject& success = place(root, "Success Result", layout.successResult);
     row.m_SuccessResult = success;
     row.m_TextResultIcon = label(success, "Result Icon", layout.resultIcon);
     const Part& mark = layout.resultMark;
     row.m_ResultSuccessObj =
-        AddText(success, "Success", "OPS_JH_Success", mark.position, mark.size, k_bodyFontSize, k_successInk)
+        W::KeyText(success, "Success", "OPS_JH_Success", Place::FromTopLeft(mark.position, mark.size),
+                   k_overlays.body.WithInk(k_successInk))
             .GetObject();
     row.m_ResultFailureObj =
-        AddText(success, "Failure", "OPS_JH_Failure", mark.position, mark.size, k_bodyFontSize, k_failureInk)
+        W::KeyText(success, "Failure", "OPS_JH_Failure", Place::FromTopLeft(mark.position, mark.size),
+                   k_overlays.body.WithInk(k_failureInk))
             .GetObject();
-    row.m_LocatorResultCellToken = AddLocator(root, "Result Cell", layout.resultCell.position, layout.resultCell.size);
+    row.m_LocatorResultCellToken = W::Locator<KestrovanAnimationLocator>(
+        root, "Result Cell", Place::FromTopLeft(layout.resultCell.position, layout.resultCell.size), k_tokenRow);
 
     engine::Button& minor =
-        AddButton(root, "Button Minor Jihad", "OPS_JH_MinorJihad", {560, 48}, {120, 32}, k_choiceColor);
+        W::Button(root, "Button Minor Jihad", "OPS_JH_MinorJihad", Place::FromTopLeft({560, 48}, {120, 32}),
+                  k_overlays.button.WithColor(k_choiceColor));
     engine::Button& major =
-        AddButton(root, "Button Major Jihad", "OPS_JH_MajorJihad", {560, 48}, {120, 32}, k_choiceColor);
+        W::Button(root, "Button Major Jihad", "OPS_JH_MajorJihad", Place::FromTopLeft({560, 48}, {120, 32}),
+                  k_overlays.button.WithColor(k_choiceColor));
     // Each button selects the option that made it interactable: the major button the major hint, and the other way
     // round, through the crosswise names of the overlay.
     const engine::Handle<engine::Button> minorHandle = minor, majorHandle = major;
@@ -179,19 +193,21 @@ Row BuildRow(SceneObject& panel, OperationsOverlayJihadist& overlay, int slot, s
     major.GetObject().SetActive(false);
     row.m_ButtonMinorJihad = minor;
     row.m_ButtonMajorJihad = major;
-    row.m_RemoveButton = AddPlace(root, "Remove Button", {0, 0}, {1, 1});
+    row.m_RemoveButton = W::Group(root, "Remove Button", Place::FromTopLeft({0, 0}, {1, 1}));
 
     const Part& test = layout.initialTest;
     UILocalizedText& initialTest =
-        AddText(root, "Initial Test", layout.initialTestKey, test.position, test.size, k_noteFontSize, k_failureInk);
+        W::KeyText(root, "Initial Test", layout.initialTestKey, Place::FromTopLeft(test.position, test.size),
+                   k_overlays.note.WithInk(k_failureInk));
     row.m_initialTestObj = initialTest.GetObject();
     row.m_initialTestLabel = initialTest;
     row.m_resultInsufficentObj =
-        AddText(root, "Insufficient", "OPS_JH_Insufficient", {8, 52}, {164, 28}, k_noteFontSize, k_failureInk)
+        W::KeyText(root, "Insufficient", "OPS_JH_Insufficient", Place::FromTopLeft({8, 52}, {164, 28}),
+                   k_overlays.note.WithInk(k_failureInk))
             .GetObject();
-    row.m_autoSuccessLabel =
-        AddText(root, "Auto Success", "OPS_AutoSuccess", {434, 52}, {120, 28}, k_noteFontSize, k_successInk)
-            .GetObject();
+    row.m_autoSuccessLabel = W::KeyText(root, "Auto Success", "OPS_AutoSuccess",
+                                        Place::FromTopLeft({434, 52}, {120, 28}), k_overlays.note.WithInk(k_successInk))
+                                 .GetObject();
     for (const auto* part :
          {&row.m_initialTestObj, &row.m_resultInsufficentObj, &row.m_autoSuccessLabel, &row.m_ResultSuccessObj,
           &row.m_ResultFailureObj, &row.m_SuccessResult, &row.m_RollResult, &row.m_RemoveButton})
@@ -208,18 +224,19 @@ std::vector<Row> BuildRows(SceneObject& panel, OperationsOverlayJihadist& overla
 
 engine::Handle<SceneObject> BuildHelpButton(SceneObject& panel, OperationsOverlayJihadist& overlay,
                                             std::string helpKey) {
-    return overlay_widgets::BuildHelpButton(panel, overlay, std::move(helpKey), k_look.button);
+    return overlay_frame::BuildHelpButton(panel, overlay, std::move(helpKey), k_look.button);
 }
 
 SceneObject& BuildPanel(SceneObject& frame, std::string name) {
-    return overlay_widgets::BuildPanel(frame, std::move(name), k_panelHeight);
+    return overlay_frame::BuildPanel(frame, std::move(name), k_panelHeight);
 }
 
 /// The frame with its header; returns the frame.
 SceneObject& BuildHeader(SceneObject& object, OperationsOverlayJihadist& overlay) {
     SceneObject& frame =
         BuildFrame(object, k_overlayHeight, k_look, overlay.GetControls(), overlay.m_BannerRadicalization);
-    SceneObject& reserveValue = AddPlace(frame, "Reserve Value", {k_overlayWidth - k_inset - 120, 10}, {120, 44});
+    SceneObject& reserveValue =
+        W::Group(frame, "Reserve Value", Place::FromTopLeft({k_overlayWidth - k_inset - 120, 10}, {120, 44}));
     overlay.m_ReserveValueDisplay = reserveValue;
     reserveValue.SetActive(false);
     return frame;
@@ -235,24 +252,29 @@ void BuildOperationsPanel(SceneObject& root, OperationsOverlayJihadist& overlay)
     const Vector2 resultPosition = RowPosition(3) + Vector2{0, 8};
     const Vector2 resultSize{k_contentWidth, 72};
     const auto result = [&](const char* name, const char* key) -> SceneObject& {
-        SceneObject& object = AddPanel(panel, name, resultPosition, resultSize, k_look.note).GetObject();
-        AddText(object, "Text", key, {12, 0}, {300, resultSize.y}, k_bodyFontSize, k_light);
+        SceneObject& object =
+            W::Panel(panel, name, Place::FromTopLeft(resultPosition, resultSize), k_look.note).GetObject();
+        W::KeyText(object, "Text", key, Place::FromTopLeft({12, 0}, {300, resultSize.y}),
+                   k_overlays.body.WithInk(k_light));
         object.SetActive(false);
         return object;
     };
     SceneObject& failure = result("Major Jihad Failure", "OPS_JH_MajorJihadFailure");
     overlay.m_MajorJihadFailure = failure;
-    overlay.m_MajorJihadFailureToken = AddLocator(failure, "Token", {320, 16}, k_tokenSlot);
+    overlay.m_MajorJihadFailureToken =
+        W::Locator<KestrovanAnimationLocator>(failure, "Token", Place::FromTopLeft({320, 16}, k_tokenSlot), k_tokenRow);
     SceneObject& success = result("Major Jihad Success", "OPS_JH_MajorJihadSuccess");
     overlay.m_MajorJihadSuccess = success;
-    overlay.m_MajorJihaSuccessToken = AddLocator(success, "Token", {320, 16}, k_tokenSlot);
-    SceneObject& funding = AddPlace(success, "Funding", {380, 0}, {300, resultSize.y});
+    overlay.m_MajorJihaSuccessToken =
+        W::Locator<KestrovanAnimationLocator>(success, "Token", Place::FromTopLeft({320, 16}, k_tokenSlot), k_tokenRow);
+    SceneObject& funding = W::Group(success, "Funding", Place::FromTopLeft({380, 0}, {300, resultSize.y}));
     overlay.m_MajorJihadSuccessFunding = funding;
-    AddText(funding, "Caption", "Map_JHFunding", {0, 0}, {150, resultSize.y}, k_bodyFontSize, k_light);
+    W::KeyText(funding, "Caption", "Map_JHFunding", Place::FromTopLeft({0, 0}, {150, resultSize.y}),
+               k_overlays.body.WithInk(k_light));
     overlay.m_MajorJihadSuccessFundingChange =
-        AddLabel(funding, "Change", {150, 0}, {60, resultSize.y}, k_bodyFontSize, k_light);
+        W::Label(funding, "Change", Place::FromTopLeft({150, 0}, {60, resultSize.y}), k_overlays.body.WithInk(k_light));
     overlay.m_MajorJihadSuccessFundingResult =
-        AddLabel(funding, "Result", {220, 0}, {60, resultSize.y}, k_bodyFontSize, k_light);
+        W::Label(funding, "Result", Place::FromTopLeft({220, 0}, {60, resultSize.y}), k_overlays.body.WithInk(k_light));
     overlay.m_MajorJihadPakistanArsenal = result("Major Jihad Pakistan Arsenal", "OPS_JH_PakistanArsenal");
 }
 
@@ -269,8 +291,9 @@ void BuildPlotResolvePanel(SceneObject& root, OperationsOverlayJihadist& overlay
 
     const float notesTop = RowPosition(2).y;
     const auto note = [&](const char* name, const char* key, float x) -> SceneObject& {
-        SceneObject& object = AddPanel(panel, name, {x, notesTop}, {330, 36}, k_look.note).GetObject();
-        AddText(object, "Text", key, {10, 0}, {310, 36}, k_noteFontSize, k_warningInk);
+        SceneObject& object =
+            W::Panel(panel, name, Place::FromTopLeft({x, notesTop}, {330, 36}), k_look.note).GetObject();
+        W::KeyText(object, "Text", key, Place::FromTopLeft({10, 0}, {310, 36}), k_overlays.note.WithInk(k_warningInk));
         object.SetActive(false);
         return object;
     };
@@ -278,17 +301,22 @@ void BuildPlotResolvePanel(SceneObject& root, OperationsOverlayJihadist& overlay
     overlay.m_PlotResolveVelmoraRoot = note("Card Group", "OPS_JH_PlotGroup", k_contentWidth - 330);
 
     SceneObject& schengen =
-        AddPanel(panel, "Schengen", {0, notesTop + 44}, {k_contentWidth, 112}, k_look.note).GetObject();
+        W::Panel(panel, "Schengen", Place::FromTopLeft({0, notesTop + 44}, {k_contentWidth, 112}), k_look.note)
+            .GetObject();
     schengen.SetActive(false);
     overlay.m_PlotResolveSchengenRoot = schengen;
-    AddText(schengen, "Caption", "OPS_JH_Schengen", {10, 0}, {k_contentWidth - 20, 28}, k_noteFontSize, k_light);
+    W::KeyText(schengen, "Caption", "OPS_JH_Schengen", Place::FromTopLeft({10, 0}, {k_contentWidth - 20, 28}),
+               k_overlays.note.WithInk(k_light));
     std::vector<engine::Handle<KestrovanAnimationLocator>> dice, postures;
     for (int neighbour = 0; neighbour < 2; ++neighbour) {
         const float top = 30 + static_cast<float>(neighbour) * 40;
-        overlay.m_PlotResolveSchengenNames.emplace_back(
-            AddLabel(schengen, "Name " + std::to_string(neighbour), {10, top}, {260, 38}, k_bodyFontSize, k_light));
-        dice.emplace_back(AddLocator(schengen, "Die " + std::to_string(neighbour), {280, top}, k_tokenSlot));
-        postures.emplace_back(AddLocator(schengen, "Posture " + std::to_string(neighbour), {330, top}, k_tokenSlot));
+        overlay.m_PlotResolveSchengenNames.emplace_back(W::Label(schengen, "Name " + std::to_string(neighbour),
+                                                                 Place::FromTopLeft({10, top}, {260, 38}),
+                                                                 k_overlays.body.WithInk(k_light)));
+        dice.emplace_back(W::Locator<KestrovanAnimationLocator>(
+            schengen, "Die " + std::to_string(neighbour), Place::FromTopLeft({280, top}, k_tokenSlot), k_tokenRow));
+        postures.emplace_back(W::Locator<KestrovanAnimationLocator>(
+            schengen, "Posture " + std::to_string(neighbour), Place::FromTopLeft({330, top}, k_tokenSlot), k_tokenRow));
     }
     overlay.m_PlotResolveSchengenTokens = dice;
     overlay.m_PlotResolveSchengenTokens.insert(overlay.m_PlotResolveSchengenTokens.end(), postures.begin(),
@@ -325,8 +353,10 @@ void BuildButtons(SceneObject& frame, OperationsOverlayJihadist& overlay) {
 
     const float top = GetButtonSlot(k_overlayHeight, 0).y;
     SceneObject& warning =
-        AddPanel(frame, "Recruit Warning", {k_inset, top - 60}, {k_contentWidth, 40}, k_look.note).GetObject();
-    AddText(warning, "Text", "OPS_JH_RecruitWarning", {10, 0}, {k_contentWidth - 20, 40}, k_bodyFontSize, k_warningInk);
+        W::Panel(frame, "Recruit Warning", Place::FromTopLeft({k_inset, top - 60}, {k_contentWidth, 40}), k_look.note)
+            .GetObject();
+    W::KeyText(warning, "Text", "OPS_JH_RecruitWarning", Place::FromTopLeft({10, 0}, {k_contentWidth - 20, 40}),
+               k_overlays.body.WithInk(k_warningInk));
     warning.SetActive(false);
     overlay.m_RecruitWarning = warning;
 }

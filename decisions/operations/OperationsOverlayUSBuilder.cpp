@@ -7,13 +7,15 @@
 #include "board/tokens/TokenTemplates.h"
 #include "decisions/operations/OperationsOverlayTray.h"
 #include "decisions/operations/OperationsOverlayUS.h"
-#include "decisions/operations/OverlayWidgets.h"
+#include "decisions/operations/OverlayFrame.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "engine/ui/widgets/RichLabel.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 #include "framework/localization/UILocalizedText.h"
 
 #include <string>
@@ -21,7 +23,10 @@
 namespace kestrovan {
 namespace {
 
-using namespace overlay_widgets;
+using namespace overlay_frame;
+using W = WidgetKit;
+using build::Place;
+constexpr const build::Theme& k_overlays = build::Theme::k_overlays;
 using engine::Color;
 using engine::SceneObject;
 using engine::Vector2;
@@ -58,7 +63,8 @@ SceneObject& Hidden(SceneObject& object) {
 Row BuildRow(SceneObject& panel, std::string name, float top, const RowSlots& slots, float height = k_rowHeight) {
     Row row;
     SceneObject& root =
-        AddPanel(panel, std::move(name), {0, top}, {k_contentWidth, height}, Color::White()).GetObject();
+        W::Panel(panel, std::move(name), Place::FromTopLeft({0, top}, {k_contentWidth, height}), Color::White())
+            .GetObject();
     row.m_TargetRoot = root;
     const float middle = (height - k_tokenSlot.y) / 2;
     // Drawn first, under the parts that fill them.
@@ -72,23 +78,30 @@ Row BuildRow(SceneObject& panel, std::string name, float top, const RowSlots& sl
         AddSlot(root, {360, middle}, k_tokenSlot);
     if (slots.bDie)
         AddSlot(root, {514, middle}, k_tokenSlot);
-    row.m_SourceCountryName = AddLabel(root, "Source Name", {8, middle}, {150, 40}, k_bodyFontSize, k_ink);
-    SceneObject& cell = Hidden(AddPlace(root, "Display Cell", {162, middle}, k_tokenSlot));
+    row.m_SourceCountryName =
+        W::Label(root, "Source Name", Place::FromTopLeft({8, middle}, {150, 40}), k_overlays.body);
+    SceneObject& cell = Hidden(W::Group(root, "Display Cell", Place::FromTopLeft({162, middle}, k_tokenSlot)));
     row.m_DisplayCell = cell;
-    row.m_LocatorCellToken = AddLocator(cell, "Locator", {0, 0}, k_tokenSlot);
-    row.m_TargetCountryName = AddLabel(root, "Target Name", {206, middle}, {150, 40}, k_bodyFontSize, k_ink);
-    SceneObject& roll = Hidden(AddPlace(root, "Target Roll", {360, middle}, {150, 40}));
+    row.m_LocatorCellToken =
+        W::Locator<KestrovanAnimationLocator>(cell, "Locator", Place::FromTopLeft({0, 0}, k_tokenSlot), k_tokenRow);
+    row.m_TargetCountryName =
+        W::Label(root, "Target Name", Place::FromTopLeft({206, middle}, {150, 40}), k_overlays.body);
+    SceneObject& roll = Hidden(W::Group(root, "Target Roll", Place::FromTopLeft({360, middle}, {150, 40})));
     row.m_TargetRoll = roll;
-    row.m_LocatorTargetRollToken = AddLocator(roll, "Locator", {0, 0}, {80, 40});
-    row.m_TargetRollValue = AddLabel(roll, "Roll Value", {82, 0}, {66, 40}, k_bodyFontSize, k_ink);
-    SceneObject& die = Hidden(AddPlace(root, "Roll Result", {514, middle}, k_tokenSlot));
+    row.m_LocatorTargetRollToken =
+        W::Locator<KestrovanAnimationLocator>(roll, "Locator", Place::FromTopLeft({0, 0}, {80, 40}), k_tokenRow);
+    row.m_TargetRollValue = W::Label(roll, "Roll Value", Place::FromTopLeft({82, 0}, {66, 40}), k_overlays.body);
+    SceneObject& die = Hidden(W::Group(root, "Roll Result", Place::FromTopLeft({514, middle}, k_tokenSlot)));
     row.m_RollResult = die;
-    row.m_LocatorDieRollToken = AddLocator(die, "Locator", {0, 0}, k_tokenSlot);
-    SceneObject& success = Hidden(AddPlace(root, "Success Result", {558, middle}, {122, 40}));
+    row.m_LocatorDieRollToken =
+        W::Locator<KestrovanAnimationLocator>(die, "Locator", Place::FromTopLeft({0, 0}, k_tokenSlot), k_tokenRow);
+    SceneObject& success = Hidden(W::Group(root, "Success Result", Place::FromTopLeft({558, middle}, {122, 40})));
     row.m_SuccessResult = success;
-    AddText(success, "Caption", "Map_USPrestige", {0, 0}, {80, 40}, k_noteFontSize, k_successInk);
-    row.m_TextResultIcon = AddLabel(success, "Result Icon", {82, 0}, {40, 40}, k_bodyFontSize, k_successInk);
-    row.m_RemoveButton = Hidden(AddPlace(root, "Remove Button", {0, 0}, {1, 1}));
+    W::KeyText(success, "Caption", "Map_USPrestige", Place::FromTopLeft({0, 0}, {80, 40}),
+               k_overlays.note.WithInk(k_successInk));
+    row.m_TextResultIcon =
+        W::Label(success, "Result Icon", Place::FromTopLeft({82, 0}, {40, 40}), k_overlays.body.WithInk(k_successInk));
+    row.m_RemoveButton = Hidden(W::Group(root, "Remove Button", Place::FromTopLeft({0, 0}, {1, 1})));
     return row;
 }
 
@@ -109,47 +122,60 @@ std::vector<Row> BuildRows(SceneObject& panel, int count, const RowSlots& slots,
 /// One outcome row: its token, the die faces that give it, the die rolled, and a glow when the die landed here.
 Result BuildResult(SceneObject& panel, std::string name, Vector2 position, float width) {
     Result row;
-    SceneObject& root = Hidden(AddPanel(panel, std::move(name), position, {width, 46}, k_look.note).GetObject());
+    SceneObject& root =
+        Hidden(W::Panel(panel, std::move(name), Place::FromTopLeft(position, {width, 46}), k_look.note).GetObject());
     row.m_ResultRoot = root;
-    row.m_RolledResultGlow = Hidden(AddPanel(root, "Glow", {0, 0}, {width, 46}, k_glow).GetObject());
-    row.m_ResultTokenLocator = AddLocator(root, "Token", {4, 3}, {width - 190, 40});
-    row.m_ResultPrestigeBonus = Hidden(AddText(root, "Prestige Bonus", "OPS_US_PrestigeBonus", {width - 186, 3},
-                                               {44, 40}, k_noteFontSize, k_warningInk)
-                                           .GetObject());
-    row.m_ResultDiceLocator = AddLocator(root, "Dice", {width - 140, 3}, {96, 40});
-    row.m_RolledDiceLocator = AddLocator(root, "Rolled", {width - 42, 3}, k_tokenSlot);
+    row.m_RolledResultGlow =
+        Hidden(W::Panel(root, "Glow", Place::FromTopLeft({0, 0}, {width, 46}), k_glow).GetObject());
+    row.m_ResultTokenLocator =
+        W::Locator<KestrovanAnimationLocator>(root, "Token", Place::FromTopLeft({4, 3}, {width - 190, 40}), k_tokenRow);
+    row.m_ResultPrestigeBonus =
+        Hidden(W::KeyText(root, "Prestige Bonus", "OPS_US_PrestigeBonus",
+                          Place::FromTopLeft({width - 186, 3}, {44, 40}), k_overlays.note.WithInk(k_warningInk))
+                   .GetObject());
+    row.m_ResultDiceLocator =
+        W::Locator<KestrovanAnimationLocator>(root, "Dice", Place::FromTopLeft({width - 140, 3}, {96, 40}), k_tokenRow);
+    row.m_RolledDiceLocator = W::Locator<KestrovanAnimationLocator>(
+        root, "Rolled", Place::FromTopLeft({width - 42, 3}, k_tokenSlot), k_tokenRow);
     row.m_RolledDiceLocator->GetObject().SetActive(false);
     return row;
 }
 
 Overlay::OperationsGovernanceTestDisplay BuildGovernanceDisplay(SceneObject& panel, float top) {
     Overlay::OperationsGovernanceTestDisplay display;
-    SceneObject& root = Hidden(AddPanel(panel, "Test", {0, top}, {k_contentWidth, 46}, Color::White()).GetObject());
+    SceneObject& root =
+        Hidden(W::Panel(panel, "Test", Place::FromTopLeft({0, top}, {k_contentWidth, 46}), Color::White()).GetObject());
     display.m_GovernanceRoot = root;
-    display.m_TitleLabel = AddText(root, "Title", "OPS_GovernanceTest", {8, 3}, {190, 40}, k_bodyFontSize, k_ink);
-    display.m_ResultDiceLocator = AddLocator(root, "Die", {200, 3}, k_tokenSlot);
-    display.m_ResultLabel = AddText(root, "Result", "", {246, 3}, {150, 40}, k_bodyFontSize, k_ink);
-    display.m_ResultTokenLocator = AddLocator(root, "Token", {400, 3}, k_tokenSlot);
-    SceneObject& banner = Hidden(AddPanel(root, "New Prestige", {460, 3}, {220, 40}, k_look.frame).GetObject());
+    display.m_TitleLabel =
+        W::KeyText(root, "Title", "OPS_GovernanceTest", Place::FromTopLeft({8, 3}, {190, 40}), k_overlays.body);
+    display.m_ResultDiceLocator =
+        W::Locator<KestrovanAnimationLocator>(root, "Die", Place::FromTopLeft({200, 3}, k_tokenSlot), k_tokenRow);
+    display.m_ResultLabel = W::KeyText(root, "Result", "", Place::FromTopLeft({246, 3}, {150, 40}), k_overlays.body);
+    display.m_ResultTokenLocator =
+        W::Locator<KestrovanAnimationLocator>(root, "Token", Place::FromTopLeft({400, 3}, k_tokenSlot), k_tokenRow);
+    SceneObject& banner =
+        Hidden(W::Panel(root, "New Prestige", Place::FromTopLeft({460, 3}, {220, 40}), k_look.frame).GetObject());
     display.m_NewPrestigeBanner = banner;
-    AddText(banner, "Caption", "Map_USPrestige", {8, 0}, {140, 40}, k_bodyFontSize, k_light);
-    display.m_NewPrestigeValue = AddLabel(banner, "Value", {150, 0}, {62, 40}, k_headingFontSize, k_light, true);
+    W::KeyText(banner, "Caption", "Map_USPrestige", Place::FromTopLeft({8, 0}, {140, 40}),
+               k_overlays.body.WithInk(k_light));
+    display.m_NewPrestigeValue = W::Label(banner, "Value", Place::FromTopLeft({150, 0}, {62, 40}),
+                                          k_overlays.heading.WithInk(k_light).WithAlign(build::TextAlign::Center));
     return display;
 }
 
 engine::Handle<SceneObject> BuildNote(SceneObject& panel, const char* name, const char* key, Vector2 position,
                                       Vector2 size, Color ink = k_warningInk) {
-    SceneObject& note = Hidden(AddPanel(panel, name, position, size, k_look.note).GetObject());
-    AddText(note, "Text", key, {10, 0}, {size.x - 20, size.y}, k_noteFontSize, ink);
+    SceneObject& note = Hidden(W::Panel(panel, name, Place::FromTopLeft(position, size), k_look.note).GetObject());
+    W::KeyText(note, "Text", key, Place::FromTopLeft({10, 0}, {size.x - 20, size.y}), k_overlays.note.WithInk(ink));
     return note;
 }
 
 engine::Handle<SceneObject> BuildHelpButton(SceneObject& panel, Overlay& overlay, std::string helpKey) {
-    return overlay_widgets::BuildHelpButton(panel, overlay, std::move(helpKey), k_look.button);
+    return overlay_frame::BuildHelpButton(panel, overlay, std::move(helpKey), k_look.button);
 }
 
 SceneObject& BuildPanel(SceneObject& frame, std::string name) {
-    return overlay_widgets::BuildPanel(frame, std::move(name), k_panelHeight);
+    return overlay_frame::BuildPanel(frame, std::move(name), k_panelHeight);
 }
 
 void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
@@ -160,19 +186,25 @@ void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
     const float top = k_rowHeight + 12;
     for (int slot = 0; slot < 5; ++slot) {
         Overlay::OperationsModifierDisplay modifier;
-        SceneObject& row = Hidden(AddPanel(panel, "Modifier " + std::to_string(slot), {0, Stack(slot, 34, top)},
-                                           {k_leftColumn, 34}, Color::White())
-                                      .GetObject());
+        SceneObject& row =
+            Hidden(W::Panel(panel, "Modifier " + std::to_string(slot),
+                            Place::FromTopLeft({0, Stack(slot, 34, top)}, {k_leftColumn, 34}), Color::White())
+                       .GetObject());
         modifier.m_ModifierRoot = row;
-        modifier.m_ModifierLabel = AddLabel(row, "Label", {8, 0}, {250, 34}, k_bodyFontSize, k_ink);
-        modifier.m_ModifierValue = AddLabel(row, "Value", {262, 0}, {60, 34}, k_bodyFontSize, k_ink, true);
+        modifier.m_ModifierLabel = W::Label(row, "Label", Place::FromTopLeft({8, 0}, {250, 34}), k_overlays.body);
+        modifier.m_ModifierValue = W::Label(row, "Value", Place::FromTopLeft({262, 0}, {60, 34}),
+                                            k_overlays.body.WithAlign(build::TextAlign::Center));
         overlay.m_WarOfIdeasModifierDisplays.push_back(modifier);
     }
-    SceneObject& total =
-        Hidden(AddPanel(panel, "Total Modifier", {0, Stack(5, 34, top)}, {k_leftColumn, 34}, k_look.frame).GetObject());
+    SceneObject& total = Hidden(
+        W::Panel(panel, "Total Modifier", Place::FromTopLeft({0, Stack(5, 34, top)}, {k_leftColumn, 34}), k_look.frame)
+            .GetObject());
     overlay.m_WarOfIdeasTotalModifier = total;
-    AddText(total, "Caption", "OPS_US_WoI_Total", {8, 0}, {250, 34}, k_bodyFontSize, k_light);
-    overlay.m_WarOfIdeasTotalModifierText = AddLabel(total, "Value", {262, 0}, {60, 34}, k_bodyFontSize, k_light, true);
+    W::KeyText(total, "Caption", "OPS_US_WoI_Total", Place::FromTopLeft({8, 0}, {250, 34}),
+               k_overlays.body.WithInk(k_light));
+    overlay.m_WarOfIdeasTotalModifierText =
+        W::Label(total, "Value", Place::FromTopLeft({262, 0}, {60, 34}),
+                 k_overlays.body.WithInk(k_light).WithAlign(build::TextAlign::Center));
     const float resultsLeft = k_leftColumn + k_columnGap;
     for (int slot = 0; slot < 3; ++slot)
         overlay.m_WarOfIdeasResultDisplays.push_back(BuildResult(panel, "Result " + std::to_string(slot),
@@ -182,11 +214,13 @@ void BuildWarOfIdeasPanel(SceneObject& root, Overlay& overlay) {
     overlay.m_WarOfIdeasGovernanceDisplay = BuildGovernanceDisplay(panel, testTop);
     overlay.m_WarOfIdeasUntestedGovernanceObject =
         BuildNote(panel, "Untested Governance", "OPS_US_WoI_Untested", {0, testTop + 52}, {k_contentWidth, 34});
-    SceneObject& invalid =
-        Hidden(AddPanel(panel, "Invalid Country", {0, testTop + 92}, {k_contentWidth, 40}, k_look.note).GetObject());
+    SceneObject& invalid = Hidden(
+        W::Panel(panel, "Invalid Country", Place::FromTopLeft({0, testTop + 92}, {k_contentWidth, 40}), k_look.note)
+            .GetObject());
     overlay.m_WarOfIdeasInvalidCountryObject = invalid;
     overlay.m_WarOfIdeasInvalidCountryText =
-        AddText(invalid, "Text", "", {10, 0}, {k_contentWidth - 20, 40}, k_noteFontSize, k_warningInk);
+        W::KeyText(invalid, "Text", "", Place::FromTopLeft({10, 0}, {k_contentWidth - 20, 40}),
+                   k_overlays.note.WithInk(k_warningInk));
 }
 
 void BuildDeployPanel(SceneObject& root, Overlay& overlay) {
@@ -196,7 +230,8 @@ void BuildDeployPanel(SceneObject& root, Overlay& overlay) {
     overlay.m_DeployHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_Deploy");
     const float top = k_rowHeight + 8;
     overlay.m_DeployRegimeChangeResultsText =
-        AddText(panel, "Results Heading", "${OPS_WillCause}:", {0, top}, {k_leftColumn, 30}, k_bodyFontSize, k_light);
+        W::KeyText(panel, "Results Heading", "${OPS_WillCause}:", Place::FromTopLeft({0, top}, {k_leftColumn, 30}),
+                   k_overlays.body.WithInk(k_light));
     const float rowsTop = top + 34;
     const float width = 400;
     for (int slot = 0; slot < 6; ++slot)
@@ -206,21 +241,28 @@ void BuildDeployPanel(SceneObject& root, Overlay& overlay) {
     const float rightWidth = k_contentWidth - right;
     for (int line = 0; line < 5; ++line)
         overlay.m_DeployWillCauseObjects.push_back(
-            Hidden(AddText(panel, "Will Cause " + std::to_string(line), "OPS_US_WillCause" + std::to_string(line),
-                           {right, Stack(line, 30, rowsTop)}, {rightWidth, 30}, k_noteFontSize, k_light)
+            Hidden(W::KeyText(panel, "Will Cause " + std::to_string(line), "OPS_US_WillCause" + std::to_string(line),
+                              Place::FromTopLeft({right, Stack(line, 30, rowsTop)}, {rightWidth, 30}),
+                              k_overlays.note.WithInk(k_light))
                        .GetObject()));
     SceneObject& posture = Hidden(
-        AddPanel(panel, "US Posture", {right, Stack(5, 30, rowsTop)}, {rightWidth, 46}, k_look.note).GetObject());
+        W::Panel(panel, "US Posture", Place::FromTopLeft({right, Stack(5, 30, rowsTop)}, {rightWidth, 46}), k_look.note)
+            .GetObject());
     overlay.m_DeployUsPostureDisplay = posture;
-    AddText(posture, "Caption", "OPS_US_Posture", {8, 3}, {rightWidth - 60, 40}, k_noteFontSize, k_light);
-    overlay.m_DeployUsPostureTokenLocator = AddLocator(posture, "Token", {rightWidth - 46, 3}, k_tokenSlot);
+    W::KeyText(posture, "Caption", "OPS_US_Posture", Place::FromTopLeft({8, 3}, {rightWidth - 60, 40}),
+               k_overlays.note.WithInk(k_light));
+    overlay.m_DeployUsPostureTokenLocator = W::Locator<KestrovanAnimationLocator>(
+        posture, "Token", Place::FromTopLeft({rightWidth - 46, 3}, k_tokenSlot), k_tokenRow);
     SceneObject& prestige =
-        AddPanel(panel, "Regime Change Prestige", {right, Stack(5, 30, rowsTop) + 52}, {rightWidth, 46}, k_look.note)
+        W::Panel(panel, "Regime Change Prestige",
+                 Place::FromTopLeft({right, Stack(5, 30, rowsTop) + 52}, {rightWidth, 46}), k_look.note)
             .GetObject();
     overlay.m_DeployRegimeChangePrestige = prestige;
-    AddText(prestige, "Caption", "Map_USPrestige", {8, 3}, {rightWidth - 80, 40}, k_noteFontSize, k_light);
+    W::KeyText(prestige, "Caption", "Map_USPrestige", Place::FromTopLeft({8, 3}, {rightWidth - 80, 40}),
+               k_overlays.note.WithInk(k_light));
     overlay.m_DeployRegimeChangePrestigeValue =
-        AddLabel(prestige, "Value", {rightWidth - 70, 3}, {62, 40}, k_bodyFontSize, k_light, true);
+        W::Label(prestige, "Value", Place::FromTopLeft({rightWidth - 70, 3}, {62, 40}),
+                 k_overlays.body.WithInk(k_light).WithAlign(build::TextAlign::Center));
     overlay.m_DeployGovernanceDisplay = BuildGovernanceDisplay(panel, Stack(6, 46, rowsTop));
 }
 
@@ -229,12 +271,16 @@ void BuildDisruptPanel(SceneObject& root, Overlay& overlay) {
     overlay.m_DisruptRoot = panel;
     overlay.m_DisruptHelpButton = BuildHelpButton(panel, overlay, "OPS_US_Help_Disrupt");
     overlay.m_DisruptTargetText =
-        AddText(panel, "Target Heading", "OPS_US_TargetCells", {0, 0}, {k_contentWidth, 30}, k_bodyFontSize, k_light);
+        W::KeyText(panel, "Target Heading", "OPS_US_TargetCells", Place::FromTopLeft({0, 0}, {k_contentWidth, 30}),
+                   k_overlays.body.WithInk(k_light));
     overlay.m_DisruptTargetDisplays = BuildRows(panel, 2, k_cellTargetSlots, 34);
     const float top = Stack(2, k_rowHeight, 34) + 6;
-    SceneObject& revealed = Hidden(AddPanel(panel, "Revealed", {0, top}, {k_leftColumn, 46}, k_look.note).GetObject());
-    AddText(revealed, "Caption", "OPS_US_Revealed", {8, 3}, {120, 40}, k_noteFontSize, k_light);
-    AddLocator(revealed, "Cells", {130, 3}, {k_leftColumn - 134, 40});
+    SceneObject& revealed =
+        Hidden(W::Panel(panel, "Revealed", Place::FromTopLeft({0, top}, {k_leftColumn, 46}), k_look.note).GetObject());
+    W::KeyText(revealed, "Caption", "OPS_US_Revealed", Place::FromTopLeft({8, 3}, {120, 40}),
+               k_overlays.note.WithInk(k_light));
+    W::Locator<KestrovanAnimationLocator>(revealed, "Cells", Place::FromTopLeft({130, 3}, {k_leftColumn - 134, 40}),
+                                          k_tokenRow);
     overlay.m_DisruptCellResults.push_back(revealed);
     const float right = k_leftColumn + k_columnGap;
     for (int marker = 1; marker <= 3; ++marker)
@@ -244,15 +290,19 @@ void BuildDisruptPanel(SceneObject& root, Overlay& overlay) {
     const float rewardsTop = Stack(3, 30, top) + 6;
     Result prestige = BuildResult(panel, "Reward Prestige", {0, rewardsTop}, k_contentWidth);
     SceneObject& prestigeRoot = *prestige.m_ResultRoot;
-    AddText(prestigeRoot, "Caption", "Map_USPrestige", {200, 3}, {120, 40}, k_bodyFontSize, k_light);
+    W::KeyText(prestigeRoot, "Caption", "Map_USPrestige", Place::FromTopLeft({200, 3}, {120, 40}),
+               k_overlays.body.WithInk(k_light));
     overlay.m_DisruptPrestigeChangeText =
-        AddLabel(prestigeRoot, "Change", {320, 3}, {60, 40}, k_bodyFontSize, k_warningInk, true);
-    overlay.m_DisruptPrestigeText =
-        AddLabel(prestigeRoot, "Prestige", {384, 3}, {60, 40}, k_headingFontSize, k_light, true);
+        W::Label(prestigeRoot, "Change", Place::FromTopLeft({320, 3}, {60, 40}),
+                 k_overlays.body.WithInk(k_warningInk).WithAlign(build::TextAlign::Center));
+    overlay.m_DisruptPrestigeText = W::Label(prestigeRoot, "Prestige", Place::FromTopLeft({384, 3}, {60, 40}),
+                                             k_overlays.heading.WithInk(k_light).WithAlign(build::TextAlign::Center));
     // The troops that earned the reward stand where a War of Ideas row shows its dice.
-    prestige.m_ResultDiceLocator = AddLocator(prestigeRoot, "Troops", {450, 3}, {k_contentWidth - 500, 40});
+    prestige.m_ResultDiceLocator = W::Locator<KestrovanAnimationLocator>(
+        prestigeRoot, "Troops", Place::FromTopLeft({450, 3}, {k_contentWidth - 500, 40}), k_tokenRow);
     Result cadre = BuildResult(panel, "Reward Cadre", {0, Stack(1, 46, rewardsTop)}, k_contentWidth);
-    AddText(*cadre.m_ResultRoot, "Caption", "OPS_US_CadreRemoved", {200, 3}, {300, 40}, k_bodyFontSize, k_light);
+    W::KeyText(*cadre.m_ResultRoot, "Caption", "OPS_US_CadreRemoved", Place::FromTopLeft({200, 3}, {300, 40}),
+               k_overlays.body.WithInk(k_light));
     overlay.m_DisruptRewardDisplays = {prestige, cadre};
 }
 
@@ -278,12 +328,15 @@ void BuildReassessmentPanel(SceneObject& root, Overlay& overlay) {
         SceneObject& rowRoot = *row.m_TargetRoot;
         if (index < 2) {
             // A card row shows the card and, beside it, a copy that does not magnify.
-            SceneObject& card = AddPlace(rowRoot, "Card", {162, 6}, k_cardSlot);
+            SceneObject& card = W::Group(rowRoot, "Card", Place::FromTopLeft({162, 6}, k_cardSlot));
             row.m_DisplayCell = card;
-            row.m_LocatorCellToken = AddLocator(card, "Locator", {0, 0}, k_cardSlot);
-            row.m_LocatorDieRollToken = AddLocator(rowRoot, "Card Copy", {300, 6}, k_cardSlot);
+            row.m_LocatorCellToken = W::Locator<KestrovanAnimationLocator>(
+                card, "Locator", Place::FromTopLeft({0, 0}, k_cardSlot), k_tokenRow);
+            row.m_LocatorDieRollToken = W::Locator<KestrovanAnimationLocator>(
+                rowRoot, "Card Copy", Place::FromTopLeft({300, 6}, k_cardSlot), k_tokenRow);
         } else {
-            AddText(rowRoot, "Caption", "OPS_US_ChoosePosture", {8, 4}, {150, 40}, k_bodyFontSize, k_ink);
+            W::KeyText(rowRoot, "Caption", "OPS_US_ChoosePosture", Place::FromTopLeft({8, 4}, {150, 40}),
+                       k_overlays.body);
             row.m_RollResult->SetActive(true);
         }
         engine::Button& button = rowRoot.AddComponent<engine::Button>();
@@ -335,8 +388,9 @@ void BuildTray(SceneObject& object, SceneObject& frame, Overlay& overlay) {
     tray.m_Content = frame;
     tray.m_startTrayHidden = false;
     SceneObject& root = *overlay.GetControls().m_OverlayRoot;
-    engine::Button& button = AddButton(root, std::string(OperationsOverlayTray::k_switchName), "${Key_Hide}", {0, -84},
-                                       {120, 44}, k_look.button);
+    engine::Button& button =
+        W::Button(root, std::string(OperationsOverlayTray::k_switchName), "${Key_Hide}",
+                  Place::FromTopLeft({0, -84}, {120, 44}), k_overlays.button.WithColor(k_look.button));
     tray.m_SwitchLabel = button.GetObject().FindInChildren<UILocalizedText>();
     button.GetClicked().Add(tray, [&tray] { tray.TrayState(); });
     overlay.m_TrayToggle = tray;

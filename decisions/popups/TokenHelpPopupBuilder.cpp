@@ -3,12 +3,15 @@
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"
 #include "decisions/popups/DetailsPopup_TokenHelp.h"
-#include "decisions/popups/PopupWidgets.h"
+#include "decisions/popups/PopupDice.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "engine/ui/widgets/ToggleGroup.h"
 #include "framework/animation/AnimationLocator.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 #include "framework/localization/UILocalizedText.h"
 #include "framework/popups/PopupManager.h"
 #include "library/records/BoardValues.h"
@@ -20,7 +23,9 @@ namespace {
 
 using engine::SceneObject;
 using engine::Vector2;
-using W = PopupWidgets;
+using W = WidgetKit;
+using build::Place;
+constexpr const build::Theme& k_popups = build::Theme::k_popups;
 using State = DetailsPopup_TokenHelp::TokenHelpTokenState;
 namespace anchor = engine::anchor;
 
@@ -76,13 +81,20 @@ std::vector<engine::Handle<engine::Toggle>> AddToggleRow(SceneObject& row, const
     const float first = -0.5f * (k_toggleSize.x + 8) * static_cast<float>(texts.size() - 1);
     for (std::size_t i = 0; i < texts.size(); ++i) {
         SceneObject& box =
-            W::AddPanel(row, "Toggle " + std::to_string(i + 1), anchor::k_center,
-                        {first + (k_toggleSize.x + 8) * static_cast<float>(i) + 60, 0}, k_toggleSize, palette::k_slot);
-        SceneObject& mark = W::AddPanel(box, "On", anchor::k_center, {0, 0}, k_toggleSize, palette::k_jihadist);
+            W::Panel(row, "Toggle " + std::to_string(i + 1),
+                     Place::At(anchor::k_center, {first + (k_toggleSize.x + 8) * static_cast<float>(i) + 60, 0},
+                               k_toggleSize),
+                     palette::k_slot)
+                .GetObject();
+        SceneObject& mark =
+            W::Panel(box, "On", Place::At(anchor::k_center, {0, 0}, k_toggleSize), palette::k_jihadist).GetObject();
         if (texts[i].starts_with("${"))
-            W::AddKeyLabel(box, "Text", texts[i], anchor::k_center, {0, 0}, k_toggleSize, k_toggleTextSize);
+            W::KeyText(box, "Text", texts[i], Place::At(anchor::k_center, {0, 0}, k_toggleSize),
+                       k_popups.body.WithSize(k_toggleTextSize));
         else
-            W::AddLabel(box, "Text", anchor::k_center, {0, 0}, k_toggleSize, k_toggleTextSize).SetText(texts[i]);
+            W::Label(box, "Text", Place::At(anchor::k_center, {0, 0}, k_toggleSize),
+                     k_popups.body.WithSize(k_toggleTextSize))
+                .SetText(texts[i]);
         auto& toggle = box.AddComponent<engine::Toggle>();
         toggle.SetCheckMark(&mark);
         toggle.SetInteractable(false);
@@ -93,8 +105,8 @@ std::vector<engine::Handle<engine::Toggle>> AddToggleRow(SceneObject& row, const
 }
 
 SceneObject& AddRow(SceneObject& frame, std::string name, const char* caption, float y) {
-    SceneObject& row = W::AddPlace(frame, std::move(name), anchor::k_center, {0, y}, {k_frameSize.x - 40, 48});
-    W::AddKeyLabel(row, "Caption", caption, anchor::k_left, {0, 0}, {120, 48});
+    SceneObject& row = W::Group(frame, std::move(name), Place::At(anchor::k_center, {0, y}, {k_frameSize.x - 40, 48}));
+    W::KeyText(row, "Caption", caption, Place::At(anchor::k_left, {0, 0}, {120, 48}), k_popups.body);
     row.SetActive(false);
     return row;
 }
@@ -102,15 +114,18 @@ SceneObject& AddRow(SceneObject& frame, std::string name, const char* caption, f
 } // namespace
 
 void TokenHelpPopupBuilder::Build(SceneObject& place, PopupManager& host) {
-    SceneObject& frame = W::AddFrame(place, "Token Help", k_frameSize);
+    SceneObject& frame = W::Frame(place, "Token Help", Place::Centered(k_frameSize), k_popups).GetObject();
     auto& popup = frame.AddComponent<DetailsPopup_TokenHelp>();
     host.m_Popups[static_cast<std::size_t>(EPopups::TOKEN_HELP)] = popup;
 
     UILocalizedText& title =
-        W::AddKeyLabel(frame, "Title", "", anchor::k_top, {0, -24}, {680, 40}, PopupWidgets::k_headingSize);
-    AnimationLocator& token = W::AddLocator(frame, "Token", anchor::k_left, {30, 70}, {120, 120});
-    UILocalizedText& text = W::AddKeyLabel(frame, "Text", "", anchor::k_center, {-30, 70}, {360, 200});
-    popup.m_cardLocator = W::AddLocator(frame, "Card", anchor::k_right, {-20, 60}, {190, 260});
+        W::KeyText(frame, "Title", "", Place::At(anchor::k_top, {0, -24}, {680, 40}), k_popups.heading);
+    AnimationLocator& token =
+        W::Locator<AnimationLocator>(frame, "Token", Place::At(anchor::k_left, {30, 70}, {120, 120}), PopupDice::k_row);
+    UILocalizedText& text =
+        W::KeyText(frame, "Text", "", Place::At(anchor::k_center, {-30, 70}, {360, 200}), k_popups.body);
+    popup.m_cardLocator = W::Locator<AnimationLocator>(frame, "Card", Place::At(anchor::k_right, {-20, 60}, {190, 260}),
+                                                       PopupDice::k_row);
 
     SceneObject& values = AddRow(frame, "Plot Value", "${TokenHelp_PlotValue}", -95);
     std::vector<std::string> valueKeys;
@@ -136,12 +151,13 @@ void TokenHelpPopupBuilder::Build(SceneObject& place, PopupManager& host) {
             entry.visableObjects.emplace_back(countries);
     }
 
-    engine::Button& remove =
-        W::AddButton(frame, "Button Remove Cadre", "${TokenHelp_RemoveCadre}", anchor::k_bottom, {0, 96});
+    engine::Button& remove = W::Button(frame, "Button Remove Cadre", "${TokenHelp_RemoveCadre}",
+                                       Place::At(anchor::k_bottom, {0, 96}), k_popups.button);
     remove.GetClicked().Add(popup, [&popup] { popup.OnRemoveCadreButtonPressed(); });
     popup.m_removeCadreButton = remove.GetObject();
     remove.GetObject().SetActive(false);
-    engine::Button& close = W::AddButton(frame, "Button Close", "${Key_OK}", anchor::k_bottom, {0, 24});
+    engine::Button& close =
+        W::Button(frame, "Button Close", "${Key_OK}", Place::At(anchor::k_bottom, {0, 24}), k_popups.button);
     close.GetClicked().Add(popup, [&popup] { popup.OnActionButtonCheck(); });
 }
 

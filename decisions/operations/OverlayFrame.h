@@ -7,8 +7,11 @@
 #include "engine/core/Handle.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector2.h"
+#include "engine/ui/layout/GridLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
+#include "framework/build/Theme.h"
+#include "framework/build/WidgetKit.h"
 #include "framework/localization/UILocalizedText.h"
 
 #include <string>
@@ -26,28 +29,11 @@ class KestrovanAnimationLocator;
 class KestrovanGame;
 struct OperationsOverlayControls;
 
-/// The pieces that the operations overlays are built from, in one look: flat panels, dark ink on paper rows, light
-/// text on the faction's colour. Positions are from the parent's top-left corner, y downward, at 1920 x 1080.
-namespace overlay_widgets {
+/// The frame that both operations overlays share, its header, panels, timer and help tray, and the empty places of its
+/// rows, built from the widget kit in the overlays' theme. Positions are from the parent's top-left corner, y downward,
+/// at 1920 x 1080.
+namespace overlay_frame {
 
-inline constexpr float k_bodyFontSize = 18;
-inline constexpr float k_headingFontSize = 26;
-inline constexpr float k_noteFontSize = 15;
-inline constexpr float k_buttonFontSize = 16;
-
-engine::SceneObject& AddPlace(engine::SceneObject& parent, std::string name, engine::Vector2 position,
-                              engine::Vector2 size);
-engine::Image& AddPanel(engine::SceneObject& parent, std::string name, engine::Vector2 position, engine::Vector2 size,
-                        engine::Color color);
-/// A label whose text the code writes.
-engine::RichLabel& AddLabel(engine::SceneObject& parent, std::string name, engine::Vector2 position,
-                            engine::Vector2 size, float fontSize, engine::Color color, bool bCentered = false);
-/// A label that shows a text key in the current language; an empty key shows nothing until one is set.
-UILocalizedText& AddText(engine::SceneObject& parent, std::string name, std::string key, engine::Vector2 position,
-                         engine::Vector2 size, float fontSize, engine::Color color, bool bCentered = false);
-/// A button with a text key on it.
-engine::Button& AddButton(engine::SceneObject& parent, std::string name, std::string key, engine::Vector2 position,
-                          engine::Vector2 size, engine::Color color);
 /// Which of a row's places its operation fills, each drawn empty until it is, so that a row without its choice yet
 /// shows where the choice goes: a recess where a counter or a die goes, a line where a country's name goes.
 struct RowSlots {
@@ -63,9 +49,11 @@ void AddSlot(engine::SceneObject& row, engine::Vector2 position, engine::Vector2
 /// A line under the place of a name in a row, `size` being the name's place.
 void AddNameLine(engine::SceneObject& row, engine::Vector2 position, engine::Vector2 size);
 
-/// A place where tokens and dice are put, side by side.
-KestrovanAnimationLocator& AddLocator(engine::SceneObject& parent, std::string name, engine::Vector2 position,
-                                      engine::Vector2 size);
+/// How a locator of a row puts its tokens and dice: side by side, from the left.
+inline constexpr engine::GridLayout k_tokenRow{.cellSize = {TokenTemplates::k_dieSize, TokenTemplates::k_dieSize},
+                                               .spacing = {3, 3},
+                                               .padding = engine::Padding::All(2),
+                                               .alignment = engine::anchor::k_left};
 
 // The frame that both operations overlays share: over the open Atlantic of the whole map, between Canada and the
 // United States on one side and Europe and Africa on the other, below the prompt and above the boxes of spare plots.
@@ -79,7 +67,7 @@ inline constexpr float k_overlayWidth = 720;
 inline constexpr float k_inset = 16;
 inline constexpr float k_contentWidth = k_overlayWidth - 2 * k_inset;
 inline constexpr float k_panelTop = 64;
-inline constexpr engine::Vector2 k_buttonSize{132, 48};
+inline constexpr engine::Vector2 k_buttonSize = build::Theme::k_overlays.button.size;
 inline constexpr engine::Vector2 k_tokenSlot{40, 40};
 inline constexpr engine::Color k_light = palette::k_paper;
 inline constexpr engine::Color k_ink = palette::k_ink;
@@ -138,7 +126,8 @@ template <class Overlay>
 engine::Handle<engine::SceneObject> BuildCommandButton(engine::SceneObject& frame, Overlay& overlay, const char* name,
                                                        const char* key, engine::Vector2 position,
                                                        void (Overlay::*press)(), engine::Color color) {
-    engine::Button& made = AddButton(frame, name, key, position, k_buttonSize, color);
+    engine::Button& made = WidgetKit::Button(frame, name, key, build::Place::FromTopLeft(position, k_buttonSize),
+                                             build::Theme::k_overlays.button.WithColor(color));
     made.GetClicked().Add(overlay, [&overlay, press] { (overlay.*press)(); });
     made.GetObject().SetActive(false);
     return engine::Handle<engine::SceneObject>(made.GetObject());
@@ -151,7 +140,9 @@ engine::Handle<engine::SceneObject> BuildHelpButton(engine::SceneObject& panel, 
                                                     engine::Color color) {
     // Beside the title, in the header above the panel.
     constexpr engine::Vector2 k_position{384, 10 - k_panelTop};
-    engine::Button& button = AddButton(panel, "Help Button", "OPS_HelpButton", k_position, {40, 44}, color);
+    engine::Button& button =
+        WidgetKit::Button(panel, "Help Button", "OPS_HelpButton", build::Place::FromTopLeft(k_position, {40, 44}),
+                          build::Theme::k_overlays.button.WithColor(color));
     button.GetClicked().Add(overlay, [&overlay, helpKey = std::move(helpKey)] {
         const engine::Handle<engine::SceneObject>& tray = overlay.GetControls().m_HelpTrayPopup;
         if (!tray)
@@ -168,5 +159,5 @@ engine::Handle<engine::SceneObject> BuildHelpButton(engine::SceneObject& panel, 
     return button.GetObject();
 }
 
-} // namespace overlay_widgets
+} // namespace overlay_frame
 } // namespace kestrovan
