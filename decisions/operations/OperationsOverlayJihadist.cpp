@@ -55,7 +55,7 @@ KestrovanToken* AsToken(engine::SceneObject* object) {
 void OperationsOverlayJihadist::OnCreate() {
     const std::size_t rows =
         std::max({m_OperationsTargetDisplays.size(), m_RecruitTargetDisplays.size(), m_TravelTargetDisplays.size()});
-    m_OperationsAttempts.assign(rows, {});
+    m_rows.Allocate(rows);
     OperationsOverlayControls& controls = GetControls();
     SetShown(controls.m_UsedReservesObject, false);
     SetShown(controls.m_UsedReservesTextObject, false);
@@ -115,7 +115,7 @@ void OperationsOverlayJihadist::HandleOpen(const Display& record) {
                                                       record.target_country_roll_value == 0);
         SetShown(m_ReserveValueDisplay, false);
         const Panel panel = ChoosePanel(record);
-        m_ActiveTargetDisplays = panel.rows;
+        m_rows.SetActive(panel.rows);
         if (type == SelectionHint::PlayForReserves) {
             const ReservesValue reserves = ReservesValue::Read(record.operations_points, EPlayer::JIHADIST);
             SetText(GetControls().m_OpsValueText, std::to_string(reserves.ops));
@@ -378,9 +378,9 @@ void OperationsOverlayJihadist::StartCloseTimer() {
 void OperationsOverlayJihadist::ResetDisplay() {
     m_protocol.ResetDisplay(m_TokenManager.Get(), m_BannerRadicalization.Get());
     ClearOperationsAttempts(false);
-    if (m_ActiveTargetDisplays)
+    if (m_rows.GetActive())
         SetTargetDisplayCount(0, 0);
-    m_ActiveTargetDisplays = nullptr;
+    m_rows.SetActive(nullptr);
     ResetPlaceholderCells();
     if (KestrovanAvailableUnitTrack* track = GetCellTrack())
         track->ResetAllTokenColors();
@@ -435,14 +435,14 @@ bool OperationsOverlayJihadist::HandleGovernancePostureTest(std::int32_t country
     const auto type = static_cast<SelectionHint>(m_protocol.m_ActiveDisplayType);
     if (type == SelectionHint::ResolvePlot)
         return true;
-    if (type != SelectionHint::ScenarioSetup || !m_ActiveTargetDisplays)
+    if (type != SelectionHint::ScenarioSetup || !m_rows.GetActive())
         return false;
-    for (std::size_t index = 0; index < m_OperationsAttempts.size() && index < m_ActiveTargetDisplays->size();
+    for (std::size_t index = 0; index < m_rows.GetOperationsAttempts().size() && index < m_rows.GetActive()->size();
          ++index) {
-        const KestrovanCountry* country = m_OperationsAttempts[index].m_TargetCountry.Get();
+        const KestrovanCountry* country = m_rows.GetOperationsAttempts()[index].m_TargetCountry.Get();
         if (!country || country->GetCountryInstanceID() != countryID)
             continue;
-        OperationsTargetDisplay& row = (*m_ActiveTargetDisplays)[index];
+        OperationsTargetDisplay& row = (*m_rows.GetActive())[index];
         if (!row.m_LocatorDieRollToken || !row.m_LocatorResultCellToken)
             return false;
         const CountryTestData test = CountryTestData::Read(countryData);

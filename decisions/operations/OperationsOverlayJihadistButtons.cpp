@@ -14,14 +14,14 @@ void OperationsOverlayJihadist::UpdateSelectionState(bool bHighlight) {
     if (!m_protocol.m_OverlayActive)
         return;
     auto* options = GetEngine().GetServices().Find<GameOptions>();
-    if (IsJihadShown() && m_ActiveTargetDisplays && options) {
-        for (std::size_t index = 0; index < m_OperationsAttempts.size() && index < m_ActiveTargetDisplays->size();
+    if (IsJihadShown() && m_rows.GetActive() && options) {
+        for (std::size_t index = 0; index < m_rows.GetOperationsAttempts().size() && index < m_rows.GetActive()->size();
              ++index) {
-            const KestrovanCountry* country = m_OperationsAttempts[index].m_TargetCountry.Get();
+            const KestrovanCountry* country = m_rows.GetOperationsAttempts()[index].m_TargetCountry.Get();
             if (!country)
                 continue;
             const auto id = static_cast<std::uint16_t>(country->GetCountryInstanceID());
-            OperationsTargetDisplay& row = (*m_ActiveTargetDisplays)[index];
+            OperationsTargetDisplay& row = (*m_rows.GetActive())[index];
             if (row.m_ButtonMinorJihad && row.m_ButtonMinorJihad->GetObject().IsActiveInHierarchy())
                 row.m_ButtonMinorJihad->SetInteractable(
                     options->IsSelectableInstanceIDWithHint(id, SelectionHint::MinorJihad));
@@ -80,27 +80,27 @@ void OperationsOverlayJihadist::OnButtonPressedUseReserves() {
 }
 
 void OperationsOverlayJihadist::OnButtonPressedSelectMinorJihad(const engine::Button* button) {
-    if (!m_ActiveTargetDisplays)
+    if (!m_rows.GetActive())
         return;
-    for (std::size_t row = 0; row < m_ActiveTargetDisplays->size(); ++row) {
-        if (button && (*m_ActiveTargetDisplays)[row].m_ButtonMajorJihad.Get() == button)
+    for (std::size_t row = 0; row < m_rows.GetActive()->size(); ++row) {
+        if (button && (*m_rows.GetActive())[row].m_ButtonMajorJihad.Get() == button)
             SelectJihad(row, SelectionHint::MajorJihad);
     }
 }
 
 void OperationsOverlayJihadist::OnButtonPressedSelectMajorJihad(const engine::Button* button) {
-    if (!m_ActiveTargetDisplays)
+    if (!m_rows.GetActive())
         return;
-    for (std::size_t row = 0; row < m_ActiveTargetDisplays->size(); ++row) {
-        if (button && (*m_ActiveTargetDisplays)[row].m_ButtonMinorJihad.Get() == button)
+    for (std::size_t row = 0; row < m_rows.GetActive()->size(); ++row) {
+        if (button && (*m_rows.GetActive())[row].m_ButtonMinorJihad.Get() == button)
             SelectJihad(row, SelectionHint::MinorJihad);
     }
 }
 
 void OperationsOverlayJihadist::SelectJihad(std::size_t row, SelectionHint hint) {
-    if (!IsJihadShown() || row >= m_OperationsAttempts.size())
+    if (!IsJihadShown() || row >= m_rows.GetOperationsAttempts().size())
         return;
-    const KestrovanCountry* country = m_OperationsAttempts[row].m_TargetCountry.Get();
+    const KestrovanCountry* country = m_rows.GetOperationsAttempts()[row].m_TargetCountry.Get();
     auto* options = GetEngine().GetServices().Find<GameOptions>();
     if (country && options)
         options->SelectOptionByInstanceIDAndHint(static_cast<std::uint16_t>(country->GetCountryInstanceID()), hint);

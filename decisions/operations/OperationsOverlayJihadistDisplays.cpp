@@ -39,24 +39,14 @@ KestrovanToken* AsToken(engine::SceneObject* object) {
 
 } // namespace
 
-OperationsOverlayJihadist::OperationsTargetDisplay* OperationsOverlayJihadist::GetRow(std::int32_t index) {
-    return m_ActiveTargetDisplays ? overlay_parts::GetAt(*m_ActiveTargetDisplays, index) : nullptr;
-}
-
-OperationsOverlayJihadist::OperationsAttemptEntry* OperationsOverlayJihadist::GetEntry(std::int32_t index) {
-    return overlay_parts::GetAt(m_OperationsAttempts, index);
+OperationsRowsContext OperationsOverlayJihadist::GetRowsContext() {
+    return {GetEngine(), m_TokenManager.Get(), GetControls().m_TemplateDisplayDice, ""};
 }
 
 void OperationsOverlayJihadist::HideResultArea(OperationsTargetDisplay& row) {
     for (const auto* part : {&row.m_RollResult, &row.m_SuccessResult, &row.m_ResultSuccessObj, &row.m_ResultFailureObj,
                              &row.m_initialTestObj, &row.m_resultInsufficentObj, &row.m_autoSuccessLabel})
         SetShown(*part, false);
-}
-
-// The label keeps to one rule wherever it is written, so a later open step never shows a packed value.
-void OperationsOverlayJihadist::SetRollLabel(OperationsTargetDisplay& row, std::int32_t rollValue) const {
-    const RollValue roll = RollValue::Read(rollValue, m_protocol.m_ActiveDisplayType);
-    SetText(row.m_TargetRollValue, roll.recruitNumber ? "REC " + std::to_string(*roll.recruitNumber) : "");
 }
 
 void OperationsOverlayJihadist::ShowJihadButtons(OperationsTargetDisplay& row, std::int32_t rollValue) const {
@@ -72,26 +62,14 @@ void OperationsOverlayJihadist::ShowJihadButtons(OperationsTargetDisplay& row, s
 
 void OperationsOverlayJihadist::SetTargetCountry(std::int32_t index, KestrovanCountry* country,
                                                  std::int32_t rollValue) {
-    OperationsAttemptEntry* entry = GetEntry(index);
-    if (!entry)
-        return;
-    entry->m_TargetCountry = country;
-    entry->m_TargetRollValue = rollValue;
-    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_TargetRollToken.Get());
-    entry->m_TargetRollToken = nullptr;
-    OperationsTargetDisplay* row = GetRow(index);
+    OperationsTargetDisplay* row = m_rows.SetTargetCountry(GetRowsContext(), index, country, rollValue);
     if (!row)
         return;
     if (!country) {
-        SetText(row->m_TargetCountryName, "");
-        SetText(row->m_TargetRollValue, "");
-        SetShown(row->m_TargetRoll, false);
         HideResultArea(*row);
         return;
     }
-    SetText(row->m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
-    SetShown(row->m_TargetRoll, true);
-    SetRollLabel(*row, rollValue);
+    OperationsAttemptEntry& entry = *GetEntry(index);
     ShowJihadButtons(*row, rollValue);
     if (IsJihadShown())
         rollValue &= ~RollValue::k_majorJihadFlag;
@@ -99,10 +77,10 @@ void OperationsOverlayJihadist::SetTargetCountry(std::int32_t index, KestrovanCo
     if (row->m_LocatorTargetRollToken) {
         engine::SceneObject* token = MakeRollToken(rollValue);
         if (rollValue == 0) {
-            entry->m_bGetGoveranceAfterRoll = true;
+            entry.m_bGetGoveranceAfterRoll = true;
             bInitialTest = true;
         }
-        entry->m_TargetRollToken = token;
+        entry.m_TargetRollToken = token;
         overlay_parts::Place(token, row->m_LocatorTargetRollToken.Get());
     }
     bInitialTest = bInitialTest || (country->IsCountryMuslim() ? country->GetCountryGovernance() == 0
@@ -132,53 +110,16 @@ engine::SceneObject* OperationsOverlayJihadist::MakeRollToken(std::int32_t rollV
 }
 
 void OperationsOverlayJihadist::SetSourceCountry(std::int32_t index, KestrovanCountry* country) {
-    OperationsAttemptEntry* entry = GetEntry(index);
-    if (!entry)
-        return;
-    entry->m_SourceCountry = country;
-    if (OperationsTargetDisplay* row = GetRow(index))
-        SetText(row->m_SourceCountryName, overlay_parts::GetCountryName(GetEngine(), country));
+    m_rows.SetSourceCountry(GetRowsContext(), index, country);
 }
 
 void OperationsOverlayJihadist::SetCell(std::int32_t index, std::int32_t instanceID, bool bFacedown) {
-    OperationsAttemptEntry* entry = GetEntry(index);
-    if (!entry)
-        return;
-    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_CellToken.Get());
-    entry->m_CellToken = nullptr;
-    OperationsTargetDisplay* row = GetRow(index);
-    if (!row)
-        return;
-    engine::SceneObject* cell = !m_TokenManager   ? nullptr
-                                : instanceID != 0 ? m_TokenManager->CreateTemporaryTokenFromInstanceID(instanceID)
-                                                  : m_TokenManager->CreateTokenByType(k_cellType, 0);
-    entry->m_CellToken = cell;
-    if (!cell) {
-        SetShown(row->m_DisplayCell, false);
-        return;
-    }
-    if (KestrovanToken* token = AsToken(cell))
-        token->SetTokenFacedown(bFacedown);
-    SetShown(row->m_DisplayCell, true);
-    overlay_parts::Place(cell, row->m_LocatorCellToken.Get());
+    m_rows.SetCell(GetRowsContext(), index, instanceID, bFacedown);
 }
 
 void OperationsOverlayJihadist::SetResultDie(std::int32_t index, std::int32_t die) {
-    OperationsAttemptEntry* entry = GetEntry(index);
-    if (!entry)
-        return;
-    if (entry->m_ResultDieToken)
-        entry->m_ResultDieToken->Destroy();
-    entry->m_ResultDieToken = nullptr;
-    OperationsTargetDisplay* row = GetRow(index);
-    if (!row)
-        return;
-    engine::SceneObject* copy = die >= 1 ? MakeDie(die, row->m_LocatorDieRollToken.Get()) : nullptr;
-    SetShown(row->m_RollResult, copy != nullptr);
-    if (!copy)
-        return;
-    entry->m_ResultDieToken = copy;
-    PlayDiceSound();
+    if (m_rows.SetResultDie(GetRowsContext(), index, die))
+        PlayDiceSound();
 }
 
 void OperationsOverlayJihadist::SetSuccessResult(std::int32_t index, std::int32_t result) {
@@ -193,53 +134,27 @@ void OperationsOverlayJihadist::SetSuccessResult(std::int32_t index, std::int32_
 }
 
 void OperationsOverlayJihadist::SetTargetDisplayCount(std::int32_t count, std::int32_t warningCount) {
-    if (!m_ActiveTargetDisplays)
+    m_rows.SetTargetDisplayCount(GetRowsContext(), count);
+    std::vector<OperationsTargetDisplay>* rows = m_rows.GetActive();
+    if (!rows)
         return;
-    for (std::size_t index = 0; index < m_ActiveTargetDisplays->size(); ++index) {
-        OperationsTargetDisplay& row = (*m_ActiveTargetDisplays)[index];
-        const auto number = static_cast<std::int32_t>(index);
-        SetShown(row.m_TargetRoot, number < count);
+    for (std::size_t index = 0; index < rows->size(); ++index) {
+        OperationsTargetDisplay& row = (*rows)[index];
         if (row.m_TargetBackground)
-            row.m_TargetBackground->SetColor(warningCount != 0 && number >= warningCount
+            row.m_TargetBackground->SetColor(warningCount != 0 && static_cast<std::int32_t>(index) >= warningCount
                                                  ? m_recruitBackgroundWarningColor
                                                  : m_recruitBackgroundBaseColor);
         ShowButton(row.m_ButtonMinorJihad, false);
         ShowButton(row.m_ButtonMajorJihad, false);
-        SetShown(row.m_RemoveButton, false);
-        const OperationsAttemptEntry* entry =
-            index < m_OperationsAttempts.size() ? &m_OperationsAttempts[index] : nullptr;
-        SetText(row.m_SourceCountryName,
-                overlay_parts::GetCountryName(GetEngine(), entry ? entry->m_SourceCountry.Get() : nullptr));
-        const KestrovanCountry* country = entry ? entry->m_TargetCountry.Get() : nullptr;
-        SetText(row.m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
-        SetShown(row.m_TargetRoll, country != nullptr);
-        if (country) {
-            SetRollLabel(row, entry->m_TargetRollValue);
+        const OperationsAttemptEntry* entry = GetEntry(static_cast<std::int32_t>(index));
+        if (entry && entry->m_TargetCountry.Get())
             ShowJihadButtons(row, entry->m_TargetRollValue);
-        } else {
-            SetText(row.m_TargetRollValue, "");
-        }
         HideResultArea(row);
-        if (!entry || !entry->m_CellToken)
-            SetShown(row.m_DisplayCell, false);
     }
 }
 
 void OperationsOverlayJihadist::ClearOperationsAttempts(bool bSkipZero) {
-    for (std::size_t index = bSkipZero ? 1 : 0; index < m_OperationsAttempts.size(); ++index) {
-        OperationsAttemptEntry& entry = m_OperationsAttempts[index];
-        entry.m_SourceCountry = nullptr;
-        entry.m_TargetCountry = nullptr;
-        entry.m_TargetRollValue = 0;
-        entry.m_bGetGoveranceAfterRoll = false;
-        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_CellToken.Get());
-        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_TargetRollToken.Get());
-        if (entry.m_ResultDieToken)
-            entry.m_ResultDieToken->Destroy();
-        entry.m_CellToken = nullptr;
-        entry.m_TargetRollToken = nullptr;
-        entry.m_ResultDieToken = nullptr;
-    }
+    m_rows.ClearOperationsAttempts(m_TokenManager.Get(), bSkipZero);
 }
 
 void OperationsOverlayJihadist::ResetPlaceholderCells() {
