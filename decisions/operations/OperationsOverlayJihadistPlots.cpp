@@ -24,9 +24,15 @@ namespace kestrovan {
 namespace {
 
 using Display = GameEvent::OperationsDisplay;
+using State = GameData::PlayerPlotResolveState;
+using GameData::PlotCountryType;
+using GameData::PlotReroll;
 
 constexpr std::int32_t k_plotType = 3;
 constexpr std::size_t k_schengenNeighbours = 2;
+constexpr std::size_t k_countryTypeRows = static_cast<std::size_t>(PlotCountryType::UnitedStates);
+/// The troops' mark of a plot country's open step whose troops are the group that a card names.
+constexpr std::int32_t k_namedGroupTroops = 2;
 
 std::string Signed(std::int32_t value) {
     return (value < 0 ? " -" : " +") + std::to_string(std::abs(value));
@@ -71,7 +77,7 @@ void OperationsOverlayJihadist::HandlePlotResolutionOpen(const Display& record) 
         m_PlotDisplayTokens.clear();
         m_plotCount = std::clamp<std::int32_t>(plots.count, 0, PlotFaces::k_maxPlots);
         SetShown(m_PlotResolveTroopsRoot, record.target_cell_instance_id != 0);
-        SetShown(m_PlotResolveVelmoraRoot, record.target_cell_instance_id == 2);
+        SetShown(m_PlotResolveVelmoraRoot, record.target_cell_instance_id == k_namedGroupTroops);
         OperationsTargetDisplay* row = GetRow(0);
         if (row && row->m_LocatorResultCellToken && m_TokenManager) {
             const auto count = std::min<std::int32_t>(plots.count, PlotFaces::k_maxPlots);
@@ -129,31 +135,32 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
                                                           const GameData::PlayerPlotResolveState& state) {
     m_bPlotResolutionShown = true;
     // A die of 0 is one that the plot did not roll, and its place stays empty.
-    if (std::ranges::any_of(state.plotGovernanceRolls, [](std::int32_t die) { return die < 0 || die > 6; }))
+    if (std::ranges::any_of(state.plotGovernanceRolls, [](std::int32_t die) { return !State::IsDieOrNone(die); }))
         GetEngine().GetLog().Error("OperationsOverlayJihadist: the plot in country {} rolled {}, {}, {} and {}",
                                    event.countryID, state.plotGovernanceRolls[0], state.plotGovernanceRolls[1],
                                    state.plotGovernanceRolls[2], state.plotGovernanceRolls[3]);
     std::vector<OperationsTargetDisplay>& rows = m_PlotResolveTargetDisplays;
-    const std::int32_t type = state.plotCountryType;
+    const PlotCountryType type = state.GetCountryType();
     const KestrovanCountry* country = overlay_parts::FindCountry(m_CountryManager.Get(), event.countryID);
     const bool bSchengen = country && country->GetCountryIsSchengen();
     if (!rows.empty()) {
         SetShown(rows[0].m_SuccessResult, true);
         SetText(rows[0].m_TextResultIcon,
-                state.plotValue == 4 ? std::string("WMD") : "Plot " + std::to_string(state.plotValue));
+                state.IsWmdPlot() ? std::string("WMD") : "Plot " + std::to_string(state.plotValue));
     }
     SetShown(m_PlotResolveSchengenRoot, bSchengen);
     if (GetControls().m_TextOperationType)
         GetControls().m_TextOperationType->SetKeyText("Key_PlotResolution");
     m_protocol.ShowHelpButton(GetEngine(), m_PlotResolveHelpButton.Get());
-    for (std::size_t index = 1; index < rows.size() && index <= 3; ++index)
-        SetShown(rows[index].m_TargetRoot, static_cast<std::int32_t>(index) == type);
+    // Rows 1 to 3 are those of the kinds of country, by number.
+    for (std::size_t index = 1; index < rows.size() && index <= k_countryTypeRows; ++index)
+        SetShown(rows[index].m_TargetRoot, static_cast<std::size_t>(type) == index);
 
     const auto validDie = [&](std::int32_t die) {
         const auto& dice = GetControls().m_TemplateDisplayDice;
         return die > 0 && static_cast<std::size_t>(die) < dice.size() && dice[static_cast<std::size_t>(die)];
     };
-    if (type >= 1 && type <= 3 && static_cast<std::size_t>(type) < rows.size()) {
+    if (type != PlotCountryType::None && static_cast<std::size_t>(type) < rows.size()) {
         OperationsTargetDisplay& row = rows[static_cast<std::size_t>(type)];
         if (row.m_TargetRollValue) {
             row.m_TargetRollValue->SetText(overlay_parts::Localize(GetEngine(), "${Map_JHFunding}") +
@@ -166,15 +173,15 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
         const std::int32_t prestigeChange = state.newPrestige - state.oldPrestige;
         SetText(row.m_TextResultIcon, overlay_parts::Localize(GetEngine(), "${Map_USPrestige}") +
                                           Signed(prestigeChange) + " = " + std::to_string(state.newPrestige));
-        if (type == 1) {
+        if (type == PlotCountryType::Muslim) {
             const std::array<std::pair<engine::Handle<engine::SceneObject>, engine::Handle<KestrovanAnimationLocator>>,
-                             3>
+                             State::k_maxGovernanceDice>
                 slots{{{row.m_DisplayCell, row.m_LocatorCellToken},
                        {row.m_TargetRoll, row.m_LocatorTargetRollToken},
                        {row.m_RollResult, row.m_LocatorDieRollToken}}};
             SetShown(row.m_ResultFailureObj, state.backlash != 0);
             for (std::size_t slot = 0; slot < slots.size(); ++slot) {
-                const bool bUsed = static_cast<std::int32_t>(slot) < state.plotValue;
+                const bool bUsed = static_cast<std::int32_t>(slot) < state.GetGovernanceDieCount();
                 SetShown(slots[slot].first, bUsed);
                 if (!bUsed)
                     continue;
@@ -188,7 +195,7 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
                 engine::SceneObject* copy = MakeDie(die, slots[slot].second.Get());
                 m_protocol.Keep(copy);
                 if (KestrovanToken* token = AsToken(copy))
-                    token->SetGlowOverride(die <= state.governanceRollTarget, engine::Color::White());
+                    token->SetGlowOverride(state.IsGovernanceRollHit(die), engine::Color::White());
             }
             if (m_TokenManager)
                 m_protocol.PlaceKept(m_TokenManager->CreateTokenGovernance(state.newGovernancePosture),
@@ -204,7 +211,7 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
             if (m_TokenManager)
                 m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(state.newGovernancePosture),
                                      row.m_LocatorResultCellToken.Get());
-            if (type == 3) {
+            if (type == PlotCountryType::UnitedStates) {
                 SetText(row.m_SourceCountryName, std::to_string(state.oldPrestige));
                 SetText(row.m_TargetCountryName, std::to_string(state.newPrestige));
             } else if (bSchengen && m_PlotResolveSchengenTokens.size() == 2 * k_schengenNeighbours &&
@@ -230,7 +237,8 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
                                                                     state.plotGovernanceCountryIds[neighbour + 1])));
                     m_protocol.Keep(MakeDie(neighbourDie, dieLocator));
                     if (m_TokenManager)
-                        m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(neighbourDie <= 4 ? 1 : 2),
+                        m_protocol.PlaceKept(m_TokenManager->CreateTokenPosture(
+                                                 static_cast<std::int32_t>(State::GetPostureOfDie(neighbourDie))),
                                              postureLocator);
                 }
             }
@@ -239,7 +247,8 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
     PlayDiceSound();
 
     OperationsOverlayControls& controls = GetControls();
-    if (event.displayReroll == 1 || event.displayReroll == 2) {
+    const auto reroll = static_cast<PlotReroll>(event.displayReroll);
+    if (reroll == PlotReroll::OfferReroll || reroll == PlotReroll::NoChoice) {
         m_protocol.m_BlockUpdateTimer = -1;
         m_protocol.m_BlockStartTimer = -1;
         if (controls.m_TimerImage)
@@ -249,8 +258,8 @@ void OperationsOverlayJihadist::HandleEventPlotResolution(const GameEvent::PlotR
         for (const auto* button : {&controls.m_ButtonUseReserves, &controls.m_ButtonCommitOperation,
                                    &controls.m_ButtonUndo, &controls.m_ButtonDismiss, &controls.m_ButtonPauseDismiss})
             SetShown(*button, false);
-        SetShown(m_ButtonPlotReroll, event.displayReroll == 1);
-        SetShown(m_ButtonPlotContinue, event.displayReroll == 1);
+        SetShown(m_ButtonPlotReroll, reroll == PlotReroll::OfferReroll);
+        SetShown(m_ButtonPlotContinue, reroll == PlotReroll::OfferReroll);
         return;
     }
     StartCloseTimer();
@@ -267,8 +276,9 @@ void OperationsOverlayJihadist::ShowOfferedPlotReroll(const GameOptions& options
     if (!m_bPlotResolutionShown) {
         if (const std::optional<GameData::PlayerPlotResolveState> state =
                 GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerPlotResolveState(GetPlayerIndex())) {
-            constexpr std::int32_t k_offerReroll = 1;
-            HandleEventPlotResolution({GetPlayerIndex(), state->plotCountryInstanceID, k_offerReroll}, *state);
+            HandleEventPlotResolution(
+                {GetPlayerIndex(), state->plotCountryInstanceID, static_cast<std::int32_t>(PlotReroll::OfferReroll)},
+                *state);
             return;
         }
     }
