@@ -2,6 +2,7 @@
 
 #include "board/DecisionViews.h"
 #include "decisions/operations/OperationsDisplayProtocol.h"
+#include "decisions/operations/OperationsRows.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -58,14 +59,7 @@ public:
     };
 
     /// What the overlay remembers of one target row.
-    struct OperationsAttemptEntry {
-        engine::Handle<KestrovanCountry> m_SourceCountry, m_TargetCountry;
-        engine::Handle<engine::SceneObject> m_CellToken;
-        std::int32_t m_TargetRollValue = 0;
-        engine::Handle<engine::SceneObject> m_TargetRollToken;
-        engine::Handle<engine::SceneObject> m_ResultDieToken;
-        bool m_bGetGoveranceAfterRoll = false;
-    };
+    using OperationsAttemptEntry = kestrovan::OperationsAttemptEntry;
 
     // The view of the controller.
     bool IsOverlayActive() const override { return m_protocol.m_OverlayActive; }
@@ -90,9 +84,9 @@ public:
     const std::array<engine::Handle<engine::SceneObject>, k_placeholderCount>& GetRecruitPlaceholderCells() const {
         return m_RecruitPlaceholderCells;
     }
-    const std::vector<OperationsAttemptEntry>& GetOperationsAttempts() const { return m_OperationsAttempts; }
+    const std::vector<OperationsAttemptEntry>& GetOperationsAttempts() const { return m_rows.GetOperationsAttempts(); }
     /// The rows of the panel in use.
-    const std::vector<OperationsTargetDisplay>* GetActiveTargetDisplays() const { return m_ActiveTargetDisplays; }
+    const std::vector<OperationsTargetDisplay>* GetActiveTargetDisplays() const { return m_rows.GetActive(); }
 
     // The buttons of the scene.
     void OnButtonPressedDismiss();
@@ -204,10 +198,10 @@ private:
     void SetSuccessResult(std::int32_t index, std::int32_t result);
     void SetPauseButtonText() { m_protocol.SetPauseButtonText(); }
 
-    /// The row and its entry, when both exist.
-    OperationsTargetDisplay* GetRow(std::int32_t index);
-    OperationsAttemptEntry* GetEntry(std::int32_t index);
-    void SetRollLabel(OperationsTargetDisplay& row, std::int32_t rollValue) const;
+    /// What the rows reach of the overlay, for one call.
+    OperationsRowsContext GetRowsContext();
+    OperationsTargetDisplay* GetRow(std::int32_t index) { return m_rows.GetRow(index); }
+    OperationsAttemptEntry* GetEntry(std::int32_t index) { return m_rows.GetEntry(index); }
     void ShowJihadButtons(OperationsTargetDisplay& row, std::int32_t rollValue) const;
     static void HideResultArea(OperationsTargetDisplay& row);
     /// The token of a roll value, or null where it shows none.
@@ -218,8 +212,7 @@ private:
     void ReleaseGlowLockedCountry();
 
     OperationsDisplayProtocol m_protocol{EPlayer::JIHADIST};
-    std::vector<OperationsAttemptEntry> m_OperationsAttempts;
-    std::vector<OperationsTargetDisplay>* m_ActiveTargetDisplays = nullptr;
+    OperationsRows<OperationsTargetDisplay> m_rows;
     bool m_bDisplayRecruitWarning = false;
     std::array<engine::Handle<engine::SceneObject>, k_placeholderCount> m_RecruitPlaceholderCells;
     std::vector<engine::Handle<engine::SceneObject>> m_PlotDisplayTokens;
@@ -233,5 +226,7 @@ private:
     bool m_bPlotResolutionShown = false;
     engine::Handle<KestrovanCountry> m_GlowLockedCountry;
 };
+
+extern template class OperationsRows<OperationsOverlayJihadist::OperationsTargetDisplay>;
 
 } // namespace kestrovan

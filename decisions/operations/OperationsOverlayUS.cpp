@@ -70,7 +70,7 @@ void OperationsOverlayUS::OnCreate() {
     const std::size_t rows =
         std::max({m_WarOfIdeasTargetDisplays.size(), m_DeployTargetDisplays.size(), m_DisruptTargetDisplays.size(),
                   m_AlertTargetDisplays.size(), m_CorvanthTargetDisplays.size()});
-    m_OperationsAttempts.assign(rows, {});
+    m_rows.Allocate(rows);
     ClearOperationsAttempts();
     ClearModifierDisplays();
     ClearResultDisplays();
@@ -166,7 +166,7 @@ void OperationsOverlayUS::HandleOpen(const Display& record) {
 void OperationsOverlayUS::ChoosePanel(const Display& record) {
     engine::Handle<engine::SceneObject> root, help;
     std::string_view title;
-    m_ActiveTargetDisplays = nullptr;
+    m_rows.SetActive(nullptr);
     m_ActiveModifierDisplays = nullptr;
     m_ActiveResultDisplays = nullptr;
     m_ActiveGovernanceDisplay = nullptr;
@@ -184,7 +184,7 @@ void OperationsOverlayUS::ChoosePanel(const Display& record) {
     }
     case SelectionHint::WarOfIdeas:
         root = m_WarOfIdeasRoot;
-        m_ActiveTargetDisplays = &m_WarOfIdeasTargetDisplays;
+        m_rows.SetActive(&m_WarOfIdeasTargetDisplays);
         m_ActiveModifierDisplays = &m_WarOfIdeasModifierDisplays;
         m_ActiveResultDisplays = &m_WarOfIdeasResultDisplays;
         m_ActiveGovernanceDisplay = &m_WarOfIdeasGovernanceDisplay;
@@ -193,7 +193,7 @@ void OperationsOverlayUS::ChoosePanel(const Display& record) {
         break;
     case SelectionHint::Deploy:
         root = m_DeployRoot;
-        m_ActiveTargetDisplays = &m_DeployTargetDisplays;
+        m_rows.SetActive(&m_DeployTargetDisplays);
         m_ActiveResultDisplays = &m_DeployTroopDisplays;
         m_ActiveGovernanceDisplay = &m_DeployGovernanceDisplay;
         help = m_DeployHelpButton;
@@ -202,7 +202,7 @@ void OperationsOverlayUS::ChoosePanel(const Display& record) {
         break;
     case SelectionHint::Disrupt:
         root = m_DisruptRoot;
-        m_ActiveTargetDisplays = &m_DisruptTargetDisplays;
+        m_rows.SetActive(&m_DisruptTargetDisplays);
         m_ActiveResultDisplays = &m_DisruptRewardDisplays;
         help = m_DisruptHelpButton;
         title = "AB_US_Disrupt";
@@ -212,7 +212,7 @@ void OperationsOverlayUS::ChoosePanel(const Display& record) {
         break;
     case SelectionHint::Alert: {
         root = m_AlertRoot;
-        m_ActiveTargetDisplays = &m_AlertTargetDisplays;
+        m_rows.SetActive(&m_AlertTargetDisplays);
         help = m_AlertHelpButton;
         title = "AB_US_Alert";
         const GameOptions* options = GetOptions();
@@ -222,7 +222,7 @@ void OperationsOverlayUS::ChoosePanel(const Display& record) {
     }
     case SelectionHint::Reassessment:
         root = m_ReassessmentRoot;
-        m_ActiveTargetDisplays = &m_ReassessmentTargetDisplays;
+        m_rows.SetActive(&m_ReassessmentTargetDisplays);
         help = m_ReassessmentHelpButton;
         title = "AB_US_Reassessment";
         for (OperationsTargetDisplay& row : m_ReassessmentTargetDisplays | std::views::take(2))
@@ -231,7 +231,7 @@ void OperationsOverlayUS::ChoosePanel(const Display& record) {
         break;
     case SelectionHint::TestCountry:
         root = m_CorvanthRoot;
-        m_ActiveTargetDisplays = &m_CorvanthTargetDisplays;
+        m_rows.SetActive(&m_CorvanthTargetDisplays);
         m_ActiveGovernanceDisplay = &m_WarOfIdeasGovernanceDisplay;
         help = m_CorvanthHelpButton;
         title = "Card029_US_Title";
@@ -475,7 +475,7 @@ void OperationsOverlayUS::ResetDisplay() {
     SetShown(m_DeployRegimeChangePrestige, true);
     SetShown(m_DeployUsPostureDisplay, false);
     SetShown(m_ButtonInvalidTarget, false);
-    m_ActiveTargetDisplays = nullptr;
+    m_rows.SetActive(nullptr);
     m_ActiveModifierDisplays = nullptr;
     m_ActiveResultDisplays = nullptr;
     m_ActiveGovernanceDisplay = nullptr;

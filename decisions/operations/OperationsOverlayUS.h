@@ -3,6 +3,7 @@
 #include "board/DecisionViews.h"
 #include "decisions/operations/OperationsDisplayProtocol.h"
 #include "decisions/operations/OperationsOverlayUSPreview.h"
+#include "decisions/operations/OperationsRows.h"
 #include "engine/core/Component.h"
 
 #include <array>
@@ -89,13 +90,7 @@ public:
     };
 
     /// What the overlay remembers of one target row.
-    struct OperationsAttemptEntry {
-        engine::Handle<KestrovanCountry> m_SourceCountry, m_TargetCountry;
-        engine::Handle<engine::SceneObject> m_CellToken;
-        std::int32_t m_TargetRollValue = 0;
-        engine::Handle<engine::SceneObject> m_TargetRollToken;
-        engine::Handle<engine::SceneObject> m_ResultDieToken;
-    };
+    using OperationsAttemptEntry = kestrovan::OperationsAttemptEntry;
 
     // The view of the controller.
     bool IsOverlayActive() const override { return m_protocol.m_OverlayActive; }
@@ -118,9 +113,9 @@ public:
     std::int32_t GetPlayerIndex() const { return m_protocol.m_PlayerIndex; }
     std::int32_t GetActivePlayerIndex() const { return m_ActivePlayerIndex; }
     const OperationsDisplayProtocol& GetProtocol() const { return m_protocol; }
-    const std::vector<OperationsAttemptEntry>& GetOperationsAttempts() const { return m_OperationsAttempts; }
+    const std::vector<OperationsAttemptEntry>& GetOperationsAttempts() const { return m_rows.GetOperationsAttempts(); }
     /// The rows of the panel in use, or none.
-    const std::vector<OperationsTargetDisplay>* GetActiveTargetDisplays() const { return m_ActiveTargetDisplays; }
+    const std::vector<OperationsTargetDisplay>* GetActiveTargetDisplays() const { return m_rows.GetActive(); }
     const std::vector<OperationsResultDisplay>* GetActiveResultDisplays() const { return m_ActiveResultDisplays; }
     std::int32_t GetModifierDisplayCount() const { return m_ModifierDisplayCount; }
     std::int32_t GetResultDisplayCount() const { return m_ResultDisplayCount; }
@@ -249,8 +244,10 @@ private:
     /// Draws a preview into the War of Ideas panel.
     void ShowPreview(KestrovanCountry& country, const OperationsOverlayUSPreview& preview);
 
-    OperationsTargetDisplay* GetRow(std::int32_t index);
-    OperationsAttemptEntry* GetEntry(std::int32_t index);
+    /// What the rows reach of the overlay, for one call.
+    OperationsRowsContext GetRowsContext();
+    OperationsTargetDisplay* GetRow(std::int32_t index) { return m_rows.GetRow(index); }
+    OperationsAttemptEntry* GetEntry(std::int32_t index) { return m_rows.GetEntry(index); }
     static OperationsTargetDisplay* GetRow(std::vector<OperationsTargetDisplay>& rows, std::int32_t index);
     /// The token of a roll value and, for a governance with an alignment, the governance token that goes with it.
     engine::SceneObject* MakeRollToken(std::int32_t rollValue, KestrovanAnimationLocator* locator);
@@ -260,9 +257,8 @@ private:
     GameOptions* GetOptions() const;
 
     OperationsDisplayProtocol m_protocol{EPlayer::US};
-    std::vector<OperationsAttemptEntry> m_OperationsAttempts;
+    OperationsRows<OperationsTargetDisplay> m_rows;
     std::int32_t m_ActivePlayerIndex = 0;
-    std::vector<OperationsTargetDisplay>* m_ActiveTargetDisplays = nullptr;
     std::vector<OperationsModifierDisplay>* m_ActiveModifierDisplays = nullptr;
     std::vector<OperationsResultDisplay>* m_ActiveResultDisplays = nullptr;
     OperationsGovernanceTestDisplay* m_ActiveGovernanceDisplay = nullptr;
@@ -272,5 +268,7 @@ private:
     bool m_bDisruptCadre = false;
     bool m_bDisruptTroopsPlaced = false;
 };
+
+extern template class OperationsRows<OperationsOverlayUS::OperationsTargetDisplay>;
 
 } // namespace kestrovan

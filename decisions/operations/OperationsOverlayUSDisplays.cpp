@@ -42,43 +42,19 @@ OperationsOverlayUS::OperationsTargetDisplay* OperationsOverlayUS::GetRow(std::v
     return overlay_parts::GetAt(rows, index);
 }
 
-OperationsOverlayUS::OperationsTargetDisplay* OperationsOverlayUS::GetRow(std::int32_t index) {
-    return m_ActiveTargetDisplays ? GetRow(*m_ActiveTargetDisplays, index) : nullptr;
-}
-
-OperationsOverlayUS::OperationsAttemptEntry* OperationsOverlayUS::GetEntry(std::int32_t index) {
-    return overlay_parts::GetAt(m_OperationsAttempts, index);
+OperationsRowsContext OperationsOverlayUS::GetRowsContext() {
+    return {GetEngine(), m_TokenManager.Get(), GetControls().m_TemplateDisplayDice,
+            IsShowing(SelectionHint::Deploy) ? overlay_parts::Localize(GetEngine(), "${Key_TroopTrack}") : ""};
 }
 
 void OperationsOverlayUS::SetTargetCountry(std::int32_t index, KestrovanCountry* country, std::int32_t rollValue) {
-    OperationsAttemptEntry* entry = GetEntry(index);
-    if (!entry)
-        return;
-    entry->m_TargetCountry = country;
-    entry->m_TargetRollValue = rollValue;
-    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_TargetRollToken.Get());
-    entry->m_TargetRollToken = nullptr;
-    OperationsTargetDisplay* row = GetRow(index);
-    if (!row)
-        return;
-    if (!country) {
-        SetText(row->m_TargetCountryName,
-                IsShowing(SelectionHint::Deploy) ? overlay_parts::Localize(GetEngine(), "${Key_TroopTrack}") : "");
-        SetShown(row->m_TargetRoll, false);
-        SetText(row->m_TargetRollValue, "");
-        return;
-    }
-    SetText(row->m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
-    SetShown(row->m_TargetRoll, true);
-    SetText(row->m_TargetRollValue, (rollValue & RollValue::k_recruitLabelFlag) != 0
-                                        ? "REC " + std::to_string(rollValue & RollValue::k_lowBits)
-                                        : "");
-    if (!row->m_LocatorTargetRollToken)
+    OperationsTargetDisplay* row = m_rows.SetTargetCountry(GetRowsContext(), index, country, rollValue);
+    if (!row || !country || !row->m_LocatorTargetRollToken)
         return;
     engine::SceneObject* token = MakeRollToken(rollValue, row->m_LocatorTargetRollToken.Get());
     if (!token && m_TokenManager)
         token = m_TokenManager->CreateTokenByType(DisplayToken::k_untested, 0);
-    entry->m_TargetRollToken = token;
+    GetEntry(index)->m_TargetRollToken = token;
     overlay_parts::Place(token, row->m_LocatorTargetRollToken.Get());
 }
 
@@ -105,59 +81,20 @@ engine::SceneObject* OperationsOverlayUS::MakeRollToken(std::int32_t rollValue, 
 }
 
 void OperationsOverlayUS::SetSourceCountry(std::int32_t index, KestrovanCountry* country) {
-    OperationsAttemptEntry* entry = GetEntry(index);
-    if (!entry)
-        return;
-    entry->m_SourceCountry = country;
-    if (OperationsTargetDisplay* row = GetRow(index))
-        SetText(row->m_SourceCountryName, country ? overlay_parts::GetCountryName(GetEngine(), country)
-                                          : IsShowing(SelectionHint::Deploy)
-                                              ? overlay_parts::Localize(GetEngine(), "${Key_TroopTrack}")
-                                              : "");
+    m_rows.SetSourceCountry(GetRowsContext(), index, country);
 }
 
 void OperationsOverlayUS::SetCell(std::int32_t index, std::int32_t instanceID, bool bFlipCell,
                                   bool bSetBacklashVisible) {
-    OperationsAttemptEntry* entry = GetEntry(index);
-    if (!entry)
-        return;
-    overlay_parts::DestroyToken(m_TokenManager.Get(), entry->m_CellToken.Get());
-    entry->m_CellToken =
-        instanceID != 0 && m_TokenManager ? m_TokenManager->CreateTemporaryTokenFromInstanceID(instanceID) : nullptr;
-    OperationsTargetDisplay* row = GetRow(index);
-    if (!row)
-        return;
-    engine::SceneObject* cell = entry->m_CellToken.Get();
-    if (!cell) {
-        SetShown(row->m_DisplayCell, false);
-        return;
-    }
-    if (auto* token = cell->GetComponent<KestrovanToken>()) {
-        token->SetTokenFacedown(!bFlipCell);
-        token->SetPlotBacklashVisible(bSetBacklashVisible);
-    }
-    SetShown(row->m_DisplayCell, true);
-    overlay_parts::Place(cell, row->m_LocatorCellToken.Get());
+    // Without a token the row shows no cell: only the Jihadist overlay's rows make a new one.
+    if (instanceID == 0)
+        m_rows.RemoveCell(GetRowsContext(), index);
+    else
+        m_rows.SetCell(GetRowsContext(), index, instanceID, !bFlipCell, bSetBacklashVisible);
 }
 
 void OperationsOverlayUS::SetTargetDisplayCount(std::int32_t count) {
-    if (!m_ActiveTargetDisplays)
-        return;
-    for (std::size_t index = 0; index < m_ActiveTargetDisplays->size(); ++index) {
-        OperationsTargetDisplay& row = (*m_ActiveTargetDisplays)[index];
-        SetShown(row.m_TargetRoot, static_cast<std::int32_t>(index) < count);
-        SetShown(row.m_RemoveButton, false);
-        const OperationsAttemptEntry* entry =
-            index < m_OperationsAttempts.size() ? &m_OperationsAttempts[index] : nullptr;
-        SetText(row.m_SourceCountryName,
-                overlay_parts::GetCountryName(GetEngine(), entry ? entry->m_SourceCountry.Get() : nullptr));
-        const KestrovanCountry* country = entry ? entry->m_TargetCountry.Get() : nullptr;
-        SetText(row.m_TargetCountryName, overlay_parts::GetCountryName(GetEngine(), country));
-        SetShown(row.m_TargetRoll, country != nullptr);
-        SetText(row.m_TargetRollValue, country ? std::to_string(entry->m_TargetRollValue) : "");
-        if (!entry || !entry->m_CellToken)
-            SetShown(row.m_DisplayCell, false);
-    }
+    m_rows.SetTargetDisplayCount(GetRowsContext(), count);
 }
 
 void OperationsOverlayUS::AddModifierDisplay(std::string_view key, std::int32_t value) {
@@ -246,15 +183,7 @@ void OperationsOverlayUS::SetResultDie(std::int32_t index, std::int32_t die) {
 }
 
 void OperationsOverlayUS::ClearOperationsAttempts() {
-    for (OperationsAttemptEntry& entry : m_OperationsAttempts) {
-        entry.m_SourceCountry = nullptr;
-        entry.m_TargetCountry = nullptr;
-        entry.m_TargetRollValue = 0;
-        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_CellToken.Get());
-        overlay_parts::DestroyToken(m_TokenManager.Get(), entry.m_TargetRollToken.Get());
-        entry.m_CellToken = nullptr;
-        entry.m_TargetRollToken = nullptr;
-    }
+    m_rows.ClearOperationsAttempts(m_TokenManager.Get());
 }
 
 void OperationsOverlayUS::ClearModifierDisplays() {

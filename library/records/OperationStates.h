@@ -65,8 +65,38 @@ struct PlayerPlotState {
     PerAttempt<std::int32_t> plotResultFlags;
 };
 
+/// The country that a plot hit, as the plot resolution shows it (`plotCountryType`): each kind has a row of its own.
+enum class PlotCountryType : std::int32_t {
+    None = 0,
+    /// Its governance is tested with up to three dice.
+    Muslim = 1,
+    /// Its posture is rolled, and in the Schengen area those of two neighbours too.
+    NonMuslim = 2,
+    /// The prestige is rolled, and its posture.
+    UnitedStates = 3,
+};
+
+/// What follows the display of a plot's resolution (`GameEvent::PlotResolution::displayReroll`).
+enum class PlotReroll : std::int32_t {
+    /// The display closes by itself, as a finished operation does.
+    Continue = 0,
+    /// The player rerolls or goes on.
+    OfferReroll = 1,
+    /// Neither buttons nor a timer: the library goes on.
+    NoChoice = 2,
+};
+
 /// The effects of the plot that is being resolved.
 struct PlayerPlotResolveState {
+    static constexpr std::int32_t k_wmdPlotValue = 4;
+    /// A plot rolls as many dice as its value against a governance, but never more than these.
+    static constexpr std::int32_t k_maxGovernanceDice = 3;
+    /// The highest die of a posture roll that makes the posture soft.
+    static constexpr std::int32_t k_highestSoftPostureDie = 4;
+    /// An entry of `plotGovernanceRolls` that the plot did not roll.
+    static constexpr std::int32_t k_noDie = 0;
+    static constexpr std::int32_t k_dieFaces = 6;
+
     std::int32_t plotCountryInstanceID;
     std::int32_t plotCountryType;
     std::int32_t plotValue;
@@ -79,6 +109,27 @@ struct PlayerPlotResolveState {
     PerAttempt<std::int32_t> plotGovernanceRolls;
     PerAttempt<std::int32_t> plotGovernanceCountryIds;
     std::int32_t newGovernancePosture;
+
+    /// `None` for a value that names no kind.
+    constexpr PlotCountryType GetCountryType() const {
+        return plotCountryType >= static_cast<std::int32_t>(PlotCountryType::Muslim) &&
+                       plotCountryType <= static_cast<std::int32_t>(PlotCountryType::UnitedStates)
+                   ? static_cast<PlotCountryType>(plotCountryType)
+                   : PlotCountryType::None;
+    }
+    constexpr bool IsWmdPlot() const { return plotValue == k_wmdPlotValue; }
+    /// The dice of the governance test, the first entries of `plotGovernanceRolls`.
+    constexpr std::int32_t GetGovernanceDieCount() const {
+        return plotValue < 0 ? 0 : plotValue < k_maxGovernanceDice ? plotValue : k_maxGovernanceDice;
+    }
+    /// A die of the governance test that is at or below the roll target, which the display lights.
+    constexpr bool IsGovernanceRollHit(std::int32_t die) const { return die <= governanceRollTarget; }
+    /// The posture that a Schengen neighbour's die gives it.
+    static constexpr Posture GetPostureOfDie(std::int32_t die) {
+        return die <= k_highestSoftPostureDie ? Posture::Soft : Posture::Hard;
+    }
+    /// A die or `k_noDie`; anything else the library should never report.
+    static constexpr bool IsDieOrNone(std::int32_t die) { return die >= k_noDie && die <= k_dieFaces; }
 };
 
 /// The attempts of a Jihad operation.

@@ -297,6 +297,24 @@ TEST_F(OperationsOverlayUSTest, ARegimeChangeShowsItsRowsTheTestAndThePrestigeAn
     EXPECT_TRUE(Shown(rows[2].m_RolledResultGlow)) << "the die shows beside the token of no result";
 }
 
+TEST_F(OperationsOverlayUSTest, ALaterOpenStepShowsTheRollOfARowAsItsTargetStepDidAndNeverItsPackedValue) {
+    const std::int32_t packed = RollValue::FromGovernanceAndAlignment(Governance::Fair, Alignment::Neutral);
+    Deliver(test::FrameEvents(USStep(Deploy, Open, {.operations_points = 2}),
+                              USStep(Deploy, Target,
+                                     {.target_country_index = 0,
+                                      .target_country_instance_id = k_saudiArabia,
+                                      .target_country_roll_value = packed})),
+            test::MakeOptions({{DeployComplete, 0}}));
+    ASSERT_EQ(TextOf(RowAt(0).m_TargetCountryName), "Saudi Arabia");
+    EXPECT_EQ(TextOf(RowAt(0).m_TargetRollValue), "");
+
+    Deliver(test::FrameEvents(USStep(Deploy, Open, {.operations_points = 2})),
+            test::MakeOptions({{DeployComplete, 0}}));
+    EXPECT_EQ(TextOf(RowAt(0).m_TargetCountryName), "Saudi Arabia");
+    EXPECT_TRUE(Shown(RowAt(0).m_TargetRoll));
+    EXPECT_EQ(TextOf(RowAt(0).m_TargetRollValue), "") << "not " << packed;
+}
+
 TEST_F(OperationsOverlayUSTest, ADisruptRevealsMarksAndRewardsItsCells) {
     SetToken(403, TokenType::Cell, k_iraq);
     SetToken(404, TokenType::Cadre, k_iraq);
