@@ -37,7 +37,7 @@ void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register("Startup", PlatformManager::Build);
     scenes.Register("Startup", AchievementManagerWrapper::Build);
     // Until the front end is built, every game in the scene is a default game.
-    const std::string inGame(ScreenManager::k_inGameScene);
+    const std::string inGame(ToSceneName(ScreenId::InGameAlt));
     scenes.Register(inGame, InGameScene::BuildWithDefaultGame);
     scenes.Register(inGame, DecisionPopupsScene::Build);
     scenes.Register(inGame, OperationsOverlayJihadistBuilder::Build);

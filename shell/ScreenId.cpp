@@ -1,0 +1,60 @@
+#include "shell/ScreenId.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+namespace kestrovan {
+namespace {
+
+using ScreenName = std::pair<ScreenId, std::string_view>;
+
+/// In the order of the enumeration, which a check below holds it to, so that a screen's name is found by its value.
+constexpr std::array k_names{
+    ScreenName{ScreenId::TitleMenu, "Title Menu"},
+    ScreenName{ScreenId::MainMenu, "Main Menu"},
+    ScreenName{ScreenId::OfflineGames, "Offline Games"},
+    ScreenName{ScreenId::OnlineLobby, "Online Lobby"},
+    ScreenName{ScreenId::Connecting, "Connecting"},
+    ScreenName{ScreenId::Login, "Login"},
+    ScreenName{ScreenId::JoinViewGame, "Join/View Game"},
+    ScreenName{ScreenId::OfflineSetup, "Offline Setup"},
+    ScreenName{ScreenId::Profiles, "Profiles"},
+    ScreenName{ScreenId::AvatarSelect, "Avatar Select"},
+    ScreenName{ScreenId::Settings, "Settings"},
+    ScreenName{ScreenId::Language, "Language"},
+    ScreenName{ScreenId::KeyBindings, "Key Bindings"},
+    ScreenName{ScreenId::CardGallery, "Card Gallery"},
+    ScreenName{ScreenId::Rulebook, "Rulebook"},
+    ScreenName{ScreenId::CreateAccount, "Create Account"},
+    ScreenName{ScreenId::CreateGame, "Create Game"},
+    ScreenName{ScreenId::FindGame, "Find Game"},
+    ScreenName{ScreenId::QuickMatch, "Quick Match"},
+    ScreenName{ScreenId::Friends, "Friends"},
+    ScreenName{ScreenId::PlayerProfile, "Player Profile"},
+    ScreenName{ScreenId::LoadingScreen, "Loading Screen"},
+    ScreenName{ScreenId::InGameAlt, "InGameAlt"},
+    ScreenName{ScreenId::PauseScreen, "Pause Screen"},
+};
+
+constexpr bool IsInEnumerationOrder() {
+    for (std::size_t i = 0; i < k_names.size(); ++i) {
+        if (static_cast<std::size_t>(k_names[i].first) != i)
+            return false;
+    }
+    return k_names.back().first == ScreenId::PauseScreen;
+}
+static_assert(IsInEnumerationOrder(), "Each screen has one name, in the order of ScreenId, the last one included.");
+
+} // namespace
+
+std::string_view ToSceneName(ScreenId screen) {
+    return k_names[static_cast<std::size_t>(screen)].second;
+}
+
+std::optional<ScreenId> ToScreenId(std::string_view sceneName) {
+    const auto found = std::ranges::find(k_names, sceneName, &ScreenName::second);
+    return found != k_names.end() ? std::optional(found->first) : std::nullopt;
+}
+
+} // namespace kestrovan
