@@ -1,5 +1,7 @@
 #include "shell/ScreenId.h"
 
+#include "engine/core/Check.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -9,7 +11,7 @@ namespace {
 
 using ScreenName = std::pair<ScreenId, std::string_view>;
 
-/// In the order of the enumeration, which a check below holds it to, so that a screen's name is found by its value.
+/// In the order of the enumeration, which the check below holds it to, so that a screen's name is found by its value.
 constexpr std::array k_names{
     ScreenName{ScreenId::TitleMenu, "Title Menu"},
     ScreenName{ScreenId::MainMenu, "Main Menu"},
@@ -42,14 +44,16 @@ constexpr bool IsInEnumerationOrder() {
         if (static_cast<std::size_t>(k_names[i].first) != i)
             return false;
     }
-    return k_names.back().first == ScreenId::PauseScreen;
+    return k_names.back().first == k_lastScreen;
 }
 static_assert(IsInEnumerationOrder(), "Each screen has one name, in the order of ScreenId, the last one included.");
 
 } // namespace
 
 std::string_view ToSceneName(ScreenId screen) {
-    return k_names[static_cast<std::size_t>(screen)].second;
+    const auto index = static_cast<std::size_t>(screen);
+    engine::Check(index < k_names.size(), "A screen has no name: give it one in k_names in shell/ScreenId.cpp.");
+    return k_names[index].second;
 }
 
 std::optional<ScreenId> ToScreenId(std::string_view sceneName) {

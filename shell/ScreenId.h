@@ -38,6 +38,9 @@ enum class ScreenId : std::uint8_t {
     PauseScreen,
 };
 
+/// The last of the screens. One added after it takes its place here, and its name ends the table of names.
+inline constexpr ScreenId k_lastScreen = ScreenId::PauseScreen;
+
 /// The screen's name, as the scene data and the log give it.
 std::string_view ToSceneName(ScreenId screen);
 

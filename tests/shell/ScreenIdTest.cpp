@@ -30,7 +30,7 @@ TEST(ScreenId, TheNavigatedScreensHaveTheNamesThatTheScenesGiveThemBothWays) {
 
 TEST(ScreenId, EveryScreenHasANameOfItsOwnThatLeadsBackToIt) {
     std::set<std::string_view> names;
-    for (int value = 0; value <= static_cast<int>(ScreenId::PauseScreen); ++value) {
+    for (int value = 0; value <= static_cast<int>(k_lastScreen); ++value) {
         const auto screen = static_cast<ScreenId>(value);
         const std::string_view name = ToSceneName(screen);
         EXPECT_FALSE(name.empty()) << value;
