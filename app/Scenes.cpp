@@ -4,6 +4,7 @@
 #include "decisions/DecisionPopupsScene.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "framework/achievements/AchievementManagerWrapper.h"
 #include "framework/audio/AmbianceController.h"
@@ -17,33 +18,61 @@
 #include "library/startup/InitializeKestrovanLib.h"
 #include "shell/LoadLevelSplashScreen.h"
 #include "shell/ScreenManager.h"
+#include "shell/ScreenRegistry.h"
+
+#include <array>
 
 namespace kestrovan {
 namespace {
 
 constexpr const char* k_firstScene = "Installation";
 
+using SceneStep = void (*)(engine::Scene&);
+
+/// Until the front end is built, every game in the scene is a default game.
+constexpr std::array<SceneStep, 6> k_inGameSteps{
+    InGameScene::BuildWithDefaultGame, DecisionPopupsScene::Build,   OperationsOverlayJihadistBuilder::Build,
+    OperationsOverlayUSBuilder::Build, MusicHandler_Brimhold::Build, AmbianceController::Build,
+};
+
+/// The registry comes first among the screens of the start-up scene, which are then built from it.
+void BuildRegistryAndLoadingScreen(engine::Scene& scene) {
+    ScreenRegistry& registry = ScreenRegistry::Build(scene);
+    RegisterScreens(registry);
+    registry.BuildScreen(ScreenId::LoadingScreen, scene);
+}
+
+void BuildInGameStep(std::size_t step, engine::Scene& scene) {
+    engine::Engine& engine = scene.GetEngine();
+    if (const ScreenRegistry* registry = ScreenRegistry::instance(engine))
+        registry->BuildStep(ScreenId::InGameAlt, step, scene);
+    else
+        engine.GetLog().Error("The in-game scene is built from the screens' registry, which the start-up scene makes");
+}
+
 } // namespace
+
+void RegisterScreens(ScreenRegistry& registry) {
+    registry.Register(ScreenId::LoadingScreen, LoadLevelSplashScreen::Build);
+    for (const SceneStep step : k_inGameSteps)
+        registry.Register(ScreenId::InGameAlt, step);
+}
 
 void RegisterScenes(engine::SceneManager& scenes) {
     scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
     scenes.Register(k_firstScene, AudioSettingsHandler::Build);
     scenes.Register("Startup", InitializeLocalizationService::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
-    scenes.Register("Startup", LoadLevelSplashScreen::Build);
+    scenes.Register("Startup", BuildRegistryAndLoadingScreen);
     scenes.Register("Startup", ScreenManager::Build);
     scenes.Register("Startup", ResourceManager::Build);
     scenes.Register("Startup", KeybindManager::Build);
     scenes.Register("Startup", PlatformManager::Build);
     scenes.Register("Startup", AchievementManagerWrapper::Build);
-    // Until the front end is built, every game in the scene is a default game.
-    const std::string inGame(ScreenManager::k_inGameScene);
-    scenes.Register(inGame, InGameScene::BuildWithDefaultGame);
-    scenes.Register(inGame, DecisionPopupsScene::Build);
-    scenes.Register(inGame, OperationsOverlayJihadistBuilder::Build);
-    scenes.Register(inGame, OperationsOverlayUSBuilder::Build);
-    scenes.Register(inGame, MusicHandler_Brimhold::Build);
-    scenes.Register(inGame, AmbianceController::Build);
+    // The scene builds one step a frame as it loads, each from the registry.
+    const std::string inGame(ToSceneName(ScreenId::InGameAlt));
+    for (std::size_t step = 0; step < k_inGameSteps.size(); ++step)
+        scenes.Register(inGame, [step](engine::Scene& scene) { BuildInGameStep(step, scene); });
 }
 
 void LoadFirstScene(engine::SceneManager& scenes) {

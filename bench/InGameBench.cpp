@@ -11,6 +11,7 @@
 #include "library/events/EventFraming.h"
 #include "library/startup/LibraryLifetime.h"
 #include "shell/LoadLevelSplashScreen.h"
+#include "shell/ScreenId.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -38,7 +39,7 @@ public:
         engine::SceneManager& scenes = m_engine.GetScenes();
         scenes.Register("Startup", LoadLevelSplashScreen::Build);
         scenes.Register("Startup", KeybindManager::Build);
-        scenes.Register("InGameAlt", InGameScene::Build);
+        scenes.Register(std::string(ToSceneName(ScreenId::InGameAlt)), InGameScene::Build);
         scenes.Load("Startup");
         m_engine.RunFrame(k_frameTime);
 
@@ -47,7 +48,7 @@ public:
         services.Get<KestrovanLib>().StartGame({.scenario = 1}, players, 1);
         LoadLevelSplashScreen& loading = *LoadLevelSplashScreen::instance(m_engine);
         loading.BeginLoadSequence(2);
-        scenes.Load("InGameAlt");
+        scenes.Load(std::string(ToSceneName(ScreenId::InGameAlt)));
         m_engine.RunFrame(k_frameTime);
         loading.MarkLoadComplete(0);
         while (!loading.m_bLoadSequenceComplete)

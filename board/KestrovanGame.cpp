@@ -536,7 +536,7 @@ void KestrovanGame::OnAppSuspend(bool bSuspended) {
     AchievementManagerWrapper::instance(engine).ClearQueue();
     m_bPaused = false;
     ScreenManager& screens = ScreenManager::instance(engine);
-    screens.s_onStartScreen = "Connecting";
+    screens.SetOnStartScreen(ScreenId::Connecting);
     engine.GetServices().Get<KestrovanLib>().ExitCurrentGame();
     Network::PrepareForReconnect(engine);
     screens.GoToFrontEndScreens(false, 0, false);
@@ -565,7 +565,7 @@ void KestrovanGame::OnForfeitPopupButtonPressed() {
     library.NetworkForfeitGame(library.GetCurrentGameID(), m_bForfeitLastPlayer);
     AchievementManagerWrapper::instance(engine).ClearQueue();
     ScreenManager& screens = ScreenManager::instance(engine);
-    screens.s_onStartScreen = "Online Lobby";
+    screens.SetOnStartScreen(ScreenId::OnlineLobby);
     screens.GoToFrontEndScreens(false, 0, false);
 }
 

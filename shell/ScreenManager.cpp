@@ -32,6 +32,7 @@ void ScreenManager::OnCreate() {
     instances.Register<SaveDestination>(*this);
     instances.Register<TallScreenScenes>(*this);
     GetEngine().GetScenes().KeepAcrossLoads(GetObject());
+    s_onStartScreen = m_firstSceneToShow;
 }
 
 void ScreenManager::OnFirstFrame() {
@@ -44,6 +45,21 @@ void ScreenManager::OnFirstFrame() {
 void ScreenManager::GoToFrontEndScreens(bool, float, bool) {
     // Until the front end is built, the game that would be chosen there is the default one.
     LoadInGameScene();
+}
+
+void ScreenManager::PushScene(std::string_view scnName, std::string_view) {
+    // No screen registers before the front end is built, so the navigator knows none of them.
+    GetEngine().GetLog().Error("ScreenManager::PushScene() - Attempted to show menu not in menu manager: {}", scnName);
+    GoToScene(m_firstSceneToShow, true, "");
+}
+
+void ScreenManager::GoToScene(std::string_view scnName, bool, std::string_view navName) {
+    if (!scnName.empty()) {
+        GetEngine().GetLog().Error("ScreenManager::GoToScene() - Attempted to show menu not in menu manager: {}",
+                                   scnName);
+        return;
+    }
+    PushScene(scnName, navName);
 }
 
 void ScreenManager::LoadInGameScene() {
@@ -69,7 +85,7 @@ void ScreenManager::StartGameAudio() {
 }
 
 engine::Task ScreenManager::WaitForInGameScene() {
-    const std::shared_ptr<engine::SceneLoad> load = GetEngine().GetScenes().LoadAsync(std::string(k_inGameScene));
+    const std::shared_ptr<engine::SceneLoad> load = GetEngine().GetScenes().LoadAsync(m_InGameSceneName);
     // The scene starts once the sounds that its build asked for are decoded, so that its first moves are heard and
     // its first frames are not also those that finish the sounds.
     load->SetActivationAllowed(false);

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "framework/platform/TallScreenScenes.h"
 #include "library/saves/SaveDestination.h"
+#include "shell/ScreenId.h"
 
 #include <string>
 #include <string_view>
@@ -18,11 +19,12 @@ class AudioSettingsHandler;
 
 /// The navigator of the front end. One lives for the whole run and carries what must outlast a change of scene.
 ///
-/// The front end's screens are not built yet: going to them starts the next default game in the in-game scene.
+/// The front end's screens are not built yet: going to them starts the next default game in the in-game scene, and
+/// no screen registers with the navigator, so that every name pushed or gone to is one that it does not know.
+///
+/// The operations take the screens' names as text, as the scene data gives them; code passes a `ScreenId`.
 class ScreenManager final : public engine::Component, public SaveDestination, public TallScreenScenes {
 public:
-    static constexpr std::string_view k_inGameScene = "InGameAlt";
-
     /// Adds the navigator to the start-up scene.
     static void Build(engine::Scene& scene);
 
@@ -36,12 +38,28 @@ public:
     /// (false, 0, false).
     void GoToFrontEndScreens(bool bSuppressLoadingScreen, float minimumLoadTime, bool bManualSceneActivation);
 
+    /// Opens the screen over the current one. An unknown name is logged and the first screen is gone to instead.
+    /// `navName` names the control that navigates.
+    void PushScene(std::string_view scnName, std::string_view navName);
+    void PushScene(ScreenId screen, std::string_view navName) { PushScene(ToSceneName(screen), navName); }
+    /// Empties the stack and opens the screen. An unknown name other than the empty one is logged and changes nothing;
+    /// the empty one ends in the fallback of a push.
+    void GoToScene(std::string_view scnName, bool bSkipAnims, std::string_view navName);
+    void GoToScene(ScreenId screen, bool bSkipAnims, std::string_view navName) {
+        GoToScene(ToSceneName(screen), bSkipAnims, navName);
+    }
+
+    void SetOnStartScreen(ScreenId screen) { s_onStartScreen = ToSceneName(screen); }
+
     // The full paths of the current offline game's two files. Whoever starts or resumes such a game sets them. These
     // three keep the `s_` of the static fields that they were, because there is only one navigator.
     std::filesystem::path s_shortFilename;
     std::filesystem::path s_fullFilename;
-    /// The screen shown on the next return to the front end.
-    std::string s_onStartScreen;
+    /// The screen shown on the next return to the front end. Set it through `SetOnStartScreen`.
+    std::string s_onStartScreen{ToSceneName(ScreenId::MainMenu)};
+    /// The first screen, which is also shown in place of one that the navigator does not know.
+    std::string m_firstSceneToShow{ToSceneName(ScreenId::TitleMenu)};
+    std::string m_InGameSceneName{ToSceneName(ScreenId::InGameAlt)};
     /// Whether the scenes for screens with a notch are loaded; the device detection says, and this client has none.
     bool m_bUseIPhoneXScenes = false;
 

@@ -176,7 +176,7 @@ void DetailsPopup_GameOver::OnActionButtonCommit() {
     }
     // Without the ratings popup, whose buttons would leave, the game is left here.
     ScreenManager& screens = ScreenManager::instance(engine);
-    screens.s_onStartScreen = "Online Lobby";
+    screens.SetOnStartScreen(ScreenId::OnlineLobby);
     library.ExitCurrentGame();
     screens.GoToFrontEndScreens(false, 0, false);
 }
@@ -189,7 +189,7 @@ void DetailsPopup_GameOver::CommitOffline(KestrovanLib& library, bool bLocalNotU
         CountAchievements(library, bLocalNotUS);
     AchievementManagerWrapper::instance(engine).CommitQueue();
     ScreenManager& screens = ScreenManager::instance(engine);
-    screens.s_onStartScreen = "Offline Games";
+    screens.SetOnStartScreen(ScreenId::OfflineGames);
     library.ExitCurrentGame();
     screens.GoToFrontEndScreens(false, 0, false);
 }
@@ -260,7 +260,7 @@ void DetailsPopup_GameOver::OnRematchButtonPressed() {
     }
     library.NetworkRematchGame(library.GetCurrentGameID());
     ScreenManager& screens = ScreenManager::instance(engine);
-    screens.s_onStartScreen = "Online Lobby";
+    screens.SetOnStartScreen(ScreenId::OnlineLobby);
     library.ExitCurrentGame();
     screens.GoToFrontEndScreens(false, 0, false);
 }

@@ -27,7 +27,7 @@ protected:
     /// With a screen size, the headless backend draws every frame, for pictures of the board.
     explicit BoardFixture(std::optional<engine::Vector2> screen = {})
         : InGameSceneFixture(standin::TestMode::Scripted, screen) {
-        m_engine.GetScenes().Register("InGameAlt", [this](engine::Scene& scene) { AddFakes(scene); });
+        m_engine.GetScenes().Register(InGameSceneName(), [this](engine::Scene& scene) { AddFakes(scene); });
     }
 
     /// Opens the game and steps until its loading is complete.

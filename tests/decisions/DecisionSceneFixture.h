@@ -18,13 +18,13 @@ protected:
     explicit DecisionSceneFixture(standin::TestMode mode = standin::TestMode::Scripted,
                                   std::optional<engine::Vector2> screen = {})
         : InGameSceneFixture(mode, screen) {
-        m_engine.GetScenes().Register("InGameAlt", DecisionPopupsScene::Build);
+        m_engine.GetScenes().Register(InGameSceneName(), DecisionPopupsScene::Build);
     }
 
     /// Adds both operations overlays to the scene after the popups, as the program does.
     void AddOperationsOverlays() {
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayJihadistBuilder::Build);
-        m_engine.GetScenes().Register("InGameAlt", OperationsOverlayUSBuilder::Build);
+        m_engine.GetScenes().Register(InGameSceneName(), OperationsOverlayJihadistBuilder::Build);
+        m_engine.GetScenes().Register(InGameSceneName(), OperationsOverlayUSBuilder::Build);
     }
 
     GameOptions& GetOptions() { return m_engine.GetServices().Get<GameOptions>(); }

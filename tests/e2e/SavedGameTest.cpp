@@ -68,7 +68,7 @@ public:
         : m_application({.bHeadless = true, .frameLimit = k_frames}, GetFolders(home), m_log.MakeLog()) {
         EXPECT_TRUE(m_application.Run());
         engine::SceneManager& scenes = GetEngine().GetScenes();
-        EXPECT_TRUE(scenes.IsLoaded(ScreenManager::k_inGameScene));
+        EXPECT_TRUE(scenes.IsLoaded(ToSceneName(ScreenId::InGameAlt)));
         scenes.Register("Test", [](engine::Scene&) {});
         scenes.Load("Test");
         GetEngine().RunFrame(engine::ToMicroseconds(0.02));

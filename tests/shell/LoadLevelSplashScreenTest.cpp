@@ -73,12 +73,13 @@ TEST_F(LoadingScreen, TheFirstStaysAcrossLoadsAndASecondRemovesItself) {
 }
 
 TEST_F(LoadingScreen, GoingToTheFrontEndLoadsTheGameSceneAsTheFirstOfTwoParts) {
-    m_engine.GetScenes().Register(std::string(ScreenManager::k_inGameScene), [](engine::Scene& scene) {
+    m_engine.GetScenes().Register(std::string(ToSceneName(ScreenId::InGameAlt)), [](engine::Scene& scene) {
         scene.CreateObject("A");
         scene.CreateObject("B");
     });
     ScreenManager::instance(m_engine);
-    ASSERT_TRUE(m_engine.StepUntil([&] { return m_engine.GetScenes().IsLoaded(ScreenManager::k_inGameScene); }, 10));
+    ASSERT_TRUE(
+        m_engine.StepUntil([&] { return m_engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)); }, 10));
     m_engine.Step();
     EXPECT_FALSE(GetScreen().m_bLoadSequenceComplete);
     EXPECT_EQ(GetScreen().GetProgressText(), "50%");
@@ -87,14 +88,14 @@ TEST_F(LoadingScreen, GoingToTheFrontEndLoadsTheGameSceneAsTheFirstOfTwoParts) {
 }
 
 TEST_F(LoadingScreen, AFailedStartShowsItsReasonForGoodAndLoadsNoGame) {
-    m_engine.GetScenes().Register(std::string(ScreenManager::k_inGameScene),
+    m_engine.GetScenes().Register(std::string(ToSceneName(ScreenId::InGameAlt)),
                                   [](engine::Scene& scene) { scene.CreateObject("Board"); });
     m_engine.SetFailure("The rules library cannot be loaded - libRules.so: no such file");
     ScreenManager::instance(m_engine);
     m_engine.Step(3);
 
     LoadLevelSplashScreen& screen = GetScreen();
-    EXPECT_FALSE(m_engine.GetScenes().IsLoaded(ScreenManager::k_inGameScene));
+    EXPECT_FALSE(m_engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)));
     EXPECT_TRUE(screen.m_loadingCanvas->IsActiveSelf());
     EXPECT_FALSE(screen.m_progressFrame->IsActiveSelf());
     EXPECT_FALSE(screen.m_progressLabel->GetObject().IsActiveSelf());
@@ -174,7 +175,7 @@ TEST_F(LoadingScreen, TheGameSceneStartsOnceTheResourcesThatItsBuildAskedForHave
     });
     // More than a frame finishes.
     constexpr int k_clips = 2 * engine::Resources::k_requestsPerFrame + 1;
-    m_engine.GetScenes().Register(std::string(ScreenManager::k_inGameScene), [&resources](engine::Scene& scene) {
+    m_engine.GetScenes().Register(std::string(ToSceneName(ScreenId::InGameAlt)), [&resources](engine::Scene& scene) {
         scene.CreateObject("Board");
         for (int i = 0; i < k_clips; ++i)
             resources.LoadAsync<engine::AudioClip>(fmt::format("Clip {}", i));
@@ -183,12 +184,12 @@ TEST_F(LoadingScreen, TheGameSceneStartsOnceTheResourcesThatItsBuildAskedForHave
     ASSERT_TRUE(m_engine.StepUntil([&] { return resources.HasPendingRequests(); }, 10));
     int frames = 0;
     while (resources.HasPendingRequests() && frames < 10) {
-        EXPECT_FALSE(m_engine.GetScenes().IsLoaded(ScreenManager::k_inGameScene)) << frames;
+        EXPECT_FALSE(m_engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt))) << frames;
         m_engine.Step();
         ++frames;
     }
     EXPECT_GE(frames, 2);
-    EXPECT_TRUE(m_engine.StepUntil([&] { return m_engine.GetScenes().IsLoaded(ScreenManager::k_inGameScene); }, 3));
+    EXPECT_TRUE(m_engine.StepUntil([&] { return m_engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)); }, 3));
 }
 
 TEST(Network, WithoutOneThereIsNothingToReconnect) {

@@ -9,6 +9,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <vector>
+
 namespace kestrovan {
 namespace {
 
@@ -37,7 +41,7 @@ protected:
         test::EmplaceShippedAudio(m_engine, m_folder / "settings.txt");
         m_engine.GetScenes().Register("First", AudioSettingsHandler::Build);
         m_engine.GetScenes().Register("Startup", ScreenManager::Build);
-        m_engine.GetScenes().Register(std::string(ScreenManager::k_inGameScene), MusicHandler_Brimhold::Build);
+        m_engine.GetScenes().Register(std::string(ToSceneName(ScreenId::InGameAlt)), MusicHandler_Brimhold::Build);
         m_engine.GetScenes().Load("First");
         m_engine.Step();
     }
@@ -63,7 +67,7 @@ TEST_F(ScreenManagerAudio, LoadingAGameEndsTheMenuMusicForGoodAndPlaysTheStartGa
     EXPECT_TRUE(GetStartGameSound().IsPlaying());
 
     ASSERT_TRUE(m_engine.StepUntilOtherThread(
-        [&] { return m_engine.GetScenes().GetActiveScene().GetName() == ScreenManager::k_inGameScene; }));
+        [&] { return m_engine.GetScenes().GetActiveScene().GetName() == ToSceneName(ScreenId::InGameAlt); }));
     // The playlist would start its next track on any frame that finds the music silent.
     m_engine.Step(10);
     EXPECT_FALSE(GetMenuMusic().IsPlaying());
@@ -76,9 +80,55 @@ TEST_F(ScreenManagerAudio, AGameLoadsWithoutTheAudioObject) {
     m_engine.GetScenes().Find("/Audio")->DestroyNow();
     m_engine.GetScenes().Load("Startup");
     ASSERT_TRUE(m_engine.StepUntilOtherThread(
-        [&] { return m_engine.GetScenes().GetActiveScene().GetName() == ScreenManager::k_inGameScene; }));
+        [&] { return m_engine.GetScenes().GetActiveScene().GetName() == ToSceneName(ScreenId::InGameAlt); }));
     EXPECT_TRUE(m_engine.GetWarnings().empty()) << m_engine.GetWarnings().front();
 }
+
+TEST(ScreenManager, StartsWithTheFirstScreenAsTheScreenToShowAndTakesTheNextByItsId) {
+    test::TestEngine engine;
+    ScreenManager& screens = ScreenManager::instance(engine);
+    EXPECT_EQ(screens.s_onStartScreen, "Title Menu");
+    screens.SetOnStartScreen(ScreenId::JoinViewGame);
+    EXPECT_EQ(screens.s_onStartScreen, "Join/View Game");
+}
+
+struct NavigationCase {
+    const char* name;
+    std::function<void(ScreenManager&)> navigate;
+    std::vector<std::string> errors;
+};
+
+const std::string k_pushError = "ScreenManager::PushScene() - Attempted to show menu not in menu manager: ";
+const std::string k_goToError = "ScreenManager::GoToScene() - Attempted to show menu not in menu manager: ";
+
+class ScreenManagerNavigation : public testing::TestWithParam<NavigationCase> {};
+
+/// No screen registers before the front end is built, so every name is one that the navigator does not know.
+TEST_P(ScreenManagerNavigation, LogsAScreenThatItDoesNotKnowAndFallsBackAsItsOperationSays) {
+    test::TestEngine engine;
+    GetParam().navigate(ScreenManager::instance(engine));
+    EXPECT_EQ(engine.GetErrors(), GetParam().errors);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    UnknownAndEmptyNames, ScreenManagerNavigation,
+    testing::Values(NavigationCase{"PushThenGoToTheFirstScreen",
+                                   [](ScreenManager& screens) {
+                                       screens.PushScene(ScreenId::Connecting, "Disconnect_Connecting");
+                                   },
+                                   {k_pushError + "Connecting", k_goToError + "Title Menu"}},
+                    NavigationCase{"PushOfANameOfTheScene",
+                                   [](ScreenManager& screens) { screens.PushScene("Friends List", "Button Friends"); },
+                                   {k_pushError + "Friends List", k_goToError + "Title Menu"}},
+                    NavigationCase{"GoToChangesNothing",
+                                   [](ScreenManager& screens) {
+                                       screens.GoToScene(ScreenId::OnlineLobby, true, "GameDetails_JoinGame");
+                                   },
+                                   {k_goToError + "Online Lobby"}},
+                    NavigationCase{"GoToOfTheEmptyNamePushesIt",
+                                   [](ScreenManager& screens) { screens.GoToScene("", false, ""); },
+                                   {k_pushError, k_goToError + "Title Menu"}}),
+    [](const testing::TestParamInfo<NavigationCase>& tested) { return tested.param.name; });
 
 } // namespace
 } // namespace kestrovan

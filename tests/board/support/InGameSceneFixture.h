@@ -12,6 +12,7 @@
 #include "library/LibraryServices.h"
 #include "library/startup/LibraryLifetime.h"
 #include "shell/LoadLevelSplashScreen.h"
+#include "shell/ScreenId.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/UiTestEngine.h"
@@ -23,6 +24,10 @@
 
 namespace kestrovan {
 
+inline std::string InGameSceneName() {
+    return std::string(ToSceneName(ScreenId::InGameAlt));
+}
+
 /// Starts a game between the players and loads the in-game scene, as the front end would: the scene is part 0 of the
 /// loading sequence and the game part 1. The controller has had its first frame; null where the scene has none.
 inline KestrovanGame* LoadGame(::test::TestEngine& engine, std::span<const AppPlayerData> players,
@@ -30,14 +35,14 @@ inline KestrovanGame* LoadGame(::test::TestEngine& engine, std::span<const AppPl
     engine.GetServices().Get<KestrovanLib>().StartGame({.scenario = scenario}, players, seed);
     LoadLevelSplashScreen& loading = *LoadLevelSplashScreen::instance(engine);
     loading.BeginLoadSequence(2);
-    engine.GetScenes().Load("InGameAlt");
+    engine.GetScenes().Load(InGameSceneName());
     engine.Step();
     loading.MarkLoadComplete(0);
     return KestrovanGame::Find(engine);
 }
 
 /// The in-game scene over the stand-in, with the loading screen of the start-up scene. What the decisions would add
-/// to the scene, the fixture that derives registers for "InGameAlt".
+/// to the scene, the fixture that derives registers for `InGameSceneName`.
 class InGameSceneFixture : public testing::Test {
 public:
     static constexpr std::int32_t k_localPlayer = k_firstOfflinePlayerID;
@@ -68,7 +73,7 @@ protected:
         engine::SceneManager& scenes = m_engine.GetScenes();
         scenes.Register("Startup", LoadLevelSplashScreen::Build);
         scenes.Register("Startup", KeybindManager::Build);
-        scenes.Register("InGameAlt", InGameScene::Build);
+        scenes.Register(InGameSceneName(), InGameScene::Build);
         scenes.Load("Startup");
         m_engine.Step();
     }

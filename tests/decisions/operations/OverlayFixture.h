@@ -173,8 +173,8 @@ public:
         engine::SceneManager& scenes = m_engine.GetScenes();
         scenes.Register("Startup", LoadLevelSplashScreen::Build);
         scenes.Register("Startup", KeybindManager::Build);
-        scenes.Register("InGameAlt", InGameScene::Build);
-        scenes.Register("InGameAlt",
+        scenes.Register(InGameSceneName(), InGameScene::Build);
+        scenes.Register(InGameSceneName(),
                         bJihadist ? OperationsOverlayJihadistBuilder::Build : OperationsOverlayUSBuilder::Build);
         scenes.Load("Startup");
         m_engine.Step();

@@ -1,0 +1,230 @@
+#include "app/Application.h"
+#include "app/Scenes.h"
+#include "board/InGameScene.h"
+#include "board/cards/KestrovanCard.h"
+#include "board/tokens/KestrovanToken.h"
+#include "engine/backend/Backend.h"
+#include "engine/storage/SettingsStore.h"
+#include "engine/ui/canvas/Drawable.h"
+#include "engine/ui/canvas/Mask.h"
+#include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Label.h"
+#include "shell/LoadLevelSplashScreen.h"
+#include "shell/ScreenRegistry.h"
+#include "tests/support/CapturedLog.h"
+#include "tests/support/StandIn.h"
+#include "tests/support/TemporaryFolder.h"
+#include "tests/support/TestEngine.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace kestrovan {
+namespace {
+
+using engine::SceneObject;
+
+struct WindowSize {
+    int width;
+    int height;
+    const char* name;
+};
+
+constexpr WindowSize k_windows[] = {{1280, 720, "1280x720"}, {1920, 1080, "1920x1080"}, {2560, 1440, "2560x1440"}};
+
+/// One headless run of the client in a window of the given size, which has opened the default game behind the
+/// loading screen.
+class ClientWindow {
+public:
+    /// Each builder of a scene takes a frame of its own, and the game scene waits for its sounds, a few a frame.
+    static constexpr int k_frames = 40;
+
+    explicit ClientWindow(const WindowSize& window)
+        : m_application({.bHeadless = true, .frameLimit = k_frames}, GetFolders(m_home.GetPath(), window), m_log.MakeLog()) {
+        EXPECT_TRUE(m_application.Run());
+        EXPECT_TRUE(GetEngine().GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)));
+    }
+    ~ClientWindow() { EXPECT_THAT(m_log.GetErrors(), testing::IsEmpty()); }
+
+    engine::Engine& GetEngine() { return m_application.GetEngine(); }
+    void Step(int frames) {
+        for (int frame = 0; frame < frames; ++frame)
+            GetEngine().RunFrame(engine::ToMicroseconds(0.02));
+    }
+
+    void TakeScreenshot(const std::filesystem::path& file) {
+        engine::Backend& backend = GetEngine().GetServices().Get<engine::Backend>();
+        backend.SetPresenting(true);
+        Step(1);
+        std::filesystem::create_directories(file.parent_path());
+        EXPECT_TRUE(backend.SaveScreenshot(file)) << file;
+    }
+
+private:
+    static engine::Folders GetFolders(const std::filesystem::path& home, const WindowSize& window) {
+        engine::Log quiet([](engine::LogLevel, std::string_view) {});
+        engine::SettingsStore settings(home / "config" / "settings.txt", quiet);
+        settings.SetInt("Screen_Width", window.width);
+        settings.SetInt("Screen_Height", window.height);
+        settings.Save();
+        const std::filesystem::path program = test::StandIn::GetFile().parent_path();
+        return {home, home / "config", program, program / "assets"};
+    }
+
+    test::TemporaryFolder m_home;
+    test::StandIn m_standIn{standin::TestMode::Game};
+    test::CapturedLog m_log;
+    Application m_application;
+};
+
+/// What a case opens, returning the object that must lie inside the window with every text in its place.
+struct ScreenCase {
+    std::string name;
+    std::function<SceneObject*(ClientWindow&)> open;
+};
+
+/// One case for every screen that the client registers.
+const std::map<ScreenId, ScreenCase>& GetCases() {
+    static const std::map<ScreenId, ScreenCase> cases{
+        {ScreenId::LoadingScreen,
+         {"loading-screen",
+          [](ClientWindow& client) -> SceneObject* {
+              LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(client.GetEngine());
+              if (!loading)
+                  return nullptr;
+              loading->BeginLoadSequence(1);
+              loading->SetProgressDisplay(0.45f, 0);
+              client.Step(2);
+              return loading->m_loadingCanvas.Get();
+          }}},
+        {ScreenId::InGameAlt,
+         {"in-game",
+          [](ClientWindow& client) { return client.GetEngine().GetScenes().Find(InGameScene::k_canvasPath); }}},
+    };
+    return cases;
+}
+
+/// The registered screens that have no case here.
+std::vector<ScreenId> FindUncovered(const ScreenRegistry& registry, const std::map<ScreenId, ScreenCase>& cases) {
+    std::vector<ScreenId> uncovered;
+    std::ranges::copy_if(registry.GetRegistered(), std::back_inserter(uncovered),
+                         [&](ScreenId screen) { return !cases.contains(screen); });
+    return uncovered;
+}
+
+std::vector<std::string> NamesOf(const std::vector<ScreenId>& screens) {
+    std::vector<std::string> names;
+    for (const ScreenId screen : screens)
+        names.emplace_back(ToSceneName(screen));
+    return names;
+}
+
+/// The client's registry, without the client's run.
+class RegistryFixture {
+public:
+    RegistryFixture() : m_registry(ScreenRegistry::Build(m_engine.GetScenes().GetActiveScene())) {
+        RegisterScreens(m_registry);
+    }
+    ScreenRegistry& Get() { return m_registry; }
+
+private:
+    test::TestEngine m_engine;
+    ScreenRegistry& m_registry;
+};
+
+TEST(ScreenCases, CoverEveryScreenThatTheClientRegisters) {
+    RegistryFixture registry;
+    EXPECT_THAT(NamesOf(FindUncovered(registry.Get(), GetCases())), testing::IsEmpty())
+        << "each needs a case in this file";
+}
+
+TEST(ScreenCases, NameAScreenThatIsRegisteredWithoutACase) {
+    RegistryFixture registry;
+    registry.Get().Register(ScreenId::Rulebook, [](engine::Scene&) {});
+    EXPECT_THAT(NamesOf(FindUncovered(registry.Get(), GetCases())), testing::ElementsAre("Rulebook"));
+}
+
+bool IsUnderMask(const SceneObject& object, const SceneObject& root) {
+    for (const SceneObject* parent = object.GetParent(); parent && parent != &root; parent = parent->GetParent()) {
+        if (parent->GetComponent<engine::Mask>())
+            return true;
+    }
+    return false;
+}
+
+void Visit(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
+    visit(object);
+    for (const auto& child : object.GetChildren())
+        Visit(*child, visit);
+}
+
+/// The faults of what is shown under `root`: a picture outside the window, a text outside its rectangle.
+std::vector<std::string> FindFaults(SceneObject& root, const WindowSize& window) {
+    std::vector<std::string> faults;
+    const engine::Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
+    Visit(root, [&](SceneObject& object) {
+        if (!object.IsActiveInHierarchy() || !object.GetComponent<engine::RectTransform>() ||
+            !object.GetComponent<engine::Drawable>() || IsUnderMask(object, root))
+            return;
+        const engine::Rect bounds = engine::RectTransform::Of(object).GetScreenBounds();
+        const engine::Rect inside = screen.Intersection(bounds);
+        if (bounds.width > 0 && bounds.height > 0 &&
+            (inside.width < bounds.width - 1 || inside.height < bounds.height - 1))
+            faults.push_back("outside the window: " + object.GetPath());
+        auto* label = object.GetComponent<engine::Label>();
+        // The counters and cards draw their own faces, which the board's tests check.
+        if (!label || label->GetText().empty() || object.FindInParents<KestrovanToken>() ||
+            object.FindInParents<KestrovanCard>())
+            return;
+        const engine::Rect painted = label->GetLayout().GetGlyphs().bounds;
+        const engine::Rect fits = engine::RectTransform::Of(object).GetRect().Intersection(painted);
+        if (fits.width < painted.width - 1 || fits.height < painted.height - 1)
+            faults.push_back("text does not fit: " + object.GetPath() + " \"" + label->GetText() + "\"");
+    });
+    return faults;
+}
+
+using ScreenParam = std::tuple<ScreenId, WindowSize>;
+
+class ScreenAtWindowSize : public testing::TestWithParam<ScreenParam> {};
+
+TEST_P(ScreenAtWindowSize, LiesInsideTheWindowWithEveryTextInItsPlace) {
+    const auto& [screen, window] = GetParam();
+    const ScreenCase& tested = GetCases().at(screen);
+    ClientWindow client(window);
+    ASSERT_NE(ScreenRegistry::instance(client.GetEngine()), nullptr);
+    ASSERT_TRUE(ScreenRegistry::instance(client.GetEngine())->GetStepCount(screen) > 0) << tested.name;
+    SceneObject* root = tested.open(client);
+    ASSERT_NE(root, nullptr) << tested.name;
+    client.Step(2);
+    ASSERT_TRUE(root->IsActiveInHierarchy()) << tested.name;
+
+    client.TakeScreenshot(std::filesystem::current_path() / "screenshots" / "screens" /
+                          (tested.name + "-" + window.name + ".png"));
+    EXPECT_THAT(FindFaults(*root, window), testing::IsEmpty()) << tested.name;
+}
+
+std::vector<ScreenId> CasesScreens() {
+    std::vector<ScreenId> screens;
+    for (const auto& [screen, tested] : GetCases())
+        screens.push_back(screen);
+    return screens;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCase, ScreenAtWindowSize,
+                         testing::Combine(testing::ValuesIn(CasesScreens()), testing::ValuesIn(k_windows)),
+                         [](const testing::TestParamInfo<ScreenParam>& tested) {
+                             std::string name =
+                                 GetCases().at(std::get<0>(tested.param)).name + "_" + std::get<1>(tested.param).name;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
+} // namespace
+} // namespace kestrovan
