@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackPort.h"
 #include "engine/core/Component.h"
 #include "engine/math/Quaternion.h"
 
@@ -25,7 +25,7 @@ class AnimateObject : public engine::Component {
 public:
     using Family = AnimateObject;
     /// (object, source locator or none, destination locator or none)
-    using AnimationCallback = engine::CallbackList<AnimateObject&, AnimationLocator*, AnimationLocator*>;
+    using AnimationCallback = engine::CallbackPort<AnimateObject, AnimateObject&, AnimationLocator*, AnimationLocator*>;
 
     static constexpr float k_DefaultMovementRateXY = 1024;
     static constexpr float k_DefaultMovementRateZ = 384;
@@ -45,23 +45,20 @@ public:
     // Begin: (object, source, destination) when an animation starts. Reach: (object, none, none) once per animation,
     // when the object first reaches its placeholder. End: (object, none, locator) when it is placed on a locator,
     // (object, none, none) when an animation without locator ends or the object is destroyed after its animation.
-    template <class... Args>
-    engine::Subscription AddOnBeginAnimationCallback(Args&&... args) {
-        return m_OnBeginAnimationCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnBeginAnimationCallback(auto&&... args) {
+        return m_OnBeginAnimationCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnBeginAnimationCallback(engine::Subscription subscription) {
         m_OnBeginAnimationCallback.Remove(subscription);
     }
-    template <class... Args>
-    engine::Subscription AddOnReachDestinationCallback(Args&&... args) {
-        return m_OnReachDestinationCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnReachDestinationCallback(auto&&... args) {
+        return m_OnReachDestinationCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnReachDestinationCallback(engine::Subscription subscription) {
         m_OnReachDestinationCallback.Remove(subscription);
     }
-    template <class... Args>
-    engine::Subscription AddOnEndAnimationCallback(Args&&... args) {
-        return m_OnEndAnimationCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnEndAnimationCallback(auto&&... args) {
+        return m_OnEndAnimationCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnEndAnimationCallback(engine::Subscription subscription) {
         m_OnEndAnimationCallback.Remove(subscription);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackPort.h"
 #include "engine/core/Component.h"
 #include "framework/animation/AnimationEntry.h"
 
@@ -25,8 +25,8 @@ public:
     using Family = AnimationManager;
     /// (object, animationFlags, sourceLocatorIndex, sourceLocatorInstanceID, destinationLocatorIndex,
     /// destinationLocatorInstanceID)
-    using AnimationManagerCallback =
-        engine::CallbackList<AnimateObject&, std::uint32_t, std::int32_t, std::int32_t, std::int32_t, std::int32_t>;
+    using AnimationManagerCallback = engine::CallbackPort<AnimationManager, AnimateObject&, std::uint32_t, std::int32_t,
+                                                          std::int32_t, std::int32_t, std::int32_t>;
 
     static constexpr std::uint32_t k_AnimationFlagForceToStart = 0x80000000;
     static constexpr std::int32_t k_LocationKindCount = 64;
@@ -38,16 +38,14 @@ public:
     }
 
     // Begin fires for every entry added to the running list, end for every entry removed from it.
-    template <class... Args>
-    engine::Subscription AddOnBeginAnimationCallback(Args&&... args) {
-        return m_OnBeginAnimationCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnBeginAnimationCallback(auto&&... args) {
+        return m_OnBeginAnimationCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnBeginAnimationCallback(engine::Subscription subscription) {
         m_OnBeginAnimationCallback.Remove(subscription);
     }
-    template <class... Args>
-    engine::Subscription AddOnEndAnimationCallback(Args&&... args) {
-        return m_OnEndAnimationCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnEndAnimationCallback(auto&&... args) {
+        return m_OnEndAnimationCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnEndAnimationCallback(engine::Subscription subscription) {
         m_OnEndAnimationCallback.Remove(subscription);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackPort.h"
 #include "engine/core/Component.h"
 
 namespace kestrovan {
@@ -14,7 +14,7 @@ class CardObject;
 class MagnifyManager : public engine::Component {
 public:
     using Family = MagnifyManager;
-    using MagnifyCallback = engine::CallbackList<CardObject&>;
+    using MagnifyCallback = engine::CallbackPort<MagnifyManager, CardObject&>;
 
     virtual AnimationLocator* GetMagnifyCardLocator(CardObject& card, bool bTutorialMagnify);
     /// The card counts as magnified from the start, also when it cannot fly: a click on it then puts it back.
@@ -24,14 +24,12 @@ public:
 
     // The magnify callbacks come before the card moves; the unmagnify ones after it has stopped being the magnified
     // card, so that PauseForMagnifyManager then answers false.
-    template <class... Args>
-    engine::Subscription AddOnMagnifyCallback(Args&&... args) {
-        return m_OnMagnifyCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnMagnifyCallback(auto&&... args) {
+        return m_OnMagnifyCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnMagnifyCallback(engine::Subscription subscription) { m_OnMagnifyCallback.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddOnUnmagnifyCallback(Args&&... args) {
-        return m_OnUnmagnifyCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnUnmagnifyCallback(auto&&... args) {
+        return m_OnUnmagnifyCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnUnmagnifyCallback(engine::Subscription subscription) { m_OnUnmagnifyCallback.Remove(subscription); }
 
@@ -63,6 +61,8 @@ protected:
 
     engine::Handle<CardObject> m_MagnifiedCard;
     bool m_bUseOverrideLayer = false;
+
+private:
     MagnifyCallback m_OnMagnifyCallback;
     MagnifyCallback m_OnUnmagnifyCallback;
 };

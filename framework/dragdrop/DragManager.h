@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackPort.h"
 #include "engine/core/Component.h"
 
 #include <array>
@@ -18,7 +18,7 @@ class DragTargetZone;
 /// One per game scene: the object being dragged, at most one at a time, and the drop zones that its options light.
 class DragManager final : public engine::Component {
 public:
-    using DragManagerCallback = engine::CallbackList<DragObject&>;
+    using DragManagerCallback = engine::CallbackPort<DragManager, DragObject&>;
 
     /// Slots 1 to 18 hold the action banners; slot 0 stays empty, so a row with zone 0 lights nothing.
     static constexpr std::size_t k_zoneSlotCount = 19;
@@ -29,19 +29,16 @@ public:
     void SetDragTargetZone(std::size_t slot, DragTargetZone* zone);
     DragTargetZone* GetDragTargetZone(std::size_t slot) const;
 
-    template <class... Args>
-    engine::Subscription AddOnBeginDragCallback(Args&&... args) {
-        return m_OnBeginDragCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnBeginDragCallback(auto&&... args) {
+        return m_OnBeginDragCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnBeginDragCallback(engine::Subscription subscription) { m_OnBeginDragCallback.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddOnUpdateDragCallback(Args&&... args) {
-        return m_OnUpdateDragCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnUpdateDragCallback(auto&&... args) {
+        return m_OnUpdateDragCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnUpdateDragCallback(engine::Subscription subscription) { m_OnUpdateDragCallback.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddOnEndDragCallback(Args&&... args) {
-        return m_OnEndDragCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnEndDragCallback(auto&&... args) {
+        return m_OnEndDragCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnEndDragCallback(engine::Subscription subscription) { m_OnEndDragCallback.Remove(subscription); }
 

@@ -20,7 +20,7 @@ class DragManager;
 class DragObject final : public AnimateObject, public engine::DragHandler {
 public:
     /// (object, pointer event or none)
-    using DragObjectCallback = engine::CallbackList<DragObject&, engine::PointerEvent*>;
+    using DragObjectCallback = engine::CallbackPort<DragObject, DragObject&, engine::PointerEvent*>;
 
     /// A drag this much more along one axis than the other goes to an enclosing scroll view that scrolls that way.
     static constexpr float k_SendDragToParentScrollRectThreshold = 1.2f;
@@ -59,24 +59,20 @@ public:
     /// Eases the grab offset, once a frame while the object is dragged.
     void UpdateDrag();
 
-    template <class... Args>
-    engine::Subscription AddOverrideDragCallback(Args&&... args) {
-        return m_OverrideDragCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOverrideDragCallback(auto&&... args) {
+        return m_OverrideDragCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOverrideDragCallback(engine::Subscription subscription) { m_OverrideDragCallback.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddOnBeginDragCallback(Args&&... args) {
-        return m_OnBeginDragCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnBeginDragCallback(auto&&... args) {
+        return m_OnBeginDragCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnBeginDragCallback(engine::Subscription subscription) { m_OnBeginDragCallback.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddOnEndDragCallback(Args&&... args) {
-        return m_OnEndDragCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnEndDragCallback(auto&&... args) {
+        return m_OnEndDragCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnEndDragCallback(engine::Subscription subscription) { m_OnEndDragCallback.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddOnDragHintCallback(Args&&... args) {
-        return m_OnDragHintCallback.Add(std::forward<Args>(args)...);
+    engine::Subscription AddOnDragHintCallback(auto&&... args) {
+        return m_OnDragHintCallback.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveOnDragHintCallback(engine::Subscription subscription) { m_OnDragHintCallback.Remove(subscription); }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/CallbackPort.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/events/PointerHandlers.h"
 
@@ -30,7 +30,7 @@ public:
 
     enum class PressAndHoldState { None = 0, Ok = 1, Failed = 2, Checking = 3 };
 
-    using DragEventHandler = engine::CallbackList<UI_DragSource&, engine::PointerEvent&>;
+    using DragEventHandler = engine::CallbackPort<UI_DragSource, UI_DragSource&, engine::PointerEvent&>;
 
     static constexpr float k_restrictionDistance = 50;
     /// The pointer must stay within 10 pixels while it is held.
@@ -44,20 +44,13 @@ public:
 
     // Each takes (this source, the pointer event). Start is raised for a gesture that does not move the row at once,
     // continue for each move before the row moves, and end for every gesture.
-    template <class... Args>
-    engine::Subscription AddDragStart(Args&&... args) {
-        return m_DragStart.Add(std::forward<Args>(args)...);
-    }
+    engine::Subscription AddDragStart(auto&&... args) { return m_DragStart.Add(std::forward<decltype(args)>(args)...); }
     void RemoveDragStart(engine::Subscription subscription) { m_DragStart.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddDragContinue(Args&&... args) {
-        return m_DragContinue.Add(std::forward<Args>(args)...);
+    engine::Subscription AddDragContinue(auto&&... args) {
+        return m_DragContinue.Add(std::forward<decltype(args)>(args)...);
     }
     void RemoveDragContinue(engine::Subscription subscription) { m_DragContinue.Remove(subscription); }
-    template <class... Args>
-    engine::Subscription AddDragEnd(Args&&... args) {
-        return m_DragEnd.Add(std::forward<Args>(args)...);
-    }
+    engine::Subscription AddDragEnd(auto&&... args) { return m_DragEnd.Add(std::forward<decltype(args)>(args)...); }
     void RemoveDragEnd(engine::Subscription subscription) { m_DragEnd.Remove(subscription); }
 
     /// An item drag is under way: the gesture moves the row, not the list.
