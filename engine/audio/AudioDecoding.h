@@ -17,7 +17,8 @@ Result<AudioClip> DecodeWav(std::span<const std::byte> file);
 
 /// Decodes the whole file.
 Result<AudioClip> DecodeVorbis(std::span<const std::byte> file);
-/// As DecodeVorbis for a short clip. A long one is decoded while it plays, so opening it costs next to nothing.
+/// A long clip is decoded while it plays, so opening it costs next to nothing. A short one is decoded whole once, to
+/// find a damaged file, and then kept compressed until it plays.
 Result<AudioClip> OpenVorbis(std::span<const std::byte> file);
 
 } // namespace engine

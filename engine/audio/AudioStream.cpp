@@ -14,13 +14,15 @@ namespace {
 /// The file in memory, read through vorbisfile's callbacks. It is not seekable, so opening reads only the headers.
 struct Cursor {
     std::vector<std::byte> bytes;
+    /// What is read: the bytes, or a file that the stream keeps itself.
+    std::span<const std::byte> file;
     std::size_t offset = 0;
 };
 
 std::size_t Read(void* destination, std::size_t itemSize, std::size_t itemCount, void* source) {
     Cursor& cursor = *static_cast<Cursor*>(source);
-    const std::size_t count = std::min(itemCount, (cursor.bytes.size() - cursor.offset) / itemSize);
-    std::copy_n(cursor.bytes.data() + cursor.offset, count * itemSize, static_cast<std::byte*>(destination));
+    const std::size_t count = std::min(itemCount, (cursor.file.size() - cursor.offset) / itemSize);
+    std::copy_n(cursor.file.data() + cursor.offset, count * itemSize, static_cast<std::byte*>(destination));
     cursor.offset += count * itemSize;
     return count;
 }
@@ -66,12 +68,24 @@ struct AudioStream::Decoder {
     }
 };
 
-Result<std::unique_ptr<AudioStream>> AudioStream::OpenVorbis(std::span<const std::byte> file) {
+Result<std::unique_ptr<AudioStream::Decoder>> AudioStream::OpenDecoder(std::span<const std::byte> file) {
     auto decoder = std::make_unique<Decoder>();
-    decoder->cursor.bytes.assign(file.begin(), file.end());
+    decoder->cursor.file = file;
     if (ov_open_callbacks(&decoder->cursor, &decoder->file, nullptr, 0, {.read_func = Read}) != 0)
         return Error{"The file is not an Ogg Vorbis file."};
     decoder->bOpen = true;
+    return decoder;
+}
+
+Result<std::unique_ptr<AudioStream>> AudioStream::OpenVorbis(std::span<const std::byte> file) {
+    // The decoder reads a copy of its own, which goes with it once the whole stream is decoded. A vector that is moved
+    // keeps its buffer, so the decoder's view of it holds.
+    std::vector<std::byte> copy(file.begin(), file.end());
+    Result<std::unique_ptr<Decoder>> opened = OpenDecoder(copy);
+    if (!opened)
+        return opened.GetError();
+    std::unique_ptr<Decoder> decoder = std::move(*opened);
+    decoder->cursor.bytes = std::move(copy);
 
     const vorbis_info& info = *ov_info(&decoder->file, -1);
     const std::optional<std::uint64_t> total = FindLength(file);
@@ -86,19 +100,53 @@ Result<std::unique_ptr<AudioStream>> AudioStream::OpenVorbis(std::span<const std
     return stream;
 }
 
+Result<std::unique_ptr<AudioStream>> AudioStream::OpenShortVorbis(std::span<const std::byte> file) {
+    Result<std::unique_ptr<AudioStream>> opened = OpenVorbis(file);
+    if (!opened)
+        return opened;
+    AudioStream& stream = **opened;
+    stream.DecodeUpTo(stream.m_sampleCount, stream.m_sampleCount);
+    if (stream.m_bFailed)
+        return Error{"The Ogg Vorbis file is damaged, or changes its format on the way."};
+    // A file whose last page claims more than it holds is as long as what it holds.
+    stream.m_sampleCount = stream.GetDecodedCount();
+    stream.m_blocks.resize((stream.m_sampleCount + k_blockLength - 1) / k_blockLength);
+    stream.m_file.assign(file.begin(), file.end());
+    stream.ReleaseSamples();
+    return opened;
+}
+
+void AudioStream::ReleaseSamples() {
+    if (!IsShort())
+        return;
+    Close();
+    m_decodedCount.store(0, std::memory_order_release);
+    for (std::unique_ptr<std::int16_t[]>& block : m_blocks)
+        block.reset();
+}
+
 AudioStream::~AudioStream() = default;
 
 void AudioStream::DecodeUpTo(std::uint32_t position, std::uint32_t budget) {
+    std::uint32_t decoded = m_decodedCount.load(std::memory_order_relaxed);
+    if (!m_decoder && IsShort() && decoded < m_sampleCount) {
+        // The file decoded whole once already, so it opens again.
+        if (Result<std::unique_ptr<Decoder>> decoder = OpenDecoder(m_file))
+            m_decoder = std::move(*decoder);
+    }
     if (!m_decoder)
         return;
-    std::uint32_t decoded = m_decodedCount.load(std::memory_order_relaxed);
     const std::uint32_t target = std::min({position, m_sampleCount, decoded + std::min(budget, m_sampleCount)});
     constexpr bool k_bBigEndian = std::endian::native == std::endian::big;
     constexpr bool k_bSigned = true;
     while (decoded < target) {
         std::unique_ptr<std::int16_t[]>& block = m_blocks[decoded >> k_blockShift];
-        if (!block)
-            block = std::make_unique_for_overwrite<std::int16_t[]>(std::size_t{k_blockLength} * m_channelCount);
+        // The last block holds only what is left of the stream.
+        if (!block) {
+            const std::uint32_t start = decoded & ~(k_blockLength - 1);
+            block = std::make_unique_for_overwrite<std::int16_t[]>(
+                std::size_t{std::min(k_blockLength, m_sampleCount - start)} * m_channelCount);
+        }
         const std::uint32_t offset = decoded & (k_blockLength - 1);
         const std::uint32_t room = std::min(k_blockLength - offset, m_sampleCount - decoded);
         const std::size_t frameBytes = sizeof(std::int16_t) * m_channelCount;

@@ -16,12 +16,15 @@ namespace engine {
 /// loaded: a stereo minute is about 10 MB, and decoding it would stall a frame.
 ///
 /// The main thread decodes; the device's thread reads what has been decoded. Decoded samples never move and stay until
-/// the clip is freed, so a loop or a replay decodes nothing again.
+/// the clip is freed, so a loop or a replay decodes nothing again. A short clip is the exception: it stays compressed
+/// between its plays, and AudioSystem decodes it whole when it starts and lets its samples go again later.
 class AudioStream {
 public:
     /// Reads the headers, and the length from the last page. The stream keeps its own copy of the file until it has
     /// decoded the whole of it.
     static Result<std::unique_ptr<AudioStream>> OpenVorbis(std::span<const std::byte> file);
+    /// Decodes the whole file once, which finds a damaged one and the true length, and keeps only the file.
+    static Result<std::unique_ptr<AudioStream>> OpenShortVorbis(std::span<const std::byte> file);
     AudioStream(const AudioStream&) = delete;
     AudioStream& operator=(const AudioStream&) = delete;
     ~AudioStream();
@@ -35,6 +38,14 @@ public:
     void DecodeUpTo(std::uint32_t position, std::uint32_t budget);
     /// The file is damaged. One that merely ends early has not failed.
     bool HasFailed() const { return m_bFailed; }
+    /// A short clip, whose samples may be let go while nothing plays it.
+    bool IsShort() const { return !m_file.empty(); }
+    /// For the main thread, and only while no track plays the stream. A short clip goes back to its file alone.
+    void ReleaseSamples();
+    /// In bytes.
+    std::size_t GetDecodedSize() const {
+        return std::size_t{GetDecodedCount()} * m_channelCount * sizeof(std::int16_t);
+    }
 
     /// For either thread: every sample below this one can be read.
     std::uint32_t GetDecodedCount() const { return m_decodedCount.load(std::memory_order_acquire); }
@@ -57,7 +68,10 @@ private:
 
     AudioStream() = default;
     void Close();
+    static Result<std::unique_ptr<Decoder>> OpenDecoder(std::span<const std::byte> file);
 
+    /// Kept for a short clip, which is decoded anew from it after its samples have gone.
+    std::vector<std::byte> m_file;
     std::unique_ptr<Decoder> m_decoder;
     std::uint32_t m_sampleRate = 0;
     std::uint32_t m_channelCount = 0;

@@ -11,12 +11,16 @@ constexpr std::ptrdiff_t k_tracksKeptFromOneShots = 16;
 constexpr std::uint32_t k_lookaheadDivisor = 2;
 // And so much of it at most in one frame, for each stream, so that starting a track costs little.
 constexpr std::uint32_t k_decodedInOneFrameDivisor = 10;
+// The decoded samples of short clips that stay while no track plays them, so that an effect that comes again soon is
+// not decoded again: about five seconds of stereo.
+constexpr std::size_t k_shortClipPoolBytes = 1u << 20;
 
 } // namespace
 
 AudioSystem::AudioSystem(Engine& engine) {
     engine.GetPhase(FramePhase::End).Add([this] {
         FreeEndedTracks();
+        TrimShortClips();
         DecodeStreams();
         SubmitChanges();
     });
@@ -32,6 +36,12 @@ Voice AudioSystem::Start(std::shared_ptr<const AudioClip> clip, VoiceSettings se
     const auto track = std::ranges::find(m_tracks, nullptr, &Track::clip);
     if (track == m_tracks.end())
         return Voice::None;
+    if (clip && clip->stream && clip->stream->IsShort()) {
+        std::erase_if(m_shortClips, [&](const std::weak_ptr<const AudioClip>& kept) {
+            return kept.expired() || kept.lock() == clip;
+        });
+        m_shortClips.push_back(clip);
+    }
     *track = {Voice{++m_voiceCount}, std::move(clip), settings, track->cue + 1, position, true, false};
     return track->voice;
 }
@@ -108,11 +118,37 @@ void AudioSystem::FreeEndedTracks() {
     }
 }
 
+void AudioSystem::TrimShortClips() {
+    std::size_t size = 0;
+    for (const std::weak_ptr<const AudioClip>& kept : m_shortClips) {
+        if (const auto clip = kept.lock())
+            size += clip->stream->GetDecodedSize();
+    }
+    for (auto kept = m_shortClips.begin(); kept != m_shortClips.end() && size > k_shortClipPoolBytes;) {
+        const std::shared_ptr<const AudioClip> clip = kept->lock();
+        // The mixer may read a clip that a track holds.
+        if (clip && std::ranges::find(m_tracks, clip, &Track::clip) != m_tracks.end()) {
+            ++kept;
+            continue;
+        }
+        if (clip) {
+            size -= clip->stream->GetDecodedSize();
+            clip->stream->ReleaseSamples();
+        }
+        kept = m_shortClips.erase(kept);
+    }
+}
+
 void AudioSystem::DecodeStreams() {
     for (const Track& track : m_tracks) {
         if (track.voice == Voice::None || !track.clip || !track.clip->stream)
             continue;
         AudioStream& stream = *track.clip->stream;
+        // A short clip is decoded whole before the mixer hears of it, so that it sounds as one decoded when loaded.
+        if (stream.IsShort()) {
+            stream.DecodeUpTo(stream.GetSampleCount(), stream.GetSampleCount());
+            continue;
+        }
         const std::uint32_t position = GetPosition(track.voice).value_or(track.cuePosition);
         const std::uint32_t rate = stream.GetSampleRate();
         stream.DecodeUpTo(position + rate / k_lookaheadDivisor, rate / k_decodedInOneFrameDivisor);

@@ -63,6 +63,8 @@ private:
     bool HasEnded(std::size_t track) const;
     Mixer::Order MakeOrder(std::size_t track) const;
     void FreeEndedTracks();
+    /// Lets the samples of short clips that no track plays go, the longest unplayed first, down to the pool's size.
+    void TrimShortClips();
     /// Decodes ahead of where each stream plays, before the mixer hears of a new one.
     void DecodeStreams();
     void SubmitChanges();
@@ -70,6 +72,8 @@ private:
     Mixer m_mixer;
     std::array<Track, Mixer::k_trackCount> m_tracks;
     std::vector<Mixer::Order> m_batch;
+    /// The short clips whose samples may be decoded, the most recently started last.
+    std::vector<std::weak_ptr<const AudioClip>> m_shortClips;
     std::uint64_t m_voiceCount = 0;
     float m_listenerVolume = 1;
 };

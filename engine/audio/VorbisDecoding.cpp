@@ -4,7 +4,8 @@
 namespace engine {
 namespace {
 
-/// A longer clip is decoded while it plays. A music track is, and a sound effect is not.
+/// A longer clip is decoded while it plays. A music track is, and a sound effect is not: that is decoded whole when it
+/// starts, and kept compressed while it does not play.
 constexpr std::uint32_t k_longestWholeSeconds = 3;
 
 } // namespace
@@ -33,8 +34,11 @@ Result<AudioClip> OpenVorbis(std::span<const std::byte> file) {
     Result<std::unique_ptr<AudioStream>> stream = AudioStream::OpenVorbis(file);
     if (!stream)
         return stream.GetError();
-    if ((*stream)->GetSampleCount() <= k_longestWholeSeconds * (*stream)->GetSampleRate())
-        return DecodeVorbis(file);
+    if ((*stream)->GetSampleCount() <= k_longestWholeSeconds * (*stream)->GetSampleRate()) {
+        stream = AudioStream::OpenShortVorbis(file);
+        if (!stream)
+            return stream.GetError();
+    }
     return AudioClip{.sampleRate = (*stream)->GetSampleRate(),
                      .channelCount = (*stream)->GetChannelCount(),
                      .stream = std::move(*stream)};

@@ -74,7 +74,7 @@ TEST(AudioDecodingTest, WhatTheMixerCannotPlayIsRefused) {
 
 TEST(AudioDecodingTest, VorbisGivesBackTheEncodedTone) {
     // The file holds a quarter of a second at 8 kHz: 440 Hz at half level on the left, and silence on the right.
-    const auto clip = DecodeAudio(*ReadFile(KESTROVAN_TEST_DATA "/tone.ogg"));
+    const auto clip = DecodeVorbis(*ReadFile(KESTROVAN_TEST_DATA "/tone.ogg"));
     ASSERT_TRUE(clip);
     EXPECT_EQ(clip->sampleRate, 8000u);
     ASSERT_EQ(clip->channelCount, 2u);

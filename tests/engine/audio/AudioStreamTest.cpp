@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ranges>
+
 namespace engine {
 namespace {
 
@@ -105,6 +107,52 @@ TEST_F(AudioStreamTest, ADamagedStreamPlaysOutAsSilence) {
     EXPECT_EQ(std::ranges::max(Record(1)), 0);
     m_engine.Step();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+/// A quarter of a second at 8 kHz, short enough to be decoded whole when it starts.
+std::shared_ptr<const AudioClip> OpenShortTone(bool bOnDemand) {
+    const Bytes file = *ReadFile(KESTROVAN_TEST_DATA "/tone.ogg");
+    Result<AudioClip> clip = bOnDemand ? DecodeAudio(file) : DecodeVorbis(file);
+    return std::make_shared<const AudioClip>(std::move(*clip));
+}
+
+TEST_F(AudioStreamTest, AShortClipStaysCompressedUntilItPlaysAndSoundsAsOneDecodedWhenLoaded) {
+    AudioSource& loaded = AddSource(OpenShortTone(false));
+    loaded.Play();
+    const std::vector<float> expected = Record(20);
+    ASSERT_GT(std::ranges::max(expected), 0.1f);
+
+    const auto clip = OpenShortTone(true);
+    ASSERT_TRUE(clip->stream);
+    EXPECT_TRUE(clip->data.empty());
+    EXPECT_EQ(clip->GetSampleCount(), loaded.GetClip()->GetSampleCount());
+    EXPECT_EQ(clip->stream->GetDecodedCount(), 0u);
+    AudioSource& onDemand = AddSource(clip);
+    onDemand.Play();
+    EXPECT_EQ(Record(20), expected);
+    onDemand.Play();
+    EXPECT_EQ(Record(20), expected) << "A replay sounds the same.";
+}
+
+TEST_F(AudioStreamTest, ShortClipsThatNoLongerPlayLetTheirSamplesGoAndSoundTheSameWhenPlayedAgain) {
+    // Each decoded tone takes 8,000 bytes, so that these overflow the pool that keeps them between plays.
+    std::vector<std::shared_ptr<const AudioClip>> clips(160);
+    std::ranges::generate(clips, [] { return OpenShortTone(true); });
+    AudioSource& source = AddSource(clips.front());
+    source.Play();
+    const std::vector<float> expected = Record(20);
+    for (const auto& clip : clips | std::views::drop(1)) {
+        source.SetClip(clip);
+        source.Play();
+        m_engine.Step();
+    }
+    m_engine.Step(20);
+    EXPECT_EQ(clips.front()->stream->GetDecodedCount(), 0u) << "The longest unplayed one is let go.";
+    EXPECT_EQ(clips.back()->stream->GetDecodedCount(), clips.back()->GetSampleCount()) << "The last is kept.";
+
+    source.SetClip(clips.front());
+    source.Play();
+    EXPECT_EQ(Record(20), expected);
 }
 
 } // namespace

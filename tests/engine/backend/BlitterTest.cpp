@@ -180,6 +180,39 @@ TEST(BlitterTest, CopiesImagesAsSdlDoes) {
         BlitInSdl);
 }
 
+/// The glyphs' pages: a mask of coverage in bytes stands for the image of white whose alpha is the coverage.
+TEST(BlitterTest, BlendsThroughMasksAsSdlBlendsTheirImagesOfWhite) {
+    const auto whiten = [](PixelImage image) {
+        for (std::uint32_t& pixel : image.pixels)
+            pixel |= 0xFFFFFF;
+        return image;
+    };
+    const PixelImage varied = whiten(MakeArt(45, 37, Alpha::Varied));
+    const PixelImage rounded = whiten(MakeArt(64, 96, Alpha::RoundedCorners));
+    const Case cases[] = {
+        {"white", varied, k_white, PixelBlend::Blend},
+        {"tinted", varied, k_tint, PixelBlend::Blend},
+        {"fainter", varied, k_fainter, PixelBlend::Blend},
+        {"tinted and fainter", varied, k_tintedFainter, PixelBlend::Blend},
+        {"cut at the left and top", rounded, k_tint, PixelBlend::Blend, -20, -15},
+        {"cut at the right and bottom", rounded, k_white, PixelBlend::Blend, Target::k_width - 30,
+         Target::k_height - 20},
+        {"a part of the mask", varied, k_tintedFainter, PixelBlend::Blend, 31, 17, PixelRect{5, 7, 20, 13}},
+        {"a part that reaches out of the mask", rounded, k_tint, PixelBlend::Blend, 31, 17, PixelRect{-3, 80, 30, 30}},
+        {"an odd width", whiten(MakeArt(7, 17, Alpha::Varied, 7)), k_white, PixelBlend::Blend, 50, 30},
+    };
+    ExpectSameAsSdl(
+        cases,
+        [](const Case& test, const PixelTarget& target) {
+            CoverageImage mask{.width = test.image.width, .height = test.image.height};
+            for (const std::uint32_t pixel : test.image.pixels)
+                mask.coverage.push_back(static_cast<std::uint8_t>(pixel >> 24));
+            const PixelRect part = test.source.value_or(PixelRect{0, 0, test.image.width, test.image.height});
+            blitter::BlendCoverage(target, test.x, test.y, mask, part, test.tint);
+        },
+        BlitInSdl);
+}
+
 TEST(BlitterTest, FillsAsSdlDoes) {
     const auto size = [](int width, int height) { return PixelImage{.width = width, .height = height}; };
     const Case cases[] = {

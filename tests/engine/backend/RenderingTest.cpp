@@ -344,6 +344,19 @@ TEST_F(RenderingTest, AGlyphStandsOnItsBaselineAtAnyZoomAndTurn) {
     }
 }
 
+TEST_F(RenderingTest, TurnedTextShowsGlyphsThatCameAfterItsPageWasFirstDrawnTurned) {
+    // The software renderer keeps a glyph page's texture only once a turned glyph needs it, and then keeps it whole.
+    const Matrix turned = Pose({100, 150, 0}, {0, 0, 90}, 4);
+    for (const char* text : {"H", "T", "Ж"}) {
+        StartList();
+        AddText(text, 20, turned);
+        TakeScreenshot();
+        const Rect ink = FindInk();
+        EXPECT_GT(ink.width, 20) << text;
+        EXPECT_GT(ink.height, 20) << text;
+    }
+}
+
 TEST_F(RenderingTest, TextIsDrawnInsideItsClipAndTheClipEnds) {
     const Rect clip{50, 100, 120, 20};
     DrawList& list = StartList();

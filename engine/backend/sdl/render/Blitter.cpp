@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/render/Blitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -162,6 +163,22 @@ void BlendRowWithRun(Word* to, const Word* from, int begin, int end, std::pair<i
     BlendPixelAlphaSpan(to + (runEnd - begin), from + runEnd, end - runEnd);
 }
 
+/// Where a blit lands, cut as SDL cuts one: first to the image, then to the target, moving the other side along.
+struct BlitPlace {
+    PixelRect onTarget;
+    int fromX = 0;
+    int fromY = 0;
+};
+
+BlitPlace PlaceBlit(const PixelTarget& target, int atX, int atY, int width, int height, PixelRect source) {
+    const PixelRect inImage = source.Intersection({0, 0, width, height});
+    atX += inImage.x - source.x;
+    atY += inImage.y - source.y;
+    const PixelRect onTarget =
+        PixelRect{atX, atY, inImage.width, inImage.height}.Intersection({0, 0, target.width, target.height});
+    return {onTarget, inImage.x + onTarget.x - atX, inImage.y + onTarget.y - atY};
+}
+
 } // namespace
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
@@ -208,16 +225,12 @@ void Fill(const PixelTarget& target, PixelRect rect, PixelTint color, PixelBlend
 
 void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, PixelRect source, PixelTint tint,
           PixelBlend blend) {
-    // Cut as SDL cuts a blit: first to the image, then to the target, moving the other side along.
-    const PixelRect inImage = source.Intersection({0, 0, image.width, image.height});
-    atX += inImage.x - source.x;
-    atY += inImage.y - source.y;
-    const PixelRect onTarget =
-        PixelRect{atX, atY, inImage.width, inImage.height}.Intersection({0, 0, target.width, target.height});
-    if (onTarget.IsEmpty())
+    const BlitPlace place = PlaceBlit(target, atX, atY, image.width, image.height, source);
+    if (place.onTarget.IsEmpty())
         return;
-    const int fromX = inImage.x + onTarget.x - atX;
-    const int fromY = inImage.y + onTarget.y - atY;
+    const PixelRect& onTarget = place.onTarget;
+    const int fromX = place.fromX;
+    const int fromY = place.fromY;
     const bool bWhite = tint.r == UINT8_MAX && tint.g == UINT8_MAX && tint.b == UINT8_MAX;
     // An opaque image blended with an opaque tint covers what lies beneath, as it does in SDL.
     const bool bCovers = blend == PixelBlend::Replace || (image.bOpaque && tint.a == UINT8_MAX);
@@ -241,6 +254,29 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
             BlendRowWithRun(to, from - fromX, fromX, fromX + count, image.opaqueRuns[static_cast<std::size_t>(y)]);
         else
             BlendTintedSpan<true>(to, from, count, tint);
+    }
+}
+
+void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageImage& image, PixelRect source,
+                   PixelTint color) {
+    const BlitPlace place = PlaceBlit(target, atX, atY, image.width, image.height, source);
+    const PixelRect& onTarget = place.onTarget;
+    // A glyph is small, so a row of its image of white fits on the stack, and longer rows go in parts.
+    constexpr int k_partLength = 256;
+    std::array<Word, k_partLength> part{};
+    for (int row = 0; row < onTarget.height; ++row) {
+        const std::uint8_t* from =
+            image.coverage.data() + static_cast<std::ptrdiff_t>(place.fromY + row) * image.width + place.fromX;
+        for (int done = 0; done < onTarget.width; done += k_partLength) {
+            const int count = std::min(k_partLength, onTarget.width - done);
+            for (int i = 0; i < count; ++i)
+                part[static_cast<std::size_t>(i)] = Word{from[done + i]} << 24 | 0xFFFFFF;
+            Word* to = RowOf(target, onTarget.x + done, onTarget.y + row);
+            if (color.IsWhite())
+                BlendPixelAlphaSpan(to, part.data(), count);
+            else
+                BlendTintedSpan<true>(to, part.data(), count, color);
+        }
     }
 }
 

@@ -41,6 +41,13 @@ struct PixelImage {
     void FindOpaqueRuns();
 };
 
+/// A mask of coverage, one byte a pixel, rows one after the other: the image of white whose alpha is that coverage.
+struct CoverageImage {
+    std::vector<std::uint8_t> coverage;
+    int width = 0;
+    int height = 0;
+};
+
 /// How a colour or an image changes the pixels beneath: SDL's blend modes none and blend.
 enum class PixelBlend { Replace, Blend };
 
@@ -67,6 +74,10 @@ void Fill(const PixelTarget& target, PixelRect rect, PixelTint color, PixelBlend
 /// `source` is the part of `image` that is drawn at `at`, one pixel for each of its pixels.
 void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, PixelRect source, PixelTint tint,
           PixelBlend blend);
+
+/// Blends the colour through the part `source` of the mask at `at`, exactly as Copy blends the mask's image of white.
+void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageImage& image, PixelRect source,
+                   PixelTint color);
 
 } // namespace blitter
 

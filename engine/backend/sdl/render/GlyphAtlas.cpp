@@ -42,6 +42,22 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, FontStyle style, fl
     return entry->second;
 }
 
+const CoverageImage* GlyphAtlas::GetCoverage(const Glyph& glyph) {
+    return glyph.page && !glyph.page->coverage.coverage.empty() ? &glyph.page->coverage : nullptr;
+}
+
+SDL_Texture* GlyphAtlas::GetTexture(const Glyph& glyph) {
+    if (!glyph.page)
+        return nullptr;
+    Page& page = *glyph.page;
+    if (!page.texture && m_bKeepsPixels) {
+        page.texture = MakeTexture();
+        if (page.texture)
+            Upload(page, {0, 0, k_pageSide, k_pageSide});
+    }
+    return page.texture.get();
+}
+
 void GlyphAtlas::Trim() {
     if (m_pages.size() > k_mostPagesKept) {
         m_glyphs.clear();
@@ -55,21 +71,27 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphImage& image) {
     if (!place)
         return {};
 
-    std::vector<Uint32> pixels(static_cast<std::size_t>(place->w * place->h), k_clearWhite);
-    for (int y = 0; y < image.height; ++y) {
-        Uint32* row = pixels.data() + (y + k_border) * place->w + k_border;
-        for (int x = 0; x < image.width; ++x)
-            row[x] |= Uint32{image.GetCoverage(x, y)} << k_alphaShift;
+    Page& page = *m_pages.back();
+    if (m_bKeepsPixels) {
+        // The page starts clear, and the border stays so.
+        for (int y = 0; y < image.height; ++y) {
+            std::uint8_t* row =
+                page.coverage.coverage.data() + (place->y + k_border + y) * k_pageSide + place->x + k_border;
+            for (int x = 0; x < image.width; ++x)
+                row[x] = image.GetCoverage(x, y);
+        }
+    } else {
+        std::vector<Uint32> pixels(static_cast<std::size_t>(place->w * place->h), k_clearWhite);
+        for (int y = 0; y < image.height; ++y) {
+            Uint32* row = pixels.data() + (y + k_border) * place->w + k_border;
+            for (int x = 0; x < image.width; ++x)
+                row[x] |= Uint32{image.GetCoverage(x, y)} << k_alphaShift;
+        }
+        SDL_UpdateTexture(page.texture.get(), &*place, pixels.data(), place->w * static_cast<int>(sizeof(Uint32)));
     }
-    Page& page = m_pages.back();
-    SDL_UpdateTexture(page.texture.get(), &*place, pixels.data(), place->w * static_cast<int>(sizeof(Uint32)));
-    if (page.pixels) {
-        for (int y = 0; y < place->h; ++y)
-            std::ranges::copy_n(pixels.begin() + y * place->w, place->w,
-                                page.pixels->pixels.begin() + (place->y + y) * k_pageSide + place->x);
-    }
-    return {page.texture.get(),
-            page.pixels.get(),
+    if (m_bKeepsPixels && page.texture)
+        Upload(page, *place);
+    return {&page,
             {static_cast<float>(place->x + k_border), static_cast<float>(place->y + k_border),
              static_cast<float>(image.width), static_cast<float>(image.height)},
             {static_cast<float>(image.left), static_cast<float>(image.top)}};
@@ -79,26 +101,41 @@ std::optional<SDL_Rect> GlyphAtlas::Reserve(int width, int height) {
     if (m_row.w + width > k_pageSide)
         m_row = {.y = m_row.y + m_row.h};
     if (m_pages.empty() || m_row.y + height > k_pageSide) {
-        SdlPointer<SDL_Texture> page(
-            SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k_pageSide, k_pageSide));
-        if (!page)
+        auto page = std::make_unique<Page>();
+        if (m_bKeepsPixels)
+            page->coverage = {std::vector<std::uint8_t>(std::size_t{k_pageSide} * k_pageSide), k_pageSide, k_pageSide};
+        else if (page->texture = MakeTexture(); !page->texture)
             return std::nullopt;
-        SDL_SetTextureScaleMode(page.get(), SDL_ScaleModeLinear);
-        std::unique_ptr<PixelImage> pixels;
-        if (m_bKeepsPixels) {
-            pixels = std::make_unique<PixelImage>(
-                PixelImage{.pixels = std::vector<std::uint32_t>(std::size_t{k_pageSide} * k_pageSide),
-                           .width = k_pageSide,
-                           .height = k_pageSide,
-                           .bOpaque = false});
-        }
-        m_pages.push_back({std::move(page), std::move(pixels)});
+        m_pages.push_back(std::move(page));
         m_row = {};
     }
     const SDL_Rect place{m_row.w, m_row.y, width, height};
     m_row.w += width;
     m_row.h = std::max(m_row.h, height);
     return place;
+}
+
+SdlPointer<SDL_Texture> GlyphAtlas::MakeTexture() const {
+    SdlPointer<SDL_Texture> texture(
+        SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k_pageSide, k_pageSide));
+    if (texture)
+        SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void GlyphAtlas::Upload(Page& page, const SDL_Rect& place) {
+    // A band of rows at a time, so that the whole page is never held twice.
+    constexpr int k_bandRows = 16;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(place.w * std::min(k_bandRows, place.h)));
+    for (int top = 0; top < place.h; top += k_bandRows) {
+        const SDL_Rect band{place.x, place.y + top, place.w, std::min(k_bandRows, place.h - top)};
+        for (int y = 0; y < band.h; ++y) {
+            const std::uint8_t* from = page.coverage.coverage.data() + (band.y + y) * k_pageSide + band.x;
+            for (int x = 0; x < band.w; ++x)
+                pixels[static_cast<std::size_t>(y * band.w + x)] = k_clearWhite | Uint32{from[x]} << k_alphaShift;
+        }
+        SDL_UpdateTexture(page.texture.get(), &band, pixels.data(), band.w * static_cast<int>(sizeof(Uint32)));
+    }
 }
 
 } // namespace engine

@@ -7,8 +7,11 @@
 
 namespace engine {
 
-/// The glyphs that have been drawn, white on clear, packed in rows on a few shared textures.
+/// The glyphs that have been drawn, packed in rows on a few shared pages. A page is kept once: as its coverage in bytes
+/// where the renderer draws in software, and as a texture of white on clear where it does not.
 class GlyphAtlas {
+    struct Page;
+
 public:
     static constexpr int k_pageSide = 1024;
     /// A glyph can be placed at this many positions within a pixel, which keeps the spacing of small text even.
@@ -16,9 +19,7 @@ public:
 
     struct Glyph {
         /// Null for a glyph without ink.
-        SDL_Texture* page = nullptr;
-        /// The page's pixels, for the blitter, when the renderer draws in software.
-        const PixelImage* pagePixels = nullptr;
+        Page* page = nullptr;
         /// In the page's pixels. A clear border surrounds it, for filtering to read.
         Rect region;
         /// Its top-left corner from the pen, in the same pixels, with y growing downwards.
@@ -33,24 +34,36 @@ public:
     /// `size` is a rounded size, and `shift` is below k_shiftCount.
     const Glyph& Get(char32_t codePoint, FontStyle style, float size, int shift);
 
+    /// The page's coverage, for the blitter, when the renderer draws in software; null otherwise.
+    static const CoverageImage* GetCoverage(const Glyph& glyph);
+    /// The page as a texture, for glyphs that SDL draws. In software it is made only when such a glyph comes, which on
+    /// most screens none does. Null when SDL cannot make it.
+    SDL_Texture* GetTexture(const Glyph& glyph);
+
     /// Starts afresh when the atlas has grown large. Call it between frames, when no page is waiting to be drawn from.
     void Trim();
 
 private:
+    struct Page {
+        /// Made at once on a renderer that does not draw in software, and on first use on one that does.
+        SdlPointer<SDL_Texture> texture;
+        /// Empty but in software.
+        CoverageImage coverage;
+    };
+
     Glyph Add(const GlyphImage& image);
     std::optional<SDL_Rect> Reserve(int width, int height);
+    SdlPointer<SDL_Texture> MakeTexture() const;
+    /// Copies a rectangle of the page's coverage into its texture.
+    static void Upload(Page& page, const SDL_Rect& place);
 
     SDL_Renderer& m_renderer;
     const TrueTypeFont& m_font;
     std::unordered_map<std::uint64_t, Glyph> m_glyphs;
-    struct Page {
-        SdlPointer<SDL_Texture> texture;
-        std::unique_ptr<PixelImage> pixels;
-    };
-
     /// The software renderer's blits are slow where they blend, so the blitter draws glyphs in their place.
     bool m_bKeepsPixels = false;
-    std::vector<Page> m_pages;
+    /// Glyphs point to their pages, which therefore never move.
+    std::vector<std::unique_ptr<Page>> m_pages;
     /// The row of the last page that is being filled, as far as it is taken.
     SDL_Rect m_row{};
 };

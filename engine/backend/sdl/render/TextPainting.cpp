@@ -39,9 +39,10 @@ bool MayShow(Vector2 pen, float pixelSize, const Rect& clip) {
 }
 
 /// The axes of `frame` are those of one pixel of the glyph. `margin` takes in a part of its clear border.
-void AddGlyph(const GlyphAtlas::Glyph& glyph, const GlyphFrame& frame, float margin, Color color,
+void AddGlyph(const GlyphAtlas::Glyph& glyph, const GlyphFrame& frame, float margin, Color color, GlyphAtlas& atlas,
               TriangleBatch& batch) {
-    if (!glyph.page)
+    SDL_Texture* const page = atlas.GetTexture(glyph);
+    if (!page)
         return;
     const Vector2 margins{margin, margin};
     const std::array<Vector2, 4> corners = Rect::FromMinMax(-margins, glyph.region.Size() + margins).Corners();
@@ -51,11 +52,7 @@ void AddGlyph(const GlyphAtlas::Glyph& glyph, const GlyphFrame& frame, float mar
         quad[i] = {frame.pen + frame.right * fromPen.x + frame.down * fromPen.y,
                    (glyph.region.Min() + corners[i]) / GlyphAtlas::k_pageSide};
     }
-    batch.SetPaint({.texture = glyph.page,
-                    .bOpaque = false,
-                    .texelSize = Vector2{1, 1} / GlyphAtlas::k_pageSide,
-                    .pixels = glyph.pagePixels},
-                   color);
+    batch.SetPaint({.texture = page, .bOpaque = false, .texelSize = Vector2{1, 1} / GlyphAtlas::k_pageSide}, color);
     batch.AddQuad(quad);
 }
 
@@ -70,10 +67,10 @@ void PaintUpright(const PositionedGlyph& glyph, Vector2 pen, float size, Color c
     const PixelRect source{static_cast<int>(region.x), static_cast<int>(region.y), static_cast<int>(region.width),
                            static_cast<int>(region.height)};
     const Vector2 corner = pixel + found.offset;
-    if (found.page && found.pagePixels &&
-        batch.Blend(*found.pagePixels, source, static_cast<int>(corner.x), static_cast<int>(corner.y), color))
+    const CoverageImage* coverage = GlyphAtlas::GetCoverage(found);
+    if (coverage && batch.Blend(*coverage, source, static_cast<int>(corner.x), static_cast<int>(corner.y), color))
         return;
-    AddGlyph(found, {pixel, {1, 0}, {0, 1}}, 0, color, batch);
+    AddGlyph(found, {pixel, {1, 0}, {0, 1}}, 0, color, atlas, batch);
 }
 
 void PaintMapped(const PositionedGlyph& glyph, const GlyphFrame& frame, float size, Color color, GlyphAtlas& atlas,
@@ -81,7 +78,7 @@ void PaintMapped(const PositionedGlyph& glyph, const GlyphFrame& frame, float si
     // Filtering spreads the ink by half a pixel.
     constexpr float k_margin = 0.5f;
     AddGlyph(atlas.Get(glyph.codePoint, glyph.style, size, 0), {frame.pen, frame.right / size, frame.down / size},
-             k_margin, color, batch);
+             k_margin, color, atlas, batch);
 }
 
 /// A redraw of a changed region meets every text of the screen, and most lie wholly outside it. The box of a run's

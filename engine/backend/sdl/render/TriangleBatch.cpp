@@ -243,7 +243,7 @@ void TriangleBatch::FillOpaque(std::span<const ScreenVertex> convexPolygon) {
     }
 }
 
-bool TriangleBatch::Blend(const PixelImage& image, const PixelRect& source, int x, int y, Color color) {
+bool TriangleBatch::Blend(const CoverageImage& image, const PixelRect& source, int x, int y, Color color) {
     if (!m_target)
         return false;
     // The clip lies on whole pixels.
@@ -254,8 +254,8 @@ bool TriangleBatch::Blend(const PixelImage& image, const PixelRect& source, int 
         return true;
     FlushToPixels();
     const PixelRect shown{source.x + onScreen.x - x, source.y + onScreen.y - y, onScreen.width, onScreen.height};
-    blitter::Copy(*m_target, onScreen.x, onScreen.y, image, shown,
-                  {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)}, PixelBlend::Blend);
+    blitter::BlendCoverage(*m_target, onScreen.x, onScreen.y, image, shown,
+                           {ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a)});
     return true;
 }
 

@@ -37,9 +37,10 @@ public:
     /// For the quads that are added from now on.
     void SetPaint(Texture texture, Color color);
     void AddQuad(const ScreenQuad& quad);
-    /// Blends `source`, a part of `image`, one texel to a pixel with its top-left corner at the pixel `x`, `y`, within
-    /// the clip and after all that was added before. False without a target: then the caller adds a quad.
-    bool Blend(const PixelImage& image, const PixelRect& source, int x, int y, Color color);
+    /// Blends the colour through `source`, a part of the mask `image`, one texel to a pixel with its top-left corner at
+    /// the pixel `x`, `y`, within the clip and after all that was added before. False without a target: then the caller
+    /// adds a quad.
+    bool Blend(const CoverageImage& image, const PixelRect& source, int x, int y, Color color);
     /// `bInsideClip` promises that the triangle needs no cutting.
     void AddTriangle(const std::array<Vector2, 3>& triangle, bool bInsideClip);
     void Flush();
