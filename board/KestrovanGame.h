@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/BoardRefs.h"
 #include "board/DecisionViews.h"
 #include "board/PumpGate.h"
 #include "board/TutorialRunner.h"
@@ -31,26 +32,15 @@ class Toggle;
 
 namespace kestrovan {
 
-// The board's components and the framework's services that the controller holds. Each is a scene reference that may
-// be missing; the controller acts on one only once it is set.
-class ActionBannerManager;
-class AnimationLocator;
 class CardObject;
-class ColorByFaction;
-class KestrovanAnimationLocator;
-class KestrovanAnimationManager;
-class KestrovanAudioHandlerIngame;
-class KestrovanAvailableUnitTrack;
-class KestrovanCardManager;
-class KestrovanCountryManager;
+class InGameScene;
 class KestrovanLib;
-class KestrovanMagnifyManager;
-class KestrovanMarkEventBox;
-class KestrovanTokenManager;
-class KestrovanTrack;
-class KestrovanUpperHUD;
-class TransformMap;
-class TrayToggle;
+
+/// Only the in-game scene's build makes one, so that only the build hands the controller its references.
+class BoardRefsKey {
+    friend class InGameScene;
+    BoardRefsKey() = default;
+};
 
 /// The in-game controller, on "/Kestrovan Game" with the tag "GameController". Once a frame it decides whether the
 /// library may be pumped, pumps it, and when the stream is drained refreshes what the options allow. It owns the
@@ -74,27 +64,39 @@ public:
     /// The controller of the loaded game scene, or null.
     static KestrovanGame* Find(engine::Engine& engine);
 
+    /// The references that the scene's build handed over, for the pieces that act on them.
+    const BoardRefs& GetRefs() const { return m_refs; }
+    /// The references that the steps of the scene's build fill in; null once the controller has had its first frame,
+    /// since from then on it acts on them.
+    BoardRefs* HandOverRefs(BoardRefsKey) { return m_bRefsHandedOver ? nullptr : &m_refs; }
+
     // Accessors for the board's other components.
-    const engine::Handle<KestrovanAnimationManager>& GetAnimationManager() const { return m_AnimationManager; }
-    const engine::Handle<DragManager>& GetDragManager() const { return m_DragManager; }
-    const engine::Handle<PopupManager>& GetPopupManager() const { return m_PopupManager; }
-    const engine::Handle<KestrovanCountryManager>& GetCountryManager() const { return m_CountryManager; }
-    const engine::Handle<KestrovanCardManager>& GetCardManager() const { return m_CardManager; }
-    const engine::Handle<KestrovanMagnifyManager>& GetMagnifyManager() const { return m_MagnifyManager; }
-    const engine::Handle<KestrovanTokenManager>& GetTokenManager() const { return m_TokenManager; }
-    const engine::Handle<KestrovanAudioHandlerIngame>& GetAudioManager() const { return m_AudioManager; }
-    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableCellTrack() const { return m_AvailableCellTrack; }
-    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableTroopTrack() const { return m_AvailableTroopTrack; }
-    const engine::Handle<KestrovanAnimationLocator>& GetAvailablePlotBox() const { return m_AvailablePlotBox; }
-    const engine::Handle<KestrovanMarkEventBox>& GetMarkEventTokenBox() const { return m_MarkEventTokenBox; }
+    const engine::Handle<KestrovanAnimationManager>& GetAnimationManager() const { return m_refs.m_AnimationManager; }
+    const engine::Handle<DragManager>& GetDragManager() const { return m_refs.m_DragManager; }
+    const engine::Handle<PopupManager>& GetPopupManager() const { return m_refs.m_PopupManager; }
+    const engine::Handle<KestrovanCountryManager>& GetCountryManager() const { return m_refs.m_CountryManager; }
+    const engine::Handle<KestrovanCardManager>& GetCardManager() const { return m_refs.m_CardManager; }
+    const engine::Handle<KestrovanMagnifyManager>& GetMagnifyManager() const { return m_refs.m_MagnifyManager; }
+    const engine::Handle<KestrovanTokenManager>& GetTokenManager() const { return m_refs.m_TokenManager; }
+    const engine::Handle<KestrovanAudioHandlerIngame>& GetAudioManager() const { return m_refs.m_AudioManager; }
+    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableCellTrack() const {
+        return m_refs.m_Tracks.m_AvailableCellTrack;
+    }
+    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableTroopTrack() const {
+        return m_refs.m_Tracks.m_AvailableTroopTrack;
+    }
+    const engine::Handle<KestrovanAnimationLocator>& GetAvailablePlotBox() const { return m_refs.m_AvailablePlotBox; }
+    const engine::Handle<KestrovanMarkEventBox>& GetMarkEventTokenBox() const { return m_refs.m_MarkEventTokenBox; }
     const engine::Handle<KestrovanAnimationLocator>& GetMouseOverMagnifyLocator() const {
-        return m_LocatorMouseOverCardMagnify;
+        return m_refs.m_LocatorMouseOverCardMagnify;
     }
-    const engine::Handle<KestrovanUpperHUD>& GetUpperHUD() const { return m_KestrovanUpperHUD; }
+    const engine::Handle<KestrovanUpperHUD>& GetUpperHUD() const { return m_refs.m_KestrovanUpperHUD; }
     const engine::Handle<OperationsOverlayJihadistView>& GetOperationsOverlayJihadist() const {
-        return m_OperationsOverlayJihadist;
+        return m_refs.m_OperationsOverlayJihadist;
     }
-    const engine::Handle<OperationsOverlayUSView>& GetOperationsOverlayUS() const { return m_OperationsOverlayUS; }
+    const engine::Handle<OperationsOverlayUSView>& GetOperationsOverlayUS() const {
+        return m_refs.m_OperationsOverlayUS;
+    }
     const engine::Handle<ReassessmentPanelView>& GetReassessmentPopup() const { return m_ActiveReassessmentPopup; }
     std::int32_t GetLocalPlayerIndex() const { return m_LocalPlayerIndex; }
     std::int32_t GetLocalPlayerInstanceID() const { return m_LocalPlayerInstanceID; }
@@ -203,66 +205,6 @@ public:
     float GetPauseSimulationTimer() const { return m_PauseSimulationTimer; }
     static std::uint32_t GetLoadingScreenHoldUpdateCount() { return m_LoadingScreenHoldUpdateCount; }
 
-    // Scene references, set by the scene's builders. All but the option prompt's label may be missing.
-
-    /// Debug switch: at creation, start the library and a default game.
-    bool m_StartADefaultGameOnSceneStart = false;
-    engine::Handle<KestrovanCountryManager> m_CountryManager;
-    engine::Handle<KestrovanCardManager> m_CardManager;
-    engine::Handle<KestrovanTokenManager> m_TokenManager;
-    engine::Handle<DragManager> m_DragManager;
-    engine::Handle<KestrovanAnimationManager> m_AnimationManager;
-    engine::Handle<KestrovanMagnifyManager> m_MagnifyManager;
-    engine::Handle<ActionBannerManager> m_ActionBannerManager;
-    /// Replaced at creation by the host on the controller's own object.
-    engine::Handle<PopupManager> m_PopupManager;
-    engine::Handle<KestrovanAudioHandlerIngame> m_AudioManager;
-    engine::Handle<KestrovanUpperHUD> m_KestrovanUpperHUD;
-    engine::Handle<OperationsOverlayJihadistView> m_OperationsOverlayJihadist;
-    engine::Handle<OperationsOverlayUSView> m_OperationsOverlayUS;
-    engine::Handle<KestrovanTrack> m_TrackPrestige, m_TrackPrestigePopup, m_TrackJihadistFunding,
-        m_TrackReservesJihadist, m_TrackReservesUS, m_TrackVictory, m_TrackVictory_Popup;
-    engine::Handle<engine::SceneObject> m_VictoryPopup_1DeckSolo, m_VictoryPopup_2DeckSolo, m_VictoryPopup_3DeckSolo,
-        m_VictoryPopup_3DeckNonSolo, m_VictoryPopup_AltSolo, m_VictoryPopup_AltNonSolo;
-    engine::Handle<KestrovanTrack> m_TrackPostureUSSoft, m_TrackPostureUSHard, m_TrackPostureWorldSoft,
-        m_TrackPostureWorldHard, m_TrackPostureUSSoftPopup, m_TrackPostureUSHardPopup, m_TrackPostureWorldSoftPopup,
-        m_TrackPostureWorldHardPopup;
-    engine::Handle<engine::RichLabel> m_CountWorldSoftPopup, m_CountWorldHardPopup;
-    engine::Handle<KestrovanAvailableUnitTrack> m_AvailableCellTrack, m_AvailableTroopTrack;
-    engine::Handle<KestrovanAnimationLocator> m_AvailablePlotBox, m_PakistanArsenalPlotBox, m_AdditionalWMDPlotBox;
-    engine::Handle<KestrovanMarkEventBox> m_MarkEventTokenBox;
-    engine::Handle<KestrovanAnimationLocator> m_LocatorDiscardPile;
-    engine::Handle<AnimationLocator> m_DiscardedCardsTray;
-    engine::Handle<KestrovanAnimationLocator> m_LocatorRemovedPile;
-    engine::Handle<AnimationLocator> m_RemovedCardsTray;
-    engine::Handle<KestrovanAnimationLocator> m_LocatorLocalPlayerHand, m_ResolvingCardsTray, m_RevealedCardsTray,
-        m_LocatorFirstPlotCards, m_LocatorAnnounce, m_LocatorMouseOverCardMagnify;
-    engine::Handle<TransformMap> m_MapRoot;
-    engine::Handle<engine::SceneObject> m_PatriotActOn, m_PatriotActOff;
-    engine::Handle<ReassessmentPanelView> m_ReassessmetPopup_Jihadist, m_ReassessmetPopup_Usa;
-    engine::Handle<engine::SceneObject> m_OptionPrompt;
-    engine::Handle<engine::RichLabel> m_OptionPromptText;
-    engine::Handle<engine::SceneObject> m_ButtonUseReserves, m_ButtonReassessment, m_ButtonDeployToTroopTrack,
-        m_ButtonDeployComplete, m_ButtonPostureSoft, m_ButtonPostureHard, m_ButtonHoldLastCard, m_ButtonDiscardLastCard,
-        m_Button_NoAction, m_Button_EndTurn, m_Button_Commit, m_Button_Continue, m_Button_Undo;
-    engine::Handle<engine::SceneObject> m_GlowDeployToTroopTrack;
-    engine::Handle<engine::SceneObject> m_Popup_Chat;
-    engine::Handle<TrayToggle> m_Popup_Chat_Tray;
-    engine::Handle<engine::SceneObject> m_Popup_Chat_Button;
-    engine::Handle<TrayToggle> m_Log_Tray;
-    engine::Handle<engine::SceneObject> m_Popup_Forfeit;
-    engine::Handle<UILocalizedText> m_Popup_Forfeit_Text;
-    engine::Handle<TextLogView> m_Popup_TextLog;
-    engine::Handle<engine::Button> m_PauseButton, m_ClosePauseButton;
-    engine::Handle<engine::Toggle> m_HandTrayToggleButton, m_DiscardTrayToggleButton, m_RemovedCardsTrayToggleButton;
-    engine::Handle<HotseatOverlayView> m_HotseatScreen;
-    std::vector<engine::Handle<ColorByFaction>> m_colorizerList;
-    engine::Handle<engine::SceneObject> m_TutorialRoot, m_TutorialPanel, m_TutorialPanelText_Label,
-        m_TutorialPanelPrompt, m_TutorialPanelPrompt_Button, m_TutorialPanelStepIndex,
-        m_TutorialPanelText_ButtonConfirm, m_TutorialPanelPrompt_DoubleButton, m_TutorialPanelDoubleButton,
-        m_TutorialPanelButton, m_TutorialPanelContinueButton, m_TutorialPanelExitButton, m_TutorialMagnifyCardLocator,
-        m_TutorialMagnifyCardPanel, m_TutorialInterfaceCallouts, m_TutorialInterfaceCalloutTemplates;
-
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
@@ -272,7 +214,7 @@ private:
     /// The popup in the slot, when it is of the view's kind.
     template <class View>
     View* GetPopupView(EPopups slot) const {
-        Popup_Base* popup = m_PopupManager ? m_PopupManager->GetPopup(slot) : nullptr;
+        Popup_Base* popup = m_refs.m_PopupManager ? m_refs.m_PopupManager->GetPopup(slot) : nullptr;
         return popup ? AsDecisionView<View>(popup->GetObject().GetComponent<DecisionView>()) : nullptr;
     }
     void OpenPopup(EPopups slot);
@@ -361,6 +303,8 @@ private:
     template <class Event>
     void HandleTutorialEvent(const Event& event, GameEventFeedback& feedback);
 
+    BoardRefs m_refs;
+    bool m_bRefsHandedOver = false;
     std::int32_t m_OnlineGameID = 0;
     std::int32_t m_LocalPlayerIndex = 0;
     std::int32_t m_LocalPlayerInstanceID = 0;

@@ -1,6 +1,6 @@
 #include "decisions/log/TextLogBuilder.h"
 
-#include "board/KestrovanGame.h"
+#include "board/BoardRefs.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/trays/BoardTrayBuilder.h"
 #include "decisions/log/Popup_TextLog.h"
@@ -37,7 +37,7 @@ engine::ObjectTemplate MakeLine() {
 
 } // namespace
 
-void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void TextLogBuilder::Build(engine::Scene& scene, BoardRefs& refs) {
     SceneObject* tray = scene.Find(BoardTrayBuilder::k_logTrayPath);
     SceneObject* place = scene.Find(BoardTrayBuilder::k_logPlacePath);
     if (!tray || !place)
@@ -68,7 +68,7 @@ void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
         W::AddButton(previews, "Button Close Preview", "${Key_Close}", anchor::k_topRight, {0, 0}, {100, 40});
     close.GetClicked().Add(log, [&log] { log.DestroyCreatedObj(true); });
     log.m_createdObjCloseButton = close.GetObject();
-    game.m_Popup_TextLog = log;
+    refs.m_Popup_TextLog = log;
 }
 
 } // namespace kestrovan

@@ -6,12 +6,12 @@ class Scene;
 
 namespace kestrovan {
 
-class KestrovanGame;
+struct BoardRefs;
 
 /// Builds the text log's window into the place of the board's log tray, and gives the controller its reference.
 class TextLogBuilder {
 public:
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, BoardRefs& refs);
 };
 
 } // namespace kestrovan

@@ -362,7 +362,8 @@ void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
 
     BuildButtons(frame, overlay);
     BuildHelpTray(object, k_look, overlay.GetControls());
-    overlay.m_KestrovanGame->m_OperationsOverlayJihadist = overlay;
+    if (BoardRefs* refs = InGameScene::FindRefs(scene))
+        refs->m_OperationsOverlayJihadist = overlay;
 }
 
 } // namespace kestrovan

@@ -362,7 +362,8 @@ void OperationsOverlayUSBuilder::Build(engine::Scene& scene) {
     BuildButtons(frame, overlay);
     BuildTray(object, frame, overlay);
     BuildHelpTray(object, k_look, overlay.GetControls());
-    overlay.m_KestrovanGame->m_OperationsOverlayUS = overlay;
+    if (BoardRefs* refs = InGameScene::FindRefs(scene))
+        refs->m_OperationsOverlayUS = overlay;
 }
 
 } // namespace kestrovan

@@ -110,8 +110,8 @@ Overlay* CreateOverlay(engine::Scene& scene, std::string_view path, EPlayer side
         return nullptr;
     auto& overlay = object->AddComponent<Overlay>();
     overlay.m_KestrovanGame = game;
-    overlay.m_CountryManager = game->m_CountryManager;
-    overlay.m_TokenManager = game->m_TokenManager;
+    overlay.m_CountryManager = game->GetCountryManager();
+    overlay.m_TokenManager = game->GetTokenManager();
     overlay.GetControls().m_TemplateDisplayDice = TokenTemplates::Build().dice[static_cast<std::size_t>(side)];
     return &overlay;
 }

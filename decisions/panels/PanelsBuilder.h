@@ -6,13 +6,14 @@ class Scene;
 
 namespace kestrovan {
 
+struct BoardRefs;
 class KestrovanGame;
 
 /// Builds the two sides' reassessment panels and the hot-seat hand-over screen, and gives the controller their
 /// references.
 class PanelsBuilder {
 public:
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs);
 };
 
 } // namespace kestrovan
