@@ -289,7 +289,10 @@ void KestrovanGame::FrameStep() {
         TrackStall();
         return;
     }
-    m_pumpGate = FindHeldGate();
+    const GateEvaluation gates = EvaluateGates();
+    m_pumpGate = gates.gate;
+    Pump(gates);
+    RefreshOptions(gates);
     UpdateUndoAndCommitButtons();
     if (m_Tutorial)
         UpdateTutorial();
@@ -348,29 +351,23 @@ void KestrovanGame::CheckLocalPlayerFaction() {
         ColorizeAll();
 }
 
-PumpGate KestrovanGame::FindHeldGate() {
+KestrovanGame::GateEvaluation KestrovanGame::EvaluateGates() const {
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    PumpGate gate = PumpGate::None;
-    const auto hold = [&gate](PumpGate reason) {
-        if (gate == PumpGate::None)
-            gate = reason;
+    GateEvaluation gates;
+    const auto hold = [&gates](PumpGate reason) {
+        if (gates.gate == PumpGate::None)
+            gates.gate = reason;
     };
-    if (m_LoadingScreenHoldUpdateCount != 0) {
-        if (--m_LoadingScreenHoldUpdateCount == 0)
-            MarkLoadComplete();
+    if (m_LoadingScreenHoldUpdateCount != 0)
         hold(PumpGate::LoadHold);
-    }
     if (m_OnlineGameID != 0 && static_cast<std::uint32_t>(m_OnlineGameID) != library.GetCurrentGameID())
         hold(PumpGate::OtherOnlineGame);
     // A hand-over, or moves under way, skip the rest and with it the option refresh and the pause timer, so that no
     // choice shows before the move it follows has ended.
-    if (m_bWaitingAfterTurn) {
-        hold(PumpGate::HotseatWait);
-        return gate;
-    }
-    if (m_refs.m_AnimationManager && m_refs.m_AnimationManager->PauseForAnimationManager()) {
-        hold(PumpGate::AnimationPause);
-        return gate;
+    if (m_bWaitingAfterTurn || (m_refs.m_AnimationManager && m_refs.m_AnimationManager->PauseForAnimationManager())) {
+        hold(m_bWaitingAfterTurn ? PumpGate::HotseatWait : PumpGate::AnimationPause);
+        gates.bSettled = false;
+        return gates;
     }
     if (DoesPopupBlockGameUpdate())
         hold(PumpGate::BlockingPopup);
@@ -380,10 +377,8 @@ PumpGate KestrovanGame::FindHeldGate() {
         hold(PumpGate::BlockingOverlay);
     if (m_ActiveReassessmentPopup && m_ActiveReassessmentPopup->BlockGameUpdate())
         hold(PumpGate::BlockingReassessment);
-    if (m_PauseSimulationTimer > 0) {
-        m_PauseSimulationTimer -= GetEngine().GetClock().GetDeltaTime();
+    if (m_PauseSimulationTimer > 0)
         hold(PumpGate::PauseTimer);
-    }
     if (IsLoadSequenceComplete()) {
         if (IsActiveInHierarchy(m_refs.m_DecisionBar.m_Button_Commit))
             hold(PumpGate::CommitButton);
@@ -394,19 +389,27 @@ PumpGate KestrovanGame::FindHeldGate() {
     }
     if (IsForfeitNoticeShown())
         hold(PumpGate::ForfeitNotice);
-    if (gate == PumpGate::None) {
-        m_GameEventBuffer.Update();
-        UpdatePlayerHandResolveState();
-        // The whole batch has been played, so the library's moves of the cards dropped before it have started.
-        if (m_refs.m_CardManager && m_GameEventBuffer.GetEventsRemainingToProcess() == 0)
-            m_refs.m_CardManager->ReturnCardsNotMovedAfterDrop();
-    }
-    if (m_GameEventBuffer.GetEventsRemainingToProcess() == 0 && !DoesPopupBlockGameUpdate())
-        RefreshOptionsAndHotseat();
-    return gate;
+    return gates;
 }
 
-void KestrovanGame::RefreshOptionsAndHotseat() {
+void KestrovanGame::Pump(const GateEvaluation& gates) {
+    // The holds count the frames and the time that reach the gates, before the pump's events may set them again.
+    if (m_LoadingScreenHoldUpdateCount != 0 && --m_LoadingScreenHoldUpdateCount == 0)
+        MarkLoadComplete();
+    if (gates.bSettled && m_PauseSimulationTimer > 0)
+        m_PauseSimulationTimer -= GetEngine().GetClock().GetDeltaTime();
+    if (gates.gate != PumpGate::None)
+        return;
+    m_GameEventBuffer.Update();
+    UpdatePlayerHandResolveState();
+    // The whole batch has been played, so the library's moves of the cards dropped before it have started.
+    if (m_refs.m_CardManager && m_GameEventBuffer.GetEventsRemainingToProcess() == 0)
+        m_refs.m_CardManager->ReturnCardsNotMovedAfterDrop();
+}
+
+void KestrovanGame::RefreshOptions(const GateEvaluation& gates) {
+    if (!gates.bSettled || m_GameEventBuffer.GetEventsRemainingToProcess() != 0 || DoesPopupBlockGameUpdate())
+        return;
     // A leak that waited for its options opens now, and holds the refresh as it does when it opens with its event.
     OpenLeakPopupWhenOffered();
     if (DoesPopupBlockGameUpdate())

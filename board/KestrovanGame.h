@@ -250,8 +250,20 @@ private:
     void ShowForfeitNotice(std::string_view key, bool bLastPlayer);
     bool IsOpponentGone(std::int32_t opponentID);
     void CheckLocalPlayerFaction();
-    PumpGate FindHeldGate();
-    void RefreshOptionsAndHotseat();
+    /// What the gates found in a frame step.
+    struct GateEvaluation {
+        /// The first gate that holds the pump, or none.
+        PumpGate gate = PumpGate::None;
+        /// No hand-over waits and no move is under way: the pause timer runs and the options may be refreshed.
+        bool bSettled = true;
+    };
+    /// Which gate holds the pump this frame; it changes nothing.
+    GateEvaluation EvaluateGates() const;
+    /// Counts the holds down and, when no gate holds, pumps the library.
+    void Pump(const GateEvaluation& gates);
+    /// Once the stream is drained and no popup blocks: opens a leak that waited for its options, refreshes what the
+    /// options allow and hands over to a new local player.
+    void RefreshOptions(const GateEvaluation& gates);
     void UpdateUndoAndCommitButtons();
     void TrackStall();
 

@@ -188,5 +188,24 @@ TEST_F(KestrovanGameGates, ThePauseTimerRunsDownOnlyInFramesThatReachThePumpGate
     EXPECT_EQ(m_game->GetPauseSimulationTimer(), timer);
 }
 
+TEST_F(KestrovanGameGates, AFrameTestsTheGatesThenPumpsThenRefreshesTheOptions) {
+    Open(true);
+    OnUpdate(test::FrameEvents(GameEvent::OutputEventPause{PauseType::Long, 0, 0}),
+             test::MakeOptions({{SelectionHint::EndTurn, 0}}));
+    TakeUpdateCount();
+    m_engine.Step();
+
+    // The gates were tested before the pump brought the pause, and the timer ran down before it was set.
+    EXPECT_EQ(TakeUpdateCount(), 1);
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::None);
+    EXPECT_FLOAT_EQ(m_game->GetPauseSimulationTimer(), 2.0f);
+    // The refresh came after the pump: the option that it brought shows in the same frame.
+    EXPECT_TRUE(m_game->GetRefs().m_DecisionBar.m_Button_EndTurn->IsActiveSelf());
+
+    m_engine.Step();
+    EXPECT_EQ(TakeUpdateCount(), 0);
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::PauseTimer);
+}
+
 } // namespace
 } // namespace kestrovan
