@@ -36,15 +36,10 @@ namespace {
 
 /// The part of the loading sequence that the game reports; part 0 is the scene's load.
 constexpr std::int32_t k_gameLoadPart = 1;
-constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
 
 void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
     if (object)
         object->SetActive(bActive);
-}
-
-bool IsActiveInHierarchy(const engine::Handle<engine::SceneObject>& object) {
-    return object && object->IsActiveInHierarchy();
 }
 
 using KeyEvent = KeybindManager::KeyEvent;
@@ -129,7 +124,7 @@ void KestrovanGame::OnCreate() {
             *this, [this](EPopups next, EPopups) { OnCurrentPopupChanged(next); });
     m_localizationSubscription =
         LocalizationService::Instance(GetEngine()).GetOnChangeLocalization().Add(*this, [this] {
-            OnChangeLocalization();
+            m_decisionBar.OnChangeLocalization();
         });
     GetEngine().GetInstances().Register<TutorialDriver>(*this);
     m_GameEventBuffer.Init(GetEngine());
@@ -166,16 +161,7 @@ void KestrovanGame::StartDefaultGame() {
 
 void KestrovanGame::OnFirstFrame() {
     m_bRefsHandedOver = true;
-    SetActive(m_refs.m_DecisionBar.m_OptionPrompt, false);
-    for (const auto* button :
-         {&m_refs.m_DecisionBar.m_ButtonUseReserves, &m_refs.m_DecisionBar.m_ButtonReassessment,
-          &m_refs.m_DecisionBar.m_ButtonDeployToTroopTrack, &m_refs.m_DecisionBar.m_GlowDeployToTroopTrack,
-          &m_refs.m_DecisionBar.m_ButtonDeployComplete, &m_refs.m_DecisionBar.m_ButtonPostureSoft,
-          &m_refs.m_DecisionBar.m_ButtonPostureHard, &m_refs.m_DecisionBar.m_ButtonHoldLastCard,
-          &m_refs.m_DecisionBar.m_ButtonDiscardLastCard, &m_refs.m_DecisionBar.m_Button_NoAction,
-          &m_refs.m_DecisionBar.m_Button_EndTurn, &m_refs.m_DecisionBar.m_Button_Commit,
-          &m_refs.m_DecisionBar.m_Button_Undo})
-        SetActive(*button, false);
+    m_decisionBar.HideAll();
     SetActive(m_refs.m_PatriotActOn, false);
     SetActive(m_refs.m_PatriotActOff, true);
     PlaceTrackTokens();
@@ -281,8 +267,8 @@ void KestrovanGame::FrameStep() {
     }
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     OpenGameOverAfterCommit();
-    if (library.GetIsOnlineGame())
-        CheckForfeits();
+    if (library.GetIsOnlineGame() && IsLoadSequenceComplete())
+        m_forfeitWatch.CheckForfeits(m_LocalPlayerIndex);
     CheckLocalPlayerFaction();
     if (HoldForMagnify()) {
         m_pumpGate = PumpGate::Magnify;
@@ -293,7 +279,7 @@ void KestrovanGame::FrameStep() {
     m_pumpGate = gates.gate;
     Pump(gates);
     RefreshOptions(gates);
-    UpdateUndoAndCommitButtons();
+    m_decisionBar.UpdateUndoAndCommitButtons();
     if (m_Tutorial)
         UpdateTutorial();
     TrackStall();
@@ -308,38 +294,6 @@ void KestrovanGame::OpenGameOverAfterCommit() {
         return;
     m_refs.m_PopupManager->SetPopup(EPopups::GAME_OVER);
     m_bEndGameWaitingForCommit = false;
-}
-
-void KestrovanGame::CheckForfeits() {
-    if (IsForfeitNoticeShown() || !IsLoadSequenceComplete())
-        return;
-    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    if (library.GetGamePlayerInfo(m_LocalPlayerIndex).forfeit != 0) {
-        ShowForfeitNotice("${Key_NoticeExpiredTimer}", false);
-        return;
-    }
-    if (IsOpponentGone(library.GetLocalOpponentPlayerIndex(KestrovanLib::k_firstOpponent)))
-        ShowForfeitNotice("${Key_NoticeOpponentsForfeit}", true);
-}
-
-bool KestrovanGame::IsOpponentGone(std::int32_t opponentID) {
-    if (opponentID != 0 && opponentID != m_LocalPlayerIndex) {
-        m_missingOpponentFrames = 0;
-        return GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerInfo(opponentID).forfeit != 0;
-    }
-    // A service that has not answered yet reports no opponent; only one that stays missing has left the game.
-    return ++m_missingOpponentFrames >= k_missingOpponentFrames;
-}
-
-void KestrovanGame::ShowForfeitNotice(std::string_view key, bool bLastPlayer) {
-    SetActive(m_refs.m_Popup_Forfeit, true);
-    if (m_refs.m_Popup_Forfeit_Text)
-        m_refs.m_Popup_Forfeit_Text->SetKeyText(key);
-    m_bForfeitLastPlayer = bLastPlayer;
-}
-
-bool KestrovanGame::IsForfeitNoticeShown() const {
-    return IsActiveInHierarchy(m_refs.m_Popup_Forfeit);
 }
 
 void KestrovanGame::CheckLocalPlayerFaction() {
@@ -364,8 +318,9 @@ KestrovanGame::GateEvaluation KestrovanGame::EvaluateGates() const {
         hold(PumpGate::OtherOnlineGame);
     // A hand-over, or moves under way, skip the rest and with it the option refresh and the pause timer, so that no
     // choice shows before the move it follows has ended.
-    if (m_bWaitingAfterTurn || (m_refs.m_AnimationManager && m_refs.m_AnimationManager->PauseForAnimationManager())) {
-        hold(m_bWaitingAfterTurn ? PumpGate::HotseatWait : PumpGate::AnimationPause);
+    const bool bHandingOver = m_hotseat.IsWaitingAfterTurn();
+    if (bHandingOver || (m_refs.m_AnimationManager && m_refs.m_AnimationManager->PauseForAnimationManager())) {
+        hold(bHandingOver ? PumpGate::HotseatWait : PumpGate::AnimationPause);
         gates.bSettled = false;
         return gates;
     }
@@ -380,14 +335,14 @@ KestrovanGame::GateEvaluation KestrovanGame::EvaluateGates() const {
     if (m_PauseSimulationTimer > 0)
         hold(PumpGate::PauseTimer);
     if (IsLoadSequenceComplete()) {
-        if (IsActiveInHierarchy(m_refs.m_DecisionBar.m_Button_Commit))
+        if (m_decisionBar.IsCommitShown())
             hold(PumpGate::CommitButton);
-        else if (IsActiveInHierarchy(m_refs.m_DecisionBar.m_Button_Continue))
+        else if (m_decisionBar.IsContinueShown())
             hold(PumpGate::ContinueButton);
         else if (PauseSimulationForTutorial())
             hold(PumpGate::TutorialPause);
     }
-    if (IsForfeitNoticeShown())
+    if (m_forfeitWatch.IsForfeitNoticeShown())
         hold(PumpGate::ForfeitNotice);
     return gates;
 }
@@ -422,31 +377,8 @@ void KestrovanGame::RefreshOptions(const GateEvaluation& gates) {
         return;
     // The board stays on the last player's view until the next one taps the hand-over screen.
     m_LocalPlayerIndex = localPlayer;
-    m_bWaitingAfterTurn = true;
     m_LocalPlayerInstanceID = library.GetLocalPlayerInstanceID();
-    ShowHotseatScreen(localPlayer);
-}
-
-void KestrovanGame::ShowHotseatScreen(std::int32_t playerID) {
-    if (!m_refs.m_HotseatScreen)
-        return;
-    const GamePlayerInfo info = GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerInfo(playerID);
-    // The avatar of the side that the next player takes.
-    const auto faction = static_cast<EPlayer>(info.faction);
-    const std::int32_t avatar = faction == EPlayer::US ? info.avatarIndex1 : info.avatarIndex0;
-    m_refs.m_HotseatScreen->SetIsVisible(true);
-    m_refs.m_HotseatScreen->SetData(info.displayName.GetText(), avatar, faction);
-}
-
-void KestrovanGame::UpdateUndoAndCommitButtons() {
-    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    const bool bUncommitted = library.HasTemporaryMoveBuffer();
-    if (m_refs.m_DecisionBar.m_Button_Undo)
-        m_refs.m_DecisionBar.m_Button_Undo->SetActive(
-            !IsTutorialRunning() && bUncommitted && !IsOverlayActive() &&
-            !(m_refs.m_DragManager && m_refs.m_DragManager->IsDraggingObject()));
-    if (IsActiveInHierarchy(m_refs.m_DecisionBar.m_Button_Commit) && !bUncommitted)
-        m_refs.m_DecisionBar.m_Button_Commit->SetActive(false);
+    m_hotseat.BeginHandover(localPlayer);
 }
 
 void KestrovanGame::TrackStall() {
@@ -562,27 +494,10 @@ void KestrovanGame::ResumeButtonPressed() {
 }
 
 void KestrovanGame::OnHotseatScreenPressed() {
-    if (!m_bWaitingAfterTurn)
+    if (!m_hotseat.IsWaitingAfterTurn())
         return;
     SwitchToPlayer();
-    if (m_refs.m_HotseatScreen)
-        m_refs.m_HotseatScreen->SetIsVisible(false);
-    m_bWaitingAfterTurn = false;
-}
-
-void KestrovanGame::OnForfeitPopupButtonPressed() {
-    engine::Engine& engine = GetEngine();
-    auto& library = engine.GetServices().Get<KestrovanLib>();
-    library.NetworkForfeitGame(library.GetCurrentGameID(), m_bForfeitLastPlayer);
-    AchievementManagerWrapper::instance(engine).ClearQueue();
-    ScreenManager& screens = ScreenManager::instance(engine);
-    screens.s_onStartScreen = "Online Lobby";
-    screens.GoToFrontEndScreens(false, 0, false);
-}
-
-void KestrovanGame::OnContinueButtonPressed() {
-    SetActive(m_refs.m_DecisionBar.m_Button_Continue, false);
-    UpdateGameOptionsSelectionState(true);
+    m_hotseat.EndHandover();
 }
 
 void KestrovanGame::PauseButtonKeybind() {
@@ -609,22 +524,6 @@ void KestrovanGame::RemovedCardButtonKeybind() {
 void KestrovanGame::LogButtonKeybind() {
     if (m_refs.m_Log_Tray && !AreTrayKeysBlocked())
         m_refs.m_Log_Tray->TrayState();
-}
-
-void KestrovanGame::OnChangeLocalization() {
-    if (!m_refs.m_DecisionBar.m_OptionPromptText || m_refs.m_DecisionBar.m_OptionPromptText->GetText().empty())
-        return;
-    if (m_bShowingConfirmPrompt) {
-        m_refs.m_DecisionBar.m_OptionPromptText->SetText(Localize(k_commitPrompt));
-        return;
-    }
-    const std::string prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt().value_or("");
-    const std::string localized = Localize(prompt);
-    m_refs.m_DecisionBar.m_OptionPromptText->SetText(localized.empty() ? prompt : localized);
-}
-
-std::string KestrovanGame::Localize(std::string_view text) const {
-    return std::string(LocalizationService::Instance(GetEngine()).ConvertLocalizationKeysWithStringBuilder(text));
 }
 
 void KestrovanGame::RebuildDiscardedCardsTray() {

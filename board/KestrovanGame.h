@@ -1,7 +1,10 @@
 #pragma once
 
 #include "board/BoardRefs.h"
+#include "board/DecisionBar.h"
 #include "board/DecisionViews.h"
+#include "board/ForfeitWatch.h"
+#include "board/HotseatHandover.h"
 #include "board/PumpGate.h"
 #include "board/TutorialRunner.h"
 #include "engine/core/Component.h"
@@ -125,9 +128,9 @@ public:
     void PauseButtonPressed();
     void ResumeButtonPressed();
     void OnHotseatScreenPressed();
-    void OnForfeitPopupButtonPressed();
+    void OnForfeitPopupButtonPressed() { m_forfeitWatch.OnForfeitPopupButtonPressed(); }
     /// The Continue button's click: it hides itself and lets the prompt show the options again.
-    void OnContinueButtonPressed();
+    void OnContinueButtonPressed() { m_decisionBar.OnContinueButtonPressed(); }
 
     // Key commands.
     void PauseButtonKeybind();
@@ -136,19 +139,21 @@ public:
     void RemovedCardButtonKeybind();
     void LogButtonKeybind();
 
-    // The decision buttons. Each selects its hint only while an option with that hint is visible.
-    void OnButtonPressedUseReserves();
-    void OnButtonPressedReassessment();
-    void OnButtonPressedDeployToTroopTrack();
-    void OnButtonPressedDeployComplete();
-    void OnButtonPressedSetPostureSoft();
-    void OnButtonPressedSetPostureHard();
-    void OnButtonPressedHoldLastCard();
-    void OnButtonPressedDiscardLastCard();
-    void OnButtonPressedNoAction();
+    // The decision buttons, which the decision bar answers. Each selects its hint only while an option with that hint
+    // is visible.
+    void OnButtonPressedUseReserves() { m_decisionBar.OnButtonPressedUseReserves(); }
+    void OnButtonPressedReassessment() { m_decisionBar.OnButtonPressedReassessment(); }
+    void OnButtonPressedDeployToTroopTrack() { m_decisionBar.OnButtonPressedDeployToTroopTrack(); }
+    void OnButtonPressedDeployComplete() { m_decisionBar.OnButtonPressedDeployComplete(); }
+    void OnButtonPressedSetPostureSoft() { m_decisionBar.OnButtonPressedSetPostureSoft(); }
+    void OnButtonPressedSetPostureHard() { m_decisionBar.OnButtonPressedSetPostureHard(); }
+    void OnButtonPressedHoldLastCard() { m_decisionBar.OnButtonPressedHoldLastCard(); }
+    void OnButtonPressedDiscardLastCard() { m_decisionBar.OnButtonPressedDiscardLastCard(); }
+    void OnButtonPressedNoAction() { m_decisionBar.OnButtonPressedNoAction(); }
     /// Commits the achievements and then the moves, and only when the end of the turn could be chosen.
-    void OnButtonPressedEndTurn();
-    void OnButtonPressedCommit();
+    void OnButtonPressedEndTurn() { m_decisionBar.OnButtonPressedEndTurn(); }
+    void OnButtonPressedCommit() { m_decisionBar.OnButtonPressedCommit(); }
+    /// Reverts the uncommitted moves and rebuilds the board from what is left.
     void OnButtonPressedUndo();
 
     /// A right click or a double click on a token opens its help, when no popup is up and the help knows its type.
@@ -156,6 +161,8 @@ public:
 
     /// The option refresh: every component re-highlights what the current options allow.
     void UpdateGameOptionsSelectionState(bool bHighlight);
+    /// Whether either operations overlay is up.
+    bool IsOverlayActive() const;
     /// Rebuilds the whole board from the library's state.
     void RebuildGame();
     void RebuildDiscardedCardsTray();
@@ -197,10 +204,10 @@ public:
 
     bool IsPaused() const { return m_bPaused; }
     bool IsInitialized() const { return m_bInitialized; }
-    bool IsWaitingAfterTurn() const { return m_bWaitingAfterTurn; }
+    bool IsWaitingAfterTurn() const { return m_hotseat.IsWaitingAfterTurn(); }
     bool IsEndGameWaitingForCommit() const { return m_bEndGameWaitingForCommit; }
-    bool IsShowingConfirmPrompt() const { return m_bShowingConfirmPrompt; }
-    bool GetForfeitLastPlayer() const { return m_bForfeitLastPlayer; }
+    bool IsShowingConfirmPrompt() const { return m_decisionBar.IsShowingConfirmPrompt(); }
+    bool GetForfeitLastPlayer() const { return m_forfeitWatch.GetForfeitLastPlayer(); }
     EPlayer GetLocalPlayerFaction() const { return m_LocalPlayerFaction; }
     float GetPauseSimulationTimer() const { return m_PauseSimulationTimer; }
     static std::uint32_t GetLoadingScreenHoldUpdateCount() { return m_LoadingScreenHoldUpdateCount; }
@@ -219,10 +226,6 @@ private:
     }
     void OpenPopup(EPopups slot);
     bool DoesPopupBlockGameUpdate() const;
-    void ClearDecisionBar();
-    /// Selects the hint's first option, when one is visible.
-    void SelectHint(SelectionHint hint);
-    void ShowDecisionButtons(bool bHighlight);
     void ShowVictoryPanels();
     /// The local side's banners become the drop zones.
     void InstallLocalActionBanners();
@@ -240,15 +243,11 @@ private:
     void RegisterEventHandlers();
     void PlaceTrackTokens();
     void SwitchToPlayer();
-    void ShowHotseatScreen(std::int32_t playerID);
     /// Fills and opens the Leak popup once its player's options are here.
     void OpenLeakPopupWhenOffered();
 
     // Frame-step parts, in the order in which they run.
     void OpenGameOverAfterCommit();
-    void CheckForfeits();
-    void ShowForfeitNotice(std::string_view key, bool bLastPlayer);
-    bool IsOpponentGone(std::int32_t opponentID);
     void CheckLocalPlayerFaction();
     /// What the gates found in a frame step.
     struct GateEvaluation {
@@ -264,18 +263,10 @@ private:
     /// Once the stream is drained and no popup blocks: opens a leak that waited for its options, refreshes what the
     /// options allow and hands over to a new local player.
     void RefreshOptions(const GateEvaluation& gates);
-    void UpdateUndoAndCommitButtons();
     void TrackStall();
 
     bool IsLoadSequenceComplete() const;
     void MarkLoadComplete();
-    bool IsOverlayActive() const;
-    bool IsForfeitNoticeShown() const;
-    void ShowCommitPrompt();
-    void ShowPrompt(std::string_view key);
-    /// The text with its markup expanded.
-    std::string Localize(std::string_view text) const;
-    void OnChangeLocalization();
     void ColorizeAll();
 
     // The library's event handlers, in the order in which they are registered.
@@ -317,6 +308,9 @@ private:
 
     BoardRefs m_refs;
     bool m_bRefsHandedOver = false;
+    DecisionBar m_decisionBar{*this, m_refs.m_DecisionBar};
+    ForfeitWatch m_forfeitWatch{*this, m_refs};
+    HotseatHandover m_hotseat{*this, m_refs};
     std::int32_t m_OnlineGameID = 0;
     std::int32_t m_LocalPlayerIndex = 0;
     std::int32_t m_LocalPlayerInstanceID = 0;
@@ -325,11 +319,8 @@ private:
     engine::Handle<ReassessmentPanelView> m_ActiveReassessmentPopup;
     bool m_bPaused = false;
     bool m_bInitialized = false;
-    bool m_bWaitingAfterTurn = false;
     bool m_bEndGameWaitingForCommit = false;
     bool m_bCheckLocalPlayFaction = false;
-    bool m_bShowingConfirmPrompt = false;
-    bool m_bForfeitLastPlayer = false;
     /// Between the set-up steps of Mission Accomplished: its country tests go to its popup.
     bool m_bMissionAccomplishedUnderway = false;
     /// The source of a leak whose options have not arrived. In a hot-seat game the library hands the choice to the
@@ -343,7 +334,6 @@ private:
     float m_TutorialAutoAdvanceTimer = 0.2f;
 
     engine::Subscription m_localizationSubscription = engine::Subscription::None;
-    std::uint32_t m_missingOpponentFrames = 0;
     PumpGate m_pumpGate = PumpGate::NotInitialized;
     PumpGate m_stallGate = PumpGate::None;
     float m_stallSeconds = 0;

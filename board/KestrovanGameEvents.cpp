@@ -18,7 +18,6 @@ constexpr float k_shortPauseSeconds = 0.4f;
 constexpr float k_longPauseSeconds = 2.0f;
 constexpr std::int32_t k_gameLoadPart = 1;
 
-constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
 // Written with an underscore like every other key, so that the tables can hold it.
 constexpr std::string_view k_gameOverPrompt = "${Key_GameOver}";
 constexpr std::string_view k_revealedPrompt = "${Key_ConfirmRevealed}";
@@ -315,9 +314,7 @@ void KestrovanGame::HandleEventCommitPlayerDecision(const GameEvent::CommitReque
          m_refs.m_OperationsOverlayJihadist->SetCommitOnForGameController()) ||
         (m_refs.m_OperationsOverlayUS && m_refs.m_OperationsOverlayUS->IsOverlayActive() &&
          m_refs.m_OperationsOverlayUS->SetCommitOnForGameController());
-    if (!bOverlayCommits && m_refs.m_DecisionBar.m_Button_Commit)
-        m_refs.m_DecisionBar.m_Button_Commit->SetActive(true);
-    ShowCommitPrompt();
+    m_decisionBar.ShowCommitPrompt(!bOverlayCommits);
 }
 
 void KestrovanGame::HandleEventLoadProgress(const GameEvent::LoadProgress& event, GameEventFeedback& feedback) {
@@ -338,8 +335,7 @@ void KestrovanGame::HandleEventLoadProgress(const GameEvent::LoadProgress& event
     AchievementManagerWrapper::instance(engine).SetAchievementsEnabled(!bHotseat && !library.GetIsTutorialGame());
     if (!bHotseat)
         return;
-    m_bWaitingAfterTurn = true;
-    ShowHotseatScreen(library.GetNewLocalPlayerID());
+    m_hotseat.BeginHandover(library.GetNewLocalPlayerID());
 }
 
 void KestrovanGame::HandleEventAchievementData(const GameEvent::AchievementData& event, GameEventFeedback&) {
@@ -357,12 +353,9 @@ void KestrovanGame::HandleEventGameOver(const GameEvent::GameOver& event, GameEv
     const bool bWaitForCommit = GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer();
     if (bWaitForCommit) {
         m_bEndGameWaitingForCommit = true;
-        if (m_refs.m_DecisionBar.m_Button_Commit)
-            m_refs.m_DecisionBar.m_Button_Commit->SetActive(true);
-        ShowCommitPrompt();
+        m_decisionBar.ShowCommitPrompt(true);
     } else {
-        ShowPrompt(k_gameOverPrompt);
-        m_bShowingConfirmPrompt = false;
+        m_decisionBar.ShowNotice(k_gameOverPrompt);
     }
     if (!popup)
         return;
@@ -375,29 +368,12 @@ void KestrovanGame::HandleEventPauseForRevealedCards(const GameEvent::PauseForRe
                                                      GameEventFeedback&) {
     if (event.player_index != m_LocalPlayerIndex)
         return;
-    if (m_refs.m_DecisionBar.m_Button_Continue)
-        m_refs.m_DecisionBar.m_Button_Continue->SetActive(true);
-    if (m_refs.m_DecisionBar.m_OptionPromptText)
-        m_refs.m_DecisionBar.m_OptionPromptText->SetText(Localize(k_revealedPrompt));
-    m_bShowingConfirmPrompt = false;
+    m_decisionBar.ShowContinue(k_revealedPrompt);
 }
 
 void KestrovanGame::HandleEventOutputMessage(const GameEvent::OutputMessage& event, GameEventFeedback&) {
     if (m_refs.m_Popup_TextLog)
         m_refs.m_Popup_TextLog->AddTextLogLine(event.message.GetText(), event.messageIndex);
-}
-
-void KestrovanGame::ShowCommitPrompt() {
-    ShowPrompt(k_commitPrompt);
-    if (m_refs.m_DecisionBar.m_OptionPromptText)
-        m_bShowingConfirmPrompt = true;
-}
-
-void KestrovanGame::ShowPrompt(std::string_view key) {
-    if (m_refs.m_DecisionBar.m_OptionPrompt)
-        m_refs.m_DecisionBar.m_OptionPrompt->SetActive(true);
-    if (m_refs.m_DecisionBar.m_OptionPromptText)
-        m_refs.m_DecisionBar.m_OptionPromptText->SetText(Localize(key));
 }
 
 } // namespace kestrovan

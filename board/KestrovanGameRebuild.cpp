@@ -5,20 +5,10 @@
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/rebuild/BoardRebuild.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/widgets/RichLabel.h"
 #include "library/KestrovanLib.h"
 #include "shell/Popup_Chat.h"
 
 namespace kestrovan {
-namespace {
-
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
-    if (object)
-        object->SetActive(bActive);
-}
-
-} // namespace
-
 void KestrovanGame::RebuildGame() {
     m_PauseSimulationTimer = 0;
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
@@ -46,10 +36,7 @@ void KestrovanGame::RebuildInterface() {
         m_refs.m_KestrovanUpperHUD->SetPlayerInfo();
         m_refs.m_KestrovanUpperHUD->RebuildUpperHUD();
     }
-    SetActive(m_refs.m_DecisionBar.m_OptionPrompt, false);
-    if (m_refs.m_DecisionBar.m_OptionPromptText)
-        m_refs.m_DecisionBar.m_OptionPromptText->SetText("");
-    m_bShowingConfirmPrompt = false;
+    m_decisionBar.ClearPrompt();
     RebuildTrackValues();
 }
 
