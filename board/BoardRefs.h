@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "engine/core/Handle.h"
 
 #include <vector>
@@ -14,24 +15,10 @@ class Toggle;
 
 namespace kestrovan {
 
-class ActionBannerManager;
 class AnimationLocator;
 class ColorByFaction;
 class DragManager;
-class KestrovanAnimationLocator;
-class KestrovanAnimationManager;
-class KestrovanAudioHandlerIngame;
-class KestrovanAvailableUnitTrack;
-class KestrovanCardManager;
-class KestrovanCountryManager;
-class KestrovanMagnifyManager;
-class KestrovanMarkEventBox;
-class KestrovanTokenManager;
-class KestrovanTrack;
-class KestrovanUpperHUD;
 class PopupManager;
-class TransformMap;
-class TrayToggle;
 class UILocalizedText;
 
 /// The option prompt under the status bar and the decision bar's buttons. All but the prompt's label may be missing.

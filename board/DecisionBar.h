@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/BoardRefs.h"
+#include "board/Forward.h"
 #include "library/records/SelectionHint.h"
 
 #include <string>
@@ -9,7 +10,6 @@
 namespace kestrovan {
 
 class GameOptions;
-class KestrovanGame;
 
 /// The controller's decision bar: the buttons that answer the options, Continue, Undo and Commit, and the option
 /// prompt above them. The controller holds it and forwards the buttons' presses to it.

@@ -1,13 +1,12 @@
 #pragma once
 
 #include "board/BoardRefs.h"
+#include "board/Forward.h"
 
 #include <cstdint>
 #include <string_view>
 
 namespace kestrovan {
-
-class KestrovanGame;
 
 /// The controller's watch over an online game's forfeits: the notice that the local player's time ran out or that the
 /// opponent left, and its button, which leaves the game.

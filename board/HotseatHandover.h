@@ -1,12 +1,11 @@
 #pragma once
 
 #include "board/BoardRefs.h"
+#include "board/Forward.h"
 
 #include <cstdint>
 
 namespace kestrovan {
-
-class KestrovanGame;
 
 /// The controller's hot-seat hand-over: the board stays on the last player's view, behind the hand-over screen, until
 /// the next player taps it.

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "board/Forward.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace kestrovan {
-
-struct BoardRefs;
 
 /// Builds the text log's window into the place of the board's log tray, and gives the controller its reference.
 class TextLogBuilder {

@@ -1,7 +1,7 @@
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
 
+#include "board/BoardRefs.h"
 #include "board/InGameScene.h"
-#include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"

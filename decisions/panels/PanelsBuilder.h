@@ -1,13 +1,12 @@
 #pragma once
 
+#include "board/Forward.h"
+
 namespace engine {
 class Scene;
 }
 
 namespace kestrovan {
-
-struct BoardRefs;
-class KestrovanGame;
 
 /// Builds the two sides' reassessment panels and the hot-seat hand-over screen, and gives the controller their
 /// references.
