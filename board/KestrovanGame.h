@@ -27,10 +27,7 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class Log;
-class RichLabel;
-class Toggle;
 } // namespace engine
 
 namespace kestrovan {
