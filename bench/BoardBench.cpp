@@ -180,7 +180,7 @@ BENCHMARK(BoardFrameAtRest)->Unit(benchmark::kMillisecond);
 // drawn, so each tints the map by less than the renderer shows, which draws the whole board again.
 void BoardFrameInSoftware(benchmark::State& state) {
     FullBoard board(true);
-    WorldMapGraphic& map = *board.GetGame().m_MapRoot->GetObject().FindInChildren<WorldMapGraphic>();
+    WorldMapGraphic& map = *board.GetGame().GetRefs().m_MapRoot->GetObject().FindInChildren<WorldMapGraphic>();
     bool bTinted = false;
     for (auto _ : state) {
         bTinted = !bTinted;
@@ -193,7 +193,7 @@ BENCHMARK(BoardFrameInSoftware)->Unit(benchmark::kMillisecond);
 // A frame with 30 cells on their way across the map; a moved cell is sent back, so that 30 are always moving.
 void BoardFrameWith30MovingPieces(benchmark::State& state) {
     FullBoard board;
-    KestrovanAnimationManager& animation = *board.GetGame().m_AnimationManager;
+    KestrovanAnimationManager& animation = *board.GetGame().GetRefs().m_AnimationManager;
     GameEventFeedback feedback;
     // The cadres of the first fifteen countries, two in each, travel seven countries on and back.
     std::vector<std::int32_t> places(30);
@@ -251,7 +251,7 @@ BENCHMARK(OptionRefreshWith140Options)->Unit(benchmark::kMicrosecond);
 // in the software renderer of a headless run.
 void BoardFrameWhileZooming(benchmark::State& state) {
     FullBoard board(state.range(0) != 0);
-    TransformMap& map = *board.GetGame().m_MapRoot;
+    TransformMap& map = *board.GetGame().GetRefs().m_MapRoot;
     bool bIn = true;
     for (auto _ : state) {
         if (bIn)

@@ -55,17 +55,17 @@ constexpr Vector2 k_saveNoticeSize{1200, 150};
 constexpr Color k_noticeColor{0.35f, 0.12f, 0.08f, 0.95f};
 
 /// The prompt lets the pointer through, so that it never takes a click meant for a card or the map.
-void BuildPrompt(SceneObject& canvas, KestrovanGame& game) {
+void BuildPrompt(SceneObject& canvas, DecisionBarRefs& refs) {
     SceneObject& frame =
         WidgetKit::Panel(canvas, "Option Prompt", Place::At(anchor::k_top, {0, -k_promptTop}, {900, 56}), k_board.panel)
             .GetObject();
     frame.GetComponent<Image>()->SetTakesRays(false);
     SceneObject& text = frame.CreateChild("Option Prompt Text");
     RectTransform::Of(text).Stretch(8);
-    game.m_OptionPrompt = frame;
-    game.m_OptionPromptText =
+    refs.m_OptionPrompt = frame;
+    refs.m_OptionPromptText =
         text.AddComponent<RichLabel>("", LabelStyle{.fontSize = 26, .alignment = TextAlignment::Centered()});
-    game.m_OptionPromptText->SetTakesRays(false);
+    refs.m_OptionPromptText->SetTakesRays(false);
 }
 
 /// The bar shows the buttons that the player can press now side by side, centred under the hand, in the order in which
@@ -81,7 +81,7 @@ SceneObject& BuildDecisionBar(SceneObject& canvas) {
     return bar;
 }
 
-void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
+void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game, DecisionBarRefs& refs) {
     SceneObject& bar = BuildDecisionBar(canvas);
     using Press = void (KestrovanGame::*)();
     const auto add = [&](const char* name, const char* text) -> Button& {
@@ -95,29 +95,29 @@ void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game) {
     };
     using G = KestrovanGame;
     // The special actions first, then the answers to the prompt, with the one that ends the step at the right.
-    game.m_ButtonDeployComplete =
+    refs.m_ButtonDeployComplete =
         button("Button Deploy Complete", "${Key_DeployComplete}", &G::OnButtonPressedDeployComplete);
-    game.m_ButtonDeployToTroopTrack =
+    refs.m_ButtonDeployToTroopTrack =
         button("Button Deploy To Troop Track", "${Key_DeployToTrack}", &G::OnButtonPressedDeployToTroopTrack);
-    game.m_ButtonReassessment = button("Button Reassessment", "${AB_US_Reassessment}", &G::OnButtonPressedReassessment);
-    game.m_ButtonUseReserves = button("Button Use Reserves", "${Key_UseReserves}", &G::OnButtonPressedUseReserves);
-    game.m_ButtonDiscardLastCard =
+    refs.m_ButtonReassessment = button("Button Reassessment", "${AB_US_Reassessment}", &G::OnButtonPressedReassessment);
+    refs.m_ButtonUseReserves = button("Button Use Reserves", "${Key_UseReserves}", &G::OnButtonPressedUseReserves);
+    refs.m_ButtonDiscardLastCard =
         button("Button Discard Last Card", "${Key_DiscardLastCard}", &G::OnButtonPressedDiscardLastCard);
-    game.m_ButtonHoldLastCard = button("Button Hold Last Card", "${Key_HoldLastCard}", &G::OnButtonPressedHoldLastCard);
-    game.m_ButtonPostureSoft = button("Button Posture Soft", "${Key_PostureSoft}", &G::OnButtonPressedSetPostureSoft);
-    game.m_ButtonPostureHard = button("Button Posture Hard", "${Key_PostureHard}", &G::OnButtonPressedSetPostureHard);
-    game.m_Button_Undo = button("Button Undo", "${Key_Undo}", &G::OnButtonPressedUndo);
-    game.m_Button_NoAction = button("Button No Action", "${Key_NoAction}", &G::OnButtonPressedNoAction);
-    game.m_Button_EndTurn = button("Button End Turn", "${Key_EndTurn}", &G::OnButtonPressedEndTurn);
-    game.m_Button_Commit = button("Button Commit", "${Key_Commit}", &G::OnButtonPressedCommit);
+    refs.m_ButtonHoldLastCard = button("Button Hold Last Card", "${Key_HoldLastCard}", &G::OnButtonPressedHoldLastCard);
+    refs.m_ButtonPostureSoft = button("Button Posture Soft", "${Key_PostureSoft}", &G::OnButtonPressedSetPostureSoft);
+    refs.m_ButtonPostureHard = button("Button Posture Hard", "${Key_PostureHard}", &G::OnButtonPressedSetPostureHard);
+    refs.m_Button_Undo = button("Button Undo", "${Key_Undo}", &G::OnButtonPressedUndo);
+    refs.m_Button_NoAction = button("Button No Action", "${Key_NoAction}", &G::OnButtonPressedNoAction);
+    refs.m_Button_EndTurn = button("Button End Turn", "${Key_EndTurn}", &G::OnButtonPressedEndTurn);
+    refs.m_Button_Commit = button("Button Commit", "${Key_Commit}", &G::OnButtonPressedCommit);
 
     Button& proceed = add("Button Continue", "${Key_Continue}");
     proceed.GetClicked().Add(game, [&game] { game.OnContinueButtonPressed(); });
     proceed.GetObject().SetActive(false);
-    game.m_Button_Continue = proceed.GetObject();
+    refs.m_Button_Continue = proceed.GetObject();
 }
 
-void BuildPause(SceneObject& canvas, KestrovanGame& game) {
+void BuildPause(SceneObject& canvas, KestrovanGame& game, BoardRefs& refs) {
     Button& pause = WidgetKit::Button(canvas, "Button Pause", "${Key_Pause}",
                                       Place::At(anchor::k_topRight, {-k_margin, -k_margin}), k_screens.button);
     SceneObject& screen = WidgetKit::Panel(canvas, "Pause Screen", Place::Fill(), k_screens.curtain).GetObject();
@@ -139,22 +139,22 @@ void BuildPause(SceneObject& canvas, KestrovanGame& game) {
         if (pauseScreen)
             pauseScreen->SetActive(false);
     });
-    game.m_PauseButton = pause;
-    game.m_ClosePauseButton = resume;
+    refs.m_PauseButton = pause;
+    refs.m_ClosePauseButton = resume;
 }
 
-void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game) {
+void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game, BoardRefs& refs) {
     SceneObject& notice = WidgetKit::Panel(canvas, "Popup Forfeit", Place::Fill(), k_board.curtain).GetObject();
     SceneObject& panel = WidgetKit::Panel(notice, "Panel", Place::Centered({640, 320}), k_board.panel).GetObject();
     SceneObject& text = panel.CreateChild("Popup Forfeit Text");
     RectTransform::Of(text).Place(anchor::k_top, {0, -24}, {600, 180});
     text.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 30, .alignment = TextAlignment::Centered()});
-    game.m_Popup_Forfeit_Text = text.AddComponent<UILocalizedText>();
+    refs.m_Popup_Forfeit_Text = text.AddComponent<UILocalizedText>();
     Button& leave =
         WidgetKit::Button(panel, "Button Forfeit", "${Key_OK}", Place::At(anchor::k_bottom, {0, 40}), k_board.button);
     leave.GetClicked().Add(game, [&game] { game.OnForfeitPopupButtonPressed(); });
     notice.SetActive(false);
-    game.m_Popup_Forfeit = notice;
+    refs.m_Popup_Forfeit = notice;
 }
 
 /// Below the prompt and clear of the hand, and without a curtain, since play goes on.
@@ -193,7 +193,8 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     SceneObject& object = scene.CreateObject(std::string(KestrovanGame::k_path.substr(1)));
     object.SetTag(std::string(KestrovanGame::k_tag));
     KestrovanGame& game = object.AddComponent<KestrovanGame>();
-    game.m_StartADefaultGameOnSceneStart = bStartDefaultGame;
+    BoardRefs& refs = *InGameScene::FindRefs(scene);
+    refs.m_StartADefaultGameOnSceneStart = bStartDefaultGame;
 
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(InGameScene::k_canvasPath).substr(1)));
     canvas.AddComponent<Canvas>(
@@ -207,30 +208,30 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
         WidgetKit::Panel(patriotAct, "Off", Place::Centered(k_patriotActSize), {0.25f, 0.25f, 0.25f, 1}).GetObject();
     WidgetKit::KeyText(off, "Text", "${Key_PatriotAct}", Place::Fill(k_textInset),
                        k_board.body.WithSize(20).WithInk({0.6f, 0.6f, 0.6f, 1}));
-    game.m_PatriotActOn = on;
-    game.m_PatriotActOff = off;
+    refs.m_PatriotActOn = on;
+    refs.m_PatriotActOff = off;
     SceneObject& tutorial = canvas.CreateChild("Tutorial Root");
     RectTransform::Of(tutorial).Stretch();
-    game.m_TutorialRoot = tutorial;
+    refs.m_Tutorial.m_TutorialRoot = tutorial;
 
-    BuildPrompt(canvas, game);
-    BuildDecisionButtons(canvas, game);
-    BuildPause(canvas, game);
+    BuildPrompt(canvas, refs.m_DecisionBar);
+    BuildDecisionButtons(canvas, game, refs.m_DecisionBar);
+    BuildPause(canvas, game, refs);
     BuildPopupHost(canvas, object);
     SceneObject& hotseat = canvas.CreateChild("Hotseat Overlay");
     RectTransform::Of(hotseat).Stretch();
     BuildSaveNotice(canvas);
-    BuildForfeitNotice(canvas, game);
+    BuildForfeitNotice(canvas, game, refs);
 
     object.AddComponent<PumpGateReadout>();
-    ActionBannerBuilder::Build(scene, game);
-    BoardPiecesBuilder::Build(scene, game);
-    CountryTooltipBuilder::Build(scene, game);
-    MapViewBuilder::Build(scene, game);
-    UpperHUDBuilder::Build(scene, game);
-    IngameAudioBuilder::Build(scene, game);
-    BoardTrayBuilder::Build(scene, game);
-    MagnifyBuilder::Build(scene, game);
+    ActionBannerBuilder::Build(scene, game, refs);
+    BoardPiecesBuilder::Build(scene, game, refs);
+    CountryTooltipBuilder::Build(scene, refs);
+    MapViewBuilder::Build(scene, refs);
+    UpperHUDBuilder::Build(scene, refs);
+    IngameAudioBuilder::Build(scene, refs);
+    BoardTrayBuilder::Build(scene, refs);
+    MagnifyBuilder::Build(scene, game, refs);
 }
 
 } // namespace
@@ -241,6 +242,12 @@ void InGameScene::Build(Scene& scene) {
 
 void InGameScene::BuildWithDefaultGame(Scene& scene) {
     BuildController(scene, true);
+}
+
+BoardRefs* InGameScene::FindRefs(Scene& scene) {
+    SceneObject* object = scene.Find(KestrovanGame::k_path);
+    KestrovanGame* game = object ? object->GetComponent<KestrovanGame>() : nullptr;
+    return game ? game->HandOverRefs({}) : nullptr;
 }
 
 } // namespace kestrovan

@@ -6,6 +6,8 @@ class Scene;
 
 namespace kestrovan {
 
+struct BoardRefs;
+
 /// Builds the board's part of the in-game scene: the controller on "/Kestrovan Game", its canvas with the option
 /// prompt, the decision buttons, the pause entry, the Continue button, the forfeit notice and the places that the
 /// overlays fill. The board's pieces and the overlays add their own objects in later steps.
@@ -14,6 +16,9 @@ public:
     static void Build(engine::Scene& scene);
     /// The same, with the debug start on: the controller begins a default game.
     static void BuildWithDefaultGame(engine::Scene& scene);
+    /// The controller's references, for the later steps of the scene's build, which add what the controller acts on;
+    /// null when the scene has no controller or its game has begun.
+    static BoardRefs* FindRefs(engine::Scene& scene);
 
     static constexpr const char* k_canvasPath = "/Game Canvas";
     /// Where the popups go, behind a curtain that the popup host shows while one is open.

@@ -36,15 +36,10 @@ namespace {
 
 /// The part of the loading sequence that the game reports; part 0 is the scene's load.
 constexpr std::int32_t k_gameLoadPart = 1;
-constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
 
 void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
     if (object)
         object->SetActive(bActive);
-}
-
-bool IsActiveInHierarchy(const engine::Handle<engine::SceneObject>& object) {
-    return object && object->IsActiveInHierarchy();
 }
 
 using KeyEvent = KeybindManager::KeyEvent;
@@ -120,16 +115,16 @@ std::string KestrovanGame::GetCountryLocalizationString(std::string_view country
 void KestrovanGame::OnCreate() {
     // A scene left during the hold must not hold the next game.
     m_LoadingScreenHoldUpdateCount = 0;
-    if (m_StartADefaultGameOnSceneStart)
+    if (m_refs.m_StartADefaultGameOnSceneStart)
         StartDefaultGame();
     m_bInitialized = false;
-    m_PopupManager = GetObject().GetComponent<PopupManager>();
-    if (m_PopupManager)
-        m_PopupManager->AddOnCurrentPopupChangedCallback(
+    m_refs.m_PopupManager = GetObject().GetComponent<PopupManager>();
+    if (m_refs.m_PopupManager)
+        m_refs.m_PopupManager->AddOnCurrentPopupChangedCallback(
             *this, [this](EPopups next, EPopups) { OnCurrentPopupChanged(next); });
     m_localizationSubscription =
         LocalizationService::Instance(GetEngine()).GetOnChangeLocalization().Add(*this, [this] {
-            OnChangeLocalization();
+            m_decisionBar.OnChangeLocalization();
         });
     GetEngine().GetInstances().Register<TutorialDriver>(*this);
     m_GameEventBuffer.Init(GetEngine());
@@ -165,27 +160,23 @@ void KestrovanGame::StartDefaultGame() {
 }
 
 void KestrovanGame::OnFirstFrame() {
-    SetActive(m_OptionPrompt, false);
-    for (const auto* button :
-         {&m_ButtonUseReserves, &m_ButtonReassessment, &m_ButtonDeployToTroopTrack, &m_GlowDeployToTroopTrack,
-          &m_ButtonDeployComplete, &m_ButtonPostureSoft, &m_ButtonPostureHard, &m_ButtonHoldLastCard,
-          &m_ButtonDiscardLastCard, &m_Button_NoAction, &m_Button_EndTurn, &m_Button_Commit, &m_Button_Undo})
-        SetActive(*button, false);
-    SetActive(m_PatriotActOn, false);
-    SetActive(m_PatriotActOff, true);
+    m_bRefsHandedOver = true;
+    m_decisionBar.HideAll();
+    SetActive(m_refs.m_PatriotActOn, false);
+    SetActive(m_refs.m_PatriotActOff, true);
     PlaceTrackTokens();
-    for (const auto* label : {&m_CountWorldSoftPopup, &m_CountWorldHardPopup}) {
+    for (const auto* label : {&m_refs.m_Tracks.m_CountWorldSoftPopup, &m_refs.m_Tracks.m_CountWorldHardPopup}) {
         if (*label)
             (*label)->SetText("0");
     }
     BoardRebuild::RegisterEventHandlers(*this);
-    if (m_OperationsOverlayJihadist)
-        m_OperationsOverlayJihadist->RegisterEventHandlers(m_GameEventBuffer);
-    if (m_OperationsOverlayUS)
-        m_OperationsOverlayUS->RegisterEventHandlers(m_GameEventBuffer);
-    if (m_MagnifyManager) {
-        m_MagnifyManager->AddOnMagnifyCallback(*this, [this](CardObject& card) { OnMagnifyCard(card); });
-        m_MagnifyManager->AddOnUnmagnifyCallback(*this, [this](CardObject& card) { OnUnmagnifyCard(card); });
+    if (m_refs.m_OperationsOverlayJihadist)
+        m_refs.m_OperationsOverlayJihadist->RegisterEventHandlers(m_GameEventBuffer);
+    if (m_refs.m_OperationsOverlayUS)
+        m_refs.m_OperationsOverlayUS->RegisterEventHandlers(m_GameEventBuffer);
+    if (m_refs.m_MagnifyManager) {
+        m_refs.m_MagnifyManager->AddOnMagnifyCallback(*this, [this](CardObject& card) { OnMagnifyCard(card); });
+        m_refs.m_MagnifyManager->AddOnUnmagnifyCallback(*this, [this](CardObject& card) { OnUnmagnifyCard(card); });
     }
     Initialize();
 }
@@ -198,33 +189,33 @@ void KestrovanGame::PlaceTrackTokens() {
     };
     // In the order in which the tokens are made. Every copy of a track in a popup has tokens of its own.
     const TrackToken tokens[] = {
-        {&m_TrackPrestige, 1, 1},
-        {&m_TrackPrestigePopup, 1, 1},
-        {&m_TrackJihadistFunding, 2, 1},
-        {&m_TrackReservesJihadist, 3, 1},
-        {&m_TrackReservesUS, 4, 1},
-        {&m_TrackVictory, 5, 1},
-        {&m_TrackVictory, 6, 2},
-        {&m_TrackVictory, 7, 3},
-        {&m_TrackVictory, 8, 4},
-        {&m_TrackVictory_Popup, 5, 1},
-        {&m_TrackVictory_Popup, 6, 2},
-        {&m_TrackVictory_Popup, 7, 3},
-        {&m_TrackVictory_Popup, 8, 4},
-        {&m_TrackPostureUSSoft, 9, 1},
-        {&m_TrackPostureUSSoftPopup, 9, 1},
-        {&m_TrackPostureUSHard, 10, 1},
-        {&m_TrackPostureUSHardPopup, 10, 1},
-        {&m_TrackPostureWorldSoft, 11, 1},
-        {&m_TrackPostureWorldSoftPopup, 11, 1},
-        {&m_TrackPostureWorldHard, 12, 1},
-        {&m_TrackPostureWorldHardPopup, 12, 1},
+        {&m_refs.m_Tracks.m_TrackPrestige, 1, 1},
+        {&m_refs.m_Tracks.m_TrackPrestigePopup, 1, 1},
+        {&m_refs.m_Tracks.m_TrackJihadistFunding, 2, 1},
+        {&m_refs.m_Tracks.m_TrackReservesJihadist, 3, 1},
+        {&m_refs.m_Tracks.m_TrackReservesUS, 4, 1},
+        {&m_refs.m_Tracks.m_TrackVictory, 5, 1},
+        {&m_refs.m_Tracks.m_TrackVictory, 6, 2},
+        {&m_refs.m_Tracks.m_TrackVictory, 7, 3},
+        {&m_refs.m_Tracks.m_TrackVictory, 8, 4},
+        {&m_refs.m_Tracks.m_TrackVictory_Popup, 5, 1},
+        {&m_refs.m_Tracks.m_TrackVictory_Popup, 6, 2},
+        {&m_refs.m_Tracks.m_TrackVictory_Popup, 7, 3},
+        {&m_refs.m_Tracks.m_TrackVictory_Popup, 8, 4},
+        {&m_refs.m_Tracks.m_TrackPostureUSSoft, 9, 1},
+        {&m_refs.m_Tracks.m_TrackPostureUSSoftPopup, 9, 1},
+        {&m_refs.m_Tracks.m_TrackPostureUSHard, 10, 1},
+        {&m_refs.m_Tracks.m_TrackPostureUSHardPopup, 10, 1},
+        {&m_refs.m_Tracks.m_TrackPostureWorldSoft, 11, 1},
+        {&m_refs.m_Tracks.m_TrackPostureWorldSoftPopup, 11, 1},
+        {&m_refs.m_Tracks.m_TrackPostureWorldHard, 12, 1},
+        {&m_refs.m_Tracks.m_TrackPostureWorldHardPopup, 12, 1},
     };
-    if (!m_TokenManager)
+    if (!m_refs.m_TokenManager)
         return;
     for (const TrackToken& token : tokens) {
         KestrovanTrack* track = token.track->Get();
-        engine::SceneObject* marker = track ? m_TokenManager->CreateTokenTrack(token.marker) : nullptr;
+        engine::SceneObject* marker = track ? m_refs.m_TokenManager->CreateTokenTrack(token.marker) : nullptr;
         if (!marker)
             continue;
         track->SetTrackToken(token.slot, marker);
@@ -242,12 +233,12 @@ void KestrovanGame::Initialize() {
     m_bPaused = false;
     // Taking the local player rebuilds the board.
     SwitchToPlayer();
-    SetActive(m_TutorialRoot, false);
-    if (m_Popup_Chat) {
-        if (auto* chat = bOnline ? m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
+    SetActive(m_refs.m_Tutorial.m_TutorialRoot, false);
+    if (m_refs.m_Chat.m_Popup_Chat) {
+        if (auto* chat = bOnline ? m_refs.m_Chat.m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
             chat->UpdateDisplay(static_cast<std::uint32_t>(m_OnlineGameID));
-        SetActive(m_Popup_Chat, bOnline);
-        SetActive(m_Popup_Chat_Button, bOnline);
+        SetActive(m_refs.m_Chat.m_Popup_Chat, bOnline);
+        SetActive(m_refs.m_Chat.m_Popup_Chat_Button, bOnline);
     }
     m_bInitialized = true;
 }
@@ -268,7 +259,7 @@ void KestrovanGame::SwitchToPlayer() {
 }
 
 void KestrovanGame::FrameStep() {
-    const bool bLogOpen = m_Log_Tray && m_Log_Tray->IsTrayOpen();
+    const bool bLogOpen = m_refs.m_Log_Tray && m_refs.m_Log_Tray->IsTrayOpen();
     if (!m_bInitialized || m_bPaused || bLogOpen) {
         m_pumpGate = !m_bInitialized ? PumpGate::NotInitialized : m_bPaused ? PumpGate::Paused : PumpGate::LogTrayOpen;
         TrackStall();
@@ -276,62 +267,33 @@ void KestrovanGame::FrameStep() {
     }
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     OpenGameOverAfterCommit();
-    if (library.GetIsOnlineGame())
-        CheckForfeits();
+    if (library.GetIsOnlineGame() && IsLoadSequenceComplete())
+        m_forfeitWatch.CheckForfeits(m_LocalPlayerIndex);
     CheckLocalPlayerFaction();
     if (HoldForMagnify()) {
         m_pumpGate = PumpGate::Magnify;
         TrackStall();
         return;
     }
-    m_pumpGate = FindHeldGate();
-    UpdateUndoAndCommitButtons();
+    const GateEvaluation gates = EvaluateGates();
+    m_pumpGate = gates.gate;
+    Pump(gates);
+    RefreshOptions(gates);
+    m_decisionBar.UpdateUndoAndCommitButtons();
     if (m_Tutorial)
         UpdateTutorial();
     TrackStall();
 }
 
 void KestrovanGame::OpenGameOverAfterCommit() {
-    if (!m_bEndGameWaitingForCommit || !m_PopupManager ||
+    if (!m_bEndGameWaitingForCommit || !m_refs.m_PopupManager ||
         GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer())
         return;
-    if (m_PopupManager->GetActivePopup() == EPopups::GAME_OVER ||
-        m_PopupManager->GetHiddenPopup() == EPopups::GAME_OVER)
+    if (m_refs.m_PopupManager->GetActivePopup() == EPopups::GAME_OVER ||
+        m_refs.m_PopupManager->GetHiddenPopup() == EPopups::GAME_OVER)
         return;
-    m_PopupManager->SetPopup(EPopups::GAME_OVER);
+    m_refs.m_PopupManager->SetPopup(EPopups::GAME_OVER);
     m_bEndGameWaitingForCommit = false;
-}
-
-void KestrovanGame::CheckForfeits() {
-    if (IsForfeitNoticeShown() || !IsLoadSequenceComplete())
-        return;
-    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    if (library.GetGamePlayerInfo(m_LocalPlayerIndex).forfeit != 0) {
-        ShowForfeitNotice("${Key_NoticeExpiredTimer}", false);
-        return;
-    }
-    if (IsOpponentGone(library.GetLocalOpponentPlayerIndex(KestrovanLib::k_firstOpponent)))
-        ShowForfeitNotice("${Key_NoticeOpponentsForfeit}", true);
-}
-
-bool KestrovanGame::IsOpponentGone(std::int32_t opponentID) {
-    if (opponentID != 0 && opponentID != m_LocalPlayerIndex) {
-        m_missingOpponentFrames = 0;
-        return GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerInfo(opponentID).forfeit != 0;
-    }
-    // A service that has not answered yet reports no opponent; only one that stays missing has left the game.
-    return ++m_missingOpponentFrames >= k_missingOpponentFrames;
-}
-
-void KestrovanGame::ShowForfeitNotice(std::string_view key, bool bLastPlayer) {
-    SetActive(m_Popup_Forfeit, true);
-    if (m_Popup_Forfeit_Text)
-        m_Popup_Forfeit_Text->SetKeyText(key);
-    m_bForfeitLastPlayer = bLastPlayer;
-}
-
-bool KestrovanGame::IsForfeitNoticeShown() const {
-    return IsActiveInHierarchy(m_Popup_Forfeit);
 }
 
 void KestrovanGame::CheckLocalPlayerFaction() {
@@ -343,65 +305,66 @@ void KestrovanGame::CheckLocalPlayerFaction() {
         ColorizeAll();
 }
 
-PumpGate KestrovanGame::FindHeldGate() {
+KestrovanGame::GateEvaluation KestrovanGame::EvaluateGates() const {
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    PumpGate gate = PumpGate::None;
-    const auto hold = [&gate](PumpGate reason) {
-        if (gate == PumpGate::None)
-            gate = reason;
+    GateEvaluation gates;
+    const auto hold = [&gates](PumpGate reason) {
+        if (gates.gate == PumpGate::None)
+            gates.gate = reason;
     };
-    if (m_LoadingScreenHoldUpdateCount != 0) {
-        if (--m_LoadingScreenHoldUpdateCount == 0)
-            MarkLoadComplete();
+    if (m_LoadingScreenHoldUpdateCount != 0)
         hold(PumpGate::LoadHold);
-    }
     if (m_OnlineGameID != 0 && static_cast<std::uint32_t>(m_OnlineGameID) != library.GetCurrentGameID())
         hold(PumpGate::OtherOnlineGame);
     // A hand-over, or moves under way, skip the rest and with it the option refresh and the pause timer, so that no
     // choice shows before the move it follows has ended.
-    if (m_bWaitingAfterTurn) {
-        hold(PumpGate::HotseatWait);
-        return gate;
-    }
-    if (m_AnimationManager && m_AnimationManager->PauseForAnimationManager()) {
-        hold(PumpGate::AnimationPause);
-        return gate;
+    const bool bHandingOver = m_hotseat.IsWaitingAfterTurn();
+    if (bHandingOver || (m_refs.m_AnimationManager && m_refs.m_AnimationManager->PauseForAnimationManager())) {
+        hold(bHandingOver ? PumpGate::HotseatWait : PumpGate::AnimationPause);
+        gates.bSettled = false;
+        return gates;
     }
     if (DoesPopupBlockGameUpdate())
         hold(PumpGate::BlockingPopup);
-    if (m_OperationsOverlayJihadist && m_OperationsOverlayJihadist->IsBlockingGameUpdate())
+    if (m_refs.m_OperationsOverlayJihadist && m_refs.m_OperationsOverlayJihadist->IsBlockingGameUpdate())
         hold(PumpGate::BlockingOverlay);
-    if (m_OperationsOverlayUS && m_OperationsOverlayUS->IsBlockingGameUpdate())
+    if (m_refs.m_OperationsOverlayUS && m_refs.m_OperationsOverlayUS->IsBlockingGameUpdate())
         hold(PumpGate::BlockingOverlay);
     if (m_ActiveReassessmentPopup && m_ActiveReassessmentPopup->BlockGameUpdate())
         hold(PumpGate::BlockingReassessment);
-    if (m_PauseSimulationTimer > 0) {
-        m_PauseSimulationTimer -= GetEngine().GetClock().GetDeltaTime();
+    if (m_PauseSimulationTimer > 0)
         hold(PumpGate::PauseTimer);
-    }
     if (IsLoadSequenceComplete()) {
-        if (IsActiveInHierarchy(m_Button_Commit))
+        if (m_decisionBar.IsCommitShown())
             hold(PumpGate::CommitButton);
-        else if (IsActiveInHierarchy(m_Button_Continue))
+        else if (m_decisionBar.IsContinueShown())
             hold(PumpGate::ContinueButton);
         else if (PauseSimulationForTutorial())
             hold(PumpGate::TutorialPause);
     }
-    if (IsForfeitNoticeShown())
+    if (m_forfeitWatch.IsForfeitNoticeShown())
         hold(PumpGate::ForfeitNotice);
-    if (gate == PumpGate::None) {
-        m_GameEventBuffer.Update();
-        UpdatePlayerHandResolveState();
-        // The whole batch has been played, so the library's moves of the cards dropped before it have started.
-        if (m_CardManager && m_GameEventBuffer.GetEventsRemainingToProcess() == 0)
-            m_CardManager->ReturnCardsNotMovedAfterDrop();
-    }
-    if (m_GameEventBuffer.GetEventsRemainingToProcess() == 0 && !DoesPopupBlockGameUpdate())
-        RefreshOptionsAndHotseat();
-    return gate;
+    return gates;
 }
 
-void KestrovanGame::RefreshOptionsAndHotseat() {
+void KestrovanGame::Pump(const GateEvaluation& gates) {
+    // The holds count the frames and the time that reach the gates, before the pump's events may set them again.
+    if (m_LoadingScreenHoldUpdateCount != 0 && --m_LoadingScreenHoldUpdateCount == 0)
+        MarkLoadComplete();
+    if (gates.bSettled && m_PauseSimulationTimer > 0)
+        m_PauseSimulationTimer -= GetEngine().GetClock().GetDeltaTime();
+    if (gates.gate != PumpGate::None)
+        return;
+    m_GameEventBuffer.Update();
+    UpdatePlayerHandResolveState();
+    // The whole batch has been played, so the library's moves of the cards dropped before it have started.
+    if (m_refs.m_CardManager && m_GameEventBuffer.GetEventsRemainingToProcess() == 0)
+        m_refs.m_CardManager->ReturnCardsNotMovedAfterDrop();
+}
+
+void KestrovanGame::RefreshOptions(const GateEvaluation& gates) {
+    if (!gates.bSettled || m_GameEventBuffer.GetEventsRemainingToProcess() != 0 || DoesPopupBlockGameUpdate())
+        return;
     // A leak that waited for its options opens now, and holds the refresh as it does when it opens with its event.
     OpenLeakPopupWhenOffered();
     if (DoesPopupBlockGameUpdate())
@@ -414,30 +377,8 @@ void KestrovanGame::RefreshOptionsAndHotseat() {
         return;
     // The board stays on the last player's view until the next one taps the hand-over screen.
     m_LocalPlayerIndex = localPlayer;
-    m_bWaitingAfterTurn = true;
     m_LocalPlayerInstanceID = library.GetLocalPlayerInstanceID();
-    ShowHotseatScreen(localPlayer);
-}
-
-void KestrovanGame::ShowHotseatScreen(std::int32_t playerID) {
-    if (!m_HotseatScreen)
-        return;
-    const GamePlayerInfo info = GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerInfo(playerID);
-    // The avatar of the side that the next player takes.
-    const auto faction = static_cast<EPlayer>(info.faction);
-    const std::int32_t avatar = faction == EPlayer::US ? info.avatarIndex1 : info.avatarIndex0;
-    m_HotseatScreen->SetIsVisible(true);
-    m_HotseatScreen->SetData(info.displayName.GetText(), avatar, faction);
-}
-
-void KestrovanGame::UpdateUndoAndCommitButtons() {
-    auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    const bool bUncommitted = library.HasTemporaryMoveBuffer();
-    if (m_Button_Undo)
-        m_Button_Undo->SetActive(!IsTutorialRunning() && bUncommitted && !IsOverlayActive() &&
-                                 !(m_DragManager && m_DragManager->IsDraggingObject()));
-    if (IsActiveInHierarchy(m_Button_Commit) && !bUncommitted)
-        m_Button_Commit->SetActive(false);
+    m_hotseat.BeginHandover(localPlayer);
 }
 
 void KestrovanGame::TrackStall() {
@@ -468,43 +409,45 @@ void KestrovanGame::MarkLoadComplete() {
 }
 
 void KestrovanGame::OpenPopup(EPopups slot) {
-    if (m_PopupManager)
-        m_PopupManager->SetPopup(slot);
+    if (m_refs.m_PopupManager)
+        m_refs.m_PopupManager->SetPopup(slot);
 }
 
 void KestrovanGame::HandleTokenRightClick(std::int32_t tokenTypeIndex, KestrovanToken& token) {
-    if (!m_PopupManager || m_PopupManager->HasActivePopup())
+    if (!m_refs.m_PopupManager || m_refs.m_PopupManager->HasActivePopup())
         return;
     auto* help = GetPopupView<TokenHelpPopupView>(EPopups::TOKEN_HELP);
-    if (!help || !help->DisplayTokenData(tokenTypeIndex, &token, m_CountryManager.Get(), m_CardManager.Get()))
+    if (!help ||
+        !help->DisplayTokenData(tokenTypeIndex, &token, m_refs.m_CountryManager.Get(), m_refs.m_CardManager.Get()))
         return;
     // Opening resets what the popup shows, so it is filled once more.
     OpenPopup(EPopups::TOKEN_HELP);
-    help->DisplayTokenData(tokenTypeIndex, &token, m_CountryManager.Get(), m_CardManager.Get());
+    help->DisplayTokenData(tokenTypeIndex, &token, m_refs.m_CountryManager.Get(), m_refs.m_CardManager.Get());
 }
 
 bool KestrovanGame::DoesPopupBlockGameUpdate() const {
-    return m_PopupManager && m_PopupManager->BlockGameUpdate();
+    return m_refs.m_PopupManager && m_refs.m_PopupManager->BlockGameUpdate();
 }
 
 bool KestrovanGame::IsOverlayActive() const {
-    return (m_OperationsOverlayJihadist && m_OperationsOverlayJihadist->IsOverlayActive()) ||
-           (m_OperationsOverlayUS && m_OperationsOverlayUS->IsOverlayActive());
+    return (m_refs.m_OperationsOverlayJihadist && m_refs.m_OperationsOverlayJihadist->IsOverlayActive()) ||
+           (m_refs.m_OperationsOverlayUS && m_refs.m_OperationsOverlayUS->IsOverlayActive());
 }
 
 void KestrovanGame::ColorizeAll() {
-    for (const engine::Handle<ColorByFaction>& colorizer : m_colorizerList) {
+    for (const engine::Handle<ColorByFaction>& colorizer : m_refs.m_colorizerList) {
         if (colorizer)
             colorizer->Colorize(static_cast<std::uint32_t>(m_LocalPlayerFaction));
     }
 }
 
 void KestrovanGame::UpdatePlayerHandResolveState() {
-    if (!m_LocatorLocalPlayerHand)
+    if (!m_refs.m_LocatorLocalPlayerHand)
         return;
     std::vector<KestrovanCard*> cards;
     std::vector<std::int32_t> ids;
-    for (const engine::Handle<engine::SceneObject>& child : m_LocatorLocalPlayerHand->GetObject().GetChildren()) {
+    for (const engine::Handle<engine::SceneObject>& child :
+         m_refs.m_LocatorLocalPlayerHand->GetObject().GetChildren()) {
         if (auto* card = child ? child->GetComponent<KestrovanCard>() : nullptr) {
             cards.push_back(card);
             ids.push_back(card->GetCardInstanceID());
@@ -551,73 +494,41 @@ void KestrovanGame::ResumeButtonPressed() {
 }
 
 void KestrovanGame::OnHotseatScreenPressed() {
-    if (!m_bWaitingAfterTurn)
+    if (!m_hotseat.IsWaitingAfterTurn())
         return;
     SwitchToPlayer();
-    if (m_HotseatScreen)
-        m_HotseatScreen->SetIsVisible(false);
-    m_bWaitingAfterTurn = false;
-}
-
-void KestrovanGame::OnForfeitPopupButtonPressed() {
-    engine::Engine& engine = GetEngine();
-    auto& library = engine.GetServices().Get<KestrovanLib>();
-    library.NetworkForfeitGame(library.GetCurrentGameID(), m_bForfeitLastPlayer);
-    AchievementManagerWrapper::instance(engine).ClearQueue();
-    ScreenManager& screens = ScreenManager::instance(engine);
-    screens.SetOnStartScreen(ScreenId::OnlineLobby);
-    screens.GoToFrontEndScreens(false, 0, false);
-}
-
-void KestrovanGame::OnContinueButtonPressed() {
-    SetActive(m_Button_Continue, false);
-    UpdateGameOptionsSelectionState(true);
+    m_hotseat.EndHandover();
 }
 
 void KestrovanGame::PauseButtonKeybind() {
-    const engine::Handle<engine::Button>& button = m_bPaused ? m_ClosePauseButton : m_PauseButton;
+    const engine::Handle<engine::Button>& button = m_bPaused ? m_refs.m_ClosePauseButton : m_refs.m_PauseButton;
     if (button)
         button->GetClicked().Invoke();
 }
 
 void KestrovanGame::HandButtonKeybind() {
-    if (m_HandTrayToggleButton && !AreTrayKeysBlocked())
-        m_HandTrayToggleButton->SetOn(true);
+    if (m_refs.m_HandTrayToggleButton && !AreTrayKeysBlocked())
+        m_refs.m_HandTrayToggleButton->SetOn(true);
 }
 
 void KestrovanGame::DiscardButtonKeybind() {
-    if (m_DiscardTrayToggleButton && !AreTrayKeysBlocked())
-        m_DiscardTrayToggleButton->SetOn(true);
+    if (m_refs.m_DiscardTrayToggleButton && !AreTrayKeysBlocked())
+        m_refs.m_DiscardTrayToggleButton->SetOn(true);
 }
 
 void KestrovanGame::RemovedCardButtonKeybind() {
-    if (m_RemovedCardsTrayToggleButton && !AreTrayKeysBlocked())
-        m_RemovedCardsTrayToggleButton->SetOn(true);
+    if (m_refs.m_RemovedCardsTrayToggleButton && !AreTrayKeysBlocked())
+        m_refs.m_RemovedCardsTrayToggleButton->SetOn(true);
 }
 
 void KestrovanGame::LogButtonKeybind() {
-    if (m_Log_Tray && !AreTrayKeysBlocked())
-        m_Log_Tray->TrayState();
-}
-
-void KestrovanGame::OnChangeLocalization() {
-    if (!m_OptionPromptText || m_OptionPromptText->GetText().empty())
-        return;
-    if (m_bShowingConfirmPrompt) {
-        m_OptionPromptText->SetText(Localize(k_commitPrompt));
-        return;
-    }
-    const std::string prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt().value_or("");
-    const std::string localized = Localize(prompt);
-    m_OptionPromptText->SetText(localized.empty() ? prompt : localized);
-}
-
-std::string KestrovanGame::Localize(std::string_view text) const {
-    return std::string(LocalizationService::Instance(GetEngine()).ConvertLocalizationKeysWithStringBuilder(text));
+    if (m_refs.m_Log_Tray && !AreTrayKeysBlocked())
+        m_refs.m_Log_Tray->TrayState();
 }
 
 void KestrovanGame::RebuildDiscardedCardsTray() {
-    BoardRebuild::RebuildCardList(*this, m_DiscardedCardsTray.Get(), static_cast<std::int32_t>(IdList::DiscardPile), 0);
+    BoardRebuild::RebuildCardList(*this, m_refs.m_DiscardedCardsTray.Get(),
+                                  static_cast<std::int32_t>(IdList::DiscardPile), 0);
 }
 
 void KestrovanGame::HandleTutorialGameOptionSelection() {
@@ -626,8 +537,8 @@ void KestrovanGame::HandleTutorialGameOptionSelection() {
 }
 
 void KestrovanGame::PlayDiceRollSound() const {
-    if (m_AudioManager)
-        m_AudioManager->PlayDiceRollSound();
+    if (m_refs.m_AudioManager)
+        m_refs.m_AudioManager->PlayDiceRollSound();
 }
 
 bool KestrovanGame::IsTutorialAutoAdvance() const {
@@ -676,7 +587,7 @@ void KestrovanGame::OnUnmagnifyCard(CardObject& card) {
 }
 
 bool KestrovanGame::HoldForMagnify() {
-    const KestrovanMagnifyManager* magnify = m_MagnifyManager.Get();
+    const KestrovanMagnifyManager* magnify = m_refs.m_MagnifyManager.Get();
     if (!magnify || !magnify->PauseForMagnifyManager())
         return false;
     if (const CardObject* card = magnify->GetMagnifiedCard(); m_Tutorial && card && !card->IsMagnifying())

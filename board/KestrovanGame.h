@@ -1,6 +1,10 @@
 #pragma once
 
+#include "board/BoardRefs.h"
+#include "board/DecisionBar.h"
 #include "board/DecisionViews.h"
+#include "board/ForfeitWatch.h"
+#include "board/HotseatHandover.h"
 #include "board/PumpGate.h"
 #include "board/TutorialRunner.h"
 #include "engine/core/Component.h"
@@ -23,34 +27,20 @@
 #include <vector>
 
 namespace engine {
-class Button;
 class Log;
-class RichLabel;
-class Toggle;
 } // namespace engine
 
 namespace kestrovan {
 
-// The board's components and the framework's services that the controller holds. Each is a scene reference that may
-// be missing; the controller acts on one only once it is set.
-class ActionBannerManager;
-class AnimationLocator;
 class CardObject;
-class ColorByFaction;
-class KestrovanAnimationLocator;
-class KestrovanAnimationManager;
-class KestrovanAudioHandlerIngame;
-class KestrovanAvailableUnitTrack;
-class KestrovanCardManager;
-class KestrovanCountryManager;
+class InGameScene;
 class KestrovanLib;
-class KestrovanMagnifyManager;
-class KestrovanMarkEventBox;
-class KestrovanTokenManager;
-class KestrovanTrack;
-class KestrovanUpperHUD;
-class TransformMap;
-class TrayToggle;
+
+/// Only the in-game scene's build makes one, so that only the build hands the controller its references.
+class BoardRefsKey {
+    friend class InGameScene;
+    BoardRefsKey() = default;
+};
 
 /// The in-game controller, on "/Kestrovan Game" with the tag "GameController". Once a frame it decides whether the
 /// library may be pumped, pumps it, and when the stream is drained refreshes what the options allow. It owns the
@@ -74,27 +64,39 @@ public:
     /// The controller of the loaded game scene, or null.
     static KestrovanGame* Find(engine::Engine& engine);
 
+    /// The references that the scene's build handed over, for the pieces that act on them.
+    const BoardRefs& GetRefs() const { return m_refs; }
+    /// The references that the steps of the scene's build fill in; null once the controller has had its first frame,
+    /// since from then on it acts on them.
+    BoardRefs* HandOverRefs(BoardRefsKey) { return m_bRefsHandedOver ? nullptr : &m_refs; }
+
     // Accessors for the board's other components.
-    const engine::Handle<KestrovanAnimationManager>& GetAnimationManager() const { return m_AnimationManager; }
-    const engine::Handle<DragManager>& GetDragManager() const { return m_DragManager; }
-    const engine::Handle<PopupManager>& GetPopupManager() const { return m_PopupManager; }
-    const engine::Handle<KestrovanCountryManager>& GetCountryManager() const { return m_CountryManager; }
-    const engine::Handle<KestrovanCardManager>& GetCardManager() const { return m_CardManager; }
-    const engine::Handle<KestrovanMagnifyManager>& GetMagnifyManager() const { return m_MagnifyManager; }
-    const engine::Handle<KestrovanTokenManager>& GetTokenManager() const { return m_TokenManager; }
-    const engine::Handle<KestrovanAudioHandlerIngame>& GetAudioManager() const { return m_AudioManager; }
-    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableCellTrack() const { return m_AvailableCellTrack; }
-    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableTroopTrack() const { return m_AvailableTroopTrack; }
-    const engine::Handle<KestrovanAnimationLocator>& GetAvailablePlotBox() const { return m_AvailablePlotBox; }
-    const engine::Handle<KestrovanMarkEventBox>& GetMarkEventTokenBox() const { return m_MarkEventTokenBox; }
+    const engine::Handle<KestrovanAnimationManager>& GetAnimationManager() const { return m_refs.m_AnimationManager; }
+    const engine::Handle<DragManager>& GetDragManager() const { return m_refs.m_DragManager; }
+    const engine::Handle<PopupManager>& GetPopupManager() const { return m_refs.m_PopupManager; }
+    const engine::Handle<KestrovanCountryManager>& GetCountryManager() const { return m_refs.m_CountryManager; }
+    const engine::Handle<KestrovanCardManager>& GetCardManager() const { return m_refs.m_CardManager; }
+    const engine::Handle<KestrovanMagnifyManager>& GetMagnifyManager() const { return m_refs.m_MagnifyManager; }
+    const engine::Handle<KestrovanTokenManager>& GetTokenManager() const { return m_refs.m_TokenManager; }
+    const engine::Handle<KestrovanAudioHandlerIngame>& GetAudioManager() const { return m_refs.m_AudioManager; }
+    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableCellTrack() const {
+        return m_refs.m_Tracks.m_AvailableCellTrack;
+    }
+    const engine::Handle<KestrovanAvailableUnitTrack>& GetAvailableTroopTrack() const {
+        return m_refs.m_Tracks.m_AvailableTroopTrack;
+    }
+    const engine::Handle<KestrovanAnimationLocator>& GetAvailablePlotBox() const { return m_refs.m_AvailablePlotBox; }
+    const engine::Handle<KestrovanMarkEventBox>& GetMarkEventTokenBox() const { return m_refs.m_MarkEventTokenBox; }
     const engine::Handle<KestrovanAnimationLocator>& GetMouseOverMagnifyLocator() const {
-        return m_LocatorMouseOverCardMagnify;
+        return m_refs.m_LocatorMouseOverCardMagnify;
     }
-    const engine::Handle<KestrovanUpperHUD>& GetUpperHUD() const { return m_KestrovanUpperHUD; }
+    const engine::Handle<KestrovanUpperHUD>& GetUpperHUD() const { return m_refs.m_KestrovanUpperHUD; }
     const engine::Handle<OperationsOverlayJihadistView>& GetOperationsOverlayJihadist() const {
-        return m_OperationsOverlayJihadist;
+        return m_refs.m_OperationsOverlayJihadist;
     }
-    const engine::Handle<OperationsOverlayUSView>& GetOperationsOverlayUS() const { return m_OperationsOverlayUS; }
+    const engine::Handle<OperationsOverlayUSView>& GetOperationsOverlayUS() const {
+        return m_refs.m_OperationsOverlayUS;
+    }
     const engine::Handle<ReassessmentPanelView>& GetReassessmentPopup() const { return m_ActiveReassessmentPopup; }
     std::int32_t GetLocalPlayerIndex() const { return m_LocalPlayerIndex; }
     std::int32_t GetLocalPlayerInstanceID() const { return m_LocalPlayerInstanceID; }
@@ -123,9 +125,9 @@ public:
     void PauseButtonPressed();
     void ResumeButtonPressed();
     void OnHotseatScreenPressed();
-    void OnForfeitPopupButtonPressed();
+    void OnForfeitPopupButtonPressed() { m_forfeitWatch.OnForfeitPopupButtonPressed(); }
     /// The Continue button's click: it hides itself and lets the prompt show the options again.
-    void OnContinueButtonPressed();
+    void OnContinueButtonPressed() { m_decisionBar.OnContinueButtonPressed(); }
 
     // Key commands.
     void PauseButtonKeybind();
@@ -134,19 +136,21 @@ public:
     void RemovedCardButtonKeybind();
     void LogButtonKeybind();
 
-    // The decision buttons. Each selects its hint only while an option with that hint is visible.
-    void OnButtonPressedUseReserves();
-    void OnButtonPressedReassessment();
-    void OnButtonPressedDeployToTroopTrack();
-    void OnButtonPressedDeployComplete();
-    void OnButtonPressedSetPostureSoft();
-    void OnButtonPressedSetPostureHard();
-    void OnButtonPressedHoldLastCard();
-    void OnButtonPressedDiscardLastCard();
-    void OnButtonPressedNoAction();
+    // The decision buttons, which the decision bar answers. Each selects its hint only while an option with that hint
+    // is visible.
+    void OnButtonPressedUseReserves() { m_decisionBar.OnButtonPressedUseReserves(); }
+    void OnButtonPressedReassessment() { m_decisionBar.OnButtonPressedReassessment(); }
+    void OnButtonPressedDeployToTroopTrack() { m_decisionBar.OnButtonPressedDeployToTroopTrack(); }
+    void OnButtonPressedDeployComplete() { m_decisionBar.OnButtonPressedDeployComplete(); }
+    void OnButtonPressedSetPostureSoft() { m_decisionBar.OnButtonPressedSetPostureSoft(); }
+    void OnButtonPressedSetPostureHard() { m_decisionBar.OnButtonPressedSetPostureHard(); }
+    void OnButtonPressedHoldLastCard() { m_decisionBar.OnButtonPressedHoldLastCard(); }
+    void OnButtonPressedDiscardLastCard() { m_decisionBar.OnButtonPressedDiscardLastCard(); }
+    void OnButtonPressedNoAction() { m_decisionBar.OnButtonPressedNoAction(); }
     /// Commits the achievements and then the moves, and only when the end of the turn could be chosen.
-    void OnButtonPressedEndTurn();
-    void OnButtonPressedCommit();
+    void OnButtonPressedEndTurn() { m_decisionBar.OnButtonPressedEndTurn(); }
+    void OnButtonPressedCommit() { m_decisionBar.OnButtonPressedCommit(); }
+    /// Reverts the uncommitted moves and rebuilds the board from what is left.
     void OnButtonPressedUndo();
 
     /// A right click or a double click on a token opens its help, when no popup is up and the help knows its type.
@@ -154,6 +158,8 @@ public:
 
     /// The option refresh: every component re-highlights what the current options allow.
     void UpdateGameOptionsSelectionState(bool bHighlight);
+    /// Whether either operations overlay is up.
+    bool IsOverlayActive() const;
     /// Rebuilds the whole board from the library's state.
     void RebuildGame();
     void RebuildDiscardedCardsTray();
@@ -195,73 +201,13 @@ public:
 
     bool IsPaused() const { return m_bPaused; }
     bool IsInitialized() const { return m_bInitialized; }
-    bool IsWaitingAfterTurn() const { return m_bWaitingAfterTurn; }
+    bool IsWaitingAfterTurn() const { return m_hotseat.IsWaitingAfterTurn(); }
     bool IsEndGameWaitingForCommit() const { return m_bEndGameWaitingForCommit; }
-    bool IsShowingConfirmPrompt() const { return m_bShowingConfirmPrompt; }
-    bool GetForfeitLastPlayer() const { return m_bForfeitLastPlayer; }
+    bool IsShowingConfirmPrompt() const { return m_decisionBar.IsShowingConfirmPrompt(); }
+    bool GetForfeitLastPlayer() const { return m_forfeitWatch.GetForfeitLastPlayer(); }
     EPlayer GetLocalPlayerFaction() const { return m_LocalPlayerFaction; }
     float GetPauseSimulationTimer() const { return m_PauseSimulationTimer; }
     static std::uint32_t GetLoadingScreenHoldUpdateCount() { return m_LoadingScreenHoldUpdateCount; }
-
-    // Scene references, set by the scene's builders. All but the option prompt's label may be missing.
-
-    /// Debug switch: at creation, start the library and a default game.
-    bool m_StartADefaultGameOnSceneStart = false;
-    engine::Handle<KestrovanCountryManager> m_CountryManager;
-    engine::Handle<KestrovanCardManager> m_CardManager;
-    engine::Handle<KestrovanTokenManager> m_TokenManager;
-    engine::Handle<DragManager> m_DragManager;
-    engine::Handle<KestrovanAnimationManager> m_AnimationManager;
-    engine::Handle<KestrovanMagnifyManager> m_MagnifyManager;
-    engine::Handle<ActionBannerManager> m_ActionBannerManager;
-    /// Replaced at creation by the host on the controller's own object.
-    engine::Handle<PopupManager> m_PopupManager;
-    engine::Handle<KestrovanAudioHandlerIngame> m_AudioManager;
-    engine::Handle<KestrovanUpperHUD> m_KestrovanUpperHUD;
-    engine::Handle<OperationsOverlayJihadistView> m_OperationsOverlayJihadist;
-    engine::Handle<OperationsOverlayUSView> m_OperationsOverlayUS;
-    engine::Handle<KestrovanTrack> m_TrackPrestige, m_TrackPrestigePopup, m_TrackJihadistFunding,
-        m_TrackReservesJihadist, m_TrackReservesUS, m_TrackVictory, m_TrackVictory_Popup;
-    engine::Handle<engine::SceneObject> m_VictoryPopup_1DeckSolo, m_VictoryPopup_2DeckSolo, m_VictoryPopup_3DeckSolo,
-        m_VictoryPopup_3DeckNonSolo, m_VictoryPopup_AltSolo, m_VictoryPopup_AltNonSolo;
-    engine::Handle<KestrovanTrack> m_TrackPostureUSSoft, m_TrackPostureUSHard, m_TrackPostureWorldSoft,
-        m_TrackPostureWorldHard, m_TrackPostureUSSoftPopup, m_TrackPostureUSHardPopup, m_TrackPostureWorldSoftPopup,
-        m_TrackPostureWorldHardPopup;
-    engine::Handle<engine::RichLabel> m_CountWorldSoftPopup, m_CountWorldHardPopup;
-    engine::Handle<KestrovanAvailableUnitTrack> m_AvailableCellTrack, m_AvailableTroopTrack;
-    engine::Handle<KestrovanAnimationLocator> m_AvailablePlotBox, m_PakistanArsenalPlotBox, m_AdditionalWMDPlotBox;
-    engine::Handle<KestrovanMarkEventBox> m_MarkEventTokenBox;
-    engine::Handle<KestrovanAnimationLocator> m_LocatorDiscardPile;
-    engine::Handle<AnimationLocator> m_DiscardedCardsTray;
-    engine::Handle<KestrovanAnimationLocator> m_LocatorRemovedPile;
-    engine::Handle<AnimationLocator> m_RemovedCardsTray;
-    engine::Handle<KestrovanAnimationLocator> m_LocatorLocalPlayerHand, m_ResolvingCardsTray, m_RevealedCardsTray,
-        m_LocatorFirstPlotCards, m_LocatorAnnounce, m_LocatorMouseOverCardMagnify;
-    engine::Handle<TransformMap> m_MapRoot;
-    engine::Handle<engine::SceneObject> m_PatriotActOn, m_PatriotActOff;
-    engine::Handle<ReassessmentPanelView> m_ReassessmetPopup_Jihadist, m_ReassessmetPopup_Usa;
-    engine::Handle<engine::SceneObject> m_OptionPrompt;
-    engine::Handle<engine::RichLabel> m_OptionPromptText;
-    engine::Handle<engine::SceneObject> m_ButtonUseReserves, m_ButtonReassessment, m_ButtonDeployToTroopTrack,
-        m_ButtonDeployComplete, m_ButtonPostureSoft, m_ButtonPostureHard, m_ButtonHoldLastCard, m_ButtonDiscardLastCard,
-        m_Button_NoAction, m_Button_EndTurn, m_Button_Commit, m_Button_Continue, m_Button_Undo;
-    engine::Handle<engine::SceneObject> m_GlowDeployToTroopTrack;
-    engine::Handle<engine::SceneObject> m_Popup_Chat;
-    engine::Handle<TrayToggle> m_Popup_Chat_Tray;
-    engine::Handle<engine::SceneObject> m_Popup_Chat_Button;
-    engine::Handle<TrayToggle> m_Log_Tray;
-    engine::Handle<engine::SceneObject> m_Popup_Forfeit;
-    engine::Handle<UILocalizedText> m_Popup_Forfeit_Text;
-    engine::Handle<TextLogView> m_Popup_TextLog;
-    engine::Handle<engine::Button> m_PauseButton, m_ClosePauseButton;
-    engine::Handle<engine::Toggle> m_HandTrayToggleButton, m_DiscardTrayToggleButton, m_RemovedCardsTrayToggleButton;
-    engine::Handle<HotseatOverlayView> m_HotseatScreen;
-    std::vector<engine::Handle<ColorByFaction>> m_colorizerList;
-    engine::Handle<engine::SceneObject> m_TutorialRoot, m_TutorialPanel, m_TutorialPanelText_Label,
-        m_TutorialPanelPrompt, m_TutorialPanelPrompt_Button, m_TutorialPanelStepIndex,
-        m_TutorialPanelText_ButtonConfirm, m_TutorialPanelPrompt_DoubleButton, m_TutorialPanelDoubleButton,
-        m_TutorialPanelButton, m_TutorialPanelContinueButton, m_TutorialPanelExitButton, m_TutorialMagnifyCardLocator,
-        m_TutorialMagnifyCardPanel, m_TutorialInterfaceCallouts, m_TutorialInterfaceCalloutTemplates;
 
 private:
     void OnCreate() override;
@@ -272,15 +218,11 @@ private:
     /// The popup in the slot, when it is of the view's kind.
     template <class View>
     View* GetPopupView(EPopups slot) const {
-        Popup_Base* popup = m_PopupManager ? m_PopupManager->GetPopup(slot) : nullptr;
+        Popup_Base* popup = m_refs.m_PopupManager ? m_refs.m_PopupManager->GetPopup(slot) : nullptr;
         return popup ? AsDecisionView<View>(popup->GetObject().GetComponent<DecisionView>()) : nullptr;
     }
     void OpenPopup(EPopups slot);
     bool DoesPopupBlockGameUpdate() const;
-    void ClearDecisionBar();
-    /// Selects the hint's first option, when one is visible.
-    void SelectHint(SelectionHint hint);
-    void ShowDecisionButtons(bool bHighlight);
     void ShowVictoryPanels();
     /// The local side's banners become the drop zones.
     void InstallLocalActionBanners();
@@ -298,30 +240,30 @@ private:
     void RegisterEventHandlers();
     void PlaceTrackTokens();
     void SwitchToPlayer();
-    void ShowHotseatScreen(std::int32_t playerID);
     /// Fills and opens the Leak popup once its player's options are here.
     void OpenLeakPopupWhenOffered();
 
     // Frame-step parts, in the order in which they run.
     void OpenGameOverAfterCommit();
-    void CheckForfeits();
-    void ShowForfeitNotice(std::string_view key, bool bLastPlayer);
-    bool IsOpponentGone(std::int32_t opponentID);
     void CheckLocalPlayerFaction();
-    PumpGate FindHeldGate();
-    void RefreshOptionsAndHotseat();
-    void UpdateUndoAndCommitButtons();
+    /// What the gates found in a frame step.
+    struct GateEvaluation {
+        /// The first gate that holds the pump, or none.
+        PumpGate gate = PumpGate::None;
+        /// No hand-over waits and no move is under way: the pause timer runs and the options may be refreshed.
+        bool bSettled = true;
+    };
+    /// Which gate holds the pump this frame; it changes nothing.
+    GateEvaluation EvaluateGates() const;
+    /// Counts the holds down and, when no gate holds, pumps the library.
+    void Pump(const GateEvaluation& gates);
+    /// Once the stream is drained and no popup blocks: opens a leak that waited for its options, refreshes what the
+    /// options allow and hands over to a new local player.
+    void RefreshOptions(const GateEvaluation& gates);
     void TrackStall();
 
     bool IsLoadSequenceComplete() const;
     void MarkLoadComplete();
-    bool IsOverlayActive() const;
-    bool IsForfeitNoticeShown() const;
-    void ShowCommitPrompt();
-    void ShowPrompt(std::string_view key);
-    /// The text with its markup expanded.
-    std::string Localize(std::string_view text) const;
-    void OnChangeLocalization();
     void ColorizeAll();
 
     // The library's event handlers, in the order in which they are registered.
@@ -361,6 +303,11 @@ private:
     template <class Event>
     void HandleTutorialEvent(const Event& event, GameEventFeedback& feedback);
 
+    BoardRefs m_refs;
+    bool m_bRefsHandedOver = false;
+    DecisionBar m_decisionBar{*this, m_refs.m_DecisionBar};
+    ForfeitWatch m_forfeitWatch{*this, m_refs};
+    HotseatHandover m_hotseat{*this, m_refs};
     std::int32_t m_OnlineGameID = 0;
     std::int32_t m_LocalPlayerIndex = 0;
     std::int32_t m_LocalPlayerInstanceID = 0;
@@ -369,11 +316,8 @@ private:
     engine::Handle<ReassessmentPanelView> m_ActiveReassessmentPopup;
     bool m_bPaused = false;
     bool m_bInitialized = false;
-    bool m_bWaitingAfterTurn = false;
     bool m_bEndGameWaitingForCommit = false;
     bool m_bCheckLocalPlayFaction = false;
-    bool m_bShowingConfirmPrompt = false;
-    bool m_bForfeitLastPlayer = false;
     /// Between the set-up steps of Mission Accomplished: its country tests go to its popup.
     bool m_bMissionAccomplishedUnderway = false;
     /// The source of a leak whose options have not arrived. In a hot-seat game the library hands the choice to the
@@ -387,7 +331,6 @@ private:
     float m_TutorialAutoAdvanceTimer = 0.2f;
 
     engine::Subscription m_localizationSubscription = engine::Subscription::None;
-    std::uint32_t m_missingOpponentFrames = 0;
     PumpGate m_pumpGate = PumpGate::NotInitialized;
     PumpGate m_stallGate = PumpGate::None;
     float m_stallSeconds = 0;

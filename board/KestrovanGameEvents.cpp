@@ -18,7 +18,6 @@ constexpr float k_shortPauseSeconds = 0.4f;
 constexpr float k_longPauseSeconds = 2.0f;
 constexpr std::int32_t k_gameLoadPart = 1;
 
-constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
 // Written with an underscore like every other key, so that the tables can hold it.
 constexpr std::string_view k_gameOverPrompt = "${Key_GameOver}";
 constexpr std::string_view k_revealedPrompt = "${Key_ConfirmRevealed}";
@@ -104,11 +103,13 @@ void KestrovanGame::HandleEventPause(const GameEvent::OutputEventPause& event, G
         m_PauseSimulationTimer = std::max(m_PauseSimulationTimer, k_longPauseSeconds);
         return;
     case PauseType::UntilAllAnimationsEnd:
-        feedback.bBreakFromUpdateLoop = m_AnimationManager && m_AnimationManager->AddWaitForAllAnimation();
+        feedback.bBreakFromUpdateLoop =
+            m_refs.m_AnimationManager && m_refs.m_AnimationManager->AddWaitForAllAnimation();
         return;
     case PauseType::UntilAnimationsToDestinationEnd:
-        feedback.bBreakFromUpdateLoop = m_AnimationManager && m_AnimationManager->AddWaitForDestination(
-                                                                  static_cast<std::int32_t>(event.animation_data));
+        feedback.bBreakFromUpdateLoop =
+            m_refs.m_AnimationManager &&
+            m_refs.m_AnimationManager->AddWaitForDestination(static_cast<std::int32_t>(event.animation_data));
         return;
     }
     GetEngine().GetLog().Error("OutputEventPause event unknown: {}:{}", static_cast<std::int32_t>(event.pause_type),
@@ -123,14 +124,15 @@ void KestrovanGame::HandleEventPlotRoll(const GameEvent::PlotRoll&, GameEventFee
 void KestrovanGame::HandleEventJihadRoll(const GameEvent::JihadRoll&, GameEventFeedback&) {}
 
 void KestrovanGame::HandleEventCountryTest(const GameEvent::CountryTest& event, GameEventFeedback& feedback) {
-    bool bTaken = m_OperationsOverlayUS && m_OperationsOverlayUS->HandleGovernancePostureTest(
-                                               event.countryID, event.countryData, event.prestige);
-    if (!bTaken && m_OperationsOverlayJihadist)
-        bTaken = m_OperationsOverlayJihadist->HandleGovernancePostureTest(event.countryID, event.countryData);
+    bool bTaken = m_refs.m_OperationsOverlayUS && m_refs.m_OperationsOverlayUS->HandleGovernancePostureTest(
+                                                      event.countryID, event.countryData, event.prestige);
+    if (!bTaken && m_refs.m_OperationsOverlayJihadist)
+        bTaken = m_refs.m_OperationsOverlayJihadist->HandleGovernancePostureTest(event.countryID, event.countryData);
     // The set-up of Mission Accomplished takes every test, also one that an overlay took. Its popup opens with the
     // first test, when it has something to show.
     auto* mission = GetPopupView<MissionAccomplishedPopupView>(EPopups::SETUP_MISSION_ACCOMPLISHED);
-    const bool bMissionShown = mission && m_PopupManager->GetActivePopup() == EPopups::SETUP_MISSION_ACCOMPLISHED;
+    const bool bMissionShown =
+        mission && m_refs.m_PopupManager->GetActivePopup() == EPopups::SETUP_MISSION_ACCOMPLISHED;
     if (mission && (bMissionShown || m_bMissionAccomplishedUnderway)) {
         if (!bMissionShown)
             OpenPopup(EPopups::SETUP_MISSION_ACCOMPLISHED);
@@ -149,20 +151,20 @@ void KestrovanGame::HandleEventCountryTest(const GameEvent::CountryTest& event, 
 }
 
 void KestrovanGame::HandleEventPlotResolve(const GameEvent::PlotResolution& event, GameEventFeedback&) {
-    if (!m_OperationsOverlayJihadist)
+    if (!m_refs.m_OperationsOverlayJihadist)
         return;
     const std::optional<GameData::PlayerPlotResolveState> state =
         GetEngine().GetServices().Get<KestrovanLib>().GetGamePlayerPlotResolveState(event.player_index);
     if (state)
-        m_OperationsOverlayJihadist->HandleEventPlotResolution(event, *state);
+        m_refs.m_OperationsOverlayJihadist->HandleEventPlotResolution(event, *state);
 }
 
 void KestrovanGame::HandleEventPrestigeRoll(const GameEvent::PrestigeRoll& event, GameEventFeedback&) {
-    bool bTaken = m_OperationsOverlayUS &&
-                  m_OperationsOverlayUS->HandleEventPrestigeRoll(event.prestigeData, event.gwotPenalty, event.dieRolls);
-    if (!bTaken && m_OperationsOverlayJihadist)
-        bTaken =
-            m_OperationsOverlayJihadist->HandleEventPostureRoll(event.prestigeData, event.gwotPenalty, event.dieRolls);
+    bool bTaken = m_refs.m_OperationsOverlayUS && m_refs.m_OperationsOverlayUS->HandleEventPrestigeRoll(
+                                                      event.prestigeData, event.gwotPenalty, event.dieRolls);
+    if (!bTaken && m_refs.m_OperationsOverlayJihadist)
+        bTaken = m_refs.m_OperationsOverlayJihadist->HandleEventPostureRoll(event.prestigeData, event.gwotPenalty,
+                                                                            event.dieRolls);
     if (bTaken)
         return;
     if (auto* popup = GetPopupView<PrestigeRollPopupView>(EPopups::PRESTIGE_ROLL)) {
@@ -188,10 +190,10 @@ void KestrovanGame::HandleEventCovertAction(const GameEvent::CovertAction& event
 }
 
 void KestrovanGame::HandleEventPatriotAct(const GameEvent::PatriotAct& event, GameEventFeedback&) {
-    if (m_PatriotActOn)
-        m_PatriotActOn->SetActive(event.patriot_act_inplay != 0);
-    if (m_PatriotActOff)
-        m_PatriotActOff->SetActive(event.patriot_act_inplay == 0);
+    if (m_refs.m_PatriotActOn)
+        m_refs.m_PatriotActOn->SetActive(event.patriot_act_inplay != 0);
+    if (m_refs.m_PatriotActOff)
+        m_refs.m_PatriotActOff->SetActive(event.patriot_act_inplay == 0);
 }
 
 void KestrovanGame::HandleEventLeakEvent(const GameEvent::LeakEvent& event, GameEventFeedback&) {
@@ -247,16 +249,16 @@ void KestrovanGame::HandleEventReassessment(const GameEvent::Reassessment& event
 }
 
 void KestrovanGame::HandleTrackPrestige(const GameEvent::TrackPrestige& event, GameEventFeedback&) {
-    SetTrackPosition(m_TrackPrestige, 1, event.track_prestige);
-    SetTrackPosition(m_TrackPrestigePopup, 1, event.track_prestige);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPrestige, 1, event.track_prestige);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPrestigePopup, 1, event.track_prestige);
 }
 
 void KestrovanGame::HandleTrackFunding(const GameEvent::TrackFunding& event, GameEventFeedback&) {
-    SetTrackPosition(m_TrackJihadistFunding, 1, event.track_funding);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackJihadistFunding, 1, event.track_funding);
 }
 
 void KestrovanGame::HandleControlCount(const GameEvent::ControlCount& event, GameEventFeedback&) {
-    for (const auto* track : {&m_TrackVictory, &m_TrackVictory_Popup}) {
+    for (const auto* track : {&m_refs.m_Tracks.m_TrackVictory, &m_refs.m_Tracks.m_TrackVictory_Popup}) {
         SetTrackPosition(*track, 1, event.count_countries_poorislamist);
         SetTrackPosition(*track, 2, event.count_resources_islamist);
         SetTrackPosition(*track, 3, event.count_countries_fairgood);
@@ -267,29 +269,29 @@ void KestrovanGame::HandleControlCount(const GameEvent::ControlCount& event, Gam
 void KestrovanGame::HandleUpdateGWOT(const GameEvent::UpdateGWOT& event, GameEventFeedback&) {
     const std::int32_t soft = event.posture_united_states == Posture::Soft ? 1 : 0;
     const std::int32_t hard = event.posture_united_states == Posture::Hard ? 1 : 0;
-    SetTrackPosition(m_TrackPostureUSSoft, 1, soft);
-    SetTrackPosition(m_TrackPostureUSHard, 1, hard);
-    SetTrackPosition(m_TrackPostureUSSoftPopup, 1, soft);
-    SetTrackPosition(m_TrackPostureUSHardPopup, 1, hard);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureUSSoft, 1, soft);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureUSHard, 1, hard);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureUSSoftPopup, 1, soft);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureUSHardPopup, 1, hard);
     // An even world posture stands on the first place of the hard track.
     const std::int32_t world = event.track_world_posture;
     const std::int32_t worldSoft = world < 0 ? -world : 0;
     const std::int32_t worldHard = world >= 0 ? world + 1 : 0;
-    SetTrackPosition(m_TrackPostureWorldSoft, 1, worldSoft);
-    SetTrackPosition(m_TrackPostureWorldHard, 1, worldHard);
-    SetTrackPosition(m_TrackPostureWorldSoftPopup, 1, worldSoft);
-    SetTrackPosition(m_TrackPostureWorldHardPopup, 1, worldHard);
-    if (m_CountWorldSoftPopup)
-        m_CountWorldSoftPopup->SetText(std::to_string(event.count_world_posture_soft));
-    if (m_CountWorldHardPopup)
-        m_CountWorldHardPopup->SetText(std::to_string(event.count_world_posture_hard));
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureWorldSoft, 1, worldSoft);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureWorldHard, 1, worldHard);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureWorldSoftPopup, 1, worldSoft);
+    SetTrackPosition(m_refs.m_Tracks.m_TrackPostureWorldHardPopup, 1, worldHard);
+    if (m_refs.m_Tracks.m_CountWorldSoftPopup)
+        m_refs.m_Tracks.m_CountWorldSoftPopup->SetText(std::to_string(event.count_world_posture_soft));
+    if (m_refs.m_Tracks.m_CountWorldHardPopup)
+        m_refs.m_Tracks.m_CountWorldHardPopup->SetText(std::to_string(event.count_world_posture_hard));
 }
 
 void KestrovanGame::HandleEventPlayerReserves(const GameEvent::PlayerReserves& event, GameEventFeedback&) {
     if (event.player_faction == EPlayer::US)
-        SetTrackPosition(m_TrackReservesUS, 1, event.player_reserve_value);
+        SetTrackPosition(m_refs.m_Tracks.m_TrackReservesUS, 1, event.player_reserve_value);
     else if (event.player_faction == EPlayer::JIHADIST)
-        SetTrackPosition(m_TrackReservesJihadist, 1, event.player_reserve_value);
+        SetTrackPosition(m_refs.m_Tracks.m_TrackReservesJihadist, 1, event.player_reserve_value);
 }
 
 void KestrovanGame::HandleEventReshuffle(const GameEvent::ShuffledDiscardIntoDeck& event, GameEventFeedback&) {
@@ -307,13 +309,12 @@ void KestrovanGame::HandleEventCommitPlayerDecision(const GameEvent::CommitReque
         return;
     }
     feedback.bBreakFromUpdateLoop = true;
-    const bool bOverlayCommits = (m_OperationsOverlayJihadist && m_OperationsOverlayJihadist->IsOverlayActive() &&
-                                  m_OperationsOverlayJihadist->SetCommitOnForGameController()) ||
-                                 (m_OperationsOverlayUS && m_OperationsOverlayUS->IsOverlayActive() &&
-                                  m_OperationsOverlayUS->SetCommitOnForGameController());
-    if (!bOverlayCommits && m_Button_Commit)
-        m_Button_Commit->SetActive(true);
-    ShowCommitPrompt();
+    const bool bOverlayCommits =
+        (m_refs.m_OperationsOverlayJihadist && m_refs.m_OperationsOverlayJihadist->IsOverlayActive() &&
+         m_refs.m_OperationsOverlayJihadist->SetCommitOnForGameController()) ||
+        (m_refs.m_OperationsOverlayUS && m_refs.m_OperationsOverlayUS->IsOverlayActive() &&
+         m_refs.m_OperationsOverlayUS->SetCommitOnForGameController());
+    m_decisionBar.ShowCommitPrompt(!bOverlayCommits);
 }
 
 void KestrovanGame::HandleEventLoadProgress(const GameEvent::LoadProgress& event, GameEventFeedback& feedback) {
@@ -334,8 +335,7 @@ void KestrovanGame::HandleEventLoadProgress(const GameEvent::LoadProgress& event
     AchievementManagerWrapper::instance(engine).SetAchievementsEnabled(!bHotseat && !library.GetIsTutorialGame());
     if (!bHotseat)
         return;
-    m_bWaitingAfterTurn = true;
-    ShowHotseatScreen(library.GetNewLocalPlayerID());
+    m_hotseat.BeginHandover(library.GetNewLocalPlayerID());
 }
 
 void KestrovanGame::HandleEventAchievementData(const GameEvent::AchievementData& event, GameEventFeedback&) {
@@ -353,12 +353,9 @@ void KestrovanGame::HandleEventGameOver(const GameEvent::GameOver& event, GameEv
     const bool bWaitForCommit = GetEngine().GetServices().Get<KestrovanLib>().HasTemporaryMoveBuffer();
     if (bWaitForCommit) {
         m_bEndGameWaitingForCommit = true;
-        if (m_Button_Commit)
-            m_Button_Commit->SetActive(true);
-        ShowCommitPrompt();
+        m_decisionBar.ShowCommitPrompt(true);
     } else {
-        ShowPrompt(k_gameOverPrompt);
-        m_bShowingConfirmPrompt = false;
+        m_decisionBar.ShowNotice(k_gameOverPrompt);
     }
     if (!popup)
         return;
@@ -371,29 +368,12 @@ void KestrovanGame::HandleEventPauseForRevealedCards(const GameEvent::PauseForRe
                                                      GameEventFeedback&) {
     if (event.player_index != m_LocalPlayerIndex)
         return;
-    if (m_Button_Continue)
-        m_Button_Continue->SetActive(true);
-    if (m_OptionPromptText)
-        m_OptionPromptText->SetText(Localize(k_revealedPrompt));
-    m_bShowingConfirmPrompt = false;
+    m_decisionBar.ShowContinue(k_revealedPrompt);
 }
 
 void KestrovanGame::HandleEventOutputMessage(const GameEvent::OutputMessage& event, GameEventFeedback&) {
-    if (m_Popup_TextLog)
-        m_Popup_TextLog->AddTextLogLine(event.message.GetText(), event.messageIndex);
-}
-
-void KestrovanGame::ShowCommitPrompt() {
-    ShowPrompt(k_commitPrompt);
-    if (m_OptionPromptText)
-        m_bShowingConfirmPrompt = true;
-}
-
-void KestrovanGame::ShowPrompt(std::string_view key) {
-    if (m_OptionPrompt)
-        m_OptionPrompt->SetActive(true);
-    if (m_OptionPromptText)
-        m_OptionPromptText->SetText(Localize(key));
+    if (m_refs.m_Popup_TextLog)
+        m_refs.m_Popup_TextLog->AddTextLogLine(event.message.GetText(), event.messageIndex);
 }
 
 } // namespace kestrovan

@@ -1,4 +1,4 @@
-// The controller's option refresh and its decision buttons.
+// The controller's option refresh, its banners and tray keys, and the undo of the decision bar.
 #include "board/KestrovanGame.h"
 
 #include "board/banners/ActionBannerManager.h"
@@ -9,180 +9,54 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/events/KeyboardFocus.h"
 #include "engine/ui/widgets/PlainLabel.h"
-#include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/TextField.h"
-#include "framework/achievements/AchievementManagerWrapper.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
 
 namespace kestrovan {
-namespace {
-
-constexpr std::string_view k_commitPrompt = "${Key_CommitDecision}";
-
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
-    if (object)
-        object->SetActive(bActive);
-}
-
-} // namespace
 
 void KestrovanGame::UpdateGameOptionsSelectionState(bool bHighlight) {
     if (m_Tutorial)
         m_Tutorial->UpdateGameOptions();
-    if (m_CardManager)
-        m_CardManager->UpdateSelectionState(bHighlight, true);
-    if (m_CountryManager)
-        m_CountryManager->UpdateSelectionState(bHighlight);
-    if (m_TokenManager)
-        m_TokenManager->UpdateSelectionState(bHighlight);
-    if (m_OperationsOverlayJihadist)
-        m_OperationsOverlayJihadist->UpdateSelectionState(bHighlight);
-    if (m_OperationsOverlayUS)
-        m_OperationsOverlayUS->UpdateSelectionState(bHighlight);
-    if (Popup_Base* popup = m_PopupManager ? m_PopupManager->GetPopup(m_PopupManager->GetActivePopup()) : nullptr)
+    if (m_refs.m_CardManager)
+        m_refs.m_CardManager->UpdateSelectionState(bHighlight, true);
+    if (m_refs.m_CountryManager)
+        m_refs.m_CountryManager->UpdateSelectionState(bHighlight);
+    if (m_refs.m_TokenManager)
+        m_refs.m_TokenManager->UpdateSelectionState(bHighlight);
+    if (m_refs.m_OperationsOverlayJihadist)
+        m_refs.m_OperationsOverlayJihadist->UpdateSelectionState(bHighlight);
+    if (m_refs.m_OperationsOverlayUS)
+        m_refs.m_OperationsOverlayUS->UpdateSelectionState(bHighlight);
+    if (Popup_Base* popup =
+            m_refs.m_PopupManager ? m_refs.m_PopupManager->GetPopup(m_refs.m_PopupManager->GetActivePopup()) : nullptr)
         popup->UpdateSelectionState(bHighlight);
     if (m_ActiveReassessmentPopup && m_ActiveReassessmentPopup->IsPanelShown())
         m_ActiveReassessmentPopup->UpdateSelectionState(bHighlight);
-    ShowDecisionButtons(bHighlight);
-
-    // The commit prompt stays until the moves are committed or undone.
-    if (!m_OptionPromptText || m_OptionPromptText->GetText() == Localize(k_commitPrompt))
-        return;
-    const std::string prompt = GetEngine().GetServices().Get<GameOptions>().GetPrompt().value_or("");
-    SetActive(m_OptionPrompt, !prompt.empty());
-    const std::string localized = Localize(prompt);
-    m_OptionPromptText->SetText(localized.empty() ? prompt : localized);
-    m_bShowingConfirmPrompt = false;
-}
-
-void KestrovanGame::ShowDecisionButtons(bool bHighlight) {
-    const auto& options = GetEngine().GetServices().Get<GameOptions>();
-    const bool bOverlay = IsOverlayActive();
-    const bool bUSOverlay = m_OperationsOverlayUS && m_OperationsOverlayUS->IsOverlayActive();
-    const bool bPopup = m_PopupManager && m_PopupManager->HasActivePopup();
-    const bool bUSPanel = m_ReassessmetPopup_Usa && m_ReassessmetPopup_Usa->IsPanelShown();
-    const struct {
-        const engine::Handle<engine::SceneObject>& button;
-        SelectionHint hint;
-        bool bAllowed;
-    } buttons[] = {
-        {m_ButtonUseReserves, SelectionHint::UseReserves, !bOverlay},
-        {m_ButtonReassessment, SelectionHint::Reassessment, true},
-        {m_ButtonDeployToTroopTrack, SelectionHint::DeployToTroopTrack, true},
-        {m_GlowDeployToTroopTrack, SelectionHint::DeployToTroopTrack, true},
-        {m_ButtonDeployComplete, SelectionHint::DeployComplete, !bUSOverlay},
-        {m_ButtonPostureSoft, SelectionHint::SoftPosture, !bPopup && !bUSPanel},
-        {m_ButtonPostureHard, SelectionHint::HardPosture, !bPopup && !bUSPanel},
-        {m_ButtonHoldLastCard, SelectionHint::HoldLastCard, true},
-        {m_ButtonDiscardLastCard, SelectionHint::DiscardLastCard, true},
-        {m_Button_NoAction, SelectionHint::NoAction, !bOverlay},
-        {m_Button_EndTurn, SelectionHint::EndTurn, true},
-    };
-    for (const auto& each : buttons)
-        SetActive(each.button, bHighlight && each.bAllowed && options.IsSelectableHint(each.hint));
+    m_decisionBar.ShowDecisionButtons(bHighlight);
 }
 
 void KestrovanGame::InstallLocalActionBanners() {
-    if (m_ActionBannerManager)
-        m_ActionBannerManager->SetLocalSuperpower(m_LocalPlayerFaction);
+    if (m_refs.m_ActionBannerManager)
+        m_refs.m_ActionBannerManager->SetLocalSuperpower(m_LocalPlayerFaction);
 }
 
 bool KestrovanGame::AreTrayKeysBlocked() const {
-    if (m_Popup_Chat_Tray && m_Popup_Chat_Tray->IsTrayOpen())
+    if (m_refs.m_Chat.m_Popup_Chat_Tray && m_refs.m_Chat.m_Popup_Chat_Tray->IsTrayOpen())
         return true;
     const auto* focus = GetEngine().GetServices().Find<engine::KeyboardFocus>();
     return focus && dynamic_cast<const engine::TextField*>(focus->GetFocused()) != nullptr;
 }
 
 void KestrovanGame::OnCurrentPopupChanged(EPopups newPopup) {
-    if (m_ActionBannerManager)
-        m_ActionBannerManager->SetDisableAllActionBanners(newPopup != EPopups::NONE);
-}
-
-void KestrovanGame::SelectHint(SelectionHint hint) {
-    auto& options = GetEngine().GetServices().Get<GameOptions>();
-    if (options.IsSelectableHint(hint))
-        options.SelectOptionByHint(hint);
-}
-
-void KestrovanGame::OnButtonPressedUseReserves() {
-    SetActive(m_ButtonUseReserves, false);
-    SelectHint(SelectionHint::UseReserves);
-}
-
-void KestrovanGame::OnButtonPressedReassessment() {
-    SetActive(m_ButtonReassessment, false);
-    SelectHint(SelectionHint::Reassessment);
-}
-
-void KestrovanGame::OnButtonPressedDeployToTroopTrack() {
-    SetActive(m_ButtonDeployToTroopTrack, false);
-    SetActive(m_GlowDeployToTroopTrack, false);
-    SelectHint(SelectionHint::DeployToTroopTrack);
-}
-
-void KestrovanGame::OnButtonPressedDeployComplete() {
-    SetActive(m_ButtonDeployComplete, false);
-    SelectHint(SelectionHint::DeployComplete);
-}
-
-void KestrovanGame::OnButtonPressedSetPostureSoft() {
-    UpdateGameOptionsSelectionState(false);
-    SelectHint(SelectionHint::SoftPosture);
-}
-
-void KestrovanGame::OnButtonPressedSetPostureHard() {
-    UpdateGameOptionsSelectionState(false);
-    SelectHint(SelectionHint::HardPosture);
-}
-
-void KestrovanGame::OnButtonPressedHoldLastCard() {
-    SetActive(m_ButtonHoldLastCard, false);
-    SetActive(m_ButtonDiscardLastCard, false);
-    SelectHint(SelectionHint::HoldLastCard);
-}
-
-void KestrovanGame::OnButtonPressedDiscardLastCard() {
-    SetActive(m_ButtonHoldLastCard, false);
-    SetActive(m_ButtonDiscardLastCard, false);
-    SelectHint(SelectionHint::DiscardLastCard);
-}
-
-void KestrovanGame::OnButtonPressedNoAction() {
-    ClearDecisionBar();
-    SelectHint(SelectionHint::NoAction);
-}
-
-void KestrovanGame::OnButtonPressedEndTurn() {
-    ClearDecisionBar();
-    auto& options = GetEngine().GetServices().Get<GameOptions>();
-    if (!options.IsSelectableHint(SelectionHint::EndTurn))
-        return;
-    options.SelectOptionByHint(SelectionHint::EndTurn);
-    AchievementManagerWrapper::instance(GetEngine()).CommitQueue();
-    GetEngine().GetServices().Get<KestrovanLib>().CommitTemporaryMoveBuffer();
-}
-
-void KestrovanGame::ClearDecisionBar() {
-    for (const auto* object :
-         {&m_Button_NoAction, &m_Button_EndTurn, &m_Button_Undo, &m_Button_Commit, &m_OptionPrompt})
-        SetActive(*object, false);
-    if (m_OptionPromptText)
-        m_OptionPromptText->SetText("");
-    m_bShowingConfirmPrompt = false;
-}
-
-void KestrovanGame::OnButtonPressedCommit() {
-    ClearDecisionBar();
-    GetEngine().GetServices().Get<KestrovanLib>().CommitTemporaryMoveBuffer();
-    AchievementManagerWrapper::instance(GetEngine()).CommitQueue();
+    if (m_refs.m_ActionBannerManager)
+        m_refs.m_ActionBannerManager->SetDisableAllActionBanners(newPopup != EPopups::NONE);
 }
 
 void KestrovanGame::OnButtonPressedUndo() {
     if (IsTutorialRunning())
         return;
-    ClearDecisionBar();
+    m_decisionBar.ClearDecisionBar();
     m_GameEventBuffer.Reset();
     auto& options = GetEngine().GetServices().Get<GameOptions>();
     options.Reset();

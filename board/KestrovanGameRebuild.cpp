@@ -5,27 +5,19 @@
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/rebuild/BoardRebuild.h"
 #include "engine/core/Engine.h"
-#include "engine/ui/widgets/RichLabel.h"
 #include "library/KestrovanLib.h"
 #include "shell/Popup_Chat.h"
 
 namespace kestrovan {
-namespace {
-
-void SetActive(const engine::Handle<engine::SceneObject>& object, bool bActive) {
-    if (object)
-        object->SetActive(bActive);
-}
-
-} // namespace
-
 void KestrovanGame::RebuildGame() {
     m_PauseSimulationTimer = 0;
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
-    if (auto* chat = m_Popup_Chat && library.GetIsOnlineGame() ? m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
+    if (auto* chat = m_refs.m_Chat.m_Popup_Chat && library.GetIsOnlineGame()
+                         ? m_refs.m_Chat.m_Popup_Chat->GetComponent<Popup_Chat>()
+                         : nullptr)
         chat->SetLocalUsername(std::string(library.GetGamePlayerInfo(m_LocalPlayerIndex).displayName.GetText()));
-    if (m_Popup_TextLog)
-        m_Popup_TextLog->RebuildTextList();
+    if (m_refs.m_Popup_TextLog)
+        m_refs.m_Popup_TextLog->RebuildTextList();
     BoardRebuild::RebuildPieces(*this);
     RebuildInterface();
     RebuildAnimationManager();
@@ -35,19 +27,16 @@ void KestrovanGame::RebuildGame() {
 void KestrovanGame::RebuildInterface() {
     RebuildOperationsOverlays();
     const EPlayer side = GetEngine().GetServices().Get<KestrovanLib>().GetLocalPlayerFaction();
-    m_ActiveReassessmentPopup = side == EPlayer::US         ? m_ReassessmetPopup_Usa
-                                : side == EPlayer::JIHADIST ? m_ReassessmetPopup_Jihadist
+    m_ActiveReassessmentPopup = side == EPlayer::US         ? m_refs.m_ReassessmetPopup_Usa
+                                : side == EPlayer::JIHADIST ? m_refs.m_ReassessmetPopup_Jihadist
                                                             : engine::Handle<ReassessmentPanelView>();
     if (m_ActiveReassessmentPopup)
         m_ActiveReassessmentPopup->RebuildInterface();
-    if (m_KestrovanUpperHUD) {
-        m_KestrovanUpperHUD->SetPlayerInfo();
-        m_KestrovanUpperHUD->RebuildUpperHUD();
+    if (m_refs.m_KestrovanUpperHUD) {
+        m_refs.m_KestrovanUpperHUD->SetPlayerInfo();
+        m_refs.m_KestrovanUpperHUD->RebuildUpperHUD();
     }
-    SetActive(m_OptionPrompt, false);
-    if (m_OptionPromptText)
-        m_OptionPromptText->SetText("");
-    m_bShowingConfirmPrompt = false;
+    m_decisionBar.ClearPrompt();
     RebuildTrackValues();
 }
 
@@ -76,47 +65,47 @@ void KestrovanGame::RebuildTrackValues() {
 }
 
 void KestrovanGame::RebuildAnimationManager() {
-    if (!m_AnimationManager)
+    if (!m_refs.m_AnimationManager)
         return;
     BoardRebuild::RebuildAnimationLocations(*this);
     if (m_ActiveReassessmentPopup)
-        m_ActiveReassessmentPopup->RegisterAnimationLocators(*m_AnimationManager);
-    if (m_KestrovanUpperHUD)
-        m_KestrovanUpperHUD->RebuildAnimationManager(m_AnimationManager.Get());
+        m_ActiveReassessmentPopup->RegisterAnimationLocators(*m_refs.m_AnimationManager);
+    if (m_refs.m_KestrovanUpperHUD)
+        m_refs.m_KestrovanUpperHUD->RebuildAnimationManager(m_refs.m_AnimationManager.Get());
 }
 
 void KestrovanGame::RebuildOperationsOverlays() {
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     const EPlayer side = library.GetLocalPlayerFaction();
-    if (m_OperationsOverlayJihadist) {
-        m_OperationsOverlayJihadist->ResetDisplay();
-        m_OperationsOverlayJihadist->SetOperationsPlayerIndex(
+    if (m_refs.m_OperationsOverlayJihadist) {
+        m_refs.m_OperationsOverlayJihadist->ResetDisplay();
+        m_refs.m_OperationsOverlayJihadist->SetOperationsPlayerIndex(
             side == EPlayer::JIHADIST ? library.GetLocalPlayerIndex() : library.GetLocalOpponentPlayerIndex());
     }
-    if (m_OperationsOverlayUS) {
-        m_OperationsOverlayUS->ResetDisplay();
-        m_OperationsOverlayUS->SetOperationsPlayerIndex(side == EPlayer::US ? library.GetLocalPlayerIndex()
-                                                                            : library.GetLocalOpponentPlayerIndex());
+    if (m_refs.m_OperationsOverlayUS) {
+        m_refs.m_OperationsOverlayUS->ResetDisplay();
+        m_refs.m_OperationsOverlayUS->SetOperationsPlayerIndex(
+            side == EPlayer::US ? library.GetLocalPlayerIndex() : library.GetLocalOpponentPlayerIndex());
     }
     m_GameEventBuffer.Replay(
         [&library](std::span<std::byte> buffer) { return library.GetCurrentOperationsDisplayEvents(buffer); });
 }
 
 void KestrovanGame::ShowVictoryPanels() {
-    const engine::Handle<engine::SceneObject>* panels[] = {&m_VictoryPopup_1DeckSolo, &m_VictoryPopup_2DeckSolo,
-                                                           &m_VictoryPopup_3DeckSolo, &m_VictoryPopup_3DeckNonSolo,
-                                                           &m_VictoryPopup_AltSolo,   &m_VictoryPopup_AltNonSolo};
+    const engine::Handle<engine::SceneObject>* panels[] = {
+        &m_refs.m_VictoryPopup_1DeckSolo,    &m_refs.m_VictoryPopup_2DeckSolo, &m_refs.m_VictoryPopup_3DeckSolo,
+        &m_refs.m_VictoryPopup_3DeckNonSolo, &m_refs.m_VictoryPopup_AltSolo,   &m_refs.m_VictoryPopup_AltNonSolo};
     if (!std::ranges::all_of(panels, [](const auto* panel) { return static_cast<bool>(*panel); }))
         return;
     auto& library = GetEngine().GetServices().Get<KestrovanLib>();
     const bool bSolo = library.GetLocalPlayerFaction() == EPlayer::US && library.GetIsAutomataGame();
     const std::int32_t decks = library.GetGameDeckCounts().deck_total_count;
-    m_VictoryPopup_1DeckSolo->SetActive(bSolo && decks == 1);
-    m_VictoryPopup_2DeckSolo->SetActive(bSolo && decks == 2);
-    m_VictoryPopup_3DeckSolo->SetActive(bSolo && decks == 3);
-    m_VictoryPopup_3DeckNonSolo->SetActive(!bSolo || decks != 3);
-    m_VictoryPopup_AltSolo->SetActive(bSolo);
-    m_VictoryPopup_AltNonSolo->SetActive(!bSolo);
+    m_refs.m_VictoryPopup_1DeckSolo->SetActive(bSolo && decks == 1);
+    m_refs.m_VictoryPopup_2DeckSolo->SetActive(bSolo && decks == 2);
+    m_refs.m_VictoryPopup_3DeckSolo->SetActive(bSolo && decks == 3);
+    m_refs.m_VictoryPopup_3DeckNonSolo->SetActive(!bSolo || decks != 3);
+    m_refs.m_VictoryPopup_AltSolo->SetActive(bSolo);
+    m_refs.m_VictoryPopup_AltNonSolo->SetActive(!bSolo);
 }
 
 } // namespace kestrovan

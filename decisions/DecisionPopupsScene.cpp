@@ -27,8 +27,10 @@ void DecisionPopupsScene::Build(engine::Scene& scene) {
     GameOverPopupBuilder::Build(*place, *host);
     TokenHelpPopupBuilder::Build(*place, *host);
     KestrovanGame& game = *controller->GetComponent<KestrovanGame>();
-    PanelsBuilder::Build(scene, game);
-    TextLogBuilder::Build(scene, game);
+    if (BoardRefs* refs = InGameScene::FindRefs(scene)) {
+        PanelsBuilder::Build(scene, game, *refs);
+        TextLogBuilder::Build(scene, *refs);
+    }
 }
 
 } // namespace kestrovan

@@ -1,6 +1,6 @@
 #include "board/audio/IngameAudioBuilder.h"
 
-#include "board/KestrovanGame.h"
+#include "board/BoardRefs.h"
 #include "board/audio/KestrovanAudioHandlerIngame.h"
 #include "board/trays/TrayToggle.h"
 #include "engine/audio/AudioSource.h"
@@ -60,13 +60,13 @@ engine::AudioSource& AddSource(engine::SceneObject& parent, const char* name) {
 
 } // namespace
 
-void IngameAudioBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void IngameAudioBuilder::Build(engine::Scene& scene, BoardRefs& refs) {
     engine::Engine& engine = scene.GetEngine();
     engine::SceneObject& object = scene.CreateObject(k_objectName);
     object.SetTag(std::string(TrayToggle::k_audioManagerTag));
     auto& handler = object.AddComponent<Handler>();
-    handler.m_AnimationManager = game.m_AnimationManager;
-    handler.m_DragManager = game.m_DragManager;
+    handler.m_AnimationManager = refs.m_AnimationManager;
+    handler.m_DragManager = refs.m_DragManager;
     handler.m_AudioSource = AddSource(object, "Effects");
     handler.m_DragAudioSource = AddSource(object, "Card Drag");
     handler.m_RoundAnnounceSource = AddSource(object, "Round Announcement");
@@ -84,7 +84,7 @@ void IngameAudioBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
         Add(engine, handler, handler.m_ClipSpecificTraysOpen, fmt::format("Audio/Effects/{}Open", tray));
         Add(engine, handler, handler.m_ClipSpecificTraysClose, fmt::format("Audio/Effects/{}Close", tray));
     }
-    game.m_AudioManager = handler;
+    refs.m_AudioManager = handler;
 }
 
 } // namespace kestrovan

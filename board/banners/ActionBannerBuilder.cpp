@@ -133,13 +133,13 @@ SceneObject& AddBanner(SceneObject& row, const BannerRow& each, engine::Color co
 
 } // namespace
 
-void ActionBannerBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void ActionBannerBuilder::Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs) {
     SceneObject& controller = game.GetObject();
     auto& drag = controller.AddComponent<DragManager>();
     auto& banners = controller.AddComponent<ActionBannerManager>();
     banners.m_DragManager = &drag;
-    game.m_DragManager = &drag;
-    game.m_ActionBannerManager = &banners;
+    refs.m_DragManager = &drag;
+    refs.m_ActionBannerManager = &banners;
 
     SceneObject& dragCanvas = scene.CreateObject(std::string(std::string_view(k_dragCanvasPath).substr(1)));
     dragCanvas.AddComponent<engine::Canvas>(

@@ -6,6 +6,7 @@ class Scene;
 
 namespace kestrovan {
 
+struct BoardRefs;
 class KestrovanGame;
 
 /// Puts the drag manager and the action banners into the in-game scene: both sides' banners with their drop zones and
@@ -17,7 +18,7 @@ public:
     static constexpr const char* k_canvasPath = "/Banner Canvas";
     static constexpr const char* k_dragCanvasPath = "/Drag Canvas";
 
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs);
 };
 
 } // namespace kestrovan

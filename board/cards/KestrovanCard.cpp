@@ -467,7 +467,7 @@ void KestrovanCard::BeginDrag(DragObject& drag, engine::PointerEvent*) {
 
 void KestrovanCard::ShowActionBanners(KestrovanGame* game, const GameOptions& options, std::uint16_t id,
                                       bool bPickedUp) {
-    ActionBannerManager* banners = game ? game->m_ActionBannerManager.Get() : nullptr;
+    ActionBannerManager* banners = game ? game->GetRefs().m_ActionBannerManager.Get() : nullptr;
     if (!banners)
         return;
     const ReassessmentPanelView* panel = game->GetReassessmentPopup().Get();
@@ -497,7 +497,7 @@ void KestrovanCard::EndDrag(DragObject& drag, engine::PointerEvent*) {
     KestrovanGame* game = KestrovanGame::Find(GetEngine());
     const std::uint16_t id = drag.GetDragSelectionID();
     const std::uint16_t hint = drag.GetDragSelectionHint();
-    if (ActionBannerManager* banners = game ? game->m_ActionBannerManager.Get() : nullptr)
+    if (ActionBannerManager* banners = game ? game->GetRefs().m_ActionBannerManager.Get() : nullptr)
         banners->HideAllActionBanners();
     if (id != 0 && hint != 0 && options.SelectOptionByInstanceIDAndHint(id, SelectionHint{hint})) {
         const auto* row = InterfaceSelectionHints::FindSelectionHintDefinition(hint);

@@ -112,8 +112,8 @@ void AddNeighborButtons(SceneObject& canvas, KestrovanMagnifyManager& magnify) {
 
 } // namespace
 
-void MagnifyBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
-    KestrovanCardManager* cards = game.m_CardManager.Get();
+void MagnifyBuilder::Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs) {
+    KestrovanCardManager* cards = refs.m_CardManager.Get();
     if (!cards)
         return;
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(k_canvasPath).substr(1)));
@@ -163,9 +163,9 @@ void MagnifyBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     magnify.m_MagnifiedCardShadow = shadow;
     magnify.m_MagnifiedCardShadowTutorial = tutorialShadow;
     cards->m_MagnifyManager = &magnify;
-    game.m_MagnifyManager = magnify;
-    game.m_TutorialMagnifyCardLocator = tutorialPlace.GetObject();
-    game.m_TutorialMagnifyCardPanel = tutorialPanel;
+    refs.m_MagnifyManager = magnify;
+    refs.m_Tutorial.m_TutorialMagnifyCardLocator = tutorialPlace.GetObject();
+    refs.m_Tutorial.m_TutorialMagnifyCardPanel = tutorialPanel;
 }
 
 } // namespace kestrovan

@@ -6,6 +6,7 @@ class Scene;
 
 namespace kestrovan {
 
+struct BoardRefs;
 class KestrovanGame;
 
 /// Puts the board's magnify in front of everything else and hands it to the controller and the card manager: the
@@ -15,7 +16,7 @@ class MagnifyBuilder {
 public:
     static constexpr const char* k_canvasPath = "/Magnify Canvas";
 
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs);
 };
 
 } // namespace kestrovan

@@ -105,8 +105,8 @@ SceneObject& BuildBox(SceneObject& canvas) {
 
 } // namespace
 
-void CountryTooltipBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
-    KestrovanCountryManager* manager = game.m_CountryManager.Get();
+void CountryTooltipBuilder::Build(engine::Scene& scene, BoardRefs& refs) {
+    KestrovanCountryManager* manager = refs.m_CountryManager.Get();
     if (!manager)
         return;
     SceneObject& canvas = scene.CreateObject(std::string(k_canvasPath.substr(1)));

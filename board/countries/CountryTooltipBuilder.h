@@ -11,7 +11,7 @@ class SceneObject;
 namespace kestrovan {
 
 class KestrovanCountry;
-class KestrovanGame;
+struct BoardRefs;
 
 /// What a country box shows besides the library's pieces: a tooltip with what the player needs to know of the country
 /// while the pointer rests on it, and the frame that finds its counters when they can be chosen.
@@ -24,7 +24,7 @@ public:
     static constexpr float k_titleFontSize = 24;
 
     /// Adds the tooltip box to the scene and both looks to every country box of the controller's country manager.
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, BoardRefs& refs);
 
     /// Puts a target frame around the box and gives the country its tooltip, shown in the tooltip box of the scene.
     static void AddTo(KestrovanCountry& country, engine::SceneObject* tooltipBox);

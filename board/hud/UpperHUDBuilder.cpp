@@ -1,6 +1,6 @@
 #include "board/hud/UpperHUDBuilder.h"
 
-#include "board/KestrovanGame.h"
+#include "board/BoardRefs.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/hud/KestrovanTroopTrackGlows.h"
 #include "board/hud/KestrovanUpperHUD.h"
@@ -90,8 +90,8 @@ void AddSide(SceneObject& bar, KestrovanUpperHUD& hud, bool bJihadist, float x) 
 
 /// A glow behind each of the first sections of the troop track, in the section's own rectangle, so that the tokens
 /// stand on it and the pointer goes through it.
-void AddTroopTrackGlows(KestrovanGame& game) {
-    KestrovanAvailableUnitTrack* track = game.m_AvailableTroopTrack.Get();
+void AddTroopTrackGlows(const BoardRefs& refs) {
+    KestrovanAvailableUnitTrack* track = refs.m_Tracks.m_AvailableTroopTrack.Get();
     if (!track || track->m_LocatorsTrackSections.size() < KestrovanTroopTrackGlows::k_count)
         return;
     auto& glows = track->GetObject().AddComponent<KestrovanTroopTrackGlows>();
@@ -116,7 +116,7 @@ void AddTroopTrackGlows(KestrovanGame& game) {
 
 } // namespace
 
-void UpperHUDBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void UpperHUDBuilder::Build(engine::Scene& scene, BoardRefs& refs) {
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(k_canvasPath).substr(1)));
     canvas.AddComponent<engine::Canvas>(
         engine::CanvasSettings{.sortOrder = k_sortOrder, .referenceResolution = k_referenceResolution});
@@ -125,7 +125,7 @@ void UpperHUDBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
                          build::Theme::k_board.panel)
             .GetObject();
     auto& hud = bar.AddComponent<KestrovanUpperHUD>();
-    hud.m_TokenManager = game.m_TokenManager;
+    hud.m_TokenManager = refs.m_TokenManager;
     AddSide(bar, hud, true, 0);
     // The set-up's text is longer than a turn's, and takes two lines.
     hud.m_TextTurnNumber = WidgetKit::Label(bar, "Turn", build::Place::FromTopLeft({312, 4}, {108, 56}),
@@ -141,8 +141,8 @@ void UpperHUDBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     AddCaption(bar, "Funding Caption", "${Key_HUDFunding}", 950, 78);
     hud.m_TextFunding = AddValue(bar, "Funding", 950, 78);
     AddSide(bar, hud, false, k_barSize.x - k_sideWidth);
-    game.m_KestrovanUpperHUD = hud;
-    AddTroopTrackGlows(game);
+    refs.m_KestrovanUpperHUD = hud;
+    AddTroopTrackGlows(refs);
 }
 
 } // namespace kestrovan

@@ -6,7 +6,7 @@ class Scene;
 
 namespace kestrovan {
 
-class KestrovanGame;
+struct BoardRefs;
 
 /// Puts the upper status bar across the top of the screen and hands it to the controller: each side's name, hand
 /// count, reserves and phasing mark, the turn, the deck counts, the posture texts and the prestige; and lights the
@@ -15,7 +15,7 @@ class UpperHUDBuilder {
 public:
     static constexpr const char* k_canvasPath = "/HUD Canvas";
 
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, BoardRefs& refs);
 };
 
 } // namespace kestrovan

@@ -144,7 +144,7 @@ engine::ObjectTemplate MakeBadgeTemplate() {
 
 } // namespace
 
-void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCanvas, KestrovanGame& game,
+void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCanvas, BoardRefs& refs,
                                     KestrovanAnimationManager& animation) {
     using Status = ELocatorHiddenStatus;
     using State = ECardDisplayState;
@@ -155,10 +155,10 @@ void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCan
     auto& cards = managers.CreateChild("Card Manager").AddComponent<KestrovanCardManager>();
     cards.m_CardLimbo = &limbo;
     cards.m_AnimationManager = &animation;
-    cards.m_DragManager = game.m_DragManager;
+    cards.m_DragManager = refs.m_DragManager;
     // Over a banner the card shrinks, so that the banner it is dropped on stays readable.
     cards.m_DragCardTargetScale = 0.6f;
-    game.m_CardManager = &cards;
+    refs.m_CardManager = &cards;
     animation.m_CardManager = &cards;
     animation.m_AnnouncementCardStateTemplate = MakeBadgeTemplate();
 
@@ -166,22 +166,22 @@ void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCan
     auto& hand = AddCardPlace(boardCanvas, "Hand", place("hand"), Status::VISIBLE, State::DISPLAY_HALF, 0.9f, true);
     hand.m_bVisibleToLocalPlayer = true;
     hand.m_bUnplayableIconVisible = true;
-    game.m_LocatorLocalPlayerHand = &hand;
-    game.m_LocatorDiscardPile =
+    refs.m_LocatorLocalPlayerHand = &hand;
+    refs.m_LocatorDiscardPile =
         &AddCardPlace(boardCanvas, "Discard Pile", place("discard-pile"), Status::VISIBLE, State::DISPLAY_HALF, 0.25f);
-    game.m_LocatorRemovedPile =
+    refs.m_LocatorRemovedPile =
         &AddCardPlace(boardCanvas, "Removed Pile", place("removed-pile"), Status::VISIBLE, State::DISPLAY_HALF, 0.25f);
-    game.m_ResolvingCardsTray =
+    refs.m_ResolvingCardsTray =
         &AddCardPlace(boardCanvas, "Resolving", place("resolving"), Status::VISIBLE, State::DISPLAY_FULL, 0.8f, true);
-    game.m_RevealedCardsTray =
+    refs.m_RevealedCardsTray =
         &AddCardPlace(boardCanvas, "Revealed", place("revealed"), Status::VISIBLE, State::DISPLAY_FULL, 0.8f, true);
-    game.m_LocatorFirstPlotCards =
+    refs.m_LocatorFirstPlotCards =
         &AddCardPlace(boardCanvas, "First Plot", place("first-plot"), Status::UNDEFINED, State::DISPLAY_HALF, 0.5f);
-    game.m_LocatorAnnounce =
+    refs.m_LocatorAnnounce =
         &AddCardPlace(boardCanvas, "Announce", place("announce"), Status::VISIBLE, State::DISPLAY_FULL, 1.2f);
     // The trays of the discarded and removed cards keep them in number order; they open over the board.
     for (auto [name, tray] :
-         {std::pair{"Discard Tray", &game.m_DiscardedCardsTray}, std::pair{"Removed Tray", &game.m_RemovedCardsTray}}) {
+         {std::pair{"Discard Tray", &refs.m_DiscardedCardsTray}, std::pair{"Removed Tray", &refs.m_RemovedCardsTray}}) {
         SceneObject& object = AddCentredPlace(boardCanvas, name, place("card-trays"));
         object.AddComponent<CardRowLayout>();
         auto& sorted = object.AddComponent<KestrovanAnimationLocatorSorted>();
@@ -192,7 +192,7 @@ void BoardPiecesBuilder::BuildCards(SceneObject& managers, SceneObject& boardCan
     }
 }
 
-bool BoardPiecesBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+bool BoardPiecesBuilder::Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs) {
     engine::Engine& engine = scene.GetEngine();
     auto* resources = engine.GetServices().Find<engine::Resources>();
     if (!resources) {
@@ -214,12 +214,12 @@ bool BoardPiecesBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     boardCanvas.AddComponent<engine::Canvas>(
         engine::CanvasSettings{.sortOrder = -1, .referenceResolution = k_referenceResolution});
     SceneObject& managers = scene.CreateObject("Board Managers");
-    BoardPiecesBuilder(map, layout).Build(mapCanvas, boardCanvas, managers, game);
+    BoardPiecesBuilder(map, layout).Build(mapCanvas, boardCanvas, managers, game, refs);
     return true;
 }
 
 void BoardPiecesBuilder::Build(SceneObject& mapCanvas, SceneObject& boardCanvas, SceneObject& managers,
-                               KestrovanGame& game) {
+                               KestrovanGame& game, BoardRefs& refs) {
     SceneObject& map = m_mapBuilder.Build(mapCanvas);
     // The whole map across the reference width, until the player pans and zooms.
     const float scale = k_referenceResolution.x / m_map->GetSize().x;
@@ -244,7 +244,7 @@ void BoardPiecesBuilder::Build(SceneObject& mapCanvas, SceneObject& boardCanvas,
     tokens.m_TokenLimbo = &limbo;
     tokens.m_AnimationManager = &animation;
     tokens.m_KestrovanGame = &game;
-    tokens.m_DragManager = game.m_DragManager;
+    tokens.m_DragManager = refs.m_DragManager;
 
     SceneObject& markerBox = AddPlace(boardCanvas, "Event Markers", m_layout->GetPlace("event-markers"));
     auto& box = markerBox.AddComponent<KestrovanMarkEventBox>();
@@ -279,24 +279,24 @@ void BoardPiecesBuilder::Build(SceneObject& mapCanvas, SceneObject& boardCanvas,
     animation.m_LocatorPhilippinesCellOffscreenTravel =
         &edge("Philippines Offscreen Travel", "Philippines", m_map->GetSize().x + 120);
 
-    game.m_TokenManager = &tokens;
-    game.m_CountryManager = &countries;
-    game.m_AnimationManager = &animation;
-    game.m_MarkEventTokenBox = &box;
-    game.m_AvailablePlotBox = &AddLocator(boardCanvas, "Available Plots", m_layout->GetPlace("available-plots"));
-    game.m_PakistanArsenalPlotBox =
+    refs.m_TokenManager = &tokens;
+    refs.m_CountryManager = &countries;
+    refs.m_AnimationManager = &animation;
+    refs.m_MarkEventTokenBox = &box;
+    refs.m_AvailablePlotBox = &AddLocator(boardCanvas, "Available Plots", m_layout->GetPlace("available-plots"));
+    refs.m_PakistanArsenalPlotBox =
         &AddLocator(boardCanvas, "Pakistan Arsenal", m_layout->GetPlace("pakistan-arsenal"));
-    game.m_AdditionalWMDPlotBox = &AddLocator(boardCanvas, "Extra WMD", m_layout->GetPlace("extra-wmd"));
-    game.m_AvailableCellTrack = &AddUnitTrack(boardCanvas, m_layout->GetTrack("AvailableCells"));
-    game.m_AvailableTroopTrack = &AddUnitTrack(boardCanvas, m_layout->GetTrack("AvailableTroops"));
-    game.m_TrackPrestige = &AddTrack(boardCanvas, m_layout->GetTrack("Prestige"));
-    game.m_TrackJihadistFunding = &AddTrack(boardCanvas, m_layout->GetTrack("Funding"));
-    game.m_TrackReservesJihadist = &AddTrack(boardCanvas, m_layout->GetTrack("ReservesJihadist"));
-    game.m_TrackReservesUS = &AddTrack(boardCanvas, m_layout->GetTrack("ReservesUS"));
-    game.m_TrackVictory = &AddTrack(boardCanvas, m_layout->GetTrack("Victory"));
-    game.m_TrackPostureWorldSoft = &AddTrack(boardCanvas, m_layout->GetTrack("WorldPosture"));
-    game.m_TrackPostureUSSoft = &AddTrack(boardCanvas, m_layout->GetTrack("USPosture"));
-    BuildCards(managers, boardCanvas, game, animation);
+    refs.m_AdditionalWMDPlotBox = &AddLocator(boardCanvas, "Extra WMD", m_layout->GetPlace("extra-wmd"));
+    refs.m_Tracks.m_AvailableCellTrack = &AddUnitTrack(boardCanvas, m_layout->GetTrack("AvailableCells"));
+    refs.m_Tracks.m_AvailableTroopTrack = &AddUnitTrack(boardCanvas, m_layout->GetTrack("AvailableTroops"));
+    refs.m_Tracks.m_TrackPrestige = &AddTrack(boardCanvas, m_layout->GetTrack("Prestige"));
+    refs.m_Tracks.m_TrackJihadistFunding = &AddTrack(boardCanvas, m_layout->GetTrack("Funding"));
+    refs.m_Tracks.m_TrackReservesJihadist = &AddTrack(boardCanvas, m_layout->GetTrack("ReservesJihadist"));
+    refs.m_Tracks.m_TrackReservesUS = &AddTrack(boardCanvas, m_layout->GetTrack("ReservesUS"));
+    refs.m_Tracks.m_TrackVictory = &AddTrack(boardCanvas, m_layout->GetTrack("Victory"));
+    refs.m_Tracks.m_TrackPostureWorldSoft = &AddTrack(boardCanvas, m_layout->GetTrack("WorldPosture"));
+    refs.m_Tracks.m_TrackPostureUSSoft = &AddTrack(boardCanvas, m_layout->GetTrack("USPosture"));
+    BuildCards(managers, boardCanvas, refs, animation);
     // Drawn after every place and track, so that a card or a counter on its way passes over the counters at rest.
     layerObject.SetAsLastSibling();
 }

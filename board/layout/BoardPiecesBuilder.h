@@ -15,6 +15,7 @@ namespace kestrovan {
 
 class KestrovanAnimationManager;
 class KestrovanCountryManager;
+struct BoardRefs;
 class KestrovanGame;
 class KestrovanMarkEventBox;
 class KestrovanTokenManager;
@@ -32,18 +33,18 @@ public:
                                                           "markers-neutral-lapsing",    "markers-us-lapsing"};
 
     /// False, with the reason in the log, when the map or the layout cannot be read; the scene then has no board.
-    static bool Build(engine::Scene& scene, KestrovanGame& game);
+    static bool Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs);
 
     /// The same from data already read, for tests.
     BoardPiecesBuilder(std::shared_ptr<const WorldMap> map, std::shared_ptr<const BoardLayout> layout)
         : m_map(map), m_layout(layout), m_mapBuilder(std::move(map), std::move(layout)) {}
     void Build(engine::SceneObject& mapCanvas, engine::SceneObject& boardCanvas, engine::SceneObject& managers,
-               KestrovanGame& game);
+               KestrovanGame& game, BoardRefs& refs);
 
     const BoardMapBuilder& GetMapBuilder() const { return m_mapBuilder; }
 
 private:
-    void BuildCards(engine::SceneObject& managers, engine::SceneObject& boardCanvas, KestrovanGame& game,
+    void BuildCards(engine::SceneObject& managers, engine::SceneObject& boardCanvas, BoardRefs& refs,
                     KestrovanAnimationManager& animation);
 
     std::shared_ptr<const WorldMap> m_map;

@@ -1,6 +1,6 @@
 #include "board/mapview/MapViewBuilder.h"
 
-#include "board/KestrovanGame.h"
+#include "board/BoardRefs.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/layout/BoardLayout.h"
 #include "board/layout/BoardPiecesBuilder.h"
@@ -146,7 +146,7 @@ void BuildRegionButtons(engine::Scene& scene) {
 
 } // namespace
 
-void MapViewBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void MapViewBuilder::Build(engine::Scene& scene, BoardRefs& refs) {
     SceneObject* canvas = scene.Find(BoardPiecesBuilder::k_mapCanvasPath);
     SceneObject* map = canvas && !canvas->GetChildren().empty() ? canvas->GetChildren().front().Get() : nullptr;
     if (!map)
@@ -167,7 +167,7 @@ void MapViewBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     view.m_ZoomSpeedScrollWheel = (view.m_maxZoom - view.m_minZoom) / 6;
     view.m_VisibleAreaRect = areaRect;
     view.m_countryContainerObject = map;
-    game.m_MapRoot = view;
+    refs.m_MapRoot = view;
     FillRegions(scene.GetEngine(), view);
     BuildRegionButtons(scene);
 }

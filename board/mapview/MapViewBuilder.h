@@ -6,7 +6,7 @@ class Scene;
 
 namespace kestrovan {
 
-class KestrovanGame;
+struct BoardRefs;
 
 /// Lets the player pan and zoom the board's world map: the map container takes a `TransformMap` whose zoom runs from
 /// the full view, at which the board put it, to two and a half times closer, and six buttons bring it to the regions
@@ -19,7 +19,7 @@ public:
     /// Under the map canvas: the part of the screen where the map is seen, which holds the map.
     static constexpr const char* k_viewName = "Map View";
 
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, BoardRefs& refs);
 };
 
 } // namespace kestrovan

@@ -18,21 +18,21 @@
 namespace kestrovan {
 
 void BoardRebuild::RegisterEventHandlers(KestrovanGame& game) {
-    if (game.m_AudioManager) {
-        game.m_AudioManager->RegisterEventHandlers(&game.GetGameEventBuffer());
-        game.m_AudioManager->RegisterMagnifyManager(game.m_MagnifyManager.Get());
+    if (game.GetRefs().m_AudioManager) {
+        game.GetRefs().m_AudioManager->RegisterEventHandlers(&game.GetGameEventBuffer());
+        game.GetRefs().m_AudioManager->RegisterMagnifyManager(game.GetRefs().m_MagnifyManager.Get());
     }
-    if (game.m_AnimationManager)
-        game.m_AnimationManager->RegisterEventHandlers(&game.GetGameEventBuffer());
-    if (game.m_CountryManager)
-        game.m_CountryManager->RegisterEventHandlers(&game.GetGameEventBuffer());
-    if (game.m_KestrovanUpperHUD)
-        game.m_KestrovanUpperHUD->RegisterEventHandlers(&game.GetGameEventBuffer());
+    if (game.GetRefs().m_AnimationManager)
+        game.GetRefs().m_AnimationManager->RegisterEventHandlers(&game.GetGameEventBuffer());
+    if (game.GetRefs().m_CountryManager)
+        game.GetRefs().m_CountryManager->RegisterEventHandlers(&game.GetGameEventBuffer());
+    if (game.GetRefs().m_KestrovanUpperHUD)
+        game.GetRefs().m_KestrovanUpperHUD->RegisterEventHandlers(&game.GetGameEventBuffer());
 }
 
 void BoardRebuild::RebuildPieces(KestrovanGame& game) {
     auto& library = game.GetEngine().GetServices().Get<KestrovanLib>();
-    if (KestrovanCardManager* cards = game.m_CardManager.Get()) {
+    if (KestrovanCardManager* cards = game.GetRefs().m_CardManager.Get()) {
         const bool bSolo = library.GetLocalPlayerFaction() == EPlayer::US && library.GetIsAutomataGame();
         cards->PlaceAllCardsInLimbo();
         if (bSolo)
@@ -40,24 +40,26 @@ void BoardRebuild::RebuildPieces(KestrovanGame& game) {
         else
             cards->SetCardManagerMultiplayerModeOn();
     }
-    if (game.m_CountryManager)
-        game.m_CountryManager->RebuildCountryList();
-    RebuildCardList(game, game.m_DiscardedCardsTray.Get(), static_cast<std::int32_t>(IdList::DiscardPile), 0);
-    RebuildCardList(game, game.m_RemovedCardsTray.Get(), static_cast<std::int32_t>(IdList::RemovedCards), 0);
-    RebuildCardList(game, game.m_LocatorLocalPlayerHand.Get(), static_cast<std::int32_t>(IdList::Hand),
+    if (game.GetRefs().m_CountryManager)
+        game.GetRefs().m_CountryManager->RebuildCountryList();
+    RebuildCardList(game, game.GetRefs().m_DiscardedCardsTray.Get(), static_cast<std::int32_t>(IdList::DiscardPile), 0);
+    RebuildCardList(game, game.GetRefs().m_RemovedCardsTray.Get(), static_cast<std::int32_t>(IdList::RemovedCards), 0);
+    RebuildCardList(game, game.GetRefs().m_LocatorLocalPlayerHand.Get(), static_cast<std::int32_t>(IdList::Hand),
                     game.GetLocalPlayerInstanceID());
-    RebuildCardList(game, game.m_LocatorFirstPlotCards.Get(), static_cast<std::int32_t>(IdList::FirstPlotCards), 0);
-    RebuildCardList(game, game.m_ResolvingCardsTray.Get(), static_cast<std::int32_t>(IdList::ResolvingCards), 0);
-    if (game.m_CountryManager) {
-        game.m_CountryManager->PlaceAllCellTokensInTokenLimbo();
-        game.m_CountryManager->PlaceAllTroopTokensInTokenLimbo();
+    RebuildCardList(game, game.GetRefs().m_LocatorFirstPlotCards.Get(),
+                    static_cast<std::int32_t>(IdList::FirstPlotCards), 0);
+    RebuildCardList(game, game.GetRefs().m_ResolvingCardsTray.Get(), static_cast<std::int32_t>(IdList::ResolvingCards),
+                    0);
+    if (game.GetRefs().m_CountryManager) {
+        game.GetRefs().m_CountryManager->PlaceAllCellTokensInTokenLimbo();
+        game.GetRefs().m_CountryManager->PlaceAllTroopTokensInTokenLimbo();
     }
     TokenListRebuild(game).RebuildAll();
 }
 
 void BoardRebuild::RebuildCardList(KestrovanGame& game, AnimationLocator* locator, std::int32_t list,
                                    std::int32_t owner) {
-    KestrovanCardManager* cards = game.m_CardManager.Get();
+    KestrovanCardManager* cards = game.GetRefs().m_CardManager.Get();
     if (!cards || !locator)
         return;
     for (const auto& child : locator->GetObject().GetChildren()) {
@@ -77,7 +79,7 @@ void BoardRebuild::RebuildCardList(KestrovanGame& game, AnimationLocator* locato
 }
 
 void BoardRebuild::RebuildAnimationLocations(KestrovanGame& game) {
-    KestrovanAnimationManager* manager = game.m_AnimationManager.Get();
+    KestrovanAnimationManager* manager = game.GetRefs().m_AnimationManager.Get();
     if (!manager)
         return;
     manager->RemoveAllAnimationLocators();
@@ -87,16 +89,16 @@ void BoardRebuild::RebuildAnimationLocations(KestrovanGame& game) {
             manager->SetAnimationLocator(kind, id, locator);
     };
     using M = KestrovanAnimationManager;
-    add(M::k_animLocationResolveEffects, 0, game.m_ResolvingCardsTray.Get());
-    add(M::k_animLocationRevealCards, 0, game.m_RevealedCardsTray.Get());
-    add(M::k_animLocationAnnouncement, 0, game.m_LocatorAnnounce.Get());
-    add(M::k_animLocationFirstPlotCard, 0, game.m_LocatorFirstPlotCards.Get());
-    add(M::k_animLocationPlayerHand, game.GetLocalPlayerInstanceID(), game.m_LocatorLocalPlayerHand.Get());
-    add(M::k_animLocationDiscardedCards, 0, game.m_LocatorDiscardPile.Get());
-    add(M::k_animLocationRemovedCards, 0, game.m_LocatorRemovedPile.Get());
-    add(M::k_animLocationAvailablePlotBox, 0, game.m_AvailablePlotBox.Get());
-    add(M::k_animLocationPakistanArsenalPlots, 0, game.m_PakistanArsenalPlotBox.Get());
-    add(M::k_animLocationAdditionalWMDPlots, 0, game.m_AdditionalWMDPlotBox.Get());
+    add(M::k_animLocationResolveEffects, 0, game.GetRefs().m_ResolvingCardsTray.Get());
+    add(M::k_animLocationRevealCards, 0, game.GetRefs().m_RevealedCardsTray.Get());
+    add(M::k_animLocationAnnouncement, 0, game.GetRefs().m_LocatorAnnounce.Get());
+    add(M::k_animLocationFirstPlotCard, 0, game.GetRefs().m_LocatorFirstPlotCards.Get());
+    add(M::k_animLocationPlayerHand, game.GetLocalPlayerInstanceID(), game.GetRefs().m_LocatorLocalPlayerHand.Get());
+    add(M::k_animLocationDiscardedCards, 0, game.GetRefs().m_LocatorDiscardPile.Get());
+    add(M::k_animLocationRemovedCards, 0, game.GetRefs().m_LocatorRemovedPile.Get());
+    add(M::k_animLocationAvailablePlotBox, 0, game.GetRefs().m_AvailablePlotBox.Get());
+    add(M::k_animLocationPakistanArsenalPlots, 0, game.GetRefs().m_PakistanArsenalPlotBox.Get());
+    add(M::k_animLocationAdditionalWMDPlots, 0, game.GetRefs().m_AdditionalWMDPlotBox.Get());
 }
 
 } // namespace kestrovan

@@ -22,7 +22,7 @@ void KestrovanToken_EmbeddedCard::SetTokenInstanceID(std::int32_t instanceID) {
     if (!m_gameController)
         m_gameController = KestrovanGame::Find(GetEngine());
     KestrovanGame* game = m_gameController.Get();
-    if (!game || !game->m_CardManager)
+    if (!game || !game->GetCardManager())
         return;
     const std::int32_t cardID =
         GetEngine().GetServices().Get<KestrovanLib>().GetCardInstanceIDFromTokenInstanceID(instanceID);
@@ -30,7 +30,7 @@ void KestrovanToken_EmbeddedCard::SetTokenInstanceID(std::int32_t instanceID) {
         return;
     if (m_cardObj)
         m_cardObj->DestroyNow();
-    m_cardObj = game->m_CardManager->CreateTemporaryCardFromInstanceID(cardID);
+    m_cardObj = game->GetCardManager()->CreateTemporaryCardFromInstanceID(cardID);
     if (!m_cardObj || !m_cardHolder)
         return;
     m_cardObj->SetActive(true);

@@ -20,7 +20,7 @@ namespace {
 /// The tokens of a list, each with its record, up to the number that the rebuild takes of that list.
 template <class Handle>
 void ForEachToken(KestrovanGame& game, TokenList list, std::size_t maximum, Handle&& handle) {
-    KestrovanTokenManager* manager = game.m_TokenManager.Get();
+    KestrovanTokenManager* manager = game.GetRefs().m_TokenManager.Get();
     if (!manager)
         return;
     const auto records = game.GetEngine().GetServices().Get<KestrovanLib>().GetInstanceList(list);
@@ -32,7 +32,8 @@ void ForEachToken(KestrovanGame& game, TokenList list, std::size_t maximum, Hand
 }
 
 KestrovanCountry* FindCountry(KestrovanGame& game, std::int16_t id) {
-    return id != 0 && game.m_CountryManager ? game.m_CountryManager->GetCountryByInstanceID(id) : nullptr;
+    return id != 0 && game.GetRefs().m_CountryManager ? game.GetRefs().m_CountryManager->GetCountryByInstanceID(id)
+                                                      : nullptr;
 }
 
 } // namespace
@@ -49,10 +50,10 @@ void TokenListRebuild::RebuildAll() {
 }
 
 void TokenListRebuild::RebuildCellsAvailable() {
-    KestrovanAvailableUnitTrack* track = m_game.m_AvailableCellTrack.Get();
-    if (!track || !m_game.m_TokenManager)
+    KestrovanAvailableUnitTrack* track = m_game.GetRefs().m_Tracks.m_AvailableCellTrack.Get();
+    if (!track || !m_game.GetRefs().m_TokenManager)
         return;
-    track->PlaceAllTokensInTokenLimbo(m_game.m_TokenManager.Get());
+    track->PlaceAllTokensInTokenLimbo(m_game.GetRefs().m_TokenManager.Get());
     ForEachToken(m_game, TokenList::AvailableCells, 16, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
         token.SetTravelColor(0);
@@ -64,7 +65,7 @@ void TokenListRebuild::RebuildCellsAvailable() {
 }
 
 void TokenListRebuild::RebuildCellsInPlay() {
-    if (!m_game.m_AvailableCellTrack)
+    if (!m_game.GetRefs().m_Tracks.m_AvailableCellTrack)
         return;
     ForEachToken(m_game, TokenList::CellsInPlay, 16, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
@@ -75,10 +76,10 @@ void TokenListRebuild::RebuildCellsInPlay() {
 }
 
 void TokenListRebuild::RebuildTroopsAvailable() {
-    KestrovanAvailableUnitTrack* track = m_game.m_AvailableTroopTrack.Get();
-    if (!track || !m_game.m_TokenManager)
+    KestrovanAvailableUnitTrack* track = m_game.GetRefs().m_Tracks.m_AvailableTroopTrack.Get();
+    if (!track || !m_game.GetRefs().m_TokenManager)
         return;
-    track->PlaceAllTokensInTokenLimbo(m_game.m_TokenManager.Get());
+    track->PlaceAllTokensInTokenLimbo(m_game.GetRefs().m_TokenManager.Get());
     ForEachToken(m_game, TokenList::AvailableTroops, 16, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
         token.SetTravelColor(0);
@@ -88,7 +89,7 @@ void TokenListRebuild::RebuildTroopsAvailable() {
 }
 
 void TokenListRebuild::RebuildTroopsInPlay() {
-    if (!m_game.m_CountryManager || !m_game.m_AvailableTroopTrack)
+    if (!m_game.GetRefs().m_CountryManager || !m_game.GetRefs().m_Tracks.m_AvailableTroopTrack)
         return;
     ForEachToken(m_game, TokenList::TroopsInPlay, 20, [&](KestrovanToken& token, const GameData::TokenData& record) {
         token.SetTokenFacedown(record.token_facedown != 0);
@@ -120,25 +121,27 @@ void TokenListRebuild::RebuildPlots(std::int32_t list, KestrovanAnimationLocator
 }
 
 void TokenListRebuild::RebuildAvailablePlots() {
-    if (!m_game.m_AvailablePlotBox)
+    if (!m_game.GetRefs().m_AvailablePlotBox)
         return;
-    RebuildPlots(static_cast<std::int32_t>(TokenList::AvailablePlots), m_game.m_AvailablePlotBox.Get());
-    ShuffleAvailablePlots(m_game.m_AvailablePlotBox.Get());
+    RebuildPlots(static_cast<std::int32_t>(TokenList::AvailablePlots), m_game.GetRefs().m_AvailablePlotBox.Get());
+    ShuffleAvailablePlots(m_game.GetRefs().m_AvailablePlotBox.Get());
 }
 
 void TokenListRebuild::RebuildPakistanArsenalPlots() {
-    RebuildPlots(static_cast<std::int32_t>(TokenList::PakistanArsenalPlots), m_game.m_PakistanArsenalPlotBox.Get());
+    RebuildPlots(static_cast<std::int32_t>(TokenList::PakistanArsenalPlots),
+                 m_game.GetRefs().m_PakistanArsenalPlotBox.Get());
 }
 
 void TokenListRebuild::RebuildAdditonalWMDPlots() {
-    RebuildPlots(static_cast<std::int32_t>(TokenList::AdditionalWMDPlots), m_game.m_AdditionalWMDPlotBox.Get());
+    RebuildPlots(static_cast<std::int32_t>(TokenList::AdditionalWMDPlots),
+                 m_game.GetRefs().m_AdditionalWMDPlotBox.Get());
 }
 
 void TokenListRebuild::RebuildMarkEventTokenBox() {
-    KestrovanMarkEventBox* box = m_game.m_MarkEventTokenBox.Get();
+    KestrovanMarkEventBox* box = m_game.GetRefs().m_MarkEventTokenBox.Get();
     if (!box)
         return;
-    box->PlaceAllTokensInLimbo(m_game.m_TokenManager.Get());
+    box->PlaceAllTokensInLimbo(m_game.GetRefs().m_TokenManager.Get());
     // The Patriot Act display starts off at every rebuild, so that an Undo that took the marker away turns it off.
     bool bPatriotAct = false;
     ForEachToken(m_game, TokenList::EventMarkers, 32, [&](KestrovanToken& token, const GameData::TokenData& record) {
@@ -148,10 +151,10 @@ void TokenListRebuild::RebuildMarkEventTokenBox() {
         if (!box->GetIsTokenInBox(token))
             box->AddToken(&token);
     });
-    if (m_game.m_PatriotActOn)
-        m_game.m_PatriotActOn->SetActive(bPatriotAct);
-    if (m_game.m_PatriotActOff)
-        m_game.m_PatriotActOff->SetActive(!bPatriotAct);
+    if (m_game.GetRefs().m_PatriotActOn)
+        m_game.GetRefs().m_PatriotActOn->SetActive(bPatriotAct);
+    if (m_game.GetRefs().m_PatriotActOff)
+        m_game.GetRefs().m_PatriotActOff->SetActive(!bPatriotAct);
 }
 
 void TokenListRebuild::ShuffleAvailablePlots(KestrovanAnimationLocator* box) {

@@ -1,6 +1,6 @@
 #include "board/trays/BoardTrayBuilder.h"
 
-#include "board/KestrovanGame.h"
+#include "board/BoardRefs.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/trays/BoardTray.h"
@@ -103,14 +103,14 @@ SceneObject& AddLogPlace(SceneObject& canvas) {
 
 } // namespace
 
-void BoardTrayBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void BoardTrayBuilder::Build(engine::Scene& scene, BoardRefs& refs) {
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(k_canvasPath).substr(1)));
     canvas.AddComponent<engine::Canvas>(
         engine::CanvasSettings{.sortOrder = k_sortOrder, .referenceResolution = k_referenceResolution});
     const auto object = [](const auto& handle) -> SceneObject* { return handle ? &handle->GetObject() : nullptr; };
-    BoardTray* hand = AddTray(canvas, object(game.m_LocatorLocalPlayerHand), "Hand Tray", true);
-    BoardTray* discard = AddTray(canvas, object(game.m_DiscardedCardsTray), "Discard Pile Tray", false);
-    BoardTray* removed = AddTray(canvas, object(game.m_RemovedCardsTray), "Removed Cards Tray", false);
+    BoardTray* hand = AddTray(canvas, object(refs.m_LocatorLocalPlayerHand), "Hand Tray", true);
+    BoardTray* discard = AddTray(canvas, object(refs.m_DiscardedCardsTray), "Discard Pile Tray", false);
+    BoardTray* removed = AddTray(canvas, object(refs.m_RemovedCardsTray), "Removed Cards Tray", false);
     // The discard and removed trays open over the same place.
     if (discard && removed) {
         discard->m_CloseOtherTrays.emplace_back(*removed);
@@ -118,10 +118,10 @@ void BoardTrayBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
     }
     BoardTray* log = AddTray(canvas, &AddLogPlace(canvas), k_logTrayName, false);
     AddSwitch(canvas, 0, "${Key_Log}", log);
-    game.m_Log_Tray = *log;
-    game.m_HandTrayToggleButton = AddSwitch(canvas, 1, "${Key_Hand}", hand);
-    game.m_DiscardTrayToggleButton = AddSwitch(canvas, 2, "${Key_Discard}", discard);
-    game.m_RemovedCardsTrayToggleButton = AddSwitch(canvas, 3, "${Key_RemovedCards}", removed);
+    refs.m_Log_Tray = *log;
+    refs.m_HandTrayToggleButton = AddSwitch(canvas, 1, "${Key_Hand}", hand);
+    refs.m_DiscardTrayToggleButton = AddSwitch(canvas, 2, "${Key_Discard}", discard);
+    refs.m_RemovedCardsTrayToggleButton = AddSwitch(canvas, 3, "${Key_RemovedCards}", removed);
 }
 
 } // namespace kestrovan

@@ -6,7 +6,7 @@ class Scene;
 
 namespace kestrovan {
 
-class KestrovanGame;
+struct BoardRefs;
 
 /// Makes the text log, the hand, the discard pile and the removed cards slide-in trays of the board, each with a switch
 /// in a strip at the left, and the in-game sound handler that they play through. It runs after the board's pieces are
@@ -19,7 +19,7 @@ public:
     static constexpr const char* k_logTrayPath = "/Tray Canvas/Log Tray";
     static constexpr const char* k_logPlacePath = "/Tray Canvas/Text Log";
 
-    static void Build(engine::Scene& scene, KestrovanGame& game);
+    static void Build(engine::Scene& scene, BoardRefs& refs);
 };
 
 } // namespace kestrovan

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
 #include "engine/math/Color.h"
@@ -14,8 +15,6 @@ class Toggle;
 
 namespace kestrovan {
 
-class KestrovanCardManager;
-class KestrovanCountryManager;
 class UILocalizedText;
 
 /// The game's text log: the library's messages, one line each, with the names of cards and countries as links that

@@ -1,6 +1,6 @@
 #include "decisions/log/TextLogBuilder.h"
 
-#include "board/KestrovanGame.h"
+#include "board/BoardRefs.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/trays/BoardTrayBuilder.h"
 #include "decisions/log/Popup_TextLog.h"
@@ -41,7 +41,7 @@ engine::ObjectTemplate MakeLine() {
 
 } // namespace
 
-void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void TextLogBuilder::Build(engine::Scene& scene, BoardRefs& refs) {
     SceneObject* tray = scene.Find(BoardTrayBuilder::k_logTrayPath);
     SceneObject* place = scene.Find(BoardTrayBuilder::k_logPlacePath);
     if (!tray || !place)
@@ -75,7 +75,7 @@ void TextLogBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
                                       Place::At(anchor::k_topRight, {0, 0}, {100, 40}), k_popups.button);
     close.GetClicked().Add(log, [&log] { log.DestroyCreatedObj(true); });
     log.m_createdObjCloseButton = close.GetObject();
-    game.m_Popup_TextLog = log;
+    refs.m_Popup_TextLog = log;
 }
 
 } // namespace kestrovan

@@ -1,7 +1,7 @@
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 
+#include "board/BoardRefs.h"
 #include "board/InGameScene.h"
-#include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"
@@ -392,7 +392,8 @@ void OperationsOverlayJihadistBuilder::Build(engine::Scene& scene) {
 
     BuildButtons(frame, overlay);
     BuildHelpTray(object, k_look, overlay.GetControls());
-    overlay.m_KestrovanGame->m_OperationsOverlayJihadist = overlay;
+    if (BoardRefs* refs = InGameScene::FindRefs(scene))
+        refs->m_OperationsOverlayJihadist = overlay;
 }
 
 } // namespace kestrovan

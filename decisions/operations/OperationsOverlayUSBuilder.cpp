@@ -1,7 +1,7 @@
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
 
+#include "board/BoardRefs.h"
 #include "board/InGameScene.h"
-#include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"
@@ -416,7 +416,8 @@ void OperationsOverlayUSBuilder::Build(engine::Scene& scene) {
     BuildButtons(frame, overlay);
     BuildTray(object, frame, overlay);
     BuildHelpTray(object, k_look, overlay.GetControls());
-    overlay.m_KestrovanGame->m_OperationsOverlayUS = overlay;
+    if (BoardRefs* refs = InGameScene::FindRefs(scene))
+        refs->m_OperationsOverlayUS = overlay;
 }
 
 } // namespace kestrovan

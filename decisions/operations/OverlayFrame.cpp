@@ -45,12 +45,13 @@ void AddNameLine(engine::SceneObject& row, engine::Vector2 position, engine::Vec
         .SetTakesRays(false);
 }
 
-engine::SceneObject* CreateOverlayObject(engine::Scene& scene, std::string_view path, KestrovanGame*& game) {
+engine::SceneObject* CreateOverlayObject(engine::Scene& scene, std::string_view path, OverlayWiring& wiring) {
     engine::SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
     engine::SceneObject* controller = scene.Find(KestrovanGame::k_path);
-    game = controller ? controller->GetComponent<KestrovanGame>() : nullptr;
+    KestrovanGame* game = controller ? controller->GetComponent<KestrovanGame>() : nullptr;
     if (!canvas || !game)
         return nullptr;
+    wiring = {.game = game, .countries = game->GetCountryManager(), .tokens = game->GetTokenManager()};
     engine::SceneObject& object =
         canvas->CreateChild(std::string(path.substr(std::string_view(InGameScene::k_canvasPath).size() + 1)));
     engine::RectTransform::Of(object).Stretch();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "board/KestrovanGame.h"
+#include "board/Forward.h"
 #include "board/tokens/BoardPalette.h"
 #include "board/tokens/TokenTemplates.h"
 #include "decisions/operations/OperationsDisplayProtocol.h"
@@ -25,8 +25,6 @@ class SceneObject;
 
 namespace kestrovan {
 
-class KestrovanAnimationLocator;
-class KestrovanGame;
 struct OperationsOverlayControls;
 
 /// The frame that both operations overlays share, its header, panels, timer and help tray, and the empty places of its
@@ -85,21 +83,27 @@ struct OverlayLook {
     const char* bannerKey;
 };
 
+/// What an overlay is wired to: the controller and its country and token managers.
+struct OverlayWiring {
+    engine::Handle<KestrovanGame> game;
+    engine::Handle<KestrovanCountryManager> countries;
+    engine::Handle<KestrovanTokenManager> tokens;
+};
 /// The overlay's object under the in-game canvas and below the popups, which the player must see over it; null when
 /// the scene has no canvas or controller.
-engine::SceneObject* CreateOverlayObject(engine::Scene& scene, std::string_view path, KestrovanGame*& game);
+engine::SceneObject* CreateOverlayObject(engine::Scene& scene, std::string_view path, OverlayWiring& wiring);
 /// The overlay's component on its object, wired to the controller, its country and token managers and the side's
 /// dice; null when the scene has no canvas or controller.
 template <class Overlay>
 Overlay* CreateOverlay(engine::Scene& scene, std::string_view path, EPlayer side) {
-    KestrovanGame* game = nullptr;
-    engine::SceneObject* object = CreateOverlayObject(scene, path, game);
+    OverlayWiring wiring;
+    engine::SceneObject* object = CreateOverlayObject(scene, path, wiring);
     if (!object)
         return nullptr;
     auto& overlay = object->AddComponent<Overlay>();
-    overlay.m_KestrovanGame = game;
-    overlay.m_CountryManager = game->m_CountryManager;
-    overlay.m_TokenManager = game->m_TokenManager;
+    overlay.m_KestrovanGame = wiring.game;
+    overlay.m_CountryManager = wiring.countries;
+    overlay.m_TokenManager = wiring.tokens;
     overlay.GetControls().m_TemplateDisplayDice = TokenTemplates::Build().dice[static_cast<std::size_t>(side)];
     return &overlay;
 }

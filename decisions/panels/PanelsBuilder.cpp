@@ -102,7 +102,7 @@ std::string GetPressKey(engine::Engine& engine) {
     return bTouch ? "${Key_HotseatTap}" : "${Key_HotseatClick}";
 }
 
-void BuildHotseat(SceneObject& place, KestrovanGame& game) {
+void BuildHotseat(SceneObject& place, KestrovanGame& game, BoardRefs& refs) {
     SceneObject& base =
         W::Panel(place, "Hotseat Screen", Place::At(anchor::k_center, {0, 0}, {1920, 1080}), palette::k_ink)
             .GetObject();
@@ -138,19 +138,19 @@ void BuildHotseat(SceneObject& place, KestrovanGame& game) {
     engine::Button& tap = base.AddComponent<engine::Button>();
     tap.GetClicked().Add(game, [&game] { game.OnHotseatScreenPressed(); });
     base.SetActive(false);
-    game.m_HotseatScreen = overlay;
+    refs.m_HotseatScreen = overlay;
 }
 
 } // namespace
 
-void PanelsBuilder::Build(engine::Scene& scene, KestrovanGame& game) {
+void PanelsBuilder::Build(engine::Scene& scene, KestrovanGame& game, BoardRefs& refs) {
     SceneObject* canvas = scene.Find(InGameScene::k_canvasPath);
     if (canvas) {
-        game.m_ReassessmetPopup_Usa = BuildReassessmentPanel(*canvas, game, "Reassessment US");
-        game.m_ReassessmetPopup_Jihadist = BuildReassessmentPanel(*canvas, game, "Reassessment Jihadist");
+        refs.m_ReassessmetPopup_Usa = BuildReassessmentPanel(*canvas, game, "Reassessment US");
+        refs.m_ReassessmetPopup_Jihadist = BuildReassessmentPanel(*canvas, game, "Reassessment Jihadist");
     }
     if (SceneObject* hotseat = scene.Find(InGameScene::k_hotseatPlacePath))
-        BuildHotseat(*hotseat, game);
+        BuildHotseat(*hotseat, game, refs);
 }
 
 } // namespace kestrovan

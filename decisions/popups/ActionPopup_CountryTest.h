@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "decisions/popups/PopupParts.h"
 #include "framework/popups/Popup_Base.h"
 
@@ -9,7 +10,6 @@
 namespace kestrovan {
 
 class AnimationLocator;
-class KestrovanTokenManager;
 class UILocalizedText;
 
 /// A country's governance or posture test that no operations overlay showed: the die and the new value.

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "decisions/popups/PopupParts.h"
 #include "framework/popups/Popup_Base.h"
 
 namespace kestrovan {
 
 class AnimationLocator;
-class KestrovanTokenManager;
 
 /// A covert action's die: 4 or more makes the country Neutral, less makes it an Adversary.
 class ActionPopup_CovertAction final : public Popup_Base, public CovertActionPopupView {

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "decisions/popups/PopupParts.h"
 #include "framework/popups/Popup_Base.h"
 
 namespace kestrovan {
 
 class AnimationLocator;
-class KestrovanCountry;
 
 /// The set-up of Mission Accomplished: each tested country's die and new posture on a node of its own, with a reroll
 /// while the library offers one.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Forward.h"
 #include "engine/core/Component.h"
 #include "engine/math/Color.h"
 
@@ -14,7 +15,6 @@ class RichLabel;
 namespace kestrovan {
 
 class AnimationLocator;
-class KestrovanGame;
 class UILocalizedText;
 
 /// A row of the game-over summary: a country that decided the game, its resources and its governance.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "engine/core/SceneObject.h"
 #include "framework/popups/Popup_Base.h"
 
@@ -15,7 +16,6 @@ class Toggle;
 namespace kestrovan {
 
 class AnimationLocator;
-class KestrovanCountry;
 class UILocalizedText;
 
 /// What a counter of the board is: its picture and texts, the card that a marker carries, a plot's value and the kind

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Forward.h"
 #include "engine/core/SceneObject.h"
 
 #include <cstdint>
@@ -16,8 +17,6 @@ namespace kestrovan {
 
 class AnimationLocator;
 class ColorByFaction;
-class KestrovanCountry;
-class KestrovanGame;
 class Popup_Base;
 class UILocalizedText;
 class WorldMap;

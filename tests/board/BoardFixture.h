@@ -7,6 +7,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 namespace kestrovan {
 
 /// What the fakes of the decisions record into, and the fakes. A base of the fixture, so that it is made before the
@@ -52,21 +54,25 @@ protected:
 
     CallTrace TakeTrace() { return std::exchange(m_trace, {}); }
 
+    /// What a test adds to the scene's build beside the fakes, under their object, and hands to the controller. Set
+    /// before the game opens.
+    std::function<void(engine::SceneObject& views, BoardRefs& refs)> m_addToScene;
+
 private:
     /// What the decisions would add to the scene: both overlays, the hot-seat screen, the US reassessment panel and
     /// four popups, the end-turn one in the country test's slot where it counts as missing.
     void AddFakes(engine::Scene& scene) {
         engine::SceneObject& controller = *scene.Find(KestrovanGame::k_path);
-        auto& game = *controller.GetComponent<KestrovanGame>();
+        BoardRefs& refs = *InGameScene::FindRefs(scene);
         engine::SceneObject& views = scene.CreateObject("Fake Views");
         m_jihadistOverlay = &views.CreateChild("J").AddComponent<FakeJihadistOverlay>(m_trace);
         m_usOverlay = &views.CreateChild("US").AddComponent<FakeUSOverlay>(m_trace);
         m_hotseat = &views.CreateChild("Hotseat").AddComponent<FakeHotseatOverlay>(m_trace);
         m_usPanel = &views.CreateChild("US Panel").AddComponent<FakeReassessmentPanel>();
-        game.m_OperationsOverlayJihadist = *m_jihadistOverlay;
-        game.m_OperationsOverlayUS = *m_usOverlay;
-        game.m_HotseatScreen = *m_hotseat;
-        game.m_ReassessmetPopup_Usa = *m_usPanel;
+        refs.m_OperationsOverlayJihadist = *m_jihadistOverlay;
+        refs.m_OperationsOverlayUS = *m_usOverlay;
+        refs.m_HotseatScreen = *m_hotseat;
+        refs.m_ReassessmetPopup_Usa = *m_usPanel;
 
         auto& host = *controller.GetComponent<PopupManager>();
         m_gameOver = &views.CreateChild("Game Over").AddComponent<FakeGameOverPopup>(m_trace);
@@ -77,6 +83,8 @@ private:
             views.CreateChild("Misplaced").AddComponent<FakeEndTurnPopupInWrongSlot>(m_trace);
         host.m_Popups[static_cast<std::size_t>(EPopups::LEAK)] =
             views.CreateChild("Leak").AddComponent<FakeLeakPopup>(m_trace);
+        if (m_addToScene)
+            m_addToScene(views, refs);
     }
 };
 

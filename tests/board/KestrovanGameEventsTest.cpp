@@ -45,16 +45,16 @@ protected:
     void Look() {
         const auto moving = [&](const engine::SceneObject* object) {
             const AnimateObject* animate = object ? object->GetComponent<AnimateObject>() : nullptr;
-            return animate && m_game->m_AnimationManager->GetCurrentAnimationEntry(animate);
+            return animate && m_game->GetRefs().m_AnimationManager->GetCurrentAnimationEntry(animate);
         };
         const auto text = [](const engine::Handle<engine::RichLabel>& label) { return label->GetText(); };
         const KestrovanUpperHUD& hud = *m_game->GetUpperHUD();
         const std::pair<const char*, bool> effects[] = {
-            {"Animation.Event2", moving(m_game->m_CardManager->GetCardFromInstanceID(101, false))},
+            {"Animation.Event2", moving(m_game->GetRefs().m_CardManager->GetCardFromInstanceID(101, false))},
             {"Animation.Event3", FindToken(401) && moving(&FindToken(401)->GetObject())},
             {"Countries.Event11", FindToken(402) && PlaceOfToken(402).starts_with("Country Canada")},
             {"StatusBar.Event10", text(hud.m_TextGWOTWorldPosture) != m_worldPostureText},
-            {"Controller.Event16", m_game->m_TrackPrestige->GetTrackPosition(1) == k_prestige},
+            {"Controller.Event16", m_game->GetRefs().m_Tracks.m_TrackPrestige->GetTrackPosition(1) == k_prestige},
             {"StatusBar.Event16", text(hud.m_TextPrestigeValue) == std::to_string(k_prestige)},
         };
         for (const auto& [name, bVisible] : effects) {
@@ -71,15 +71,15 @@ protected:
 
 TEST_F(RealSceneHandlers, EachIdReachesItsHandlersInTheOrderOfRegistration) {
     Start();
-    ASSERT_TRUE(m_game->GetAudioManager() && m_game->m_AnimationManager && m_game->m_CountryManager &&
-                m_game->GetUpperHUD());
+    ASSERT_TRUE(m_game->GetAudioManager() && m_game->GetRefs().m_AnimationManager &&
+                m_game->GetRefs().m_CountryManager && m_game->GetUpperHUD());
     auto tutorial = std::make_unique<FakeTutorial>(m_trace);
     tutorial->stopAt = GameEventID::AssignToken;
     tutorial->beforeEachEvent = [this] { Look(); };
     m_game->StartTutorial(std::move(tutorial));
     // The controller's part of the posture event places the marker of the world's soft track.
-    ASSERT_NE(m_game->m_TrackPostureWorldSoft->GetTrackPosition(1), -k_worldPosture);
-    m_game->m_TrackPostureWorldSoft->GetTrackToken(1)->AddComponent<PlacementWitness>([this] {
+    ASSERT_NE(m_game->GetRefs().m_Tracks.m_TrackPostureWorldSoft->GetTrackPosition(1), -k_worldPosture);
+    m_game->GetRefs().m_Tracks.m_TrackPostureWorldSoft->GetTrackToken(1)->AddComponent<PlacementWitness>([this] {
         Look();
         if (m_seen.insert("Controller.Event10").second)
             m_trace.push_back("Controller.Event10");
@@ -177,23 +177,33 @@ TEST_F(KestrovanGameEvents, AnUnknownPauseIsLoggedAndIgnored) {
 }
 
 TEST_F(KestrovanGameEvents, TrackEventsMoveTheMarkersOfEveryCopy) {
+    using Track = engine::Handle<KestrovanTrack> TrackRefs::*;
+    static constexpr Track k_tracks[] = {
+        &TrackRefs::m_TrackPostureUSSoft,    &TrackRefs::m_TrackPostureUSHardPopup,
+        &TrackRefs::m_TrackPostureWorldSoft, &TrackRefs::m_TrackPostureWorldHardPopup,
+        &TrackRefs::m_TrackVictory_Popup,    &TrackRefs::m_TrackReservesUS,
+        &TrackRefs::m_TrackReservesJihadist, &TrackRefs::m_TrackPrestigePopup,
+    };
+    m_addToScene = [](engine::SceneObject& views, BoardRefs& refs) {
+        for (const Track reference : k_tracks)
+            refs.m_Tracks.*reference = views.CreateChild("Track").AddComponent<KestrovanTrack>();
+    };
     OpenLoadedGame();
-    engine::SceneObject& tracks = m_engine.CreateObject("Tracks");
-    const auto track = [&](engine::Handle<KestrovanTrack>& reference) -> KestrovanTrack& {
-        auto& added = tracks.CreateChild("Track").AddComponent<KestrovanTrack>();
+    // The markers come once the game has started, so that only the events below move them.
+    const auto track = [&](Track reference) -> KestrovanTrack& {
+        KestrovanTrack& added = *(m_game->GetRefs().m_Tracks.*reference);
         for (std::int32_t slot = 1; slot <= KestrovanTrack::k_slotCount; ++slot)
             added.SetTrackToken(slot, &added.GetObject().CreateChild("Marker"));
-        reference = added;
         return added;
     };
-    KestrovanTrack& usSoft = track(m_game->m_TrackPostureUSSoft);
-    KestrovanTrack& usHardPopup = track(m_game->m_TrackPostureUSHardPopup);
-    KestrovanTrack& worldSoft = track(m_game->m_TrackPostureWorldSoft);
-    KestrovanTrack& worldHardPopup = track(m_game->m_TrackPostureWorldHardPopup);
-    KestrovanTrack& victoryPopup = track(m_game->m_TrackVictory_Popup);
-    KestrovanTrack& usReserves = track(m_game->m_TrackReservesUS);
-    KestrovanTrack& jihadistReserves = track(m_game->m_TrackReservesJihadist);
-    KestrovanTrack& prestigePopup = track(m_game->m_TrackPrestigePopup);
+    KestrovanTrack& usSoft = track(&TrackRefs::m_TrackPostureUSSoft);
+    KestrovanTrack& usHardPopup = track(&TrackRefs::m_TrackPostureUSHardPopup);
+    KestrovanTrack& worldSoft = track(&TrackRefs::m_TrackPostureWorldSoft);
+    KestrovanTrack& worldHardPopup = track(&TrackRefs::m_TrackPostureWorldHardPopup);
+    KestrovanTrack& victoryPopup = track(&TrackRefs::m_TrackVictory_Popup);
+    KestrovanTrack& usReserves = track(&TrackRefs::m_TrackReservesUS);
+    KestrovanTrack& jihadistReserves = track(&TrackRefs::m_TrackReservesJihadist);
+    KestrovanTrack& prestigePopup = track(&TrackRefs::m_TrackPrestigePopup);
 
     using namespace GameEvent;
     OnUpdate(test::FrameEvents(UpdateGWOT{Posture::Hard, 2, 3, 0, 0}, ControlCount{1, 2, 3, 4},

@@ -14,7 +14,7 @@ using testing::IsSupersetOf;
 class KestrovanGameFlow : public BoardFixture {
 protected:
     engine::SceneObject& GetPauseScreen() { return *m_engine.GetScenes().Find("/Game Canvas/Pause Screen"); }
-    std::string GetPrompt() { return m_game->m_OptionPromptText->GetText(); }
+    std::string GetPrompt() { return m_game->GetRefs().m_DecisionBar.m_OptionPromptText->GetText(); }
 };
 
 TEST_F(KestrovanGameFlow, TheOpenedGameHasItsControllerByPathAndTagAndItsPlaces) {
@@ -25,6 +25,18 @@ TEST_F(KestrovanGameFlow, TheOpenedGameHasItsControllerByPathAndTagAndItsPlaces)
     EXPECT_TRUE(m_game->IsInitialized());
     EXPECT_EQ(m_engine.GetInstances().Find<TutorialDriver>(), m_game);
     EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
+}
+
+TEST_F(KestrovanGameFlow, TheSceneHandsOverItsReferencesOnlyWhileItIsBuilt) {
+    engine::Handle<engine::SceneObject> handed;
+    m_addToScene = [&](engine::SceneObject& views, BoardRefs& refs) {
+        handed = views.CreateChild("Chat");
+        refs.m_Chat.m_Popup_Chat = handed;
+    };
+    OpenLoadedGame();
+    EXPECT_EQ(m_game->GetRefs().m_Chat.m_Popup_Chat, handed);
+    // Once the controller acts on its references, nothing may swap one under it.
+    EXPECT_EQ(InGameScene::FindRefs(m_engine.GetScenes().GetActiveScene()), nullptr);
 }
 
 TEST_F(KestrovanGameFlow, ThePauseKeyOpensThePauseScreenAndClosesItAgain) {
@@ -59,14 +71,15 @@ TEST_F(KestrovanGameFlow, F3ShowsAndHidesTheReadoutOfThePumpsGate) {
 }
 
 TEST_F(KestrovanGameFlow, TheTrayKeysSwitchTheirTraysOn) {
+    m_addToScene = [](engine::SceneObject& views, BoardRefs& refs) {
+        refs.m_HandTrayToggleButton = views.CreateChild("Hand").AddComponent<engine::Toggle>();
+        refs.m_DiscardTrayToggleButton = views.CreateChild("Discard").AddComponent<engine::Toggle>();
+        refs.m_RemovedCardsTrayToggleButton = views.CreateChild("Removed").AddComponent<engine::Toggle>();
+    };
     OpenLoadedGame();
-    engine::SceneObject& trays = m_engine.CreateObject("Trays");
-    engine::Toggle& hand = trays.CreateChild("Hand").AddComponent<engine::Toggle>();
-    engine::Toggle& discard = trays.CreateChild("Discard").AddComponent<engine::Toggle>();
-    engine::Toggle& removed = trays.CreateChild("Removed").AddComponent<engine::Toggle>();
-    m_game->m_HandTrayToggleButton = hand;
-    m_game->m_DiscardTrayToggleButton = discard;
-    m_game->m_RemovedCardsTrayToggleButton = removed;
+    engine::Toggle& hand = *m_game->GetRefs().m_HandTrayToggleButton;
+    engine::Toggle& discard = *m_game->GetRefs().m_DiscardTrayToggleButton;
+    engine::Toggle& removed = *m_game->GetRefs().m_RemovedCardsTrayToggleButton;
     int opened = 0;
     hand.GetValueChanged().Add([&](bool bOn) { opened += bOn; });
 
@@ -95,15 +108,15 @@ TEST_F(KestrovanGameFlow, RevealedCardsHoldThePumpUntilContinueIsPressed) {
     OnUpdate(test::FrameEvents(GameEvent::PauseForRevealedCards{k_opponent},
                                GameEvent::PauseForRevealedCards{k_localPlayer}));
     m_engine.Step();
-    EXPECT_TRUE(m_game->m_Button_Continue->IsActiveSelf());
+    EXPECT_TRUE(m_game->GetRefs().m_DecisionBar.m_Button_Continue->IsActiveSelf());
     EXPECT_EQ(GetPrompt(), "Look at the revealed cards and continue.");
     TakeUpdateCount();
     m_engine.Step(3);
     EXPECT_EQ(TakeUpdateCount(), 0);
     EXPECT_EQ(m_game->GetPumpGate(), PumpGate::ContinueButton);
 
-    m_game->m_Button_Continue->GetComponent<engine::Button>()->GetClicked().Invoke();
-    EXPECT_FALSE(m_game->m_Button_Continue->IsActiveSelf());
+    m_game->GetRefs().m_DecisionBar.m_Button_Continue->GetComponent<engine::Button>()->GetClicked().Invoke();
+    EXPECT_FALSE(m_game->GetRefs().m_DecisionBar.m_Button_Continue->IsActiveSelf());
     m_engine.Step();
     EXPECT_EQ(TakeUpdateCount(), 1);
 }
@@ -112,7 +125,7 @@ TEST_F(KestrovanGameFlow, RevealedCardsOfTheOtherPlayerShowNothing) {
     OpenLoadedGame();
     OnUpdate(test::FrameEvents(GameEvent::PauseForRevealedCards{k_opponent}));
     m_engine.Step();
-    EXPECT_FALSE(m_game->m_Button_Continue->IsActiveSelf());
+    EXPECT_FALSE(m_game->GetRefs().m_DecisionBar.m_Button_Continue->IsActiveSelf());
     EXPECT_EQ(GetPrompt(), "");
 }
 
@@ -199,7 +212,7 @@ TEST_F(KestrovanGameFlow, AnUndoneLeakNeverOpensItsPopup) {
     OpenLoadedGame();
     OnUpdate(test::FrameEvents(GameEvent::LeakEvent{60}), {}, true);
     m_engine.Step();
-    m_game->m_Button_Undo->GetComponent<engine::Button>()->GetClicked().Invoke();
+    m_game->GetRefs().m_DecisionBar.m_Button_Undo->GetComponent<engine::Button>()->GetClicked().Invoke();
     OnUpdate({}, test::MakeOptions({{SelectionHint::LeakToken, 7}}));
     m_engine.Step(3);
     EXPECT_THAT(TakeTrace(), IsEmpty());
@@ -223,14 +236,14 @@ TEST_F(KestrovanGameFlow, AnUncommittedGameOverOpensItsPopupInTheFrameAfterTheCo
     m_engine.Step();
     EXPECT_THAT(TakeTrace(), ElementsAre("GameOver.UpdateDisplay(456, 123, 2)"));
     EXPECT_TRUE(m_game->IsEndGameWaitingForCommit());
-    EXPECT_TRUE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_TRUE(m_game->GetRefs().m_DecisionBar.m_Button_Commit->IsActiveSelf());
     EXPECT_EQ(GetPrompt(), "Commit your moves to go on.");
     EXPECT_TRUE(m_game->IsShowingConfirmPrompt());
     m_engine.Step(3);
     EXPECT_THAT(TakeTrace(), IsEmpty());
     EXPECT_EQ(m_game->GetPumpGate(), PumpGate::CommitButton);
 
-    m_game->m_Button_Commit->GetComponent<engine::Button>()->GetClicked().Invoke();
+    m_game->GetRefs().m_DecisionBar.m_Button_Commit->GetComponent<engine::Button>()->GetClicked().Invoke();
     EXPECT_THAT(TakeTrace(), IsEmpty());
     m_engine.Step();
     EXPECT_THAT(TakeTrace(), ElementsAre("GameOver.Open"));
@@ -246,10 +259,10 @@ TEST_F(KestrovanGameFlow, AnUndoneGameOverNeverOpensItsPopup) {
     TakeTrace();
     m_standIn.TakeCalls();
 
-    m_game->m_Button_Undo->GetComponent<engine::Button>()->GetClicked().Invoke();
+    m_game->GetRefs().m_DecisionBar.m_Button_Undo->GetComponent<engine::Button>()->GetClicked().Invoke();
     EXPECT_THAT(m_standIn.TakeCalls(), IsSupersetOf({"RevertTemporaryMoveBuffer()", "ResendGameOptionsList()"}));
     EXPECT_FALSE(m_game->IsEndGameWaitingForCommit());
-    EXPECT_FALSE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_FALSE(m_game->GetRefs().m_DecisionBar.m_Button_Commit->IsActiveSelf());
     m_engine.Step(3);
     EXPECT_THAT(TakeTrace(), IsEmpty());
     EXPECT_THAT(m_standIn->TakeBreaches(), IsEmpty());
@@ -262,8 +275,8 @@ TEST_F(KestrovanGameFlow, ATutorialCommitsAtOnceAndHearsItsKeyAndTheChoices) {
     m_standIn.TakeCalls();
     m_engine.Step();
     EXPECT_THAT(m_standIn.TakeCalls(), testing::Contains("CommitTemporaryMoveBuffer()"));
-    EXPECT_FALSE(m_game->m_Button_Commit->IsActiveSelf());
-    EXPECT_FALSE(m_game->m_Button_Undo->IsActiveSelf());
+    EXPECT_FALSE(m_game->GetRefs().m_DecisionBar.m_Button_Commit->IsActiveSelf());
+    EXPECT_FALSE(m_game->GetRefs().m_DecisionBar.m_Button_Undo->IsActiveSelf());
 
     OnUpdate({}, test::MakeOptions({{SelectionHint::NoAction, 0}}));
     m_engine.TapKey(engine::KeyCode::Space);
@@ -277,7 +290,7 @@ TEST_F(KestrovanGameFlow, ACommitRequestShowsTheCommitButtonUnlessAnActiveOverla
     OnUpdate(test::FrameEvents(GameEvent::CommitRequest{}), {}, true);
     m_engine.Step();
     EXPECT_THAT(TakeTrace(), IsEmpty());
-    EXPECT_TRUE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_TRUE(m_game->GetRefs().m_DecisionBar.m_Button_Commit->IsActiveSelf());
     EXPECT_EQ(GetPrompt(), "Commit your moves to go on.");
 
     m_game->OnButtonPressedCommit();
@@ -286,7 +299,7 @@ TEST_F(KestrovanGameFlow, ACommitRequestShowsTheCommitButtonUnlessAnActiveOverla
     OnUpdate(test::FrameEvents(GameEvent::CommitRequest{}), {}, true);
     m_engine.Step(2);
     EXPECT_THAT(TakeTrace(), ElementsAre("US.SetCommitOn"));
-    EXPECT_FALSE(m_game->m_Button_Commit->IsActiveSelf());
+    EXPECT_FALSE(m_game->GetRefs().m_DecisionBar.m_Button_Commit->IsActiveSelf());
     EXPECT_TRUE(m_game->IsShowingConfirmPrompt());
 }
 

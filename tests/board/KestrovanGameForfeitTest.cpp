@@ -27,8 +27,8 @@ protected:
         m_standIn.SetAnswer(EntryPoint::GetGamePlayerInfo, GamePlayerInfo{.forfeit = 1}, playerID);
     }
     void SetOpponent(std::int32_t playerID) { m_standIn.SetAnswer(EntryPoint::GetLocalOpponentPlayerIndex, playerID); }
-    bool IsNoticeShown() { return m_game->m_Popup_Forfeit->IsActiveSelf(); }
-    std::string GetNoticeKey() { return m_game->m_Popup_Forfeit_Text->GetKeyText(); }
+    bool IsNoticeShown() { return m_game->GetRefs().m_Popup_Forfeit->IsActiveSelf(); }
+    std::string GetNoticeKey() { return m_game->GetRefs().m_Popup_Forfeit_Text->GetKeyText(); }
 };
 
 struct ForfeitCase {
@@ -106,7 +106,7 @@ TEST_F(KestrovanGameOnline, AnotherCurrentGameHoldsThePumpButNotTheButtons) {
     m_engine.Step(3);
     EXPECT_EQ(TakeUpdateCount(), 0);
     EXPECT_EQ(m_game->GetPumpGate(), PumpGate::OtherOnlineGame);
-    EXPECT_TRUE(m_game->m_Button_Undo->IsActiveSelf());
+    EXPECT_TRUE(m_game->GetRefs().m_DecisionBar.m_Button_Undo->IsActiveSelf());
 }
 
 TEST_F(KestrovanGameOnline, APumpHeldLongerThanTenSecondsByNoPlayerIsLoggedOnce) {

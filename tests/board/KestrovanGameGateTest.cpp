@@ -29,6 +29,12 @@ protected:
         // A panel of the local side takes part, and there is always something to undo.
         m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, EPlayer::US);
         m_standIn.SetAnswer(EntryPoint::HasTemporaryMoveBuffer, std::int32_t{1});
+        // No scene of the board has a log tray of its own yet, and this fixture's scene lacks the board's animation
+        // manager: both idle until a gate's set-up uses them.
+        m_addToScene = [](engine::SceneObject& views, BoardRefs& refs) {
+            refs.m_Log_Tray = views.CreateChild("Log Tray").AddComponent<TrayToggle>();
+            refs.m_AnimationManager = views.CreateChild("Animation Manager").AddComponent<KestrovanAnimationManager>();
+        };
     }
 
     /// Opens a game whose tutorial can be watched, before or after its loading is complete.
@@ -47,7 +53,7 @@ protected:
     /// the Undo button is in the wrong state, and the library names another local player, whom a refresh hands over to.
     FrameOutcome StepWatched() {
         const bool bUndoShown = !m_game->IsTutorialRunning();
-        m_game->m_Button_Undo->SetActive(!bUndoShown);
+        m_game->GetRefs().m_DecisionBar.m_Button_Undo->SetActive(!bUndoShown);
         const int updates = m_tutorial->updateCount;
         const std::int32_t handedTo = m_game->GetLocalPlayerIndex() == k_opponent ? k_localPlayer : k_opponent;
         m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, handedTo);
@@ -59,7 +65,8 @@ protected:
         const bool bHandedOver = m_game->GetLocalPlayerIndex() == handedTo;
         EXPECT_EQ(std::ranges::count(TakeTrace(), "Hotseat.SetIsVisible(true)") == 1, bHandedOver);
         return {std::ranges::count(calls, "UpdateGame(buffer, 16384)") == 1, bHandedOver,
-                m_game->m_Button_Undo->IsActiveSelf() == bUndoShown, m_tutorial->updateCount > updates};
+                m_game->GetRefs().m_DecisionBar.m_Button_Undo->IsActiveSelf() == bUndoShown,
+                m_tutorial->updateCount > updates};
     }
 
     FakeTutorial* m_tutorial = nullptr;
@@ -69,23 +76,15 @@ public:
     // Each sets one gate up.
     void Nothing() {}
     void Pause() { m_game->PauseButtonPressed(); }
-    /// No scene of the board has a log tray of its own yet.
-    void OpenLogTray() {
-        auto& tray = m_game->GetObject().CreateChild("Log Tray").AddComponent<TrayToggle>();
-        tray.m_startTrayHidden = false;
-        tray.SetTrayState(true);
-        m_game->m_Log_Tray = tray;
-    }
+    void OpenLogTray() { m_game->GetRefs().m_Log_Tray->SetTrayState(true); }
     void HandOver() {
         m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_opponent);
         m_engine.Step();
     }
-    /// The board's animation manager, which this fixture's scene lacks, waiting for a move under way.
+    /// The animation manager waits for a move under way.
     void WaitForAnimation() {
-        engine::SceneObject& object = m_game->GetObject().CreateChild("Animation Manager");
-        auto& manager = object.AddComponent<KestrovanAnimationManager>();
-        m_game->m_AnimationManager = manager;
-        m_moving = &object.CreateChild("Moving").AddComponent<AnimateObject>();
+        KestrovanAnimationManager& manager = *m_game->GetAnimationManager();
+        m_moving = &manager.GetObject().CreateChild("Moving").AddComponent<AnimateObject>();
         manager.AddToAnimationList(m_moving, {}, false);
         ASSERT_TRUE(manager.AddWaitForAllAnimation());
     }
@@ -96,13 +95,13 @@ public:
         OnUpdate(test::FrameEvents(GameEvent::OutputEventPause{PauseType::Short, 0, 0}));
         m_engine.Step();
     }
-    void ShowCommit() { m_game->m_Button_Commit->SetActive(true); }
-    void ShowContinue() { m_game->m_Button_Continue->SetActive(true); }
+    void ShowCommit() { m_game->GetRefs().m_DecisionBar.m_Button_Commit->SetActive(true); }
+    void ShowContinue() { m_game->GetRefs().m_DecisionBar.m_Button_Continue->SetActive(true); }
     void TutorialPause() {
         m_tutorial->bCompleted = false;
         m_tutorial->bPause = true;
     }
-    void ShowForfeit() { m_game->m_Popup_Forfeit->SetActive(true); }
+    void ShowForfeit() { m_game->GetRefs().m_Popup_Forfeit->SetActive(true); }
 };
 
 struct GateCase {
@@ -176,7 +175,7 @@ TEST_F(KestrovanGameGates, ThePauseTimerRunsDownOnlyInFramesThatReachThePumpGate
     WaitForAnimation();
     m_engine.Step(5);
     EXPECT_FLOAT_EQ(m_game->GetPauseSimulationTimer(), 2.0f - 3 * test::TestEngine::k_frameSeconds);
-    m_game->m_AnimationManager->RemoveFromAnimationList(m_moving, true);
+    m_game->GetAnimationManager()->RemoveFromAnimationList(m_moving, true);
     ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->GetPumpGate() != PumpGate::AnimationPause; }, 3));
     EXPECT_FLOAT_EQ(m_game->GetPauseSimulationTimer(), 2.0f - 4 * test::TestEngine::k_frameSeconds);
 
@@ -187,6 +186,25 @@ TEST_F(KestrovanGameGates, ThePauseTimerRunsDownOnlyInFramesThatReachThePumpGate
     EXPECT_FLOAT_EQ(timer, 2.0f - 5 * test::TestEngine::k_frameSeconds);
     m_engine.Step(5);
     EXPECT_EQ(m_game->GetPauseSimulationTimer(), timer);
+}
+
+TEST_F(KestrovanGameGates, AFrameTestsTheGatesThenPumpsThenRefreshesTheOptions) {
+    Open(true);
+    OnUpdate(test::FrameEvents(GameEvent::OutputEventPause{PauseType::Long, 0, 0}),
+             test::MakeOptions({{SelectionHint::EndTurn, 0}}));
+    TakeUpdateCount();
+    m_engine.Step();
+
+    // The gates were tested before the pump brought the pause, and the timer ran down before it was set.
+    EXPECT_EQ(TakeUpdateCount(), 1);
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::None);
+    EXPECT_FLOAT_EQ(m_game->GetPauseSimulationTimer(), 2.0f);
+    // The refresh came after the pump: the option that it brought shows in the same frame.
+    EXPECT_TRUE(m_game->GetRefs().m_DecisionBar.m_Button_EndTurn->IsActiveSelf());
+
+    m_engine.Step();
+    EXPECT_EQ(TakeUpdateCount(), 0);
+    EXPECT_EQ(m_game->GetPumpGate(), PumpGate::PauseTimer);
 }
 
 } // namespace

@@ -269,17 +269,18 @@ std::vector<WindowCase> MakeCases() {
         return OpenOperation(game, EPlayer::US, SelectionHint::WarOfIdeas, {"Iraq", "Saudi Arabia"});
     });
     view("/Game Canvas/Reassessment US", "reassessment-us",
-         [](InGameWindows& game) { return OpenReassessment(game, game.m_game->m_ReassessmetPopup_Usa); });
-    view("/Game Canvas/Reassessment Jihadist", "reassessment-jihadist",
-         [](InGameWindows& game) { return OpenReassessment(game, game.m_game->m_ReassessmetPopup_Jihadist); });
+         [](InGameWindows& game) { return OpenReassessment(game, game.m_game->GetRefs().m_ReassessmetPopup_Usa); });
+    view("/Game Canvas/Reassessment Jihadist", "reassessment-jihadist", [](InGameWindows& game) {
+        return OpenReassessment(game, game.m_game->GetRefs().m_ReassessmetPopup_Jihadist);
+    });
     view("/Game Canvas/Hotseat Overlay", "hotseat", [](InGameWindows& game) -> SceneObject* {
-        game.m_game->m_HotseatScreen->SetData("Annabel Wintersmith-Okonkwo", 3, EPlayer::US);
-        game.m_game->m_HotseatScreen->SetIsVisible(true);
+        game.m_game->GetRefs().m_HotseatScreen->SetData("Annabel Wintersmith-Okonkwo", 3, EPlayer::US);
+        game.m_game->GetRefs().m_HotseatScreen->SetIsVisible(true);
         game.m_engine.Step(3);
         return game.m_engine.GetScenes().GetActiveScene().Find("/Game Canvas/Hotseat Overlay/Hotseat Screen");
     });
     view("/Tray Canvas/Log Tray", "text-log", [](InGameWindows& game) -> SceneObject* {
-        auto* tray = dynamic_cast<BoardTray*>(game.m_game->m_Log_Tray.Get());
+        auto* tray = dynamic_cast<BoardTray*>(game.m_game->GetRefs().m_Log_Tray.Get());
         game.m_engine.Click(tray->m_Switch->GetObject());
         game.m_engine.Step(3);
         return tray->m_Content->FindChild("Window");

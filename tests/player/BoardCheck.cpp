@@ -64,7 +64,7 @@ void CompareCountries(KestrovanGame& game, kestrovan::KestrovanLib& library, std
                 reportedTokens[token.assigned_country_instance_id].insert(token.token_instance_id);
 
     const auto tokenID = [](const kestrovan::KestrovanToken& token) { return token.GetTokenInstanceID(); };
-    for (const auto& country : game.m_CountryManager->GetActiveCountries()) {
+    for (const auto& country : game.GetRefs().m_CountryManager->GetActiveCountries()) {
         if (!country)
             continue;
         const auto record = library.GetInstanceData<CountryData>(country->GetCountryInstanceID());
@@ -85,8 +85,8 @@ void CompareCountries(KestrovanGame& game, kestrovan::KestrovanLib& library, std
         // Where the board keeps each counter that it does not show there, to tell which move lost it.
         std::vector<std::string> elsewhere;
         for (const std::int32_t id : reported) {
-            const engine::SceneObject* token = !shownTokens.contains(id) && game.m_TokenManager
-                                                   ? game.m_TokenManager->GetTokenFromInstanceID(id, false)
+            const engine::SceneObject* token = !shownTokens.contains(id) && game.GetRefs().m_TokenManager
+                                                   ? game.GetRefs().m_TokenManager->GetTokenFromInstanceID(id, false)
                                                    : nullptr;
             if (!token)
                 continue;
@@ -102,7 +102,7 @@ void CompareCountries(KestrovanGame& game, kestrovan::KestrovanLib& library, std
 void CompareHand(KestrovanGame& game, kestrovan::KestrovanLib& library, std::vector<std::string>& mismatches) {
     IdSet shown;
     CollectPieces<kestrovan::KestrovanCard>(
-        game.m_LocatorLocalPlayerHand.Get(),
+        game.GetRefs().m_LocatorLocalPlayerHand.Get(),
         [](const kestrovan::KestrovanCard& card) { return card.GetCardInstanceID(); }, shown);
     const std::vector<std::int32_t> hand =
         library.GetInstanceList(kestrovan::IdList::Hand, game.GetLocalPlayerInstanceID());
@@ -114,7 +114,7 @@ void CompareHand(KestrovanGame& game, kestrovan::KestrovanLib& library, std::vec
 std::vector<std::string> CompareBoardWithLibrary(engine::Engine& engine) {
     std::vector<std::string> mismatches;
     KestrovanGame* game = KestrovanGame::Find(engine);
-    if (!game || !game->m_CountryManager)
+    if (!game || !game->GetRefs().m_CountryManager)
         return mismatches;
     auto& library = engine.GetServices().Get<kestrovan::KestrovanLib>();
     CompareCountries(*game, library, mismatches);

@@ -54,7 +54,9 @@ bool IsShown(const engine::Handle<engine::SceneObject>& object) {
 }
 
 std::string GetPromptText(KestrovanGame& game) {
-    return IsShown(game.m_OptionPrompt) && game.m_OptionPromptText ? game.m_OptionPromptText->GetText() : std::string();
+    return IsShown(game.GetRefs().m_DecisionBar.m_OptionPrompt) && game.GetRefs().m_DecisionBar.m_OptionPromptText
+               ? game.GetRefs().m_DecisionBar.m_OptionPromptText->GetText()
+               : std::string();
 }
 
 } // namespace

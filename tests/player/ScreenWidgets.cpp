@@ -126,20 +126,22 @@ private:
 
     /// A person who plays on leaves the pause button alone.
     bool IsPause(const engine::Button& button) const {
-        return m_game && (m_game->m_PauseButton.Get() == &button || m_game->m_ClosePauseButton.Get() == &button);
+        return m_game && (m_game->GetRefs().m_PauseButton.Get() == &button ||
+                          m_game->GetRefs().m_ClosePauseButton.Get() == &button);
     }
 
     bool IsTray(const SceneObject& object) const {
         if (!m_game)
             return false;
         // The log's switch, an overlay's help button and its tray's switch open and close what decides nothing.
-        if (const auto* log = dynamic_cast<const kestrovan::BoardTray*>(m_game->m_Log_Tray.Get());
+        if (const auto* log = dynamic_cast<const kestrovan::BoardTray*>(m_game->GetRefs().m_Log_Tray.Get());
             log && log->m_Switch && &log->m_Switch->GetObject() == &object)
             return true;
         if (object.GetName() == k_helpButtonName || object.GetName() == kestrovan::OperationsOverlayTray::k_switchName)
             return true;
-        for (const auto* toggle : {&m_game->m_HandTrayToggleButton, &m_game->m_DiscardTrayToggleButton,
-                                   &m_game->m_RemovedCardsTrayToggleButton})
+        for (const auto* toggle :
+             {&m_game->GetRefs().m_HandTrayToggleButton, &m_game->GetRefs().m_DiscardTrayToggleButton,
+              &m_game->GetRefs().m_RemovedCardsTrayToggleButton})
             if (*toggle && &(*toggle)->GetObject() == &object)
                 return true;
         return false;
@@ -185,9 +187,9 @@ private:
 /// The map's own object, whose picture lies under the countries and counters.
 SceneObject* FindMap(engine::Engine& engine) {
     kestrovan::KestrovanGame* game = kestrovan::KestrovanGame::Find(engine);
-    if (!game || !game->m_MapRoot || !game->m_MapRoot->GetObject().IsActiveInHierarchy())
+    if (!game || !game->GetRefs().m_MapRoot || !game->GetRefs().m_MapRoot->GetObject().IsActiveInHierarchy())
         return nullptr;
-    return &game->m_MapRoot->GetObject();
+    return &game->GetRefs().m_MapRoot->GetObject();
 }
 
 } // namespace
@@ -246,9 +248,9 @@ bool IsMagnifiedCardAtRest(engine::Engine& engine) {
 std::vector<ScreenWidget> FindShownCountries(engine::Engine& engine) {
     std::vector<ScreenWidget> countries;
     kestrovan::KestrovanGame* game = kestrovan::KestrovanGame::Find(engine);
-    if (!game || !game->m_CountryManager)
+    if (!game || !game->GetRefs().m_CountryManager)
         return countries;
-    for (const auto& country : game->m_CountryManager->GetActiveCountries()) {
+    for (const auto& country : game->GetRefs().m_CountryManager->GetActiveCountries()) {
         if (!country || !country->GetObject().IsActiveInHierarchy())
             continue;
         if (const std::optional<engine::Vector2> point = FindOnScreen(engine, country->GetObject(), true))

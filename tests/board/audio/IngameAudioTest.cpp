@@ -1,4 +1,4 @@
-#include "board/KestrovanGame.h"
+#include "board/BoardRefs.h"
 #include "board/animation/KestrovanAnimationManager.h"
 #include "board/audio/IngameAudioBuilder.h"
 #include "board/audio/KestrovanAudioHandlerIngame.h"
@@ -198,11 +198,9 @@ protected:
                     engine::AudioClip{name, k_clipRate, 1, std::vector(3 * k_clipRate, std::int16_t{64 * 64})});
             },
             engine::LoaderThreads::Any);
-        engine::SceneObject& controller = m_engine.CreateObject("Controller");
-        controller.SetActive(false);
-        auto& game = controller.AddComponent<KestrovanGame>();
-        IngameAudioBuilder::Build(m_engine.GetScenes().GetActiveScene(), game);
-        m_handler = game.GetAudioManager().Get();
+        BoardRefs refs;
+        IngameAudioBuilder::Build(m_engine.GetScenes().GetActiveScene(), refs);
+        m_handler = refs.m_AudioManager.Get();
     }
 
     [[nodiscard]] bool StepUntilTheClipsArrive() {

@@ -15,8 +15,8 @@ class ActionBanners : public BoardFixture {
 protected:
     ActionBanners() {
         OpenLoadedGame();
-        m_banners = m_game->m_ActionBannerManager.Get();
-        m_drag = m_game->m_DragManager.Get();
+        m_banners = m_game->GetRefs().m_ActionBannerManager.Get();
+        m_drag = m_game->GetRefs().m_DragManager.Get();
     }
 
     /// The captions of the banners that are drop zones, by zone.

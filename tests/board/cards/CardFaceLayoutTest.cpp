@@ -112,14 +112,14 @@ protected:
 TEST_F(CardFaceLayout, EveryFaceShowsItsNumberValueSideAndTextsWholeInTheHandAndMagnified) {
     ASSERT_EQ(m_ids.size(), 71U);
     SceneObject& canvas = MakeCanvas();
-    const float handScale = m_game->m_LocatorLocalPlayerHand->GetCardDisplayScale();
+    const float handScale = m_game->GetRefs().m_LocatorLocalPlayerHand->GetCardDisplayScale();
     auto* magnifyPlace =
         dynamic_cast<KestrovanAnimationLocator*>(m_game->GetMagnifyManager()->m_MagnifyCardLocator.Get());
     ASSERT_NE(magnifyPlace, nullptr);
     const float magnifyScale = magnifyPlace->GetCardDisplayScale();
     std::vector<SceneObject*> cards;
     for (const auto& [name, id] : m_ids) {
-        SceneObject* card = m_game->m_CardManager->CreateTemporaryCardFromInstanceID(id);
+        SceneObject* card = m_game->GetRefs().m_CardManager->CreateTemporaryCardFromInstanceID(id);
         ASSERT_NE(card, nullptr) << name;
         card->SetParent(&canvas, engine::Keep::LocalValues);
         card->SetActive(true);
@@ -156,7 +156,7 @@ TEST_F(CardFaceLayout, EveryFaceShowsItsNumberValueSideAndTextsWholeInTheHandAnd
 
 TEST_F(CardFaceLayout, ATooLongTitleIsFound) {
     SceneObject& canvas = MakeCanvas();
-    SceneObject* card = m_game->m_CardManager->CreateTemporaryCardFromInstanceID(m_ids.front().second);
+    SceneObject* card = m_game->GetRefs().m_CardManager->CreateTemporaryCardFromInstanceID(m_ids.front().second);
     ASSERT_NE(card, nullptr);
     card->SetParent(&canvas, engine::Keep::LocalValues);
     card->SetActive(true);

@@ -70,8 +70,8 @@ protected:
         m_standIn.TakeCalls();
     }
 
-    SceneObject& GetCard(std::int32_t id) { return *m_game->m_CardManager->GetCardFromInstanceID(id, false); }
-    SceneObject& GetBanner(std::size_t zone) { return *m_game->m_ActionBannerManager->GetActiveBanner(zone); }
+    SceneObject& GetCard(std::int32_t id) { return *m_game->GetRefs().m_CardManager->GetCardFromInstanceID(id, false); }
+    SceneObject& GetBanner(std::size_t zone) { return *m_game->GetRefs().m_ActionBannerManager->GetActiveBanner(zone); }
 
     /// Presses the card and drags it, past the drag threshold, onto the banner of the zone, which the drag shows,
     /// without letting it go.

@@ -25,7 +25,7 @@ protected:
     }
 
     engine::Rect BoundsOf(std::int32_t id) {
-        engine::SceneObject& card = *m_game->m_CardManager->GetCardFromInstanceID(id, false);
+        engine::SceneObject& card = *m_game->GetRefs().m_CardManager->GetCardFromInstanceID(id, false);
         test::InputDriver::CenterOf(card);
         return engine::RectTransform::Of(card).GetScreenBounds();
     }
@@ -36,7 +36,7 @@ TEST_F(HandLayoutTest, EveryHandThatTheLibraryAllowsStaysInItsPlaceWithTheLeftOf
     for (const int count : {1, 9, static_cast<int>(KestrovanGame::k_maxResolveCardCount)}) {
         SCOPED_TRACE(count);
         DealHand(count);
-        engine::SceneObject& place = m_game->m_LocatorLocalPlayerHand->GetObject();
+        engine::SceneObject& place = m_game->GetRefs().m_LocatorLocalPlayerHand->GetObject();
         test::InputDriver::CenterOf(place);
         const engine::Rect room = engine::RectTransform::Of(place).GetScreenBounds();
         float previousLeft = -1;
@@ -64,7 +64,7 @@ TEST_F(HandLayoutTest, ACardLandsInsideTheOtherPlacesAndTheDiscardTrayLaysItsCar
     m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{101}, IdList::FirstPlotCards);
     m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{102, 103, 104}, IdList::DiscardPile);
     DealHand(0);
-    m_game->m_DiscardedCardsTray->GetObject().SetActive(true);
+    m_game->GetRefs().m_DiscardedCardsTray->GetObject().SetActive(true);
     const auto inside = [&](std::int32_t id, engine::SceneObject& place) {
         test::InputDriver::CenterOf(place);
         const engine::Rect room = engine::RectTransform::Of(place).GetScreenBounds();
@@ -72,13 +72,14 @@ TEST_F(HandLayoutTest, ACardLandsInsideTheOtherPlacesAndTheDiscardTrayLaysItsCar
         EXPECT_EQ(room.Intersection(card), card) << id << " reaches out of " << place.GetName();
         return card;
     };
-    const engine::Rect plot = inside(101, m_game->m_LocatorFirstPlotCards->GetObject());
-    EXPECT_NEAR(plot.Center().x,
-                engine::RectTransform::Of(m_game->m_LocatorFirstPlotCards->GetObject()).GetScreenBounds().Center().x,
-                1);
+    const engine::Rect plot = inside(101, m_game->GetRefs().m_LocatorFirstPlotCards->GetObject());
+    EXPECT_NEAR(
+        plot.Center().x,
+        engine::RectTransform::Of(m_game->GetRefs().m_LocatorFirstPlotCards->GetObject()).GetScreenBounds().Center().x,
+        1);
     float left = 0;
     for (const std::int32_t id : {102, 103, 104}) {
-        const engine::Rect card = inside(id, m_game->m_DiscardedCardsTray->GetObject());
+        const engine::Rect card = inside(id, m_game->GetRefs().m_DiscardedCardsTray->GetObject());
         EXPECT_GT(card.x, left) << id << " lies on the card before it";
         left = card.x + 40;
     }

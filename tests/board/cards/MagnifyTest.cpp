@@ -58,7 +58,7 @@ protected:
 
     KestrovanMagnifyManager& GetMagnify() { return *m_game->GetMagnifyManager(); }
     KestrovanCard& GetCard(std::int32_t id) {
-        return *m_game->m_CardManager->GetCardFromInstanceID(id, false)->GetComponent<KestrovanCard>();
+        return *m_game->GetRefs().m_CardManager->GetCardFromInstanceID(id, false)->GetComponent<KestrovanCard>();
     }
     engine::SceneObject& Find(std::string_view name) {
         engine::SceneObject* object =
@@ -139,12 +139,12 @@ TEST_F(MagnifyTest, AClickOnACardInFlightLeavesItOnItsWayAndItArrives) {
     StartWithHand(1);
     Deliver(GameEvent::OutputEventAnimationCard{k_first, BoardLocation::PlayerHand, k_localInstance,
                                                 BoardLocation::DiscardedCards, 0, 0});
-    ASSERT_NE(m_game->m_AnimationManager->GetCurrentAnimationEntry(
+    ASSERT_NE(m_game->GetRefs().m_AnimationManager->GetCurrentAnimationEntry(
                   GetCard(k_first).GetObject().GetComponent<AnimateObject>()),
               nullptr);
     m_engine.Click(GetCard(k_first).GetObject());
     EXPECT_FALSE(GetCard(k_first).IsMagnified());
-    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 600));
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->GetRefs().m_AnimationManager->GetRunningCount() == 0; }, 600));
     EXPECT_EQ(PlaceOf(k_first), "Board Canvas/Discard Pile");
 }
 

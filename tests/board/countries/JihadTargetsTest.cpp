@@ -47,7 +47,7 @@ protected:
 
     std::vector<KestrovanCountry*> FindFramedCountries() const {
         std::vector<KestrovanCountry*> framed;
-        for (const auto& country : m_game->m_CountryManager->m_DefaultCountryList) {
+        for (const auto& country : m_game->GetRefs().m_CountryManager->m_DefaultCountryList) {
             if (country && country->IsTargetFrameShown())
                 framed.push_back(country.Get());
         }

@@ -10,7 +10,7 @@ using H = SelectionHint;
 
 class DecisionButtons : public BoardFixture {
 protected:
-    using Button = engine::Handle<engine::SceneObject> KestrovanGame::*;
+    using Button = engine::Handle<engine::SceneObject> DecisionBarRefs::*;
 
     /// Offers the options at the next update and steps until the board has refreshed.
     void Offer(std::initializer_list<std::pair<SelectionHint, std::uint16_t>> options, std::string prompt = {}) {
@@ -18,52 +18,55 @@ protected:
         m_engine.Step(2);
     }
 
+    const DecisionBarRefs& Bar() const { return m_game->GetRefs().m_DecisionBar; }
+
     /// The decision buttons that are shown, in the order of the table.
     std::vector<std::string> GetShown() {
         std::vector<std::string> shown;
         for (const auto& [button, name] : k_buttons) {
-            if ((m_game->*button) && (m_game->*button)->IsActiveSelf())
+            if ((Bar().*button) && (Bar().*button)->IsActiveSelf())
                 shown.emplace_back(name);
         }
         return shown;
     }
 
     static constexpr std::pair<Button, const char*> k_buttons[] = {
-        {&KestrovanGame::m_ButtonUseReserves, "UseReserves"},
-        {&KestrovanGame::m_ButtonReassessment, "Reassessment"},
-        {&KestrovanGame::m_ButtonDeployToTroopTrack, "Deploy"},
-        {&KestrovanGame::m_GlowDeployToTroopTrack, "DeployGlow"},
-        {&KestrovanGame::m_ButtonDeployComplete, "DeployComplete"},
-        {&KestrovanGame::m_ButtonPostureSoft, "Soft"},
-        {&KestrovanGame::m_ButtonPostureHard, "Hard"},
-        {&KestrovanGame::m_ButtonHoldLastCard, "Hold"},
-        {&KestrovanGame::m_ButtonDiscardLastCard, "DiscardLast"},
-        {&KestrovanGame::m_Button_NoAction, "NoAction"},
-        {&KestrovanGame::m_Button_EndTurn, "EndTurn"},
+        {&DecisionBarRefs::m_ButtonUseReserves, "UseReserves"},
+        {&DecisionBarRefs::m_ButtonReassessment, "Reassessment"},
+        {&DecisionBarRefs::m_ButtonDeployToTroopTrack, "Deploy"},
+        {&DecisionBarRefs::m_GlowDeployToTroopTrack, "DeployGlow"},
+        {&DecisionBarRefs::m_ButtonDeployComplete, "DeployComplete"},
+        {&DecisionBarRefs::m_ButtonPostureSoft, "Soft"},
+        {&DecisionBarRefs::m_ButtonPostureHard, "Hard"},
+        {&DecisionBarRefs::m_ButtonHoldLastCard, "Hold"},
+        {&DecisionBarRefs::m_ButtonDiscardLastCard, "DiscardLast"},
+        {&DecisionBarRefs::m_Button_NoAction, "NoAction"},
+        {&DecisionBarRefs::m_Button_EndTurn, "EndTurn"},
     };
 };
 
 TEST_F(DecisionButtons, EachButtonAppearsForItsHintAndItsPressSelectsThatOption) {
-    OpenLoadedGame();
     // The glow of the deploy button has no object of its own in this scene.
-    engine::SceneObject& glow = m_game->GetObject().CreateChild("Deploy Glow");
-    m_game->m_GlowDeployToTroopTrack = glow;
+    m_addToScene = [](engine::SceneObject& views, BoardRefs& refs) {
+        refs.m_DecisionBar.m_GlowDeployToTroopTrack = views.CreateChild("Deploy Glow");
+    };
+    OpenLoadedGame();
     m_usPanel->GetObject().SetActive(false);
     const struct {
         SelectionHint hint;
         std::vector<std::string> shown;
         Button pressed;
     } cases[] = {
-        {H::UseReserves, {"UseReserves"}, &KestrovanGame::m_ButtonUseReserves},
-        {H::Reassessment, {"Reassessment"}, &KestrovanGame::m_ButtonReassessment},
-        {H::DeployToTroopTrack, {"Deploy", "DeployGlow"}, &KestrovanGame::m_ButtonDeployToTroopTrack},
-        {H::DeployComplete, {"DeployComplete"}, &KestrovanGame::m_ButtonDeployComplete},
-        {H::SoftPosture, {"Soft"}, &KestrovanGame::m_ButtonPostureSoft},
-        {H::HardPosture, {"Hard"}, &KestrovanGame::m_ButtonPostureHard},
-        {H::HoldLastCard, {"Hold"}, &KestrovanGame::m_ButtonHoldLastCard},
-        {H::DiscardLastCard, {"DiscardLast"}, &KestrovanGame::m_ButtonDiscardLastCard},
-        {H::NoAction, {"NoAction"}, &KestrovanGame::m_Button_NoAction},
-        {H::EndTurn, {"EndTurn"}, &KestrovanGame::m_Button_EndTurn},
+        {H::UseReserves, {"UseReserves"}, &DecisionBarRefs::m_ButtonUseReserves},
+        {H::Reassessment, {"Reassessment"}, &DecisionBarRefs::m_ButtonReassessment},
+        {H::DeployToTroopTrack, {"Deploy", "DeployGlow"}, &DecisionBarRefs::m_ButtonDeployToTroopTrack},
+        {H::DeployComplete, {"DeployComplete"}, &DecisionBarRefs::m_ButtonDeployComplete},
+        {H::SoftPosture, {"Soft"}, &DecisionBarRefs::m_ButtonPostureSoft},
+        {H::HardPosture, {"Hard"}, &DecisionBarRefs::m_ButtonPostureHard},
+        {H::HoldLastCard, {"Hold"}, &DecisionBarRefs::m_ButtonHoldLastCard},
+        {H::DiscardLastCard, {"DiscardLast"}, &DecisionBarRefs::m_ButtonDiscardLastCard},
+        {H::NoAction, {"NoAction"}, &DecisionBarRefs::m_Button_NoAction},
+        {H::EndTurn, {"EndTurn"}, &DecisionBarRefs::m_Button_EndTurn},
     };
     for (const auto& each : cases) {
         SCOPED_TRACE(fmt::format("{:#x}", static_cast<int>(each.hint)));
@@ -71,10 +74,10 @@ TEST_F(DecisionButtons, EachButtonAppearsForItsHintAndItsPressSelectsThatOption)
         Offer({{H::RecruitCountry, 7}, {each.hint, 0}});
         EXPECT_EQ(GetShown(), each.shown);
         m_standIn.TakeCalls();
-        m_engine.Click(*(m_game->*each.pressed));
+        m_engine.Click(*(Bar().*each.pressed));
         m_engine.Step();
         EXPECT_THAT(m_standIn.TakeCalls(), testing::Contains("SelectGameOption(1)"));
-        EXPECT_FALSE((m_game->*each.pressed)->IsActiveSelf());
+        EXPECT_FALSE((Bar().*each.pressed)->IsActiveSelf());
     }
 }
 
@@ -122,32 +125,32 @@ TEST_F(DecisionButtons, AButtonWhoseOptionWentAwaySelectsNothingAndEndTurnThenCo
     const auto calls = m_standIn.TakeCalls();
     EXPECT_THAT(calls, testing::Not(testing::Contains(testing::StartsWith("SelectGameOption"))));
     EXPECT_THAT(calls, testing::Not(testing::Contains("CommitTemporaryMoveBuffer()")));
-    EXPECT_FALSE(m_game->m_Button_EndTurn->IsActiveSelf());
+    EXPECT_FALSE(Bar().m_Button_EndTurn->IsActiveSelf());
 }
 
 TEST_F(DecisionButtons, EndTurnSelectsAndThenCommits) {
     OpenLoadedGame();
     Offer({{H::EndTurn, 0}}, "${Key_EndTurn}");
-    EXPECT_TRUE(m_game->m_OptionPrompt->IsActiveSelf());
+    EXPECT_TRUE(Bar().m_OptionPrompt->IsActiveSelf());
     m_standIn.TakeCalls();
-    m_engine.Click(*m_game->m_Button_EndTurn);
+    m_engine.Click(*Bar().m_Button_EndTurn);
     m_engine.Step();
     const auto calls = m_standIn.TakeCalls();
     const auto select = std::ranges::find(calls, "SelectGameOption(0)");
     const auto commit = std::ranges::find(calls, "CommitTemporaryMoveBuffer()");
     ASSERT_NE(select, calls.end());
     EXPECT_LT(select, commit);
-    EXPECT_FALSE(m_game->m_OptionPrompt->IsActiveSelf());
-    EXPECT_EQ(m_game->m_OptionPromptText->GetText(), "");
+    EXPECT_FALSE(Bar().m_OptionPrompt->IsActiveSelf());
+    EXPECT_EQ(Bar().m_OptionPromptText->GetText(), "");
 }
 
 TEST_F(DecisionButtons, AListThatTheLibrarySendsFromInsideTheSelectionIsKept) {
     OpenLoadedGame();
     Offer({{H::NoAction, 0}});
     m_standIn.OnSelection({.events = {}, .options = test::MakeOptions({{H::EndTurn, 0}})});
-    m_engine.Click(*m_game->m_Button_NoAction);
+    m_engine.Click(*Bar().m_Button_NoAction);
     m_engine.Step(2);
-    EXPECT_TRUE(m_game->m_Button_EndTurn->IsActiveSelf());
+    EXPECT_TRUE(Bar().m_Button_EndTurn->IsActiveSelf());
     EXPECT_TRUE(m_engine.GetServices().Get<GameOptions>().IsSelectableHint(H::EndTurn));
 }
 

@@ -28,8 +28,9 @@ protected:
     }
 
     BoardView See() const {
-        return {PlaceOfToken(401), m_game->m_TrackPrestige->GetTrackPosition(1),
-                m_game->GetUpperHUD()->m_TextPrestigeValue->GetText(), m_game->m_PatriotActOn->IsActiveSelf()};
+        return {PlaceOfToken(401), m_game->GetRefs().m_Tracks.m_TrackPrestige->GetTrackPosition(1),
+                m_game->GetUpperHUD()->m_TextPrestigeValue->GetText(),
+                m_game->GetRefs().m_PatriotActOn->IsActiveSelf()};
     }
 };
 
@@ -43,10 +44,10 @@ TEST_F(Undo, TheUndoButtonRevertsRebuildsAndAsksAgainAndTheBoardIsThatOfTheLastC
              test::MakeOptions({{SelectionHint::NoAction, 0}}), true);
     m_engine.Step(3);
     EXPECT_EQ(See(), (BoardView{"Country Iraq/Cells", 8, "8", true}));
-    ASSERT_TRUE(m_game->m_Button_Undo->IsActiveSelf());
+    ASSERT_TRUE(m_game->GetRefs().m_DecisionBar.m_Button_Undo->IsActiveSelf());
 
     m_standIn.TakeCalls();
-    m_engine.Click(*m_game->m_Button_Undo);
+    m_engine.Click(*m_game->GetRefs().m_DecisionBar.m_Button_Undo);
     m_engine.Step();
     const std::vector<std::string> calls = m_standIn.TakeCalls();
     const auto revert = std::ranges::find(calls, "RevertTemporaryMoveBuffer()");
@@ -57,7 +58,7 @@ TEST_F(Undo, TheUndoButtonRevertsRebuildsAndAsksAgainAndTheBoardIsThatOfTheLastC
     EXPECT_LT(revert, list);
     EXPECT_LT(list, resend);
     EXPECT_EQ(See(), committed);
-    EXPECT_FALSE(m_game->m_Button_Undo->IsActiveSelf());
+    EXPECT_FALSE(m_game->GetRefs().m_DecisionBar.m_Button_Undo->IsActiveSelf());
 }
 
 } // namespace

@@ -203,7 +203,7 @@ class TroopTrackGlows : public BoardPiecesFixture {};
 
 TEST_F(TroopTrackGlows, LightTheSectionThatTheTroopsOnTheTrackCallForBehindItsTokens) {
     Start();
-    KestrovanAvailableUnitTrack& track = *m_game->m_AvailableTroopTrack;
+    KestrovanAvailableUnitTrack& track = *m_game->GetRefs().m_Tracks.m_AvailableTroopTrack;
     const auto* glows = track.GetObject().GetComponent<KestrovanTroopTrackGlows>();
     ASSERT_NE(glows, nullptr);
     ASSERT_TRUE(glows->IsEnabled()) << "a glow or a section is missing";

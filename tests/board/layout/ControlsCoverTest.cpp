@@ -104,7 +104,7 @@ public:
     }
 
     BoardTray& LogTray() {
-        auto* tray = dynamic_cast<BoardTray*>(m_game->m_Log_Tray.Get());
+        auto* tray = dynamic_cast<BoardTray*>(m_game->GetRefs().m_Log_Tray.Get());
         EXPECT_TRUE(tray && tray->m_Switch && tray->m_Content);
         return *tray;
     }
@@ -113,9 +113,10 @@ public:
     std::vector<Placed> Switches() {
         SceneObject& log = LogTray().m_Switch->GetObject();
         std::vector<Placed> switches{{"the log's switch", BoundsOf(log), &log}};
-        for (const auto& [toggle, name] : {std::pair{&m_game->m_HandTrayToggleButton, "the hand's switch"},
-                                           {&m_game->m_DiscardTrayToggleButton, "the discards' switch"},
-                                           {&m_game->m_RemovedCardsTrayToggleButton, "the removed cards' switch"}}) {
+        for (const auto& [toggle, name] :
+             {std::pair{&m_game->GetRefs().m_HandTrayToggleButton, "the hand's switch"},
+              {&m_game->GetRefs().m_DiscardTrayToggleButton, "the discards' switch"},
+              {&m_game->GetRefs().m_RemovedCardsTrayToggleButton, "the removed cards' switch"}}) {
             EXPECT_TRUE(*toggle) << name;
             if (*toggle)
                 switches.push_back({name, BoundsOf((*toggle)->GetObject()), &(*toggle)->GetObject()});
@@ -126,7 +127,7 @@ public:
     /// Every card in the hand, each where it shows.
     std::vector<Placed> HandCards() {
         std::vector<Placed> cards;
-        for (const auto& child : m_game->m_LocatorLocalPlayerHand->GetObject().GetChildren()) {
+        for (const auto& child : m_game->GetRefs().m_LocatorLocalPlayerHand->GetObject().GetChildren()) {
             if (child && child->IsActiveInHierarchy() && child->GetComponent<KestrovanCard>())
                 cards.push_back({"the hand's card " + child->GetName(), BoundsOf(*child)});
         }
@@ -135,10 +136,11 @@ public:
 
     /// Shows every button that the decision bar can hold at once: the four answers and a special action.
     std::vector<Placed> ShowDecisionButtons() {
-        const std::pair<engine::Handle<SceneObject>*, const char*> buttons[] = {
-            {&m_game->m_ButtonUseReserves, "Use Reserves"}, {&m_game->m_Button_Undo, "Undo"},
-            {&m_game->m_Button_NoAction, "No Action"},      {&m_game->m_Button_EndTurn, "End Turn"},
-            {&m_game->m_Button_Commit, "Commit"},
+        const DecisionBarRefs& bar = m_game->GetRefs().m_DecisionBar;
+        const std::pair<const engine::Handle<SceneObject>*, const char*> buttons[] = {
+            {&bar.m_ButtonUseReserves, "Use Reserves"}, {&bar.m_Button_Undo, "Undo"},
+            {&bar.m_Button_NoAction, "No Action"},      {&bar.m_Button_EndTurn, "End Turn"},
+            {&bar.m_Button_Commit, "Commit"},
         };
         // Held, the controller's refresh leaves the buttons shown for the frames that lay them out.
         m_game->PauseButtonPressed();
@@ -262,11 +264,13 @@ TEST_P(ControlsCover, TheOpenLogCoversNeitherTheHandNorTheControlsAndHoldsTheGam
     ASSERT_TRUE(window && window->IsActiveInHierarchy());
     const std::vector<Placed> open{{"the open log", BoundsOf(*window)}};
     EXPECT_THAT(FindOverlaps(open, scene.HandCards()), testing::IsEmpty());
-    EXPECT_THAT(FindOverlaps(open, {{"the hand", BoundsOf(scene.m_game->m_LocatorLocalPlayerHand->GetObject())}}),
-                testing::IsEmpty());
+    EXPECT_THAT(
+        FindOverlaps(open, {{"the hand", BoundsOf(scene.m_game->GetRefs().m_LocatorLocalPlayerHand->GetObject())}}),
+        testing::IsEmpty());
     EXPECT_THAT(FindOverlaps(open, scene.Switches()), testing::IsEmpty());
     EXPECT_THAT(FindOverlaps(open, scene.ShowDecisionButtons()), testing::IsEmpty());
-    EXPECT_THAT(FindOverlaps(open, {{"the prompt", BoundsOf(*scene.m_game->m_OptionPrompt)}}), testing::IsEmpty());
+    EXPECT_THAT(FindOverlaps(open, {{"the prompt", BoundsOf(*scene.m_game->GetRefs().m_DecisionBar.m_OptionPrompt)}}),
+                testing::IsEmpty());
     for (const EPlayer side : {EPlayer::JIHADIST, EPlayer::US})
         EXPECT_THAT(FindOverlaps(open, {scene.OpenOverlay(side)}), testing::IsEmpty());
     scene.TakeScreenshot(std::string("log-") + GetParam().name);
@@ -290,8 +294,8 @@ TEST_P(ControlsCover, AnOpenOverlayLeavesTheCardInPlayTheSwitchesAndTheDecisionB
         ControlsScene scene(GetParam().screen);
         const std::vector<Placed> overlay{scene.OpenOverlay(side)};
         const std::vector<Placed> pieces{
-            {"the card in play", BoundsOf(scene.m_game->m_ResolvingCardsTray->GetObject())},
-            {"the announced card", BoundsOf(scene.m_game->m_LocatorAnnounce->GetObject())},
+            {"the card in play", BoundsOf(scene.m_game->GetRefs().m_ResolvingCardsTray->GetObject())},
+            {"the announced card", BoundsOf(scene.m_game->GetRefs().m_LocatorAnnounce->GetObject())},
         };
         EXPECT_THAT(FindOverlaps(overlay, pieces), testing::IsEmpty());
         EXPECT_THAT(FindOverlaps(overlay, scene.Switches()), testing::IsEmpty());
@@ -308,7 +312,7 @@ struct DimmerCase {
 };
 
 const DimmerCase k_dimmers[] = {
-    {"pause", [](ControlsScene& scene) { scene.m_engine.Click(scene.m_game->m_PauseButton->GetObject()); }},
+    {"pause", [](ControlsScene& scene) { scene.m_engine.Click(scene.m_game->GetRefs().m_PauseButton->GetObject()); }},
     {"game over",
      [](ControlsScene& scene) {
          auto* view = scene.GetHost().GetPopup(EPopups::GAME_OVER)->GetObject().GetComponent<GameOverPopupView>();
@@ -367,10 +371,10 @@ TEST(ControlsCoverPieces, CardsInFlightPassOverTheTracksAndAnAnnouncedCardsBadge
     ASSERT_TRUE(layer);
     EXPECT_EQ(layer->GetSiblingIndex(), board->GetChildCount() - 1) << "the moving pieces are drawn under a place";
 
-    KestrovanAnimationManager& animation = *scene.m_game->m_AnimationManager;
+    KestrovanAnimationManager& animation = *scene.m_game->GetRefs().m_AnimationManager;
     ASSERT_TRUE(animation.m_AnnouncementCardStateTemplate);
     SceneObject* card = nullptr;
-    for (const auto& child : scene.m_game->m_LocatorLocalPlayerHand->GetObject().GetChildren()) {
+    for (const auto& child : scene.m_game->GetRefs().m_LocatorLocalPlayerHand->GetObject().GetChildren()) {
         if (!card && child && child->GetComponent<KestrovanCard>())
             card = child.Get();
     }

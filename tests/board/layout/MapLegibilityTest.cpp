@@ -111,7 +111,7 @@ protected:
         m_engine.Step(2);
     }
 
-    TransformMap& GetMap() { return *m_game->m_MapRoot; }
+    TransformMap& GetMap() { return *m_game->GetRefs().m_MapRoot; }
 
     Rect GetVisibleArea() { return GetMap().m_VisibleAreaRect->GetScreenBounds(); }
 
@@ -132,7 +132,7 @@ protected:
 TEST_F(MapLegibilityTest, EveryBoxReadsAtTheDefaultViewOfBothSizesAndAfterAResize) {
     Open();
     ASSERT_NE(m_game, nullptr);
-    ASSERT_TRUE(m_game->m_MapRoot);
+    ASSERT_TRUE(m_game->GetRefs().m_MapRoot);
     ExpectLegible("1280x720");
     SaveScreenshot("1280x720");
 

@@ -23,7 +23,7 @@ protected:
         ASSERT_GT(GetMap().GetZoom(), GetMap().m_minZoom) << "a map at its full view does not pan";
     }
 
-    TransformMap& GetMap() { return *m_game->m_MapRoot; }
+    TransformMap& GetMap() { return *m_game->GetRefs().m_MapRoot; }
     Vector2 GetMapOnScreen() {
         const engine::Rect bounds = engine::RectTransform::Of(GetMap().GetObject()).GetScreenBounds();
         return {bounds.x, bounds.y};

@@ -13,7 +13,7 @@ protected:
     /// The middle of the Atlantic, from the bottom-left corner of a full HD screen.
     static constexpr Vector2 k_atlantic{700, 600};
 
-    TransformMap& GetMap() { return *m_game->m_MapRoot; }
+    TransformMap& GetMap() { return *m_game->GetRefs().m_MapRoot; }
     engine::Vector3 GetPosition() { return GetMap().GetObject().GetTransform().GetLocalPosition(); }
 };
 

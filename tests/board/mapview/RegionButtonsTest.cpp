@@ -10,7 +10,7 @@ namespace {
 /// The region buttons of the in-game scene, pressed through the pointer.
 class RegionButtonsTest : public BoardPiecesFixture {
 protected:
-    TransformMap& GetMap() { return *m_game->m_MapRoot; }
+    TransformMap& GetMap() { return *m_game->GetRefs().m_MapRoot; }
 
     engine::SceneObject& GetButton(int region) {
         engine::SceneObject* canvas = m_engine.GetScenes().Find(MapViewBuilder::k_regionCanvasPath);

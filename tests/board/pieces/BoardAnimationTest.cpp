@@ -43,7 +43,7 @@ protected:
         SetToken(405, TokenType::BiometricsMarker);
     }
 
-    KestrovanAnimationManager& GetManager() const { return *m_game->m_AnimationManager; }
+    KestrovanAnimationManager& GetManager() const { return *m_game->GetRefs().m_AnimationManager; }
 
     /// Steps until the token has nothing more to animate, noting each place where its placeholder waited.
     std::vector<std::string> FollowToken(std::int32_t id, int frameLimit = 2000) {
@@ -80,7 +80,7 @@ protected:
                 fmt::format("{} / {}", governance ? PlaceOf(governance) : "-", posture ? PlaceOf(posture) : "-");
         }
         for (const std::int32_t id : {101, 102}) {
-            const engine::SceneObject* card = m_game->m_CardManager->GetCardFromInstanceID(id, false);
+            const engine::SceneObject* card = m_game->GetRefs().m_CardManager->GetCardFromInstanceID(id, false);
             board[fmt::format("card {}", id)] =
                 card ? fmt::format("{} {}", PlaceOf(card), card->GetComponent<KestrovanCard>()->IsShowingCardBack())
                      : "none";
@@ -264,15 +264,16 @@ TEST_F(BoardAnimationTest, AnOpponentsCardIsAnnouncedWithItsBadge) {
         {0x8302, k_opponentInstance, true}, // with the badge of state 3
         {0, k_localInstance, false},
     };
-    m_game->m_AnimationManager->SetAnimationLocator(1, k_opponentInstance,
-                                                    m_game->m_LocatorDiscardPile.Get()); // a hand on the status bar
+    m_game->GetRefs().m_AnimationManager->SetAnimationLocator(
+        1, k_opponentInstance,
+        m_game->GetRefs().m_LocatorDiscardPile.Get()); // a hand on the status bar
     for (const Row& row : rows) {
-        m_game->m_AnimationManager->SetAnimationLocator(3, 0, m_game->m_LocatorRemovedPile.Get());
+        m_game->GetRefs().m_AnimationManager->SetAnimationLocator(3, 0, m_game->GetRefs().m_LocatorRemovedPile.Get());
         Deliver(OutputEventAnimationCard{101, BoardLocation::DrawPile, 0, BoardLocation::PlayerHand,
                                          row.destinationOwner, row.hint});
 
         const AnimateObject* card =
-            m_game->m_CardManager->GetCardFromInstanceID(101, false)->GetComponent<AnimateObject>();
+            m_game->GetRefs().m_CardManager->GetCardFromInstanceID(101, false)->GetComponent<AnimateObject>();
         const AnimationEntry* entry = GetManager().GetCurrentAnimationEntry(card);
         ASSERT_NE(entry, nullptr) << row.hint;
         EXPECT_EQ(entry->m_DestinationLocatorIndex == 9, row.bAnnounced) << fmt::format("{:#x}", row.hint);

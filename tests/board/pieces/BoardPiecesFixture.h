@@ -87,10 +87,10 @@ protected:
     }
 
     KestrovanCountry* FindCountry(std::int32_t id) const {
-        return m_game->m_CountryManager->GetCountryByInstanceID(id);
+        return m_game->GetRefs().m_CountryManager->GetCountryByInstanceID(id);
     }
     KestrovanToken* FindToken(std::int32_t id) const {
-        engine::SceneObject* object = m_game->m_TokenManager->GetTokenFromInstanceID(id, false);
+        engine::SceneObject* object = m_game->GetRefs().m_TokenManager->GetTokenFromInstanceID(id, false);
         return object ? object->GetComponent<KestrovanToken>() : nullptr;
     }
 

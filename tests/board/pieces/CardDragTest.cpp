@@ -22,7 +22,9 @@ protected:
         Start();
     }
 
-    engine::SceneObject& GetCard(std::int32_t id) { return *m_game->m_CardManager->GetCardFromInstanceID(id, false); }
+    engine::SceneObject& GetCard(std::int32_t id) {
+        return *m_game->GetRefs().m_CardManager->GetCardFromInstanceID(id, false);
+    }
 
     /// Presses the card and drags it down, past the drag threshold, without letting it go.
     void PickUpAndDragDown(std::int32_t id) {
@@ -42,7 +44,7 @@ protected:
         m_engine.Step();
         m_engine.MovePointer(from + engine::Vector2{0, -60});
         m_engine.Step();
-        engine::SceneObject* banner = m_game->m_ActionBannerManager->GetActiveBanner(zone);
+        engine::SceneObject* banner = m_game->GetRefs().m_ActionBannerManager->GetActiveBanner(zone);
         ASSERT_TRUE(banner && banner->IsActiveInHierarchy()) << "zone " << zone;
         m_engine.MovePointer(test::InputDriver::CenterOf(*banner));
         m_engine.Step();
@@ -118,11 +120,12 @@ TEST_F(CardDragTest, ACardDroppedOnABannerGoesWhereTheLibraryMovesItAndBackToThe
         m_standIn.TakeCalls();
         DropOnBanner(row.card, row.zone);
         ASSERT_THAT(m_standIn.TakeCalls(), Contains("SelectGameOption(0)"));
-        ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 600));
+        ASSERT_TRUE(
+            m_engine.StepUntil([&] { return m_game->GetRefs().m_AnimationManager->GetRunningCount() == 0; }, 600));
         m_engine.Step(2);
-        const AnimationLocator* expected = row.bLibraryMovesIt
-                                               ? m_game->m_AnimationManager->GetAnimationLocator(k_discardLocator, 0)
-                                               : m_game->m_LocatorLocalPlayerHand.Get();
+        const AnimationLocator* expected =
+            row.bLibraryMovesIt ? m_game->GetRefs().m_AnimationManager->GetAnimationLocator(k_discardLocator, 0)
+                                : m_game->GetRefs().m_LocatorLocalPlayerHand.Get();
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(GetCard(row.card).GetParent(), &expected->GetObject()) << PlaceOf(&GetCard(row.card));
     }
@@ -138,7 +141,7 @@ TEST_F(CardDragTest, TheHandShowsItsCardsFaceUpAndTheDiscardTrayKeepsThemInNumbe
     m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{}, IdList::Hand);
     m_standIn.SetAnswer(EntryPoint::GetInstanceList, std::vector<std::int32_t>{102, 101}, IdList::DiscardPile);
     m_game->RebuildGame();
-    const engine::SceneObject& tray = m_game->m_DiscardedCardsTray->GetObject();
+    const engine::SceneObject& tray = m_game->GetRefs().m_DiscardedCardsTray->GetObject();
     ASSERT_EQ(tray.GetChildCount(), 2);
     EXPECT_EQ(tray.GetChild(0)->GetComponent<KestrovanCard>()->GetCardNumber(), 1);
     EXPECT_EQ(tray.GetChild(1)->GetComponent<KestrovanCard>()->GetCardNumber(), 2);

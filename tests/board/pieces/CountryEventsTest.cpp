@@ -102,7 +102,7 @@ TEST_F(CountryEventsTest, TheBiometricsMarkerColoursTheLinesWhileItLiesInTheBox)
     SetCountries({Country(k_unitedStates, "United States", Religion::NonMuslim, Governance::Good),
                   Country(k_iraq, "Iraq", Religion::Muslim2, Governance::Poor, Alignment::Neutral),
                   Country(k_canada, "Canada", Religion::NonMuslim, Governance::Fair)});
-    m_game->m_CountryManager->RebuildCountryList();
+    m_game->GetRefs().m_CountryManager->RebuildCountryList();
     EXPECT_EQ(color(*canada, false), white);
 
     Deliver(AssignToken{k_offTheBoard, 405, 0, 0});

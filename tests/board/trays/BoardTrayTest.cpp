@@ -16,7 +16,7 @@ protected:
     static bool IsShown(const engine::Handle<AnimationLocator>& tray) {
         return tray->GetObject().IsActiveInHierarchy();
     }
-    bool IsHandShown() const { return m_game->m_LocatorLocalPlayerHand->GetObject().IsActiveInHierarchy(); }
+    bool IsHandShown() const { return m_game->GetRefs().m_LocatorLocalPlayerHand->GetObject().IsActiveInHierarchy(); }
 
     void Tap(engine::KeyCode key) {
         m_engine.TapKey(key);
@@ -26,22 +26,22 @@ protected:
 
 TEST_F(BoardTrays, TheKeysOpenTheTraysAndTheDiscardAndRemovedTraysCloseEachOther) {
     EXPECT_TRUE(IsHandShown());
-    EXPECT_FALSE(IsShown(m_game->m_DiscardedCardsTray));
-    EXPECT_FALSE(IsShown(m_game->m_RemovedCardsTray));
+    EXPECT_FALSE(IsShown(m_game->GetRefs().m_DiscardedCardsTray));
+    EXPECT_FALSE(IsShown(m_game->GetRefs().m_RemovedCardsTray));
 
     Tap(engine::KeyCode::D);
-    EXPECT_TRUE(IsShown(m_game->m_DiscardedCardsTray));
-    EXPECT_TRUE(m_game->m_DiscardTrayToggleButton->IsOn());
+    EXPECT_TRUE(IsShown(m_game->GetRefs().m_DiscardedCardsTray));
+    EXPECT_TRUE(m_game->GetRefs().m_DiscardTrayToggleButton->IsOn());
     Tap(engine::KeyCode::R);
-    EXPECT_TRUE(IsShown(m_game->m_RemovedCardsTray));
-    EXPECT_FALSE(IsShown(m_game->m_DiscardedCardsTray));
+    EXPECT_TRUE(IsShown(m_game->GetRefs().m_RemovedCardsTray));
+    EXPECT_FALSE(IsShown(m_game->GetRefs().m_DiscardedCardsTray));
     // The discard switch shows that its tray was closed.
-    EXPECT_FALSE(m_game->m_DiscardTrayToggleButton->IsOn());
+    EXPECT_FALSE(m_game->GetRefs().m_DiscardTrayToggleButton->IsOn());
 
     // A click on the switch closes the tray again; the hand's key leaves the open hand open.
-    m_engine.Click(m_game->m_RemovedCardsTrayToggleButton->GetObject());
+    m_engine.Click(m_game->GetRefs().m_RemovedCardsTrayToggleButton->GetObject());
     m_engine.Step(2);
-    EXPECT_FALSE(IsShown(m_game->m_RemovedCardsTray));
+    EXPECT_FALSE(IsShown(m_game->GetRefs().m_RemovedCardsTray));
     Tap(engine::KeyCode::H);
     EXPECT_TRUE(IsHandShown());
 }
@@ -53,11 +53,11 @@ TEST_F(BoardTrays, TheKeysAreTypingWhileATextFieldHasTheKeyboard) {
     m_engine.Step();
     m_engine.GetServices().Get<engine::KeyboardFocus>().SetFocused(&field);
     Tap(engine::KeyCode::D);
-    EXPECT_FALSE(IsShown(m_game->m_DiscardedCardsTray));
+    EXPECT_FALSE(IsShown(m_game->GetRefs().m_DiscardedCardsTray));
 
     m_engine.GetServices().Get<engine::KeyboardFocus>().SetFocused(nullptr);
     Tap(engine::KeyCode::D);
-    EXPECT_TRUE(IsShown(m_game->m_DiscardedCardsTray));
+    EXPECT_TRUE(IsShown(m_game->GetRefs().m_DiscardedCardsTray));
 }
 
 } // namespace

@@ -26,7 +26,7 @@ class TextLog : public DecisionSceneFixture {
 protected:
     TextLog() {
         OpenLoadedGame();
-        m_log = dynamic_cast<Popup_TextLog*>(m_game->m_Popup_TextLog.Get());
+        m_log = dynamic_cast<Popup_TextLog*>(m_game->GetRefs().m_Popup_TextLog.Get());
     }
 
     /// Gives the library a log of these lines.
@@ -106,7 +106,7 @@ TEST_F(TextLog, HidesTheBotsLines) {
 TEST_F(TextLog, OpensTheLinkUnderAClickOnEveryLineThatTheLinkCovers) {
     m_log->RebuildTextList();
     // The log shows in its tray, which the controller holds.
-    m_game->m_Log_Tray->SetTrayState(true);
+    m_game->GetRefs().m_Log_Tray->SetTrayState(true);
     const std::string words = "Ann sends cells from far away toward the land of ";
     m_log->AddTextLogLine(words + R"(<Country id="7">The Very Long Name Of A Faraway Country</Country> now)", 0);
     m_log->AddTextLogLine(R"(The US plays <Card id="12">Leak</Card>.)", 1);

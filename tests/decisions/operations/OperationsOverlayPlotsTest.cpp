@@ -45,7 +45,7 @@ TEST_F(OperationsOverlayPlotsTest, PlotsOfOneCountryKeepTheirRowAndThoseOfTheNex
     EXPECT_TRUE(Shown(RowAt(0).m_TargetRoot));
     EXPECT_EQ(DescribePlots(*m_overlay), "DD");
     EXPECT_TRUE(Shown(m_overlay->m_PlotResolveTroopsRoot));
-    KestrovanCountry* iraq = m_game->m_CountryManager->GetCountryByInstanceID(k_iraq);
+    KestrovanCountry* iraq = m_game->GetRefs().m_CountryManager->GetCountryByInstanceID(k_iraq);
 
     GameData::PlayerPlotResolveState state{.plotCountryInstanceID = k_iraq,
                                            .plotCountryType = 1,

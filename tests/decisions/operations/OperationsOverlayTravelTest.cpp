@@ -54,8 +54,12 @@ protected:
                 .assigned_country_instance_id = country};
     }
 
-    engine::SceneObject* Board(std::int32_t id) { return m_game->m_TokenManager->GetTokenFromInstanceID(id, false); }
-    KestrovanCountry& CountryOf(std::int32_t id) { return *m_game->m_CountryManager->GetCountryByInstanceID(id); }
+    engine::SceneObject* Board(std::int32_t id) {
+        return m_game->GetRefs().m_TokenManager->GetTokenFromInstanceID(id, false);
+    }
+    KestrovanCountry& CountryOf(std::int32_t id) {
+        return *m_game->GetRefs().m_CountryManager->GetCountryByInstanceID(id);
+    }
     /// The cells shown in the country, placeholders included, by name.
     std::vector<std::string> CellsIn(std::int32_t country) {
         std::vector<std::string> names;

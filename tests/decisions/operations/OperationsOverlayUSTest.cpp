@@ -56,7 +56,9 @@ protected:
         EXPECT_TRUE(rows && index < rows->size());
         return (*rows)[index];
     }
-    KestrovanCountry* CountryBox(std::int32_t id) { return m_game->m_CountryManager->GetCountryByInstanceID(id); }
+    KestrovanCountry* CountryBox(std::int32_t id) {
+        return m_game->GetRefs().m_CountryManager->GetCountryByInstanceID(id);
+    }
 
     void ExpectReleased() {
         EXPECT_TRUE(m_engine.StepUntil([&] { return !m_us->IsBlockingGameUpdate(); }, k_releaseFrames));
@@ -347,7 +349,7 @@ TEST_F(OperationsOverlayUSTest, AnAlertTakesTheClickedPlotCommitsItAndShowsAWmdP
             test::MakeOptions({{WarOfIdeasCountry, k_plot}, {AlertPlot2, k_plot}}), true);
     EXPECT_TRUE(Shown(m_us->m_AlertStartingText));
     EXPECT_FALSE(Shown(Controls().m_ButtonCommitOperation));
-    auto* plot = m_game->m_TokenManager->GetTokenFromInstanceID(k_plot, true)->GetComponent<KestrovanToken>();
+    auto* plot = m_game->GetRefs().m_TokenManager->GetTokenFromInstanceID(k_plot, true)->GetComponent<KestrovanToken>();
     ASSERT_TRUE(plot->OfferAlertTarget());
     EXPECT_FALSE(Shown(m_us->m_AlertStartingText));
     EXPECT_EQ(TextOf(RowAt(0).m_TargetCountryName), "France");
@@ -465,7 +467,8 @@ TEST_F(OperationsOverlayUSTest, TheTraySwitchHidesTheFrameAndAChoiceOnTheMapShow
          }},
         {Alert, AlertPlot1, k_plot,
          [&] {
-             ASSERT_TRUE(m_game->m_TokenManager->GetTokenFromInstanceID(k_plot, true)
+             ASSERT_TRUE(m_game->GetRefs()
+                             .m_TokenManager->GetTokenFromInstanceID(k_plot, true)
                              ->GetComponent<KestrovanToken>()
                              ->OfferAlertTarget());
          }},

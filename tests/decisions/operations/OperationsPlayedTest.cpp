@@ -93,7 +93,8 @@ protected:
         StepUntilAsked();
         ASSERT_EQ(m_side, side);
         // The opening's pieces fly to their places while the game goes on; a person waits until they are there.
-        ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 3000));
+        ASSERT_TRUE(
+            m_engine.StepUntil([&] { return m_game->GetRefs().m_AnimationManager->GetRunningCount() == 0; }, 3000));
         StepUntilAsked();
     }
     engine::SettingsStore& GetSettings() { return m_engine.GetServices().Get<engine::SettingsStore>(); }
@@ -110,7 +111,7 @@ protected:
                 const PumpGate gate = m_game->GetPumpGate();
                 if (gate == PumpGate::HotseatWait) {
                     // The next player takes over with a tap on the hand-over screen.
-                    if (const auto* handOver = dynamic_cast<HotseatOverlay*>(m_game->m_HotseatScreen.Get());
+                    if (const auto* handOver = dynamic_cast<HotseatOverlay*>(m_game->GetRefs().m_HotseatScreen.Get());
                         handOver && handOver->IsVisible())
                         m_engine.Click(*handOver->m_HotseatBase);
                     return false;
@@ -148,8 +149,8 @@ protected:
             return player::OfKind(player::FindScreenWidgets(m_engine), player::WidgetKind::Card);
         };
         // The hand lies in its tray, which a person opens if it is closed, and waits until the deal has reached it.
-        if (!m_game->m_HandTrayToggleButton->IsOn())
-            m_engine.Click(m_game->m_HandTrayToggleButton->GetObject());
+        if (!m_game->GetRefs().m_HandTrayToggleButton->IsOn())
+            m_engine.Click(m_game->GetRefs().m_HandTrayToggleButton->GetObject());
         const auto inHand = std::ranges::count(GetOptions().GetOptions(), PickUpCard, &GameOption::selectionHint);
         ASSERT_TRUE(m_engine.StepUntil([&] { return std::ssize(findCards()) == inHand; }, 600))
             << findCards().size() << " of " << inHand << " cards lit";
@@ -167,8 +168,8 @@ protected:
                     m_engine.MovePointer(card.point + (target - card.point) * (static_cast<float>(move) / 4));
                 m_engine.Release();
                 // A person closes the hand again to see the map.
-                if (m_game->m_HandTrayToggleButton->IsOn())
-                    m_engine.Click(m_game->m_HandTrayToggleButton->GetObject());
+                if (m_game->GetRefs().m_HandTrayToggleButton->IsOn())
+                    m_engine.Click(m_game->GetRefs().m_HandTrayToggleButton->GetObject());
                 return;
             }
             // Dropped where it was, the card goes back to the hand.
@@ -193,7 +194,7 @@ protected:
 
     /// Clicks the lit country as a person would, at a point of it that nothing covers.
     void ClickCountry(std::string_view name) {
-        KestrovanCountry* country = m_game->m_CountryManager->GetCountryByName(name);
+        KestrovanCountry* country = m_game->GetRefs().m_CountryManager->GetCountryByName(name);
         ASSERT_TRUE(country) << name;
         for (const player::ScreenWidget& widget : player::FindScreenWidgets(m_engine)) {
             if (widget.kind == player::WidgetKind::Country && widget.object.Get() == &country->GetObject()) {
@@ -207,7 +208,7 @@ protected:
     }
 
     void ClickCountryWhereShown(std::string_view name) {
-        KestrovanCountry* country = m_game->m_CountryManager->GetCountryByName(name);
+        KestrovanCountry* country = m_game->GetRefs().m_CountryManager->GetCountryByName(name);
         ASSERT_TRUE(country) << name;
         const engine::Vector2 middle = MiddleOf(*country);
         ASSERT_TRUE(player::HitsObject(m_engine, middle, country->GetObject())) << name << " is covered";
@@ -236,7 +237,7 @@ protected:
             EXPECT_TRUE(Shown(row.m_TargetRoot)) << "row " << step.target_country_index;
             const std::int32_t id =
                 kind == OperationStep::Target ? step.target_country_instance_id : step.source_country_instance_id;
-            if (const KestrovanCountry* country = m_game->m_CountryManager->GetCountryByInstanceID(id)) {
+            if (const KestrovanCountry* country = m_game->GetRefs().m_CountryManager->GetCountryByInstanceID(id)) {
                 EXPECT_EQ(TextOf(kind == OperationStep::Target ? row.m_TargetCountryName : row.m_SourceCountryName),
                           country->GetCountryName());
             }
@@ -346,7 +347,7 @@ protected:
 
     void ClickToken(const char* countryName) {
         const KestrovanCountry* country =
-            countryName ? m_game->m_CountryManager->GetCountryByName(countryName) : nullptr;
+            countryName ? m_game->GetRefs().m_CountryManager->GetCountryByName(countryName) : nullptr;
         for (const player::ScreenWidget& widget : player::FindScreenWidgets(m_engine)) {
             if (widget.kind == player::WidgetKind::Token &&
                 (!country || widget.object->IsDescendantOf(country->GetObject()))) {
@@ -391,8 +392,8 @@ protected:
     void EndTurnUntil(const std::function<bool()>& predicate) {
         ASSERT_TRUE(m_engine.StepUntil(
             [&] {
-                if (Shown(m_game->m_Button_EndTurn) && m_game->GetPumpGate() == PumpGate::None)
-                    Press(m_game->m_Button_EndTurn);
+                if (Shown(m_game->GetRefs().m_DecisionBar.m_Button_EndTurn) && m_game->GetPumpGate() == PumpGate::None)
+                    Press(m_game->GetRefs().m_DecisionBar.m_Button_EndTurn);
                 return predicate();
             },
             k_decisionFrames))
@@ -428,7 +429,7 @@ TEST_P(OperationsPlayedEachTest, ShowsEachStepInItsRowsAndReleasesTheGameAfterTh
         // the overlay's, not the board's.
         EXPECT_TRUE(Shown(Controls().m_ButtonUndo));
         if (pick.kind == Pick::Kind::Commit) {
-            EXPECT_FALSE(Shown(m_game->m_Button_Commit));
+            EXPECT_FALSE(Shown(m_game->GetRefs().m_DecisionBar.m_Button_Commit));
         }
         Perform(pick);
     }
@@ -496,7 +497,8 @@ TEST_F(OperationsPlayedEachTest, TheAnacondaSetUpTestsTheChosenCountriesInItsPan
             continue;
         }
         const auto option = std::ranges::find(GetOptions().GetOptions(), TestCountry, &GameOption::selectionHint);
-        const KestrovanCountry* country = m_game->m_CountryManager->GetCountryByInstanceID(option->selectionID);
+        const KestrovanCountry* country =
+            m_game->GetRefs().m_CountryManager->GetCountryByInstanceID(option->selectionID);
         ASSERT_TRUE(country);
         chosen.push_back(country->GetCountryName());
         // The set-up's choice is a country test, which lights the country.
@@ -527,7 +529,8 @@ TEST_F(OperationsPlayedEachTest, AnAlertReturnsThePlotThatTheJihadistPlacedInAHo
     ASSERT_EQ(m_side, EPlayer::US);
 
     const auto plotsInPakistan = [&] {
-        return m_game->m_CountryManager->GetCountryByName("Pakistan")
+        return m_game->GetRefs()
+            .m_CountryManager->GetCountryByName("Pakistan")
             ->GetLocatorTokenPlots()
             ->GetObject()
             .GetChildCount();
@@ -583,11 +586,11 @@ TEST_P(OperationsPlayedScreenTest, ThePlayedCardShowsWholeBesideTheOverlayAndNei
     Start(side, k_opening, {1});
     PlayCardOn(bJihadist ? Slot::OpsRecruit : Slot::OpsWarOfIdeas);
     ASSERT_TRUE(m_engine.StepUntil([&] { return IsOverlayActive(); }, k_decisionFrames)) << "the overlay opens";
-    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->m_AnimationManager->GetRunningCount() == 0; }, 600))
+    ASSERT_TRUE(m_engine.StepUntil([&] { return m_game->GetRefs().m_AnimationManager->GetRunningCount() == 0; }, 600))
         << "the card comes to rest";
 
-    ASSERT_TRUE(m_game->m_ResolvingCardsTray);
-    const engine::SceneObject& tray = m_game->m_ResolvingCardsTray->GetObject();
+    ASSERT_TRUE(m_game->GetRefs().m_ResolvingCardsTray);
+    const engine::SceneObject& tray = m_game->GetRefs().m_ResolvingCardsTray->GetObject();
     ASSERT_EQ(tray.GetChildCount(), 1) << "the played card lies in the resolving place";
     engine::SceneObject& card = *tray.GetChild(0);
     const engine::Rect cardBounds = BoundsOf(card);
@@ -611,23 +614,23 @@ TEST_P(OperationsPlayedScreenTest, ThePlayedCardShowsWholeBesideTheOverlayAndNei
     // The countries and the switches at the left edge, which an operation may need, stay clear of both.
     std::vector<std::pair<std::string, engine::Rect>> edge;
     for (const char* name : {"United States", "Canada"}) {
-        const KestrovanCountry* country = m_game->m_CountryManager->GetCountryByName(name);
+        const KestrovanCountry* country = m_game->GetRefs().m_CountryManager->GetCountryByName(name);
         ASSERT_TRUE(country) << name;
         edge.emplace_back(name, BoundsOf(country->GetObject()));
     }
-    for (const auto* toggle : {&m_game->m_HandTrayToggleButton, &m_game->m_DiscardTrayToggleButton,
-                               &m_game->m_RemovedCardsTrayToggleButton}) {
+    for (const auto* toggle : {&m_game->GetRefs().m_HandTrayToggleButton, &m_game->GetRefs().m_DiscardTrayToggleButton,
+                               &m_game->GetRefs().m_RemovedCardsTrayToggleButton}) {
         ASSERT_TRUE(*toggle);
         edge.emplace_back((*toggle)->GetObject().GetName(), BoundsOf((*toggle)->GetObject()));
     }
-    const auto* log = dynamic_cast<BoardTray*>(m_game->m_Log_Tray.Get());
+    const auto* log = dynamic_cast<BoardTray*>(m_game->GetRefs().m_Log_Tray.Get());
     ASSERT_TRUE(log && log->m_Switch);
     edge.emplace_back(log->m_Switch->GetObject().GetName(), BoundsOf(log->m_Switch->GetObject()));
     // The opponent's card pauses in the announcement's place on its way, while its operation may show already, and
     // the cards that an event reveals show in theirs.
-    ASSERT_TRUE(m_game->m_LocatorAnnounce && m_game->m_RevealedCardsTray);
-    const engine::Rect announce = BoundsOf(m_game->m_LocatorAnnounce->GetObject());
-    const engine::Rect revealed = BoundsOf(m_game->m_RevealedCardsTray->GetObject());
+    ASSERT_TRUE(m_game->GetRefs().m_LocatorAnnounce && m_game->GetRefs().m_RevealedCardsTray);
+    const engine::Rect announce = BoundsOf(m_game->GetRefs().m_LocatorAnnounce->GetObject());
+    const engine::Rect revealed = BoundsOf(m_game->GetRefs().m_RevealedCardsTray->GetObject());
     for (const engine::Rect& part : overlay) {
         EXPECT_FALSE(Overlaps(part, cardBounds)) << "the overlay covers the card";
         EXPECT_FALSE(Overlaps(part, announce)) << "the overlay covers an announced card";

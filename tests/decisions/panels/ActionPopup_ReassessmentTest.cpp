@@ -126,7 +126,7 @@ TEST_F(Reassessment, HidesAtOnceWithoutADismissButton) {
 }
 
 TEST_F(Reassessment, TheHotseatScreenNamesTheNextPlayerAndHandsOverOnATap) {
-    auto* overlay = dynamic_cast<HotseatOverlay*>(m_game->m_HotseatScreen.Get());
+    auto* overlay = dynamic_cast<HotseatOverlay*>(m_game->GetRefs().m_HotseatScreen.Get());
     ASSERT_NE(overlay, nullptr);
     EXPECT_FALSE(overlay->IsVisible());
     m_standIn.SetAnswer(EntryPoint::GetLocalPlayerIndex, k_opponent);

@@ -229,7 +229,7 @@ protected:
 TEST_F(EndTurnInGame, StepsAsideByItsTabSoThatTheBoardTakesClicksAndComesBackOnlyWhenAsked) {
     Deliver(Step(2));
     ASSERT_EQ(GetHost().GetActivePopup(), EPopups::END_TURN);
-    engine::SceneObject& pause = m_game->m_PauseButton->GetObject();
+    engine::SceneObject& pause = m_game->GetRefs().m_PauseButton->GetObject();
     const engine::Vector2 onBoard = ::test::InputDriver::CenterOf(pause);
     m_engine.Click(onBoard);
     EXPECT_FALSE(m_game->IsPaused()) << "the popup's curtain covers the board";
@@ -243,7 +243,7 @@ TEST_F(EndTurnInGame, StepsAsideByItsTabSoThatTheBoardTakesClicksAndComesBackOnl
     EXPECT_TRUE(GetHost().BlockGameUpdate());
     m_engine.Click(onBoard);
     EXPECT_TRUE(m_game->IsPaused()) << "the board takes the click";
-    m_engine.Click(m_game->m_ClosePauseButton->GetObject());
+    m_engine.Click(m_game->GetRefs().m_ClosePauseButton->GetObject());
     ASSERT_FALSE(m_game->IsPaused());
 
     m_engine.Click(tab);
