@@ -10,7 +10,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-// The files go to the system's temporary folder. Where that is held in memory, point TMPDIR at a disk.
+// The files go to the system's temporary folder. Where that is held in memory, point TMPDIR at a disk. On a disk that
+// others use too, add --benchmark_repetitions=5 --benchmark_enable_random_interleaving=true, so that the save and the
+// bare sequence meet the disk in the same state.
 
 namespace {
 

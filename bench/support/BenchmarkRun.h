@@ -15,7 +15,8 @@ struct Goal {
 
 /// Runs the benchmarks that the command line selects, as the library's own main does. First it names the machine (CPU
 /// model, cores, memory), the build type and the command, since a figure means little without them; after the runs it
-/// reports each goal whose two benchmarks ran as met or missed, with the ratio, from the median real time of each.
+/// reports each goal whose two benchmarks ran as met or missed, with the ratio, from the median real time of each. A
+/// benchmark program calls it from its own `main` in place of the library's.
 int RunBenchmarks(int argc, char** argv, std::span<const Goal> goals = {});
 
 } // namespace bench
