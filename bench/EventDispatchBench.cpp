@@ -1,3 +1,4 @@
+#include "bench/support/BenchmarkRun.h"
 #include "engine/core/Engine.h"
 #include "library/GameEventBuffer.h"
 #include "library/events/GameEvent.h"
@@ -125,7 +126,7 @@ void Dispatch(benchmark::State& state, const Batch& batch, bool bBoardTable) {
     state.counters["events"] = batch.count;
 }
 
-// The best case: one kind of record, one handler. The yardstick is that dispatch costs no more than twenty copies.
+// The best case: one kind of record, one handler.
 void CopyFullBatch(benchmark::State& state) {
     Copy(state, MakeFullBatch());
 }
@@ -147,4 +148,13 @@ void DispatchGameBatch(benchmark::State& state) {
 }
 BENCHMARK(DispatchGameBatch);
 
+constexpr bench::Goal k_goals[] = {
+    {"a game's batch over the board's handlers beside the copy of its bytes", "DispatchGameBatch", "CopyGameBatch", 5},
+    {"a batch of one record to one handler beside the copy of its bytes", "DispatchFullBatch", "CopyFullBatch", 20},
+};
+
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv, k_goals);
+}

@@ -25,13 +25,19 @@ namespace {
 void GameEventBuffer::Init(engine::Engine& engine) {
     m_engine = &engine;
     m_EventBuffer.resize(k_eventBufferBytes);
+    m_EventBufferPtr = m_EventBuffer;
     m_EventDictionary.resize(static_cast<std::size_t>(k_lastGameEventID) + 1);
 }
 
-GameEventBuffer::Handlers* GameEventBuffer::FindHandlers(GameEventID id) {
+// The library's own ids take an index; any other is looked up out of line, so the common case stays a few instructions.
+[[gnu::always_inline]] inline const GameEventBuffer::Handlers* GameEventBuffer::FindHandlers(GameEventID id) const {
     const auto index = static_cast<std::uint32_t>(id);
-    if (index < m_EventDictionary.size())
+    if (index < m_EventDictionary.size()) [[likely]]
         return &m_EventDictionary[index];
+    return FindOtherHandlers(id);
+}
+
+const GameEventBuffer::Handlers* GameEventBuffer::FindOtherHandlers(GameEventID id) const {
     if (m_otherEvents.empty())
         return nullptr;
     const auto other = m_otherEvents.find(static_cast<std::int32_t>(id));
@@ -71,66 +77,74 @@ void GameEventBuffer::Pump() {
         return;
     }
     m_lastPumpFrame = frame;
-    // A library that claims more events than it wrote must find nothing of the last batch after its own.
-    std::fill_n(m_EventBuffer.begin(), std::exchange(m_usedBytes, 0), std::byte{});
+    // A library that claims more events than it wrote must find nothing of the last batch after its own. What was
+    // not delivered of it, including events written past its count, is walked here for the first and only time.
+    const auto delivered = static_cast<std::size_t>(m_EventBufferPtr.data() - m_EventBuffer.data());
+    std::fill_n(m_EventBuffer.begin(), delivered + MeasureEvents(m_EventBufferPtr), std::byte{});
     m_EventBufferPtr = m_EventBuffer;
-    if (!m_UpdateDelegate)
-        return;
-    m_EventsRemainingToProcess = std::max(m_UpdateDelegate(m_EventBuffer), 0);
-    m_usedBytes = MeasureBatch(m_EventBuffer);
+    if (m_UpdateDelegate)
+        m_EventsRemainingToProcess = std::max(m_UpdateDelegate(m_EventBuffer), 0);
 }
 
-// Events written past the count are measured too, so that a later batch with a higher count cannot reach them. The
-// walk ends at the first malformed event, where delivery would stop as well.
-std::size_t GameEventBuffer::MeasureBatch(std::span<const std::byte> events) {
+// The walk ends at the first malformed event, where delivery stops as well.
+std::size_t GameEventBuffer::MeasureEvents(std::span<const std::byte> events) {
     std::size_t used = 0;
     while (const std::optional<FramedEvent> event = ReadEvent(events.subspan(used)))
         used += event->GetSize();
     return used;
 }
 
-void GameEventBuffer::DeliverBatch() {
-    m_bBreakFromEventLoop = false;
-    while (m_EventsRemainingToProcess > 0 && !m_bBreakFromEventLoop) {
-        // The event is counted off before its handlers run, because one of them may call Reset.
-        --m_EventsRemainingToProcess;
-        const std::size_t size = HandleEvent(m_EventBufferPtr);
-        m_EventBufferPtr = m_EventBufferPtr.subspan(size);
-        if (size == 0)
-            Reset();
-    }
-}
-
-std::size_t GameEventBuffer::HandleEvent(std::span<const std::byte> events) {
-    if (!m_engine)
-        return 0;
+[[gnu::always_inline]] inline std::size_t GameEventBuffer::Deliver(std::span<const std::byte> events,
+                                                                   GameEventFeedback& feedback) {
     const std::optional<FramedEvent> event = ReadEvent(events);
     if (!event) {
         ReportImpossibleSize(m_engine->GetLog());
         return 0;
     }
-    if (const Handlers* handlers = FindHandlers(event->id))
-        Dispatch(*handlers, event->id, event->payload);
+    if (const Handlers* handlers = FindHandlers(event->id)) {
+        if (event->payload.size() >= handlers->recordBytes)
+            handlers->list.Invoke(event->payload, feedback);
+        else
+            ReportShortPayload(m_engine->GetLog(), event->id, event->payload.size(), handlers->recordBytes);
+    }
     return event->GetSize();
 }
 
-inline void GameEventBuffer::Dispatch(const Handlers& handlers, GameEventID id, std::span<const std::byte> payload) {
-    if (payload.size() < handlers.recordBytes) {
-        ReportShortPayload(m_engine->GetLog(), id, payload.size(), handlers.recordBytes);
-        return;
-    }
-    // Each event has its own feedback, so a replay from inside a handler neither sets nor undoes that handler's break.
+void GameEventBuffer::DeliverBatch() {
+    // A break ends the frame's delivery, so one feedback serves all of it and is never cleared.
     GameEventFeedback feedback;
-    handlers.list.Invoke(payload, feedback);
-    m_bBreakFromEventLoop = feedback.bBreakFromUpdateLoop;
+    // No handler can see the read position, so it is kept here and stored once when the delivery ends.
+    std::span<const std::byte> rest = m_EventBufferPtr;
+    while (m_EventsRemainingToProcess > 0 && !feedback.bBreakFromUpdateLoop) {
+        // The event is counted off before its handlers run, because one of them may call Reset.
+        --m_EventsRemainingToProcess;
+        const std::size_t size = Deliver(rest, feedback);
+        if (size == 0) {
+            Reset();
+            break;
+        }
+        rest = rest.subspan(size);
+    }
+    m_EventBufferPtr = rest;
+}
+
+std::size_t GameEventBuffer::HandleEvent(std::span<const std::byte> events) {
+    if (!m_engine)
+        return 0;
+    GameEventFeedback feedback;
+    return Deliver(events, feedback);
 }
 
 void GameEventBuffer::Replay(const GameEventBufferUpdateDelegate& source) {
+    if (!m_engine)
+        return;
     std::array<std::byte, k_operationsReplayBytes> buffer{};
     std::span<const std::byte> rest = buffer;
+    // The replay's own feedback, whose breaks count for nothing, leaves that of the handler around it alone.
+    GameEventFeedback feedback;
     const bool bWasReplaying = std::exchange(m_bReplaying, true);
     for (std::int32_t remaining = source(buffer); remaining > 0; --remaining) {
-        const std::size_t size = HandleEvent(rest);
+        const std::size_t size = Deliver(rest, feedback);
         if (size == 0)
             break;
         rest = rest.subspan(size);

@@ -84,19 +84,18 @@ private:
 
     void AddHandler(GameEventID id, std::size_t recordBytes, const engine::HandleTarget& owner,
                     GameEventIntPtr::Callback handler);
-    Handlers* FindHandlers(GameEventID id);
+    const Handlers* FindHandlers(GameEventID id) const;
+    const Handlers* FindOtherHandlers(GameEventID id) const;
     void Pump();
-    static std::size_t MeasureBatch(std::span<const std::byte> events);
+    static std::size_t MeasureEvents(std::span<const std::byte> events);
     void DeliverBatch();
-    void Dispatch(const Handlers& handlers, GameEventID id, std::span<const std::byte> payload);
+    std::size_t Deliver(std::span<const std::byte> events, GameEventFeedback& feedback);
 
     engine::Engine* m_engine = nullptr;
     GameEventBufferUpdateDelegate m_UpdateDelegate;
     std::vector<std::byte> m_EventBuffer;
     std::span<const std::byte> m_EventBufferPtr; ///< The buffer from the read position on.
-    std::size_t m_usedBytes = 0;                 ///< The bytes of the last batch's events.
     std::int32_t m_EventsRemainingToProcess = 0;
-    bool m_bBreakFromEventLoop = false;
     bool m_bReplaying = false;
     bool m_bUpdating = false;
     std::optional<std::uint64_t> m_lastPumpFrame;

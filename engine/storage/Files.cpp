@@ -111,6 +111,18 @@ Result<> WriteFile(const fs::path& path, std::span<const std::byte> content, Flu
     return result;
 }
 
+Result<> WriteStagedFile(const fs::path& path, std::span<const std::byte> content, Flush flush) {
+    std::error_code error;
+    fs::create_directories(GetFolder(path), error);
+    if (error)
+        return Failure("create the folder of", path, error.value());
+    // Private like the temporary files of WriteFile, which a staged file replaces.
+    const Descriptor file(open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW, 0600));
+    if (!file.IsOpen() || !WriteAll(file, content) || (flush != Flush::No && fsync(file.Get()) != 0))
+        return Failure("write", path);
+    return flush == Flush::ToDisk ? FlushFolder(GetFolder(path)) : Result<>();
+}
+
 Result<> RenameFile(const fs::path& from, const fs::path& to, Flush flush) {
     if (std::rename(from.c_str(), to.c_str()) != 0)
         return Failure("move a file to", to);

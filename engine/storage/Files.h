@@ -41,6 +41,11 @@ Result<Bytes> ReadFile(const std::filesystem::path& path, std::size_t maxSize = 
 /// file, which RemoveStaleTemporaryFiles clears away.
 Result<> WriteFile(const std::filesystem::path& path, std::span<const std::byte> content, Flush flush = Flush::ToDisk);
 
+/// Creates or replaces the file under its own name, and its folder if need be. A failure or a crash can leave it cut
+/// short, so it is only for a file that nothing reads until a rename puts it into effect, as the steps of a save do.
+Result<> WriteStagedFile(const std::filesystem::path& path, std::span<const std::byte> content,
+                         Flush flush = Flush::ToDisk);
+
 /// Moves a file, replacing any at the destination in one step.
 Result<> RenameFile(const std::filesystem::path& from, const std::filesystem::path& to, Flush flush = Flush::ToDisk);
 

@@ -30,12 +30,13 @@ engine::Result<> SaveFiles::Write(std::span<const std::byte> worldData, const Sh
 
     // Staging new world data would make an earlier save that still lacks its summary look as if it had never counted.
     engine::Result<> result = CompleteInterruptedSave();
-    // Both contents are on the disk before the first rename, and the folder takes all four renames in one flush.
+    // Both contents are on the disk before the first rename, and the folder takes the new names in one flush. A staged
+    // file is written in place: until the renames, nothing reads one that a crash or a failure has cut short.
     const engine::Flush content = flush == engine::Flush::No ? engine::Flush::No : engine::Flush::Content;
     if (result)
-        result = engine::WriteFile(GetStaged(fullFile), worldData, content);
+        result = engine::WriteStagedFile(GetStaged(fullFile), worldData, content);
     if (result)
-        result = engine::WriteFile(GetStaged(shortFile), summary, content);
+        result = engine::WriteStagedFile(GetStaged(shortFile), summary, content);
     if (result)
         result = engine::RenameFile(GetStaged(fullFile), fullFile, engine::Flush::No);
     if (result)

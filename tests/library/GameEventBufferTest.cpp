@@ -141,6 +141,49 @@ TEST(GameEventBuffer, ACountAboveTheEventsReachesNoEventOfAnEarlierBatch) {
     EXPECT_EQ(rig.engine.GetErrors().size(), 2);
 }
 
+// Delivery stops early in each case, and the later batch claims more than it writes and ends where the dropped events
+// began, so a walk that loses track of what the earlier batch left would deliver one of them.
+TEST(GameEventBuffer, TheUndeliveredRestOfABatchNeverReachesALaterOne) {
+    const struct {
+        const char* name;
+        std::deque<Batch> batches;
+        bool bResetAfterTheFirstFrame;
+        int framesAfterTheFirst;
+        const char* trace;
+    } cases[] = {
+        {"dropped after a break",
+         {Batch{{Prestige(-1), Prestige(2), Prestige(3)}}, Batch{{Prestige(4)}, 3}},
+         true,
+         1,
+         "pump -1 | pump 4 | "},
+        {"dropped by a handler",
+         {Batch{{Prestige(1), k_funding, Prestige(2), Prestige(3)}}, Batch{{Prestige(4), Prestige(5)}, 4}},
+         false,
+         1,
+         "pump 1 | pump 4 5 | "},
+        {"past a count below its events",
+         {Batch{{Prestige(-1), Prestige(2), Prestige(3)}, 2}, Batch{{Prestige(4), Prestige(5)}, 3}},
+         false,
+         2,
+         "pump -1 | 2 | pump 4 5 | "},
+    };
+    for (const auto& [name, batches, bResetAfterTheFirstFrame, framesAfterTheFirst, trace] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig(batches);
+        bool bFundingSeen = false;
+        rig.OnFunding([&](GameEventFeedback&) {
+            if (!std::exchange(bFundingSeen, true))
+                rig.buffer.Reset();
+        });
+        std::string frames = rig.Run(1);
+        if (bResetAfterTheFirstFrame)
+            rig.buffer.Reset();
+        frames += rig.Run(framesAfterTheFirst);
+        EXPECT_EQ(frames, trace);
+        EXPECT_THAT(rig.engine.GetErrors(), ElementsAre(HasSubstr("impossible size")));
+    }
+}
+
 TEST(GameEventBuffer, AHandlerCanBeRegisteredForAnIdThatTheLibraryDoesNotSendYet) {
     Rig rig({Batch{{Filler(11, 66), Filler(9, -1), Prestige(1)}}});
     for (const std::int32_t id : {66, -1}) {

@@ -3,8 +3,10 @@
 #include "engine/core/Check.h"
 
 #include <cerrno>
+#include <cstdarg>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -26,6 +28,18 @@ extern "C" ssize_t write(int descriptor, const void* data, size_t size) {
         return -1;
     }
     return syscall(SYS_write, descriptor, data, size);
+}
+
+extern "C" int open(const char* path, int flags, ...) {
+    if (s_fault == test::DiskFault::ReadOnly && (flags & (O_WRONLY | O_RDWR | O_CREAT)) != 0) {
+        errno = EROFS;
+        return -1;
+    }
+    std::va_list arguments;
+    va_start(arguments, flags);
+    const mode_t mode = (flags & (O_CREAT | O_TMPFILE)) != 0 ? va_arg(arguments, mode_t) : 0;
+    va_end(arguments);
+    return static_cast<int>(syscall(SYS_openat, AT_FDCWD, path, flags, mode));
 }
 
 extern "C" int mkostemp(char* pattern, int flags) {

@@ -15,6 +15,7 @@
 namespace engine {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 
 TEST(Files, AFileIsCreatedReplacedWholeAndDeleted) {
@@ -41,6 +42,23 @@ TEST(Files, AFailureNamesTheFileAndLeavesNothingBehind) {
 
     std::filesystem::remove(taken);
     EXPECT_TRUE(std::filesystem::is_empty(folder.GetPath()));
+}
+
+// A staged file takes its place by a rename, so it is written under its own name with no file beside it.
+TEST(Files, AStagedFileIsWrittenInPlaceWholeAndAFailureNamesIt) {
+    const test::TemporaryFolder folder;
+    const auto file = folder / "new/folder/file.new";
+    for (const Flush flush : {Flush::ToDisk, Flush::Content, Flush::No}) {
+        for (const char* content : {"a long first content", "short", ""}) {
+            ASSERT_TRUE(WriteStagedFile(file, AsBytes(content), flush));
+            EXPECT_EQ(AsText(*ReadFile(file)), content);
+            EXPECT_EQ(std::distance(std::filesystem::directory_iterator(file.parent_path()), {}), 1);
+        }
+    }
+    EXPECT_EQ(std::filesystem::status(file).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+    EXPECT_THAT(WriteStagedFile(file.parent_path(), AsBytes("content")).GetError().message,
+                AllOf(HasSubstr(file.parent_path().string()), HasSubstr("Is a directory")));
 }
 
 // The writer is killed in the middle of its write, when the file grows past the limit set for its process.

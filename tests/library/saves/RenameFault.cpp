@@ -16,6 +16,7 @@ namespace {
 // These are set only in the child process.
 test::Fault s_fault;
 int s_renamesLeft = -1;
+int s_writesLeft = -1;
 bool s_bFolderFlushFails = false;
 
 bool Succeeds(pid_t child) {
@@ -36,6 +37,22 @@ extern "C" int fsync(int descriptor) {
     return static_cast<int>(syscall(SYS_fsync, descriptor));
 }
 
+extern "C" ssize_t write(int descriptor, const void* data, size_t size) {
+    struct stat status {};
+    if (s_writesLeft < 0 || fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+        return syscall(SYS_write, descriptor, data, size);
+    if (s_writesLeft > 0) {
+        --s_writesLeft;
+        return syscall(SYS_write, descriptor, data, size);
+    }
+    if (s_fault == test::Fault::Crash) {
+        syscall(SYS_write, descriptor, data, size / 2);
+        _exit(EXIT_FAILURE);
+    }
+    errno = ENOSPC;
+    return -1;
+}
+
 extern "C" int rename(const char* from, const char* to) noexcept {
     if (s_renamesLeft != 0) {
         --s_renamesLeft;
@@ -52,6 +69,16 @@ bool test::RunWithRenameFault(Fault fault, int renamesBefore, const std::functio
     if (child == 0) {
         s_fault = fault;
         s_renamesLeft = renamesBefore;
+        _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
+    }
+    return Succeeds(child);
+}
+
+bool test::RunWithWriteFault(Fault fault, int writesBefore, const std::function<bool()>& work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        s_fault = fault;
+        s_writesLeft = writesBefore;
         _exit(work() ? EXIT_SUCCESS : EXIT_FAILURE);
     }
     return Succeeds(child);

@@ -32,6 +32,10 @@ struct Slot : test::CapturedLog {
         return test::RunWithRenameFault(fault, renamesBefore, [&] { return Save(world); });
     }
 
+    bool SaveWithWriteFault(const char* world, Fault fault, int writesBefore) const {
+        return test::RunWithWriteFault(fault, writesBefore, [&] { return Save(world); });
+    }
+
     /// What the saved-game list would resume. It looks at a copy, so that the slot itself is not repaired.
     std::string Resume() {
         const test::TemporaryFolder copy;
@@ -90,7 +94,7 @@ TEST(SaveFiles, ASaveWhoseFolderCannotBeFlushedFails) {
     };
     EXPECT_FALSE(test::RunWithFailingFolderFlush(save(engine::Flush::ToDisk)));
     EXPECT_TRUE(test::RunWithFailingFolderFlush(save(engine::Flush::No)));
-    EXPECT_TRUE(test::RunWithRenameFault(Fault::Refusal, 4, save(engine::Flush::ToDisk)));
+    EXPECT_TRUE(test::RunWithRenameFault(Fault::Refusal, 2, save(engine::Flush::ToDisk)));
 }
 
 struct ReadGameCase {
@@ -129,7 +133,7 @@ TEST(SaveFiles, ReadsAGameOnlyFromASlotThatHoldsAWholeOne) {
         {"a save cut off between its renames",
          [](Slot& slot) {
              ASSERT_TRUE(slot.Save("old"));
-             slot.SaveWithFault("new", Fault::Crash, 3);
+             slot.SaveWithFault("new", Fault::Crash, 1);
          },
          "new", true},
         {"a whole save", [](Slot& slot) { ASSERT_TRUE(slot.Save("world")); }, "world", true},
@@ -157,7 +161,8 @@ TEST(SaveFiles, AGameReadBackCarriesTheVersionOfItsWorldData) {
 
 class InterruptedSave : public testing::TestWithParam<Fault> {
 protected:
-    static constexpr int k_renamesOfASave = 4;
+    static constexpr int k_writesOfASave = 2;
+    static constexpr int k_renamesOfASave = 2;
 };
 
 TEST_P(InterruptedSave, LeavesTheOldGameUntilTheWorldDataIsInPlaceAndThenTheNew) {
@@ -169,7 +174,22 @@ TEST_P(InterruptedSave, LeavesTheOldGameUntilTheWorldDataIsInPlaceAndThenTheNew)
             EXPECT_EQ(slot.SaveWithFault("new", GetParam(), renames), renames == k_renamesOfASave);
             resumed.push_back(slot.Resume());
         }
-        EXPECT_THAT(resumed, ElementsAre(before, before, before, "new", "new"));
+        EXPECT_THAT(resumed, ElementsAre(before, "new", "new"));
+    }
+}
+
+// A staged file that a cut leaves short must neither be taken for a whole one nor keep the next save from working.
+TEST_P(InterruptedSave, LeavesTheOldGameWhenAStagedFileIsCutShortAndTheNextSaveWorks) {
+    for (const std::string before : {"none", "old"}) {
+        for (int writes = 0; writes < k_writesOfASave; ++writes) {
+            SCOPED_TRACE(testing::Message() << before << ", after " << writes << " writes");
+            Slot slot;
+            ASSERT_TRUE(before == "none" || slot.Save("old"));
+            EXPECT_FALSE(slot.SaveWithWriteFault("a new world", GetParam(), writes));
+            EXPECT_EQ(slot.Resume(), before);
+            ASSERT_TRUE(slot.Save("next"));
+            EXPECT_EQ(slot.Resume(), "next");
+        }
     }
 }
 

@@ -104,7 +104,7 @@ TEST_F(SaveWriterTest, TellsTheReportOfEachSaveAndAFailureLeavesThePreviousSaveW
     EXPECT_EQ(ReadPair().second, engine::Bytes{std::byte{9}});
     EXPECT_THAT(report.outcomes,
                 ElementsAre("written", AllOf(HasSubstr("Save1Full.dat.new"), HasSubstr("Is a directory")), "written"));
-    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("OnSaveData: Cannot move a file to")));
+    EXPECT_THAT(m_engine.GetErrors(), ElementsAre(HasSubstr("OnSaveData: Cannot write")));
 }
 
 } // namespace

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+namespace bench {
+
+/// A goal checked on the results: the benchmark `measured` takes at most `maxRatio` times the time of `reference`.
+struct Goal {
+    std::string_view description;
+    std::string_view measured;  ///< A benchmark's name as registered, without its arguments.
+    std::string_view reference; ///< The same for the benchmark that the goal is set against.
+    double maxRatio;
+};
+
+/// Runs the benchmarks that the command line selects, as the library's own main does. First it names the machine (CPU
+/// model, cores, memory), the build type and the command, since a figure means little without them; after the runs it
+/// reports each goal whose two benchmarks ran as met or missed, with the ratio, from the median real time of each. A
+/// benchmark program calls it from its own `main` in place of the library's.
+int RunBenchmarks(int argc, char** argv, std::span<const Goal> goals = {});
+
+} // namespace bench
