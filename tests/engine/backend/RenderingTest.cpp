@@ -257,6 +257,75 @@ TEST_F(RenderingTest, AWindowThatDrawsOnlyWhatChangedShowsWhatAWholeDrawingWould
     }
 }
 
+TEST_F(RenderingTest, AFrameThatAddsOrTakesAwayCommandsDrawsAgainOnlyAroundThemAndShowsWhatAWholeDrawingWould) {
+    const Sprite noise = MakeNoise(k_width, k_height);
+    const Sprite quarters = MakeQuarters(160);
+    const Rect clip{150, 100, 60, 40};
+    const auto tooltip = [](DrawList& list) {
+        list.AddRect({}, {120, 90, 70, 30}, {0.1f, 0.1f, 0.1f, 0.8f});
+        list.AddRect({}, {125, 95, 20, 20}, {1, 1, 0});
+    };
+    const auto lower = [&](DrawList& list) { list.AddRect({}, {100, 80, 64, 64}, Color::White(), quarters); };
+    const auto upper = [&](DrawList& list) { list.AddRect({}, {160, 110, 64, 64}, Color::White(), quarters); };
+    struct Frame {
+        std::string_view name;
+        std::function<void(DrawList&)> draw;
+        /// The frame changes nothing near the bottom-right corner, which is then not drawn again.
+        bool bLeavesTheCorner = true;
+    };
+    const Frame frames[] = {
+        {"a tooltip shows", [&](DrawList& list) { lower(list), tooltip(list), upper(list); }},
+        {"it goes", [&](DrawList& list) { lower(list), upper(list); }},
+        // The commands are those of the last frame, but a clip now cuts the upper one.
+        {"a clip opens over the upper image",
+         [&](DrawList& list) { lower(list), list.PushClip({}, clip), upper(list), list.PopClip(); }},
+        {"and holds the lower one too",
+         [&](DrawList& list) { list.PushClip({}, clip), lower(list), upper(list), list.PopClip(); }},
+        {"and closes", [&](DrawList& list) { lower(list), upper(list); }},
+        {"more than the walk looks ahead for",
+         [&](DrawList& list) {
+             lower(list);
+             for (int i = 0; i < 100; ++i)
+                 list.AddRect({}, {110 + i % 10 * 6.0f, 60 + i / 10 * 5.0f, 5, 4}, {0, 0.5f, 1, 0.5f});
+             upper(list);
+         }},
+        {"and they go", [&](DrawList& list) { lower(list), upper(list); }},
+        {"the background changes",
+         [&](DrawList& list) {
+             list.AddRect({}, {0, 0, 400, 300}, {0, 0, 1});
+         },
+         false},
+    };
+    const Frame* frame = nullptr;
+    m_engine.GetPhase(FramePhase::Draw).Add([&] {
+        Get<DrawList>().AddRect({}, {0, 0, k_width, k_height}, Color::White(), noise);
+        frame->draw(Get<DrawList>());
+    });
+    const Frame first{"", [&](DrawList& list) { lower(list), upper(list); }};
+    frame = &first;
+    m_engine.Step();
+    auto* const window = static_cast<Uint32*>(SDL_GetWindowSurface(FindWindow())->pixels);
+    constexpr int k_corner = (k_height - 1) * k_width + k_width - 1;
+    for (const Frame& next : frames) {
+        SCOPED_TRACE(next.name);
+        frame = &next;
+        window[k_corner] = k_red;
+        m_engine.Step();
+        EXPECT_EQ(window[k_corner] & 0xFFFFFF, next.bLeavesTheCorner ? k_red : k_blue);
+        window[k_corner] = k_red;
+        TakeScreenshot();
+        int differing = 0;
+        for (int y = 0; y < k_height; ++y) {
+            for (int x = 0; x < k_width; ++x) {
+                const bool bCorner = y * k_width + x == k_corner;
+                differing += !bCorner && (window[y * k_width + x] & 0xFFFFFF) !=
+                                             At({static_cast<float>(x), static_cast<float>(k_height - 1 - y)});
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(RenderingTest, ArtWithTransparentCornersLooksTheSameWhenItsOpaqueRowsAreCopied) {
     constexpr int k_side = 40;
     constexpr int k_corner = 6;
