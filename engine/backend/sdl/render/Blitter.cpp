@@ -196,6 +196,22 @@ void BlendRowWithRun(Word* to, const Word* from, int begin, int end, std::pair<i
     BlendPixelAlphaSpan(to + (runEnd - begin), from + runEnd, end - runEnd);
 }
 
+struct CutBlit {
+    PixelRect onTarget;
+    int fromX = 0;
+    int fromY = 0;
+};
+
+/// Cut as SDL cuts a blit: first to the source, then to the target, moving the other side along.
+CutBlit Cut(const PixelTarget& target, int atX, int atY, int width, int height, const PixelRect& source) {
+    const PixelRect inSource = source.Intersection({0, 0, width, height});
+    atX += inSource.x - source.x;
+    atY += inSource.y - source.y;
+    const PixelRect onTarget =
+        PixelRect{atX, atY, inSource.width, inSource.height}.Intersection({0, 0, target.width, target.height});
+    return {onTarget, inSource.x + onTarget.x - atX, inSource.y + onTarget.y - atY};
+}
+
 } // namespace
 
 PixelRect PixelRect::Intersection(const PixelRect& other) const {
@@ -242,16 +258,9 @@ void Fill(const PixelTarget& target, PixelRect rect, PixelTint color, PixelBlend
 
 void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, PixelRect source, PixelTint tint,
           PixelBlend blend) {
-    // Cut as SDL cuts a blit: first to the image, then to the target, moving the other side along.
-    const PixelRect inImage = source.Intersection({0, 0, image.width, image.height});
-    atX += inImage.x - source.x;
-    atY += inImage.y - source.y;
-    const PixelRect onTarget =
-        PixelRect{atX, atY, inImage.width, inImage.height}.Intersection({0, 0, target.width, target.height});
+    const auto [onTarget, fromX, fromY] = Cut(target, atX, atY, image.width, image.height, source);
     if (onTarget.IsEmpty())
         return;
-    const int fromX = inImage.x + onTarget.x - atX;
-    const int fromY = inImage.y + onTarget.y - atY;
     const bool bWhite = tint.r == UINT8_MAX && tint.g == UINT8_MAX && tint.b == UINT8_MAX;
     // An opaque image blended with an opaque tint covers what lies beneath, as it does in SDL.
     const bool bCovers = blend == PixelBlend::Replace || (image.bOpaque && tint.a == UINT8_MAX);
@@ -276,6 +285,12 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
         else
             BlendTintedSpan<true>(to, from, count, tint);
     }
+}
+
+void Copy(const PixelTarget& target, int atX, int atY, const PixelTarget& from, PixelRect source) {
+    const auto [onTarget, fromX, fromY] = Cut(target, atX, atY, from.width, from.height, source);
+    for (int row = 0; row < onTarget.height; ++row)
+        CopySpan(RowOf(target, onTarget.x, onTarget.y + row), RowOf(from, fromX, fromY + row), onTarget.width);
 }
 
 } // namespace blitter

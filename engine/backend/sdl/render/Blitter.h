@@ -68,6 +68,10 @@ void Fill(const PixelTarget& target, PixelRect rect, PixelTint color, PixelBlend
 void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, PixelRect source, PixelTint tint,
           PixelBlend blend);
 
+/// `source` is the part of the pixels `from`, in the target's format, that is copied at `at` as they are, as SDL copies
+/// between two surfaces of the same format without blending.
+void Copy(const PixelTarget& target, int atX, int atY, const PixelTarget& from, PixelRect source);
+
 } // namespace blitter
 
 } // namespace engine

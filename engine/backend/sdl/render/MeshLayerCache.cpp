@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/render/MeshLayerCache.h"
 
+#include "engine/backend/sdl/render/Blitter.h"
 #include "engine/backend/sdl/render/SoftwareTriangle.h"
 
 #include <algorithm>
@@ -67,6 +68,8 @@ Rect GetBounds(const Mesh& mesh) {
 MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer, std::size_t tilesPerFrame)
     : m_renderer(renderer), m_tilesPerFrame(tilesPerFrame), m_tilesLeft(tilesPerFrame) {
     // Both formats lay a pixel out as the tiles are drawn.
+    SDL_RendererInfo info{};
+    m_bSoftware = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_Window* const window = SDL_RenderGetWindow(&renderer);
     if (window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888)
         m_opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -80,8 +83,11 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
         return false;
     Layer& layer = *found;
     layer.bUsed = true;
-    // What the batch holds lies below the mesh.
-    batch.Flush();
+    // What the batch holds lies below the mesh, and so does what SDL was given before, when the blitter copies tiles.
+    if (batch.GetTarget())
+        batch.FlushToPixels();
+    else
+        batch.Flush();
 
     const int shiftX = RoundToPixel(placement.GetOrigin().x - layer.origin.x);
     const int shiftY = RoundToPixel(placement.GetOrigin().y - layer.origin.y);
@@ -121,7 +127,8 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
                 continue;
             const SDL_Rect source{x - column * k_tileSide, y - row * k_tileSide, width, height};
             const SDL_Rect target{x + shiftX, y + shiftY, width, height};
-            SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
+            if (!CopyByRows(tile, source, target, batch))
+                SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
         }
     }
     if (bStoodIn) {
@@ -375,12 +382,28 @@ void MeshLayerCache::Upload(Tile& tile) {
             isEmpty);
     tile.covered =
         bOpaque ? SDL_Rect{left, top, std::max(0, right - left), bottom - top} : SDL_Rect{0, 0, k_tileSide, k_tileSide};
+    // The software renderer locks a streamed texture in place, which lets the blitter read its pixels.
+    tile.bCopiedByRows = bOpaque && m_bSoftware && m_opaqueFormat == SDL_PIXELFORMAT_RGB888;
     tile.texture.reset(SDL_CreateTexture(&m_renderer, bOpaque ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                                         SDL_TEXTUREACCESS_STATIC, k_tileSide, k_tileSide));
+                                         tile.bCopiedByRows ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                         k_tileSide, k_tileSide));
     if (!tile.texture)
         return;
     SDL_UpdateTexture(tile.texture.get(), nullptr, m_pixels.data(), k_tileSide * sizeof(std::uint32_t));
     SDL_SetTextureBlendMode(tile.texture.get(), bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool MeshLayerCache::CopyByRows(const Tile& tile, const SDL_Rect& source, const SDL_Rect& target,
+                                const TriangleBatch& batch) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tile.bCopiedByRows || !batch.GetTarget() || SDL_LockTexture(tile.texture.get(), nullptr, &pixels, &pitch) != 0)
+        return false;
+    const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
+                           k_tileSide, k_tileSide};
+    blitter::Copy(*batch.GetTarget(), target.x, target.y, from, {source.x, source.y, source.w, source.h});
+    SDL_UnlockTexture(tile.texture.get());
+    return true;
 }
 
 void MeshLayerCache::Trim(Layer& layer) const {

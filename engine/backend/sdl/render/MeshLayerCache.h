@@ -54,6 +54,9 @@ public:
 private:
     struct Tile {
         SdlPointer<SDL_Texture> texture;
+        /// The software renderer's texture of an opaque tile, in the screen's format, whose pixels the blitter copies
+        /// straight into the screen's: SDL's queue of copies costs more than the copy.
+        bool bCopiedByRows = false;
         /// The part of the tile to copy; outside it the tile is empty.
         SDL_Rect covered{0, 0, k_tileSide, k_tileSide};
         std::uint64_t lastFrame = 0;
@@ -123,10 +126,13 @@ private:
     void Rasterise(const Layer& layer, int column, int row);
     /// Makes the tile's texture of m_pixels: one without blending when what it covers is an opaque rectangle.
     void Upload(Tile& tile);
+    /// False when the blitter cannot copy the tile, and SDL is to.
+    bool CopyByRows(const Tile& tile, const SDL_Rect& source, const SDL_Rect& target, const TriangleBatch& batch);
     /// Keeps the tiles of a layer to a few screens' worth, dropping those that were drawn longest ago.
     void Trim(Layer& layer) const;
 
     SDL_Renderer& m_renderer;
+    bool m_bSoftware = false;
     /// Of the tiles that need no blending.
     Uint32 m_opaqueFormat = SDL_PIXELFORMAT_RGB888;
     /// ARGB, of the tile being made.
