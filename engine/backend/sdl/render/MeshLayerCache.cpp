@@ -5,7 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ranges>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -52,6 +54,11 @@ bool IsOpaque(const Mesh& mesh, Color tint) {
            });
 }
 
+Rect Enclose(const Rect& a, const Rect& b) {
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                            {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
 Rect GetBounds(const Mesh& mesh) {
     const std::span<const Mesh::Part> parts = mesh.GetParts();
     Vector2 min = parts.front().bounds.Min();
@@ -96,25 +103,53 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     const int top = std::max(RoundToPixel(clip.y) - shiftY, RoundToPixel(std::floor(layer.bounds.y)));
     const int right = std::min(RoundToPixel(clip.Max().x) - shiftX, RoundToPixel(std::ceil(layer.bounds.Max().x)));
     const int bottom = std::min(RoundToPixel(clip.Max().y) - shiftY, RoundToPixel(std::ceil(layer.bounds.Max().y)));
-    if (left >= right || top >= bottom)
+    // The tiles that an earlier frame left for later and that this one does not come to, outside the region that it
+    // draws again, still show what that frame put there. Elsewhere on the screen they are out of view.
+    std::vector<WaitingTile> waiting;
+    std::vector<WaitingTile> earlier;
+    if (shiftX == layer.shownShiftX && shiftY == layer.shownShiftY)
+        earlier = std::move(layer.waiting);
+    const auto isPassed = [&](const WaitingTile& tile) {
+        return tile.row < ToTile(top) || tile.row > ToTile(bottom - 1) || tile.column < ToTile(left) ||
+               tile.column > ToTile(right - 1) || left >= right || top >= bottom;
+    };
+    std::ranges::copy_if(earlier, std::back_inserter(waiting), isPassed);
+    // Beyond this frame's clip, a tile that waits still shows what an earlier frame put there.
+    const auto wait = [&](int row, int column, int x, int y) {
+        const Rect part{static_cast<float>(x + shiftX), static_cast<float>(y + shiftY),
+                        static_cast<float>(std::min(right, (column + 1) * k_tileSide) - x),
+                        static_cast<float>(std::min(bottom, (row + 1) * k_tileSide) - y)};
+        const auto before = std::ranges::find_if(
+            earlier, [&](const WaitingTile& tile) { return tile.row == row && tile.column == column; });
+        waiting.push_back({row, column, before == earlier.end() ? part : Enclose(before->shown, part)});
+    };
+    layer.shownShiftX = shiftX;
+    layer.shownShiftY = shiftY;
+    const auto finish = [&] {
+        layer.waiting = std::move(waiting);
+        if (!layer.waiting.empty())
+            m_bFinished = false;
+    };
+    if (left >= right || top >= bottom) {
+        finish();
         return true;
-    bool bStoodIn = false;
+    }
     for (int row = ToTile(top); row <= ToTile(bottom - 1); ++row) {
         for (int column = ToTile(left); column <= ToTile(right - 1); ++column) {
             const auto made = layer.tiles.find({row, column});
             if (made == layer.tiles.end() || !made->second.texture) {
+                const int x = std::max(left, column * k_tileSide);
+                const int y = std::max(top, row * k_tileSide);
                 if (const StandIn* standIn = FindStandIn(layer, column, row)) {
-                    const int x = std::max(left, column * k_tileSide);
-                    const int y = std::max(top, row * k_tileSide);
                     PaintStandIn(layer, *standIn, shiftX, shiftY,
                                  {x + shiftX, y + shiftY, std::min(right, (column + 1) * k_tileSide) - x,
                                   std::min(bottom, (row + 1) * k_tileSide) - y});
-                    bStoodIn = true;
+                    wait(row, column, x, y);
                     continue;
                 }
                 // A mesh first shown has nothing to stand in for it: what the budget leaves shows a frame later.
                 if (!m_bDrawsWhole && m_tilesLeft == 0) {
-                    bStoodIn = true;
+                    wait(row, column, x, y);
                     continue;
                 }
             }
@@ -131,8 +166,9 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
                 SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
         }
     }
-    if (bStoodIn) {
-        m_bFinished = false;
+    finish();
+    if (!layer.waiting.empty()) {
+        // The stand-ins stay for the tiles still to come.
     } else if (!layer.bFinished) {
         // Only a stand-in that shows all of the mesh is kept past the zoom: it stands in for a zoom out, which shows
         // more than the last layer holds.
@@ -147,13 +183,48 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     return true;
 }
 
-void MeshLayerCache::DropUnused() {
+std::optional<Rect> MeshLayerCache::MakeWaitingTiles() {
+    if (!m_bWaitingShown)
+        return std::nullopt;
+    std::optional<Rect> made;
+    std::size_t budget = m_tilesPerFrame;
+    for (Layer& layer : m_layers) {
+        if (layer.waiting.empty())
+            continue;
+        // Placing the triangles costs a frame of its own.
+        if (!layer.bBinned || layer.mesh.expired())
+            return std::nullopt;
+        std::size_t taken = 0;
+        for (; taken < layer.waiting.size() && budget > 0; ++taken) {
+            const auto& [row, column, shown] = layer.waiting[taken];
+            Tile& tile = layer.tiles[{row, column}];
+            tile.lastFrame = m_frame + 1;
+            if (!tile.texture) {
+                Rasterise(layer, column, row);
+                Upload(tile);
+                ++m_rasterisedTiles;
+                --budget;
+            }
+            made = made ? Enclose(*made, shown) : shown;
+        }
+        layer.waiting.erase(layer.waiting.begin(), layer.waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+    }
+    m_tilesMadeAhead = m_tilesPerFrame - budget;
+    return made.value_or(Rect{});
+}
+
+void MeshLayerCache::DropUnused(bool bWholeFrame) {
+    // A capture makes every tile, but the window goes on showing what the stand-ins put there.
+    if (m_bDrawsWhole)
+        m_bWaitingShown = false;
+    else if (bWholeFrame)
+        m_bWaitingShown = true;
     // A layer of a mesh that is gone still stands in for that of the mesh built again, which the next frame draws.
     std::erase_if(m_layers, [](const Layer& layer) { return !layer.bUsed; });
     for (Layer& layer : m_layers)
         layer.bUsed = false;
     ++m_frame;
-    m_tilesLeft = m_tilesPerFrame;
+    m_tilesLeft = m_tilesPerFrame - std::min(m_tilesPerFrame, std::exchange(m_tilesMadeAhead, 0));
     m_bFinished = true;
 }
 

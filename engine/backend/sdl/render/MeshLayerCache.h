@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -38,8 +39,14 @@ public:
     /// the caller fills its triangles.
     bool Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch);
 
-    /// Call this before each frame: the layers that the last frame did not draw go.
-    void DropUnused();
+    /// Call this before each frame: the layers that the last frame did not draw go. `bWholeFrame` when the frame draws
+    /// all of the window, not only a changed region of it.
+    void DropUnused(bool bWholeFrame = true);
+    /// Before a frame that draws again only a changed region of the last one, which left tiles for later: makes this
+    /// frame's few of them at once and gives the box on the screen where they lie, for the frame to draw again too.
+    /// The rest of those tiles still shows its stand-in from the last frame. Empty when that cannot be told, as when
+    /// the triangles are still to be placed or a capture came between: then the frame is to draw everything.
+    std::optional<Rect> MakeWaitingTiles();
 
     /// A picture that is kept, such as a capture, must not show a stand-in: then every tile is rasterised when it is
     /// first drawn.
@@ -75,6 +82,13 @@ private:
         bool bWhole = false;
     };
 
+    struct WaitingTile {
+        int row = 0;
+        int column = 0;
+        /// What a stand-in shows of it, or the background where there is none, in the screen's pixels.
+        Rect shown;
+    };
+
     struct Layer {
         std::weak_ptr<const Mesh> mesh;
         SDL_Color color{};
@@ -93,6 +107,11 @@ private:
         std::vector<StandIn> standIns;
         /// A frame drew every tile in view of its own.
         bool bFinished = false;
+        /// The tiles in view that the last frame to draw the layer left for later, and where on the screen it drew
+        /// the layer.
+        std::vector<WaitingTile> waiting;
+        int shownShiftX = 0;
+        int shownShiftY = 0;
         /// The triangles that fill any pixel, as the x and y of each corner in pixels, and their colours as ARGB.
         std::vector<std::array<std::int32_t, 6>> corners;
         std::vector<std::uint32_t> colors;
@@ -145,6 +164,9 @@ private:
     std::size_t m_tilesLeft;
     bool m_bDrawsWhole = false;
     bool m_bFinished = true;
+    std::size_t m_tilesMadeAhead = 0;
+    /// The window shows what the last frame drew of the layers' tiles and stand-ins.
+    bool m_bWaitingShown = false;
 };
 
 } // namespace engine
