@@ -191,9 +191,16 @@ std::optional<Rect> MeshLayerCache::MakeWaitingTiles() {
     for (Layer& layer : m_layers) {
         if (layer.waiting.empty())
             continue;
-        // Placing the triangles costs a frame of its own.
-        if (!layer.bBinned || layer.mesh.expired())
+        const std::shared_ptr<const Mesh> mesh = layer.mesh.lock();
+        if (!mesh)
             return std::nullopt;
+        // Placing the triangles costs as much as the frame's tiles: one comes with them, so that the frame has a
+        // little to draw again, and the rest waits for the next.
+        if (!layer.bBinned) {
+            Bin(layer, {mesh, layer.tint});
+            layer.bBinned = true;
+            budget = 1;
+        }
         std::size_t taken = 0;
         for (; taken < layer.waiting.size() && budget > 0; ++taken) {
             const auto& [row, column, shown] = layer.waiting[taken];
@@ -209,7 +216,7 @@ std::optional<Rect> MeshLayerCache::MakeWaitingTiles() {
         }
         layer.waiting.erase(layer.waiting.begin(), layer.waiting.begin() + static_cast<std::ptrdiff_t>(taken));
     }
-    m_tilesMadeAhead = m_tilesPerFrame - budget;
+    m_tilesMadeAhead = m_tilesPerFrame;
     return made.value_or(Rect{});
 }
 
@@ -243,6 +250,7 @@ MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshP
         return nullptr;
     Layer made{.mesh = run.mesh,
                .color = color,
+               .tint = run.color,
                .meshBounds = meshBounds,
                .origin = placement.GetOrigin(),
                .axisX = placement.GetAxisX(),

@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/render/SoftwareTriangle.h"
 #include "engine/backend/sdl/render/TriangleBatch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -53,7 +54,9 @@ public:
     void SetDrawsWhole(bool bWhole) { m_bDrawsWhole = bWhole; }
     /// False when a layer of this frame showed a stand-in for some of its tiles: the next frame must draw the meshes
     /// again to finish it.
-    bool IsPictureFinished() const { return m_bFinished; }
+    bool IsPictureFinished() const {
+        return m_bFinished && std::ranges::all_of(m_layers, [](const Layer& layer) { return layer.waiting.empty(); });
+    }
 
     /// How many tiles have been rasterised so far, which shows when a layer is made anew.
     std::size_t GetRasterisedTileCount() const { return m_rasterisedTiles; }
@@ -92,6 +95,8 @@ private:
     struct Layer {
         std::weak_ptr<const Mesh> mesh;
         SDL_Color color{};
+        /// The run's own, from which the colour's bytes came.
+        Color tint;
         /// In the mesh's plane, which with the tint tells a layer of the same mesh built again.
         Rect meshBounds;
         /// The placement that the tiles were rasterised for; a tile's pixel (0, 0) is its grid point in that
