@@ -13,6 +13,7 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/draw/DrawList.h"
 
+#include <algorithm>
 #include <string_view>
 #include <thread>
 
@@ -22,6 +23,16 @@ namespace {
 constexpr int k_usualRefreshRate = 60;
 /// The game and the online connection go on while nothing is shown, at a rate that costs next to nothing.
 constexpr Microseconds k_minimizedFrameInterval = 100'000;
+
+/// The box around both; an empty one adds nothing.
+Rect EncloseBoth(const Rect& a, const Rect& b) {
+    if (a.width <= 0 || a.height <= 0)
+        return b;
+    if (b.width <= 0 || b.height <= 0)
+        return a;
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                            {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
 
 Result<std::shared_ptr<const Bitmap>> LoadBitmap(const std::string& path, const PackagedAssets& assets,
                                                  const TrueTypeFont& font) {
@@ -121,17 +132,25 @@ void SdlBackend::Present() {
     const Vector2 size = m_input.GetScreenSize();
     // The window keeps showing the last picture when nothing in it has changed: an idle window costs next to nothing.
     const bool bShowsLastFrame = m_bShowsLastFrame && size == m_shownSize;
-    const bool bShown = bShowsLastFrame && m_drawList.IsSameAsLastFrame();
+    const bool bShown = bShowsLastFrame && m_bPictureWhole && m_drawList.IsSameAsLastFrame();
     m_bIdle = bShown;
     m_bShowsLastFrame = bShown;
     if (bShown || !m_bPresenting || IsMinimized())
         return;
-    // When a few widgets change, only the pixels that they cover are drawn again.
-    m_renderer.Render(m_drawList, size,
-                      bShowsLastFrame && m_bRedrawsChangedRegion ? FindChangedRegion(m_drawList, size) : std::nullopt);
+    // When a few widgets change, only the pixels that they cover are drawn again, and the tiles of a large mesh that
+    // the last frame left for later, where they come.
+    std::optional<Rect> region =
+        bShowsLastFrame && m_bRedrawsChangedRegion ? FindChangedRegion(m_drawList, size) : std::nullopt;
+    if (region && !m_bPictureWhole) {
+        const std::optional<Rect> tiles = m_renderer.MakeWaitingTiles();
+        region =
+            tiles ? std::optional(EncloseBoth(*region, *tiles).Intersection(Rect::FromMinMax({}, size))) : std::nullopt;
+    }
+    m_renderer.Render(m_drawList, size, region);
     SDL_RenderPresent(m_window.renderer.get());
     m_bPictureWhole = m_renderer.IsPictureFinished();
-    m_bShowsLastFrame = m_bPictureWhole;
+    // A window whose pixels are not kept draws everything again until its picture is whole.
+    m_bShowsLastFrame = m_bPictureWhole || m_bRedrawsChangedRegion;
     m_shownSize = size;
 }
 

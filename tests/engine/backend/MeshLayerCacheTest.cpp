@@ -106,6 +106,7 @@ protected:
             target->GetBatch().AddQuad({{{{100, 100}, {}}, {{400, 100}, {}}, {{400, 300}, {}}, {{100, 300}, {}}}});
         }
         m_cached.GetBatch().SetClip(clip);
+        m_cached.GetBatch().SetTarget(m_bIntoPixels ? std::optional(m_cached.GetPixelTarget()) : std::nullopt);
         m_layers->DropUnused();
         EXPECT_TRUE(m_layers->Paint(run, placement, m_cached.GetBatch()));
         m_cached.GetBatch().Flush();
@@ -116,6 +117,8 @@ protected:
 
     Target m_cached;
     Target m_filled;
+    /// The blitter copies the opaque tiles straight into the pixels, as into the window's.
+    bool m_bIntoPixels = false;
     std::unique_ptr<MeshLayerCache> m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer());
 };
 
@@ -158,11 +161,16 @@ TEST_F(MeshLayerCacheTest, GivesThePixelsOfTheTrianglesAndRasterisesAgainOnlyFor
         {"over a sea, panned", withSea, Color::White(), {{57.3f, 431.6f}, x, y}, false},
         {"over a sea, a region", withSea, Color::White(), {{57.3f, 431.6f}, x, y}, false, {30, 20, 300, 200}},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.what);
-        const std::size_t before = m_layers->GetRasterisedTileCount();
-        EXPECT_EQ(PaintBoth({step.mesh, step.tint}, step.placement, step.clip, step.shownAt), 0);
-        EXPECT_EQ(m_layers->GetRasterisedTileCount() > before, step.bRasterisesAgain);
+    for (const bool bIntoPixels : {false, true}) {
+        m_bIntoPixels = bIntoPixels;
+        m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer());
+        m_layers->SetDrawsWhole(true);
+        for (const Step& step : steps) {
+            SCOPED_TRACE(fmt::format("{}{}", step.what, bIntoPixels ? ", the blitter copying into the pixels" : ""));
+            const std::size_t before = m_layers->GetRasterisedTileCount();
+            EXPECT_EQ(PaintBoth({step.mesh, step.tint}, step.placement, step.clip, step.shownAt), 0);
+            EXPECT_EQ(m_layers->GetRasterisedTileCount() > before, step.bRasterisesAgain);
+        }
     }
 }
 

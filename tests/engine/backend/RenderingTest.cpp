@@ -257,6 +257,132 @@ TEST_F(RenderingTest, AWindowThatDrawsOnlyWhatChangedShowsWhatAWholeDrawingWould
     }
 }
 
+TEST_F(RenderingTest, AFrameThatAddsOrTakesAwayCommandsDrawsAgainOnlyAroundThemAndShowsWhatAWholeDrawingWould) {
+    const Sprite noise = MakeNoise(k_width, k_height);
+    const Sprite quarters = MakeQuarters(160);
+    const Rect clip{150, 100, 60, 40};
+    const auto tooltip = [](DrawList& list) {
+        list.AddRect({}, {120, 90, 70, 30}, {0.1f, 0.1f, 0.1f, 0.8f});
+        list.AddRect({}, {125, 95, 20, 20}, {1, 1, 0});
+    };
+    const auto lower = [&](DrawList& list) { list.AddRect({}, {100, 80, 64, 64}, Color::White(), quarters); };
+    const auto upper = [&](DrawList& list) { list.AddRect({}, {160, 110, 64, 64}, Color::White(), quarters); };
+    struct Frame {
+        std::string_view name;
+        std::function<void(DrawList&)> draw;
+        /// The frame changes nothing near the bottom-right corner, which is then not drawn again.
+        bool bLeavesTheCorner = true;
+    };
+    const Frame frames[] = {
+        {"a tooltip shows", [&](DrawList& list) { lower(list), tooltip(list), upper(list); }},
+        {"it goes", [&](DrawList& list) { lower(list), upper(list); }},
+        // The commands are those of the last frame, but a clip now cuts the upper one.
+        {"a clip opens over the upper image",
+         [&](DrawList& list) { lower(list), list.PushClip({}, clip), upper(list), list.PopClip(); }},
+        {"and holds the lower one too",
+         [&](DrawList& list) { list.PushClip({}, clip), lower(list), upper(list), list.PopClip(); }},
+        {"and closes", [&](DrawList& list) { lower(list), upper(list); }},
+        {"more than the walk looks ahead for",
+         [&](DrawList& list) {
+             lower(list);
+             for (int i = 0; i < 100; ++i)
+                 list.AddRect({}, {110 + i % 10 * 6.0f, 60 + i / 10 * 5.0f, 5, 4}, {0, 0.5f, 1, 0.5f});
+             upper(list);
+         }},
+        {"and they go", [&](DrawList& list) { lower(list), upper(list); }},
+        {"the background changes",
+         [&](DrawList& list) {
+             list.AddRect({}, {0, 0, 400, 300}, {0, 0, 1});
+         },
+         false},
+    };
+    const Frame* frame = nullptr;
+    m_engine.GetPhase(FramePhase::Draw).Add([&] {
+        Get<DrawList>().AddRect({}, {0, 0, k_width, k_height}, Color::White(), noise);
+        frame->draw(Get<DrawList>());
+    });
+    const Frame first{"", [&](DrawList& list) { lower(list), upper(list); }};
+    frame = &first;
+    m_engine.Step();
+    auto* const window = static_cast<Uint32*>(SDL_GetWindowSurface(FindWindow())->pixels);
+    constexpr int k_corner = (k_height - 1) * k_width + k_width - 1;
+    for (const Frame& next : frames) {
+        SCOPED_TRACE(next.name);
+        frame = &next;
+        window[k_corner] = k_red;
+        m_engine.Step();
+        EXPECT_EQ(window[k_corner] & 0xFFFFFF, next.bLeavesTheCorner ? k_red : k_blue);
+        window[k_corner] = k_red;
+        TakeScreenshot();
+        int differing = 0;
+        for (int y = 0; y < k_height; ++y) {
+            for (int x = 0; x < k_width; ++x) {
+                const bool bCorner = y * k_width + x == k_corner;
+                differing += !bCorner && (window[y * k_width + x] & 0xFFFFFF) !=
+                                             At({static_cast<float>(x), static_cast<float>(k_height - 1 - y)});
+            }
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+TEST_F(RenderingTest, AZoomedLargeMeshComesInOverFramesThatDrawAgainOnlyWhereItsTilesComeAndEndsAsAWholeDrawing) {
+    // A map's worth of triangles in many colours over a sea, so that a stand-in scaled from another zoom differs from
+    // the mesh's own tiles.
+    auto mesh = std::make_shared<Mesh>();
+    mesh->AddTriangle({Vector2{0, 0}, {300, 0}, {300, 200}}, {0.2f, 0.4f, 0.6f});
+    mesh->AddTriangle({Vector2{0, 0}, {300, 200}, {0, 200}}, {0.2f, 0.4f, 0.6f});
+    for (int i = 0; i < 3'000; ++i) {
+        const Vector2 corner{static_cast<float>(i % 60) * 5, static_cast<float>(i / 60) * 4};
+        mesh->AddTriangle({corner, corner + Vector2{4.5f, 1}, corner + Vector2{1, 3.5f}},
+                          Color::FromBytes(static_cast<std::uint8_t>(i * 37), static_cast<std::uint8_t>(i * 11),
+                                           static_cast<std::uint8_t>(i * 5)));
+    }
+    // Wide enough for more tiles than a frame makes.
+    constexpr int k_wide = 1400;
+    constexpr int k_high = 800;
+    Get<Screen>().SetMode({k_wide, k_high});
+    float zoom = 1;
+    m_engine.GetPhase(FramePhase::Draw).Add([&] {
+        // Kept to the left, away from the pixel that shows whether a frame draws everything.
+        Get<DrawList>().PushClip({}, {0, 0, k_wide - 100, k_high});
+        Get<DrawList>().AddMesh(Pose({0, k_high - 800 * zoom, 0}, {}, zoom * 4), mesh, Color::White());
+        Get<DrawList>().PopClip();
+    });
+    m_engine.Step();
+    auto* const window = static_cast<Uint32*>(SDL_GetWindowSurface(FindWindow())->pixels);
+    // Where nothing is drawn: a frame that draws everything again paints it black.
+    constexpr int k_untouched = 10 * k_wide + k_wide - 5;
+    const auto stepUntilWhole = [&] {
+        int framesDrawnInPart = 0;
+        const Uint32 shown = window[k_untouched];
+        for (int frame = 0; frame < 20; ++frame) {
+            window[k_untouched] = k_red;
+            m_engine.Step();
+            framesDrawnInPart += (window[k_untouched] & 0xFFFFFF) == k_red;
+            if (Get<Backend>().IsPictureWhole())
+                break;
+        }
+        window[k_untouched] = shown;
+        EXPECT_TRUE(Get<Backend>().IsPictureWhole());
+        return framesDrawnInPart;
+    };
+    stepUntilWhole();
+    for (const float step : {1.7f, 2.3f, 1.2f}) {
+        SCOPED_TRACE(fmt::format("zoomed to {}", step));
+        zoom = step;
+        EXPECT_GT(stepUntilWhole(), 0);
+        TakeScreenshot();
+        int differing = 0;
+        for (int y = 0; y < k_high; ++y) {
+            for (int x = 0; x < k_wide; ++x)
+                differing += (window[y * k_wide + x] & 0xFFFFFF) !=
+                             At({static_cast<float>(x), static_cast<float>(k_high - 1 - y)});
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
 TEST_F(RenderingTest, ArtWithTransparentCornersLooksTheSameWhenItsOpaqueRowsAreCopied) {
     constexpr int k_side = 40;
     constexpr int k_corner = 6;

@@ -137,7 +137,7 @@ void BlendTintedSpan(Word* to, const Word* from, int count, PixelTint tint) {
 }
 
 /// SDL's blended fill: the colour times its alpha, and the target times the rest, each divided by 255.
-void BlendFillSpan(Word* to, int count, PixelTint color) {
+void BlendFillTail(Word* to, int count, PixelTint color) {
     const Word a = color.a;
     const Word keep = k_full - a;
     const Word r = color.r * a / k_full;
@@ -149,6 +149,40 @@ void BlendFillSpan(Word* to, int count, PixelTint color) {
                 (keep * Channel(d, 0) / k_full + b);
     }
 }
+
+#if defined(__SSE2__)
+/// Four pixels at a time, each channel in 16 bits. A product of two bytes divided by 255 is (x + 1 + (x >> 8)) >> 8
+/// exactly, which 16 bits hold: the compiler's own division works in 32 bits, four channels at a time. Translucent
+/// country boxes and panels cover much of the board, so this blend is the most frequent one.
+void BlendFillSpan(Word* to, int count, PixelTint color) {
+    const Word a = color.a;
+    const __m128i keep = _mm_set1_epi16(static_cast<std::int16_t>(k_full - a));
+    const __m128i one = _mm_set1_epi16(1);
+    // The colour's share, in the order of a pixel's bytes in memory (blue, green, red, the unused byte) twice over.
+    const auto share = [&](std::uint8_t channel) { return static_cast<std::int16_t>(channel * a / k_full); };
+    const __m128i colour = _mm_setr_epi16(share(color.b), share(color.g), share(color.r), 0, share(color.b),
+                                          share(color.g), share(color.r), 0);
+    const __m128i noFourthByte = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i zero = _mm_setzero_si128();
+    const auto blend = [&](__m128i target) {
+        const __m128i product = _mm_mullo_epi16(target, keep);
+        const __m128i quotient =
+            _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(product, one), _mm_srli_epi16(product, 8)), 8);
+        return _mm_add_epi16(quotient, colour);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i blended = _mm_packus_epi16(blend(_mm_unpacklo_epi8(d, zero)), blend(_mm_unpackhi_epi8(d, zero)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), _mm_and_si128(blended, noFourthByte));
+    }
+    BlendFillTail(to + i, count - i, color);
+}
+#else
+void BlendFillSpan(Word* to, int count, PixelTint color) {
+    BlendFillTail(to, count, color);
+}
+#endif
 
 Word* RowOf(const PixelTarget& target, int x, int y) {
     return target.pixels + static_cast<std::ptrdiff_t>(y) * target.pitch + x;
@@ -278,6 +312,12 @@ void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageIm
                 BlendTintedSpan<true>(to, part.data(), count, color);
         }
     }
+}
+
+void Copy(const PixelTarget& target, int atX, int atY, const PixelTarget& from, PixelRect source) {
+    const auto [onTarget, fromX, fromY] = PlaceBlit(target, atX, atY, from.width, from.height, source);
+    for (int row = 0; row < onTarget.height; ++row)
+        CopySpan(RowOf(target, onTarget.x, onTarget.y + row), RowOf(from, fromX, fromY + row), onTarget.width);
 }
 
 } // namespace blitter

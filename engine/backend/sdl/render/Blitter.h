@@ -79,6 +79,10 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
 void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageImage& image, PixelRect source,
                    PixelTint color);
 
+/// `source` is the part of the pixels `from`, in the target's format, that is copied at `at` as they are, as SDL copies
+/// between two surfaces of the same format without blending.
+void Copy(const PixelTarget& target, int atX, int atY, const PixelTarget& from, PixelRect source);
+
 } // namespace blitter
 
 } // namespace engine

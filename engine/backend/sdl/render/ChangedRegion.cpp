@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -12,6 +13,9 @@ namespace {
 constexpr float k_inkReach = 2;
 /// Filtering and the rounding of edges spread a shape by up to a pixel.
 constexpr float k_spread = 1;
+/// How far ahead the walk looks for the commands that follow a run that one frame added or took away, such as a
+/// tooltip's; a longer run counts as changed commands, which draws the same pixels, more of them.
+constexpr std::size_t k_farthestRun = 64;
 
 Rect Enclose(const std::optional<Rect>& box, const Rect& more) {
     return box ? Rect::FromMinMax({std::min(box->x, more.x), std::min(box->y, more.y)},
@@ -65,25 +69,126 @@ std::optional<Rect> FindPixels(const DrawCommand& command, const Projection& pro
     return local ? EncloseLocal(*local, projection, command, screenHeight) : std::nullopt;
 }
 
+/// One frame's commands as the walk reads them, with the clips that hold the next command.
+class CommandReader {
+public:
+    CommandReader(std::span<const DrawCommand> commands,
+                  const Projection& (DrawList::*projection)(const DrawCommand&) const)
+        : m_commands(commands), m_projection(projection) {}
+
+    bool IsAtEnd() const { return m_next == m_commands.size(); }
+    std::size_t GetLeft() const { return m_commands.size() - m_next; }
+    const DrawCommand& Peek(std::size_t ahead = 0) const { return m_commands[m_next + ahead]; }
+    const Projection& GetProjection(const DrawList& list, const DrawCommand& command) const {
+        return (list.*m_projection)(command);
+    }
+    const std::vector<Rect>& GetClips() const { return m_clips; }
+
+    void Skip() {
+        const DrawCommand& command = m_commands[m_next++];
+        if (const auto* clip = std::get_if<ClipPush>(&command.shape))
+            m_clips.push_back(clip->screenBounds);
+        else if (std::holds_alternative<ClipPop>(command.shape) && !m_clips.empty())
+            m_clips.pop_back();
+    }
+
+private:
+    std::span<const DrawCommand> m_commands;
+    const Projection& (DrawList::*m_projection)(const DrawCommand&) const;
+    std::size_t m_next = 0;
+    std::vector<Rect> m_clips;
+};
+
+bool IsClip(const DrawCommand& command) {
+    return std::holds_alternative<ClipPush>(command.shape) || std::holds_alternative<ClipPop>(command.shape);
+}
+
+/// Walks both frames' commands in step, matching each command with the same one of the other frame where it can, and
+/// encloses the pixels of every command that is not matched. A clip's change shows in the commands that it holds: a
+/// command is matched only when the same clips hold it in both frames, so that it covers the very same pixels.
+class ChangeFinder {
+public:
+    ChangeFinder(const DrawList& list, float screenHeight)
+        : m_list(list), m_screenHeight(screenHeight), m_now(list.GetCommands(), &DrawList::GetProjection),
+          m_before(list.GetLastFrameCommands(), &DrawList::GetLastFrameProjection) {}
+
+    /// Empty when the pixels of a changed command cannot be told.
+    std::optional<std::optional<Rect>> Find() {
+        while (m_bKnown && !(m_now.IsAtEnd() && m_before.IsAtEnd())) {
+            if (m_now.IsAtEnd()) {
+                Enclose(m_before);
+            } else if (m_before.IsAtEnd()) {
+                Enclose(m_now);
+            } else if (AreSame(m_now.Peek(), m_before.Peek())) {
+                const bool bSameClips = m_now.GetClips() == m_before.GetClips();
+                if (!bSameClips && !IsClip(m_now.Peek())) {
+                    Enclose(m_now);
+                    Enclose(m_before);
+                } else {
+                    m_now.Skip();
+                    m_before.Skip();
+                }
+            } else {
+                SkipUnmatched();
+            }
+        }
+        return m_bKnown ? std::optional(m_changed) : std::nullopt;
+    }
+
+private:
+    bool AreSame(const DrawCommand& now, const DrawCommand& before) const {
+        return now == before && m_now.GetProjection(m_list, now) == m_before.GetProjection(m_list, before);
+    }
+
+    /// The nearest command ahead in one frame that is the next one of the other frame ends a run that the one frame
+    /// added; with none near, the two next commands both changed.
+    void SkipUnmatched() {
+        const std::size_t farthest = std::min(k_farthestRun, std::max(m_now.GetLeft(), m_before.GetLeft()));
+        for (std::size_t ahead = 1; ahead < farthest; ++ahead) {
+            if (ahead < m_now.GetLeft() && AreSame(m_now.Peek(ahead), m_before.Peek())) {
+                for (std::size_t i = 0; m_bKnown && i < ahead; ++i)
+                    Enclose(m_now);
+                return;
+            }
+            if (ahead < m_before.GetLeft() && AreSame(m_now.Peek(), m_before.Peek(ahead))) {
+                for (std::size_t i = 0; m_bKnown && i < ahead; ++i)
+                    Enclose(m_before);
+                return;
+            }
+        }
+        Enclose(m_now);
+        if (m_bKnown)
+            Enclose(m_before);
+    }
+
+    void Enclose(CommandReader& reader) {
+        const DrawCommand& command = reader.Peek();
+        if (!IsClip(command)) {
+            const std::optional<Rect> pixels =
+                FindPixels(command, reader.GetProjection(m_list, command), m_screenHeight);
+            if (!pixels)
+                m_bKnown = false;
+            else
+                m_changed = engine::Enclose(m_changed, *pixels);
+        }
+        reader.Skip();
+    }
+
+    const DrawList& m_list;
+    float m_screenHeight;
+    CommandReader m_now;
+    CommandReader m_before;
+    std::optional<Rect> m_changed;
+    bool m_bKnown = true;
+};
+
 } // namespace
 
 std::optional<Rect> FindChangedRegion(const DrawList& list, Vector2 screenSize) {
-    const std::span<const DrawCommand> commands = list.GetCommands();
-    const std::span<const DrawCommand> lastCommands = list.GetLastFrameCommands();
-    if (commands.size() != lastCommands.size())
+    const std::optional<std::optional<Rect>> found = ChangeFinder(list, screenSize.y).Find();
+    if (!found)
         return std::nullopt;
-    std::optional<Rect> changed;
-    for (std::size_t i = 0; i < commands.size(); ++i) {
-        const Projection& projection = list.GetProjection(commands[i]);
-        const Projection& lastProjection = list.GetLastFrameProjection(lastCommands[i]);
-        if (commands[i] == lastCommands[i] && projection == lastProjection)
-            continue;
-        const std::optional<Rect> now = FindPixels(commands[i], projection, screenSize.y);
-        const std::optional<Rect> before = FindPixels(lastCommands[i], lastProjection, screenSize.y);
-        if (!now || !before)
-            return std::nullopt;
-        changed = Enclose(Enclose(changed, *now), *before);
-    }
+    const std::optional<Rect>& changed = *found;
     if (!changed)
         return Rect{};
     // Whole pixels, so that the edge of the region cuts no shape inside a pixel.

@@ -20,7 +20,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& f
 
 void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const std::optional<Rect>& region) {
     m_textures.DropUnused();
-    m_meshLayers.DropUnused();
+    m_meshLayers.DropUnused(!region);
     m_atlas.Trim();
     m_enclosingClips.clear();
     const std::optional<PixelTarget> pixels = FindPixels();

@@ -26,6 +26,8 @@ public:
     /// False when the last picture showed a stand-in for what it could not yet draw: the next frame must be drawn
     /// whole, even if the draw list is the same.
     bool IsPictureFinished() const { return m_meshLayers.IsPictureFinished(); }
+    /// See MeshLayerCache::MakeWaitingTiles.
+    std::optional<Rect> MakeWaitingTiles() { return m_meshLayers.MakeWaitingTiles(); }
 
 private:
     /// Only the part of the quad that later quads leave in view, when that is known.

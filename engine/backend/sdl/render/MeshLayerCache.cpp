@@ -1,10 +1,13 @@
 #include "engine/backend/sdl/render/MeshLayerCache.h"
 
+#include "engine/backend/sdl/render/Blitter.h"
 #include "engine/backend/sdl/render/SoftwareTriangle.h"
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <ranges>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -51,6 +54,11 @@ bool IsOpaque(const Mesh& mesh, Color tint) {
            });
 }
 
+Rect Enclose(const Rect& a, const Rect& b) {
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)},
+                            {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
+}
+
 Rect GetBounds(const Mesh& mesh) {
     const std::span<const Mesh::Part> parts = mesh.GetParts();
     Vector2 min = parts.front().bounds.Min();
@@ -67,6 +75,8 @@ Rect GetBounds(const Mesh& mesh) {
 MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer, std::size_t tilesPerFrame)
     : m_renderer(renderer), m_tilesPerFrame(tilesPerFrame), m_tilesLeft(tilesPerFrame) {
     // Both formats lay a pixel out as the tiles are drawn.
+    SDL_RendererInfo info{};
+    m_bSoftware = SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     SDL_Window* const window = SDL_RenderGetWindow(&renderer);
     if (window && SDL_GetWindowPixelFormat(window) == SDL_PIXELFORMAT_ARGB8888)
         m_opaqueFormat = SDL_PIXELFORMAT_ARGB8888;
@@ -80,8 +90,11 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
         return false;
     Layer& layer = *found;
     layer.bUsed = true;
-    // What the batch holds lies below the mesh.
-    batch.Flush();
+    // What the batch holds lies below the mesh, and so does what SDL was given before, when the blitter copies tiles.
+    if (batch.GetTarget())
+        batch.FlushToPixels();
+    else
+        batch.Flush();
 
     const int shiftX = RoundToPixel(placement.GetOrigin().x - layer.origin.x);
     const int shiftY = RoundToPixel(placement.GetOrigin().y - layer.origin.y);
@@ -90,25 +103,53 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     const int top = std::max(RoundToPixel(clip.y) - shiftY, RoundToPixel(std::floor(layer.bounds.y)));
     const int right = std::min(RoundToPixel(clip.Max().x) - shiftX, RoundToPixel(std::ceil(layer.bounds.Max().x)));
     const int bottom = std::min(RoundToPixel(clip.Max().y) - shiftY, RoundToPixel(std::ceil(layer.bounds.Max().y)));
-    if (left >= right || top >= bottom)
+    // The tiles that an earlier frame left for later and that this one does not come to, outside the region that it
+    // draws again, still show what that frame put there. Elsewhere on the screen they are out of view.
+    std::vector<WaitingTile> waiting;
+    std::vector<WaitingTile> earlier;
+    if (shiftX == layer.shownShiftX && shiftY == layer.shownShiftY)
+        earlier = std::move(layer.waiting);
+    const auto isPassed = [&](const WaitingTile& tile) {
+        return tile.row < ToTile(top) || tile.row > ToTile(bottom - 1) || tile.column < ToTile(left) ||
+               tile.column > ToTile(right - 1) || left >= right || top >= bottom;
+    };
+    std::ranges::copy_if(earlier, std::back_inserter(waiting), isPassed);
+    // Beyond this frame's clip, a tile that waits still shows what an earlier frame put there.
+    const auto wait = [&](int row, int column, int x, int y) {
+        const Rect part{static_cast<float>(x + shiftX), static_cast<float>(y + shiftY),
+                        static_cast<float>(std::min(right, (column + 1) * k_tileSide) - x),
+                        static_cast<float>(std::min(bottom, (row + 1) * k_tileSide) - y)};
+        const auto before = std::ranges::find_if(
+            earlier, [&](const WaitingTile& tile) { return tile.row == row && tile.column == column; });
+        waiting.push_back({row, column, before == earlier.end() ? part : Enclose(before->shown, part)});
+    };
+    layer.shownShiftX = shiftX;
+    layer.shownShiftY = shiftY;
+    const auto finish = [&] {
+        layer.waiting = std::move(waiting);
+        if (!layer.waiting.empty())
+            m_bFinished = false;
+    };
+    if (left >= right || top >= bottom) {
+        finish();
         return true;
-    bool bStoodIn = false;
+    }
     for (int row = ToTile(top); row <= ToTile(bottom - 1); ++row) {
         for (int column = ToTile(left); column <= ToTile(right - 1); ++column) {
             const auto made = layer.tiles.find({row, column});
             if (made == layer.tiles.end() || !made->second.texture) {
+                const int x = std::max(left, column * k_tileSide);
+                const int y = std::max(top, row * k_tileSide);
                 if (const StandIn* standIn = FindStandIn(layer, column, row)) {
-                    const int x = std::max(left, column * k_tileSide);
-                    const int y = std::max(top, row * k_tileSide);
                     PaintStandIn(layer, *standIn, shiftX, shiftY,
                                  {x + shiftX, y + shiftY, std::min(right, (column + 1) * k_tileSide) - x,
                                   std::min(bottom, (row + 1) * k_tileSide) - y});
-                    bStoodIn = true;
+                    wait(row, column, x, y);
                     continue;
                 }
                 // A mesh first shown has nothing to stand in for it: what the budget leaves shows a frame later.
                 if (!m_bDrawsWhole && m_tilesLeft == 0) {
-                    bStoodIn = true;
+                    wait(row, column, x, y);
                     continue;
                 }
             }
@@ -121,11 +162,13 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
                 continue;
             const SDL_Rect source{x - column * k_tileSide, y - row * k_tileSide, width, height};
             const SDL_Rect target{x + shiftX, y + shiftY, width, height};
-            SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
+            if (!CopyByRows(tile, source, target, batch))
+                SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
         }
     }
-    if (bStoodIn) {
-        m_bFinished = false;
+    finish();
+    if (!layer.waiting.empty()) {
+        // The stand-ins stay for the tiles still to come.
     } else if (!layer.bFinished) {
         // Only a stand-in that shows all of the mesh is kept past the zoom: it stands in for a zoom out, which shows
         // more than the last layer holds.
@@ -140,13 +183,55 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     return true;
 }
 
-void MeshLayerCache::DropUnused() {
+std::optional<Rect> MeshLayerCache::MakeWaitingTiles() {
+    if (!m_bWaitingShown)
+        return std::nullopt;
+    std::optional<Rect> made;
+    std::size_t budget = m_tilesPerFrame;
+    for (Layer& layer : m_layers) {
+        if (layer.waiting.empty())
+            continue;
+        const std::shared_ptr<const Mesh> mesh = layer.mesh.lock();
+        if (!mesh)
+            return std::nullopt;
+        // Placing the triangles costs as much as the frame's tiles: one comes with them, so that the frame has a
+        // little to draw again, and the rest waits for the next.
+        if (!layer.bBinned) {
+            Bin(layer, {mesh, layer.tint});
+            layer.bBinned = true;
+            budget = 1;
+        }
+        std::size_t taken = 0;
+        for (; taken < layer.waiting.size() && budget > 0; ++taken) {
+            const auto& [row, column, shown] = layer.waiting[taken];
+            Tile& tile = layer.tiles[{row, column}];
+            tile.lastFrame = m_frame + 1;
+            if (!tile.texture) {
+                Rasterise(layer, column, row);
+                Upload(tile);
+                ++m_rasterisedTiles;
+                --budget;
+            }
+            made = made ? Enclose(*made, shown) : shown;
+        }
+        layer.waiting.erase(layer.waiting.begin(), layer.waiting.begin() + static_cast<std::ptrdiff_t>(taken));
+    }
+    m_tilesMadeAhead = m_tilesPerFrame;
+    return made.value_or(Rect{});
+}
+
+void MeshLayerCache::DropUnused(bool bWholeFrame) {
+    // A capture makes every tile, but the window goes on showing what the stand-ins put there.
+    if (m_bDrawsWhole)
+        m_bWaitingShown = false;
+    else if (bWholeFrame)
+        m_bWaitingShown = true;
     // A layer of a mesh that is gone still stands in for that of the mesh built again, which the next frame draws.
     std::erase_if(m_layers, [](const Layer& layer) { return !layer.bUsed; });
     for (Layer& layer : m_layers)
         layer.bUsed = false;
     ++m_frame;
-    m_tilesLeft = m_tilesPerFrame;
+    m_tilesLeft = m_tilesPerFrame - std::min(m_tilesPerFrame, std::exchange(m_tilesMadeAhead, 0));
     m_bFinished = true;
 }
 
@@ -165,6 +250,7 @@ MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshP
         return nullptr;
     Layer made{.mesh = run.mesh,
                .color = color,
+               .tint = run.color,
                .meshBounds = meshBounds,
                .origin = placement.GetOrigin(),
                .axisX = placement.GetAxisX(),
@@ -375,12 +461,28 @@ void MeshLayerCache::Upload(Tile& tile) {
             isEmpty);
     tile.covered =
         bOpaque ? SDL_Rect{left, top, std::max(0, right - left), bottom - top} : SDL_Rect{0, 0, k_tileSide, k_tileSide};
+    // The software renderer locks a streamed texture in place, which lets the blitter read its pixels.
+    tile.bCopiedByRows = bOpaque && m_bSoftware && m_opaqueFormat == SDL_PIXELFORMAT_RGB888;
     tile.texture.reset(SDL_CreateTexture(&m_renderer, bOpaque ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888},
-                                         SDL_TEXTUREACCESS_STATIC, k_tileSide, k_tileSide));
+                                         tile.bCopiedByRows ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
+                                         k_tileSide, k_tileSide));
     if (!tile.texture)
         return;
     SDL_UpdateTexture(tile.texture.get(), nullptr, m_pixels.data(), k_tileSide * sizeof(std::uint32_t));
     SDL_SetTextureBlendMode(tile.texture.get(), bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+}
+
+bool MeshLayerCache::CopyByRows(const Tile& tile, const SDL_Rect& source, const SDL_Rect& target,
+                                const TriangleBatch& batch) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tile.bCopiedByRows || !batch.GetTarget() || SDL_LockTexture(tile.texture.get(), nullptr, &pixels, &pitch) != 0)
+        return false;
+    const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
+                           k_tileSide, k_tileSide};
+    blitter::Copy(*batch.GetTarget(), target.x, target.y, from, {source.x, source.y, source.w, source.h});
+    SDL_UnlockTexture(tile.texture.get());
+    return true;
 }
 
 void MeshLayerCache::Trim(Layer& layer) const {

@@ -5,9 +5,11 @@
 #include "engine/backend/sdl/render/SoftwareTriangle.h"
 #include "engine/backend/sdl/render/TriangleBatch.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace engine {
@@ -38,15 +40,23 @@ public:
     /// the caller fills its triangles.
     bool Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch);
 
-    /// Call this before each frame: the layers that the last frame did not draw go.
-    void DropUnused();
+    /// Call this before each frame: the layers that the last frame did not draw go. `bWholeFrame` when the frame draws
+    /// all of the window, not only a changed region of it.
+    void DropUnused(bool bWholeFrame = true);
+    /// Before a frame that draws again only a changed region of the last one, which left tiles for later: makes this
+    /// frame's few of them at once and gives the box on the screen where they lie, for the frame to draw again too.
+    /// The rest of those tiles still shows its stand-in from the last frame. Empty when that cannot be told, as when
+    /// the triangles are still to be placed or a capture came between: then the frame is to draw everything.
+    std::optional<Rect> MakeWaitingTiles();
 
     /// A picture that is kept, such as a capture, must not show a stand-in: then every tile is rasterised when it is
     /// first drawn.
     void SetDrawsWhole(bool bWhole) { m_bDrawsWhole = bWhole; }
     /// False when a layer of this frame showed a stand-in for some of its tiles: the next frame must draw the meshes
     /// again to finish it.
-    bool IsPictureFinished() const { return m_bFinished; }
+    bool IsPictureFinished() const {
+        return m_bFinished && std::ranges::all_of(m_layers, [](const Layer& layer) { return layer.waiting.empty(); });
+    }
 
     /// How many tiles have been rasterised so far, which shows when a layer is made anew.
     std::size_t GetRasterisedTileCount() const { return m_rasterisedTiles; }
@@ -54,6 +64,9 @@ public:
 private:
     struct Tile {
         SdlPointer<SDL_Texture> texture;
+        /// The software renderer's texture of an opaque tile, in the screen's format, whose pixels the blitter copies
+        /// straight into the screen's: SDL's queue of copies costs more than the copy.
+        bool bCopiedByRows = false;
         /// The part of the tile to copy; outside it the tile is empty.
         SDL_Rect covered{0, 0, k_tileSide, k_tileSide};
         std::uint64_t lastFrame = 0;
@@ -72,9 +85,18 @@ private:
         bool bWhole = false;
     };
 
+    struct WaitingTile {
+        int row = 0;
+        int column = 0;
+        /// What a stand-in shows of it, or the background where there is none, in the screen's pixels.
+        Rect shown;
+    };
+
     struct Layer {
         std::weak_ptr<const Mesh> mesh;
         SDL_Color color{};
+        /// The run's own, from which the colour's bytes came.
+        Color tint;
         /// In the mesh's plane, which with the tint tells a layer of the same mesh built again.
         Rect meshBounds;
         /// The placement that the tiles were rasterised for; a tile's pixel (0, 0) is its grid point in that
@@ -90,6 +112,11 @@ private:
         std::vector<StandIn> standIns;
         /// A frame drew every tile in view of its own.
         bool bFinished = false;
+        /// The tiles in view that the last frame to draw the layer left for later, and where on the screen it drew
+        /// the layer.
+        std::vector<WaitingTile> waiting;
+        int shownShiftX = 0;
+        int shownShiftY = 0;
         /// The triangles that fill any pixel, as the x and y of each corner in pixels, and their colours as ARGB.
         std::vector<std::array<std::int32_t, 6>> corners;
         std::vector<std::uint32_t> colors;
@@ -123,10 +150,13 @@ private:
     void Rasterise(const Layer& layer, int column, int row);
     /// Makes the tile's texture of m_pixels: one without blending when what it covers is an opaque rectangle.
     void Upload(Tile& tile);
+    /// False when the blitter cannot copy the tile, and SDL is to.
+    bool CopyByRows(const Tile& tile, const SDL_Rect& source, const SDL_Rect& target, const TriangleBatch& batch);
     /// Keeps the tiles of a layer to a few screens' worth, dropping those that were drawn longest ago.
     void Trim(Layer& layer) const;
 
     SDL_Renderer& m_renderer;
+    bool m_bSoftware = false;
     /// Of the tiles that need no blending.
     Uint32 m_opaqueFormat = SDL_PIXELFORMAT_RGB888;
     /// ARGB, of the tile being made.
@@ -139,6 +169,9 @@ private:
     std::size_t m_tilesLeft;
     bool m_bDrawsWhole = false;
     bool m_bFinished = true;
+    std::size_t m_tilesMadeAhead = 0;
+    /// The window shows what the last frame drew of the layers' tiles and stand-ins.
+    bool m_bWaitingShown = false;
 };
 
 } // namespace engine
