@@ -3,6 +3,7 @@
 #include "app/FramePacer.h"
 #include "app/Scenes.h"
 #include "engine/backend/Backend.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/InstallUi.h"
@@ -95,11 +96,14 @@ void Application::RunFrames(engine::Backend& backend) {
     // A headless run is the same every time with the same seed, and one with a frame limit has nobody to wait for.
     const bool bPaced = !m_commandLine.bHeadless || !m_commandLine.frameLimit;
     FramePacer pacer;
+    const auto& resources = m_engine.GetServices().Get<engine::Resources>();
     while (!IsFinished()) {
         const engine::Microseconds elapsed = pacer.WaitForNextFrame(bPaced ? backend.GetFrameInterval() : 0);
         m_engine.RunFrame(m_commandLine.bHeadless ? k_headlessFrameTime : elapsed);
-        // A headless run keeps its fixed frame time, and so does not wait in idle frames either.
-        if (!m_commandLine.bHeadless && backend.IsIdle())
+        // A headless run keeps its fixed frame time, and so does not wait in idle frames either. A frame that shows
+        // nothing new is not idle while a load is under way: what waits for it checks once a frame, and would sleep
+        // through a quarter of a second after each load, as the first scene's script copy did.
+        if (!m_commandLine.bHeadless && backend.IsIdle() && !resources.HasPendingRequests())
             backend.WaitForInput(std::min(k_longestIdleWait, m_engine.GetTimeToNextTask().value_or(k_longestIdleWait)));
     }
 }

@@ -23,14 +23,25 @@ namespace {
 
 constexpr const char* k_firstScene = "Installation";
 
+/// The window's first picture is the loading screen, from the first frame on: it shows while the scripts are copied and
+/// the library starts, until the game's own load sequence takes it over, and it says why when the start fails. It is
+/// kept across the loads.
+void BuildLoaderWithLoadingScreen(engine::Scene& scene) {
+    LoadLevelSplashScreen::Build(scene);
+    if (const engine::SceneObject* screen = scene.Find("/LoadLevelSplashScreen"))
+        screen->GetComponent<LoadLevelSplashScreen>()->BeginLoadSequence(1);
+    AndroidSplitBinaryLoader::Build(scene);
+    if (const engine::SceneObject* loader = scene.Find("/Loader"))
+        loader->GetComponent<AndroidSplitBinaryLoader>()->bShowsMessage = false;
+}
+
 } // namespace
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
+    scenes.Register(k_firstScene, BuildLoaderWithLoadingScreen);
     scenes.Register(k_firstScene, AudioSettingsHandler::Build);
     scenes.Register("Startup", InitializeLocalizationService::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
-    scenes.Register("Startup", LoadLevelSplashScreen::Build);
     scenes.Register("Startup", ScreenManager::Build);
     scenes.Register("Startup", ResourceManager::Build);
     scenes.Register("Startup", KeybindManager::Build);

@@ -22,7 +22,7 @@ void AndroidSplitBinaryLoader::OnFirstFrame() {
 }
 
 void AndroidSplitBinaryLoader::OnImmediateGui() {
-    if (obbisok)
+    if (obbisok || !bShowsMessage)
         return;
     const engine::ImmediateGui gui(GetEngine(), mySkin);
     gui.DrawCenteredLabel(gui.GetFullScreenArea(),

@@ -1,11 +1,12 @@
 #include "app/Application.h"
 
+#include "engine/backend/sdl/images/Png.h"
 #include "engine/storage/SettingsStore.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <csignal>
@@ -57,6 +58,19 @@ TEST_F(ApplicationTest, AWindowWithoutVerticalSyncIsPacedAndFollowsRealTime) {
     const std::chrono::duration<double> realTime = std::chrono::steady_clock::now() - start;
     EXPECT_GT(application.GetEngine().GetClock().GetTime(), 0.15);
     EXPECT_LT(application.GetEngine().GetClock().GetTime(), realTime.count());
+}
+
+TEST_F(ApplicationTest, TheFirstFrameOfAWindowShowsTheLoadingScreenAndNoBlackPixel) {
+    const std::filesystem::path screenshot = m_home / "first.png";
+    Application application = MakeApplication({.frameLimit = 1, .screenshotFile = screenshot.string()});
+    ASSERT_TRUE(application.Run());
+
+    const engine::Result<engine::Bitmap> picture = engine::ReadPng(screenshot);
+    ASSERT_TRUE(picture);
+    std::size_t blackPixels = 0;
+    for (std::size_t at = 0; at + engine::k_bytesPerPixel <= picture->pixels.size(); at += engine::k_bytesPerPixel)
+        blackPixels += picture->pixels[at] == 0 && picture->pixels[at + 1] == 0 && picture->pixels[at + 2] == 0;
+    EXPECT_EQ(blackPixels, 0u) << "of " << picture->width << " x " << picture->height;
 }
 
 } // namespace
