@@ -35,14 +35,14 @@ std::string ReadDisplayNumber(int fd) {
 
 } // namespace
 
-VirtualDisplay::VirtualDisplay() {
+VirtualDisplay::VirtualDisplay(const std::string& screen) {
     std::array<int, 2> pipe{};
     if (::pipe(pipe.data()) != 0) {
         m_failure = std::strerror(errno);
         return;
     }
     const std::string fd = std::to_string(pipe[1]);
-    std::array<const char*, 12> arguments{"Xvfb",      "-displayfd", fd.c_str(), "-screen", "0",     "1280x720x24",
+    std::array<const char*, 12> arguments{"Xvfb",      "-displayfd", fd.c_str(), "-screen", "0",     screen.c_str(),
                                           "-nolisten", "tcp",        "-noreset", "-nolock", nullptr, nullptr};
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -12,7 +12,8 @@ namespace test {
 /// it says why, and the test skips.
 class VirtualDisplay {
 public:
-    VirtualDisplay();
+    /// `screen` as Xvfb takes it: width x height x depth.
+    explicit VirtualDisplay(const std::string& screen = "1280x720x24");
     VirtualDisplay(const VirtualDisplay&) = delete;
     VirtualDisplay& operator=(const VirtualDisplay&) = delete;
     ~VirtualDisplay();

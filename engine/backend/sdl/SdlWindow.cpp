@@ -14,12 +14,18 @@ struct ChosenRenderer {
 };
 
 SdlPointer<SDL_Renderer> CreateSoftwareRenderer(SDL_Window* window, Uint32 flags = SDL_RENDERER_PRESENTVSYNC) {
-    // Otherwise SDL shows the window's pixels through a GL texture, which loads the whole GL stack for one copy.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     return SdlPointer<SDL_Renderer>(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE | flags));
 }
 
 ChosenRenderer ChooseForDisplay(SDL_Window* window) {
+    // SDL takes the renderer that the environment names, whatever the flags say.
+    if (const char* named = SDL_getenv("SDL_RENDER_DRIVER"); named && *named) {
+        SdlPointer<SDL_Renderer> renderer(SDL_CreateRenderer(window, -1, SDL_RENDERER_PRESENTVSYNC));
+        SDL_RendererInfo info{};
+        const bool bNamed = renderer && SDL_GetRendererInfo(renderer.get(), &info) == 0;
+        return {std::move(renderer),
+                fmt::format("SDL's {} renderer, as SDL_RENDER_DRIVER={} asks", bNamed ? info.name : "chosen", named)};
+    }
     // Creating a GL renderer only to learn that it runs on the CPU would load its libraries for good.
     if (const std::optional<std::string> reason = FindWhyOpenGlIsSoftwareOnly(window))
         return {CreateSoftwareRenderer(window), fmt::format("SDL's software renderer, since {}", *reason)};
@@ -52,6 +58,9 @@ Result<SdlWindow> SdlWindow::Open(SdlSubsystem video, const std::string& title, 
                                          SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE));
     if (!opened.window)
         return MakeSdlError("The window cannot be opened");
+    // Otherwise SDL shows a software renderer's pixels through a GL texture, which loads the whole GL stack for one
+    // copy. Only the software renderer draws into the window's own pixels, so an accelerated one is left as it is.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     ChosenRenderer chosen =
         choice == RendererChoice::Software
             ? ChosenRenderer{CreateSoftwareRenderer(opened.window.get(), 0), "SDL's software renderer"}
