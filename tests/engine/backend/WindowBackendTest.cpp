@@ -78,6 +78,14 @@ std::vector<std::string> FindMappedGlLibraries() {
     return found;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool k_bSanitized = true;
+#elif defined(__has_feature)
+constexpr bool k_bSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool k_bSanitized = false;
+#endif
+
 /// A window on a virtual X display, whose OpenGL is Mesa's software rasteriser. The display outlives each test's
 /// engine, whose window is connected to it until the engine goes.
 class VirtualDisplayWindowTest : public WindowBackendTest {
@@ -86,9 +94,8 @@ protected:
     static void TearDownTestSuite() { s_display.reset(); }
 
     void SetUp() override {
-#if defined(__SANITIZE_ADDRESS__)
-        GTEST_SKIP() << "The X libraries that SDL loads leak a few bytes that the leak checker cannot name.";
-#endif
+        if (k_bSanitized)
+            GTEST_SKIP() << "The X libraries that SDL loads leak a few bytes that the leak checker cannot name.";
         if (!s_display->IsStarted())
             GTEST_SKIP() << s_display->GetFailure();
     }
