@@ -96,16 +96,20 @@ void Application::RunFrames(engine::Backend& backend) {
     // A headless run is the same every time with the same seed, and one with a frame limit has nobody to wait for.
     const bool bPaced = !m_commandLine.bHeadless || !m_commandLine.frameLimit;
     FramePacer pacer;
-    const auto& resources = m_engine.GetServices().Get<engine::Resources>();
     while (!IsFinished()) {
         const engine::Microseconds elapsed = pacer.WaitForNextFrame(bPaced ? backend.GetFrameInterval() : 0);
         m_engine.RunFrame(m_commandLine.bHeadless ? k_headlessFrameTime : elapsed);
-        // A headless run keeps its fixed frame time, and so does not wait in idle frames either. A frame that shows
-        // nothing new is not idle while a load is under way: what waits for it checks once a frame, and would sleep
-        // through a quarter of a second after each load, as the first scene's script copy did.
-        if (!m_commandLine.bHeadless && backend.IsIdle() && !resources.HasPendingRequests())
+        // A headless run keeps its fixed frame time, and so does not wait in idle frames either.
+        if (!m_commandLine.bHeadless && backend.IsIdle() && !IsWorkInProgress())
             backend.WaitForInput(std::min(k_longestIdleWait, m_engine.GetTimeToNextTask().value_or(k_longestIdleWait)));
     }
+}
+
+bool Application::IsWorkInProgress() {
+    // What waits for a load checks once a frame, and would otherwise sleep for up to a quarter of a second after each
+    // step of it, as the first scene's script copy did after each file.
+    const auto* resources = m_engine.GetServices().Find<engine::Resources>();
+    return (resources && resources->HasPendingRequests()) || m_engine.GetScenes().HasLoadsUnderWay();
 }
 
 bool Application::IsFinished() const {
