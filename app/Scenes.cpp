@@ -32,7 +32,7 @@ void BuildLoaderWithLoadingScreen(engine::Scene& scene) {
         screen->GetComponent<LoadLevelSplashScreen>()->BeginLoadSequence(1);
     AndroidSplitBinaryLoader::Build(scene);
     if (const engine::SceneObject* loader = scene.Find("/Loader"))
-        loader->GetComponent<AndroidSplitBinaryLoader>()->bShowsMessage = false;
+        loader->GetComponent<AndroidSplitBinaryLoader>()->m_bShowsMessage = false;
 }
 
 } // namespace
