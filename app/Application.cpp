@@ -3,6 +3,7 @@
 #include "app/FramePacer.h"
 #include "app/Scenes.h"
 #include "engine/backend/Backend.h"
+#include "engine/resources/Resources.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/ui/InstallUi.h"
@@ -99,9 +100,16 @@ void Application::RunFrames(engine::Backend& backend) {
         const engine::Microseconds elapsed = pacer.WaitForNextFrame(bPaced ? backend.GetFrameInterval() : 0);
         m_engine.RunFrame(m_commandLine.bHeadless ? k_headlessFrameTime : elapsed);
         // A headless run keeps its fixed frame time, and so does not wait in idle frames either.
-        if (!m_commandLine.bHeadless && backend.IsIdle())
+        if (!m_commandLine.bHeadless && backend.IsIdle() && !IsWorkInProgress())
             backend.WaitForInput(std::min(k_longestIdleWait, m_engine.GetTimeToNextTask().value_or(k_longestIdleWait)));
     }
+}
+
+bool Application::IsWorkInProgress() {
+    // What waits for a load checks once a frame, and would otherwise sleep for up to a quarter of a second after each
+    // step of it, as the first scene's script copy did after each file.
+    const auto* resources = m_engine.GetServices().Find<engine::Resources>();
+    return (resources && resources->HasPendingRequests()) || m_engine.GetScenes().HasLoadsUnderWay();
 }
 
 bool Application::IsFinished() const {

@@ -30,6 +30,8 @@ private:
     engine::Result<> InstallBackend();
     void InstallRulesLibrary();
     void RunFrames(engine::Backend& backend);
+    /// A frame that shows nothing new is not idle while a load is under way.
+    bool IsWorkInProgress();
     bool IsFinished() const;
 
     CommandLine m_commandLine;

@@ -35,11 +35,18 @@ constexpr std::array<SceneStep, 6> k_inGameSteps{
     OperationsOverlayUSBuilder::Build, MusicHandler_Brimhold::Build, AmbianceController::Build,
 };
 
-/// The registry comes first among the screens of the start-up scene, which are then built from it.
-void BuildRegistryAndLoadingScreen(engine::Scene& scene) {
+/// The registry comes first, in the first scene, and the screens are built from it. The window's first picture is
+/// the loading screen, from the first frame on: it shows while the scripts are copied and the library starts, until
+/// the game's own load sequence takes it over, and it says why when the start fails. Both are kept across the loads.
+void BuildRegistryAndLoader(engine::Scene& scene) {
     ScreenRegistry& registry = ScreenRegistry::Build(scene);
     RegisterScreens(registry);
     registry.BuildScreen(ScreenId::LoadingScreen, scene);
+    if (const engine::SceneObject* screen = scene.Find("/LoadLevelSplashScreen"))
+        screen->GetComponent<LoadLevelSplashScreen>()->BeginLoadSequence(1);
+    AndroidSplitBinaryLoader::Build(scene);
+    if (const engine::SceneObject* loader = scene.Find("/Loader"))
+        loader->GetComponent<AndroidSplitBinaryLoader>()->m_bShowsMessage = false;
 }
 
 void BuildInGameStep(std::size_t step, engine::Scene& scene) {
@@ -47,7 +54,7 @@ void BuildInGameStep(std::size_t step, engine::Scene& scene) {
     if (const ScreenRegistry* registry = ScreenRegistry::instance(engine))
         registry->BuildStep(ScreenId::InGameAlt, step, scene);
     else
-        engine.GetLog().Error("The in-game scene is built from the screens' registry, which the start-up scene makes");
+        engine.GetLog().Error("The in-game scene is built from the screens' registry, which the first scene makes");
 }
 
 } // namespace
@@ -59,11 +66,10 @@ void RegisterScreens(ScreenRegistry& registry) {
 }
 
 void RegisterScenes(engine::SceneManager& scenes) {
-    scenes.Register(k_firstScene, AndroidSplitBinaryLoader::Build);
+    scenes.Register(k_firstScene, BuildRegistryAndLoader);
     scenes.Register(k_firstScene, AudioSettingsHandler::Build);
     scenes.Register("Startup", InitializeLocalizationService::Build);
     scenes.Register("Startup", InitializeKestrovanLib::Build);
-    scenes.Register("Startup", BuildRegistryAndLoadingScreen);
     scenes.Register("Startup", ScreenManager::Build);
     scenes.Register("Startup", ResourceManager::Build);
     scenes.Register("Startup", KeybindManager::Build);

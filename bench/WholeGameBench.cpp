@@ -4,53 +4,112 @@
 #include "tests/player/WholeGame.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/VirtualDisplay.h"
 
 #include <benchmark/benchmark.h>
-#include <sys/resource.h>
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <span>
+#include <thread>
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
+/// The process's peak of resident memory since the last ResetPeakMemory, from VmHWM in /proc.
 double GetPeakMemoryMegabytes() {
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return static_cast<double>(usage.ru_maxrss) / 1024;
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(line.find_first_of("0123456789"))) / 1024;
+    }
+    return 0;
 }
 
-/// The frame times of one game, each from the end of a frame to the end of the next, less the time that the player and
-/// the game's checks took in it.
+/// So that each benchmark of the process reports a peak of its own, and not that of the one before it.
+void ResetPeakMemory() {
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+std::string ReadFirstLine(const std::string& file, std::string_view prefix) {
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.starts_with(prefix))
+            return line.substr(line.find(':') + 2);
+    }
+    return "unknown";
+}
+
+/// What the goals were measured on: the machine, the build and the command.
+void PrintMachine() {
+    static bool s_bPrinted = false;
+    if (std::exchange(s_bPrinted, true))
+        return;
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    std::ifstream commandLine("/proc/self/cmdline");
+    std::string command;
+    for (std::string argument; std::getline(commandLine, argument, '\0');)
+        command += (command.empty() ? "" : " ") + argument;
+    fmt::print("machine: {}, {} cores, {:.1f} GiB; build: {}; command: {}\n",
+               ReadFirstLine("/proc/cpuinfo", "model name"), std::thread::hardware_concurrency(),
+               static_cast<double>(pages) * static_cast<double>(pageSize) / (1 << 30),
+#ifdef NDEBUG
+               "optimised",
+#else
+               "with assertions",
+#endif
+               command);
+}
+
+/// A line for each goal that the benchmark measures: met or missed, and the ratio of the measure to the goal.
+void ReportGoal(std::string_view renderer, std::string_view goal, double measured, double limit,
+                std::string_view unit) {
+    fmt::print("window, {}: {} {} ({:.1f} {} against a goal under {:g} {}: {:.2f} x)\n", renderer, goal,
+               measured < limit ? "met" : "missed", measured, unit, limit, unit, measured / limit);
+}
+
+double GetQuantile(std::vector<double> values, double quantile) {
+    std::ranges::sort(values);
+    return values.empty() ? 0 : values[static_cast<std::size_t>(quantile * static_cast<double>(values.size() - 1))];
+}
+
+/// The frame times of one game, less the time that the player and the game's checks took in each. Headless, a frame
+/// lasts from the end of the last to its own end; in a window, from its beginning, since the time between two frames
+/// is spent asleep, waiting for the display or for input.
 struct FrameTimes {
     std::vector<double> milliseconds;
     double harnessMilliseconds = 0;
+    std::optional<Clock::time_point> frameBegin;
+    std::optional<double> firstFrameAfter;
     std::optional<double> playableAfter;
     /// The first frame that showed a playable board.
     std::size_t playableFrame = 0;
     Clock::time_point start = Clock::now();
     Clock::time_point lastEnd = start;
     std::vector<engine::Subscription> hooks;
-
-    double GetQuantile(double quantile) {
-        std::ranges::sort(milliseconds);
-        return milliseconds.empty()
-                   ? 0
-                   : milliseconds[static_cast<std::size_t>(quantile * static_cast<double>(milliseconds.size() - 1))];
-    }
 };
 
-/// A whole game of the player through the client, with every frame drawn at full HD in the software renderer of a
-/// headless run, on one core: the median, the 99th percentile and the worst frame (the targets are under 8 and 16 ms),
-/// the worst frame once the board is playable, the time from the start of the client to a board that offers its first
-/// decision, and the peak memory of the process.
-void WholeGameInSoftware(benchmark::State& state) {
+struct Measured {
+    double firstFrame = 0;
+    double playable = 0;
+    double p99Playing = 0;
+    double worstPlaying = 0;
+    double peak = 0;
+};
+
+/// Plays the game of the benchmark's arguments (scenario, seed) at full HD with every frame drawn, and sets its
+/// counters.
+Measured MeasureWholeGame(benchmark::State& state, bool bWindow) {
     const test::TemporaryFolder home;
     const test::ScopedEnvironment environment[]{
         {"XDG_DATA_HOME", home / "data"}, {"XDG_CONFIG_HOME", home / "config"}, {"SDL_AUDIODRIVER", "dummy"}};
+    ResetPeakMemory();
     FrameTimes times;
     // The game that the player program plays with the first seed: the Jihadist against the bot.
     player::WholeGame game{
@@ -58,15 +117,22 @@ void WholeGameInSoftware(benchmark::State& state) {
         .seed = static_cast<std::uint64_t>(state.range(1)),
         .frameLimit = 20'000,
         .windowSize = {.width = 1920, .height = 1080},
-        .bDrawEveryFrame = true};
+        .bDrawEveryFrame = true,
+        .bWindow = bWindow};
     game.onHarnessTime = [&times](std::chrono::nanoseconds spent) {
         times.harnessMilliseconds = Milliseconds(spent).count();
     };
-    game.onStart = [&times](engine::Engine& engine) {
+    game.onStart = [&times, bWindow](engine::Engine& engine) {
+        if (bWindow)
+            times.hooks.push_back(
+                engine.GetPhase(engine::FramePhase::Begin).Add([&times] { times.frameBegin = Clock::now(); }));
         times.hooks.push_back(engine.GetPhase(engine::FramePhase::End).Add([&times, &engine] {
             const Clock::time_point now = Clock::now();
-            times.milliseconds.push_back(Milliseconds(now - times.lastEnd).count() - times.harnessMilliseconds);
+            const Clock::time_point from = std::max(times.lastEnd, times.frameBegin.value_or(times.lastEnd));
+            times.milliseconds.push_back(Milliseconds(now - from).count() - times.harnessMilliseconds);
             times.lastEnd = now;
+            if (!times.firstFrameAfter)
+                times.firstFrameAfter = Milliseconds(now - times.start).count();
             const kestrovan::KestrovanGame* board = kestrovan::KestrovanGame::Find(engine);
             if (!times.playableAfter && board && board->IsInitialized() &&
                 engine.GetServices().Get<kestrovan::GameOptions>().GetOptionCount() > 0) {
@@ -80,19 +146,68 @@ void WholeGameInSoftware(benchmark::State& state) {
         outcome = player::PlayWholeGame(game);
     if (!outcome.IsClean())
         state.SkipWithError(outcome.Describe(game).c_str());
+    Measured measured;
     // The frames before the board is playable load it behind the loading screen, and count in playable_ms.
     const std::span<const double> playing = std::span(times.milliseconds).subspan(times.playableFrame);
-    state.counters["worst_playing_ms"] = playing.empty() ? 0 : *std::ranges::max_element(playing);
+    measured.worstPlaying = playing.empty() ? 0 : *std::ranges::max_element(playing);
+    measured.p99Playing = GetQuantile({playing.begin(), playing.end()}, 0.99);
+    state.counters["worst_playing_ms"] = measured.worstPlaying;
+    state.counters["p99_playing_ms"] = measured.p99Playing;
     // The first frame holds the start of the client.
     if (!times.milliseconds.empty())
         times.milliseconds.erase(times.milliseconds.begin());
+    measured.firstFrame = times.firstFrameAfter.value_or(0);
+    measured.playable = times.playableAfter.value_or(0);
+    measured.peak = GetPeakMemoryMegabytes();
     state.counters["frames"] = static_cast<double>(times.milliseconds.size());
-    state.counters["median_ms"] = times.GetQuantile(0.5);
-    state.counters["p99_ms"] = times.GetQuantile(0.99);
-    state.counters["worst_ms"] = times.GetQuantile(1);
-    state.counters["playable_ms"] = times.playableAfter.value_or(0);
-    state.counters["peak_MB"] = GetPeakMemoryMegabytes();
+    state.counters["first_frame_ms"] = measured.firstFrame;
+    state.counters["median_ms"] = GetQuantile(times.milliseconds, 0.5);
+    state.counters["p99_ms"] = GetQuantile(times.milliseconds, 0.99);
+    state.counters["worst_ms"] = GetQuantile(times.milliseconds, 1);
+    state.counters["playable_ms"] = measured.playable;
+    state.counters["peak_MB"] = measured.peak;
+    return measured;
+}
+
+/// A whole game of the player through the client, with every frame drawn at full HD in the software renderer of a
+/// headless run, on one core: the median, the 99th percentile and the worst frame (the targets are under 8 and 16 ms),
+/// the worst frame once the board is playable, the time from the start of the client to a board that offers its first
+/// decision, and the peak memory of the process.
+void WholeGameInSoftware(benchmark::State& state) {
+    MeasureWholeGame(state, false);
 }
 BENCHMARK(WholeGameInSoftware)->Args({1, 1})->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The same game in a real window on a virtual X display of its own (Xvfb, whose OpenGL is Mesa's software rasteriser),
+/// through SDL's event queue and in real time, with the renderer that the client chooses there (its own software
+/// renderer) or, as the second argument's 1 asks, SDL's accelerated one through SDL_RENDER_DRIVER. Its first frame
+/// shown and its start to a playable board are measured from the start of the client; the goals of the window are
+/// reported as met or missed.
+void WholeGameInAWindow(benchmark::State& state) {
+    PrintMachine();
+    const bool bAccelerated = state.range(2) == 1;
+    const test::VirtualDisplay display("1920x1080x24");
+    if (!display.IsStarted()) {
+        state.SkipWithError(display.GetFailure().c_str());
+        return;
+    }
+    const test::ScopedEnvironment renderer("SDL_RENDER_DRIVER",
+                                           bAccelerated ? std::optional<std::string>("opengl") : std::nullopt);
+    const Measured measured = MeasureWholeGame(state, true);
+    const std::string_view rendererName = bAccelerated ? "SDL's accelerated renderer" : "the client's choice";
+    state.SetLabel(std::string(rendererName));
+    ReportGoal(rendererName, "first frame shown", measured.firstFrame, 150, "ms");
+    ReportGoal(rendererName, "start to a playable board", measured.playable, 1000, "ms");
+    ReportGoal(rendererName, "board frame p99 once playable", measured.p99Playing, 8, "ms");
+    ReportGoal(rendererName, "worst board frame once playable", measured.worstPlaying, 16, "ms");
+    ReportGoal(rendererName, "peak memory", measured.peak, 60, "MB");
+}
+// The software renderer first: once SDL's accelerated renderer has loaded the GL stack, it stays in the process.
+BENCHMARK(WholeGameInAWindow)
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->ArgNames({"scenario", "seed", "accelerated"})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 } // namespace

@@ -25,7 +25,7 @@ namespace kestrovan {
 /// The library is shut down by `LibraryLifetime`, after the last scene has gone, so the loading screen does not.
 class LoadLevelSplashScreen final : public engine::Component {
 public:
-    /// Adds the loading screen to the start-up scene.
+    /// Adds the loading screen to a scene. The client's first scene has it, so that it is the window's first picture.
     static void Build(engine::Scene& scene);
 
     /// The registered loading screen, or null. Every caller asks for the single instance by this name.

@@ -28,6 +28,9 @@ public:
     std::shared_ptr<SceneLoad> LoadAsync(const std::string& name, LoadMode mode = LoadMode::Replace,
                                          std::source_location where = std::source_location::current());
 
+    /// Whether a load is still to be finished: one whose builders run frame by frame, or whose activation waits.
+    bool HasLoadsUnderWay() const { return !m_loads.empty(); }
+
     /// The scene of the last replacing load, where new root objects belong. Before the first load it has no name.
     Scene& GetActiveScene() const { return *m_scenes.front(); }
     bool IsLoaded(std::string_view name) const;

@@ -22,7 +22,7 @@ void AndroidSplitBinaryLoader::OnFirstFrame() {
 }
 
 void AndroidSplitBinaryLoader::OnImmediateGui() {
-    if (obbisok)
+    if (obbisok || !m_bShowsMessage)
         return;
     const engine::ImmediateGui gui(GetEngine(), mySkin);
     gui.DrawCenteredLabel(gui.GetFullScreenArea(),

@@ -20,6 +20,8 @@ public:
     static void Build(engine::Scene& scene);
 
     std::string nextScene = "Startup";
+    /// False in a scene whose loading screen shows why the start failed, which the message would only repeat.
+    bool m_bShowsMessage = true;
     /// The skin of the message. Scenes set it under this name, which the loader has always had.
     engine::GuiSkin mySkin;
 

@@ -1,11 +1,13 @@
 #include "app/Application.h"
 
+#include "engine/backend/sdl/images/Png.h"
 #include "engine/storage/SettingsStore.h"
+#include "shell/ScreenManager.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/TemporaryFolder.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <chrono>
 #include <csignal>
@@ -57,6 +59,41 @@ TEST_F(ApplicationTest, AWindowWithoutVerticalSyncIsPacedAndFollowsRealTime) {
     const std::chrono::duration<double> realTime = std::chrono::steady_clock::now() - start;
     EXPECT_GT(application.GetEngine().GetClock().GetTime(), 0.15);
     EXPECT_LT(application.GetEngine().GetClock().GetTime(), realTime.count());
+}
+
+TEST_F(ApplicationTest, TheFirstFrameOfAWindowShowsTheLoadingScreenAndNoBlackPixel) {
+    const std::filesystem::path screenshot = m_home / "first.png";
+    Application application = MakeApplication({.frameLimit = 1, .screenshotFile = screenshot.string()});
+    ASSERT_TRUE(application.Run());
+
+    const engine::Result<engine::Bitmap> picture = engine::ReadPng(screenshot);
+    ASSERT_TRUE(picture);
+    std::size_t blackPixels = 0;
+    for (std::size_t at = 0; at + engine::k_bytesPerPixel <= picture->pixels.size(); at += engine::k_bytesPerPixel)
+        blackPixels += picture->pixels[at] == 0 && picture->pixels[at + 1] == 0 && picture->pixels[at + 2] == 0;
+    EXPECT_EQ(blackPixels, 0u) << "of " << picture->width << " x " << picture->height;
+}
+
+TEST_F(ApplicationTest, AWindowDoesNotSleepForInputWhileTheStartLoadsTheGame) {
+    using Clock = std::chrono::steady_clock;
+    Application application = MakeApplication({.frameLimit = 2000});
+    engine::Engine& engine = application.GetEngine();
+    std::optional<Clock::time_point> lastEnd;
+    Clock::duration longestGap{};
+    engine.GetPhase(engine::FramePhase::Begin).Add([&] {
+        if (lastEnd)
+            longestGap = std::max(longestGap, Clock::now() - *lastEnd);
+    });
+    engine.GetPhase(engine::FramePhase::End).Add([&] {
+        lastEnd = Clock::now();
+        if (engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)))
+            engine.RequestQuit();
+    });
+    ASSERT_TRUE(application.Run());
+    EXPECT_TRUE(engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)));
+    // Between two frames the loop waits for the display's pace, about 16 ms; a wait for input lasts a quarter of a
+    // second when none comes, as here.
+    EXPECT_LT(std::chrono::duration<double>(longestGap).count(), 0.2);
 }
 
 } // namespace

@@ -11,7 +11,7 @@ namespace {
 Result<SdlWindow> OpenWindowInMemory(const std::string& title) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "dummy", SDL_HINT_OVERRIDE);
     SDL_SetHintWithPriority(SDL_HINT_RENDER_DRIVER, "software", SDL_HINT_OVERRIDE);
-    return SdlWindow::Open(SdlSubsystem(SDL_INIT_VIDEO), title, SDL_RENDERER_SOFTWARE);
+    return SdlWindow::Open(SdlSubsystem(SDL_INIT_VIDEO), title, RendererChoice::Software);
 }
 
 void FitWindow(SDL_Window* window, const Screen& screen) {

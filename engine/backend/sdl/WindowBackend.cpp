@@ -24,7 +24,7 @@ Result<SdlWindow> OpenWindow(const std::string& title) {
     // The defaults suit action games; a board game is left open beside other windows.
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    return SdlWindow::Open(SdlSubsystem(SDL_INIT_VIDEO), title, SDL_RENDERER_PRESENTVSYNC);
+    return SdlWindow::Open(SdlSubsystem(SDL_INIT_VIDEO), title, RendererChoice::BestForDisplay);
 }
 
 /// Without a sound device sounds must still end, because the music and the ambience wait for that.
@@ -44,6 +44,7 @@ Result<> InstallWindowBackend(Engine& engine, const ApplicationInfo& application
     Result<SdlWindow> window = OpenWindow(application.title);
     if (!window)
         return Error{window.GetError().message + ". Start with --headless to run without a window."};
+    engine.GetLog().Info("The window is drawn by {}.", window->rendererChoice);
     const Result<SdlBackend*> backend = SdlBackend::Install(engine, std::move(*window));
     if (!backend)
         return backend.GetError();

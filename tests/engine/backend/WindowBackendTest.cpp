@@ -1,7 +1,10 @@
 #include "engine/audio/AudioSource.h"
+#include "engine/backend/sdl/DisplayRasteriser.h"
 #include "tests/engine/backend/BackendTest.h"
 #include "tests/support/ScopedEnvironment.h"
+#include "tests/support/VirtualDisplay.h"
 
+#include <fstream>
 #include <thread>
 
 namespace engine {
@@ -10,8 +13,8 @@ namespace {
 /// The backend of a real window, on drivers that need no devices.
 class WindowBackendTest : public BackendTest {
 protected:
-    void Install(const std::string& audioDriver = "dummy") {
-        const test::ScopedEnvironment video("SDL_VIDEODRIVER", "dummy");
+    void Install(const std::string& audioDriver = "dummy", const std::optional<std::string>& videoDriver = "dummy") {
+        const test::ScopedEnvironment video("SDL_VIDEODRIVER", videoDriver);
         const test::ScopedEnvironment audio("SDL_AUDIODRIVER", audioDriver);
         Check(static_cast<bool>(InstallWindowBackend(m_engine, {})), "The window must open.");
     }
@@ -59,6 +62,75 @@ TEST_F(WindowBackendTest, WithoutASoundDeviceSoundsStillEnd) {
     Install("no-such-driver");
     EXPECT_TRUE(PlaysAClipToItsEnd());
     EXPECT_THAT(m_engine.GetWarnings(), testing::ElementsAre(testing::HasSubstr("no sound")));
+}
+
+/// The libraries of an OpenGL stack that the process has mapped, one line of /proc/self/maps each.
+std::vector<std::string> FindMappedGlLibraries() {
+    static constexpr std::string_view k_glLibraries[] = {"libGL",   "libEGL",     "libOpenGL",
+                                                         "_dri.so", "libgallium", "libLLVM"};
+    std::vector<std::string> found;
+    std::ifstream maps("/proc/self/maps");
+    for (std::string line; std::getline(maps, line);) {
+        if (std::ranges::any_of(k_glLibraries,
+                                [&](std::string_view name) { return line.find(name) != std::string::npos; }))
+            found.push_back(line);
+    }
+    return found;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool k_bSanitized = true;
+#elif defined(__has_feature)
+constexpr bool k_bSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool k_bSanitized = false;
+#endif
+
+/// A window on a virtual X display, whose OpenGL is Mesa's software rasteriser. The display outlives each test's
+/// engine, whose window is connected to it until the engine goes.
+class VirtualDisplayWindowTest : public WindowBackendTest {
+protected:
+    static void SetUpTestSuite() { s_display = std::make_unique<test::VirtualDisplay>(); }
+    static void TearDownTestSuite() { s_display.reset(); }
+
+    void SetUp() override {
+        if (k_bSanitized)
+            GTEST_SKIP() << "The X libraries that SDL loads leak a few bytes that the leak checker cannot name.";
+        if (!s_display->IsStarted())
+            GTEST_SKIP() << s_display->GetFailure();
+    }
+
+    static inline std::unique_ptr<test::VirtualDisplay> s_display;
+};
+
+TEST_F(VirtualDisplayWindowTest, TheSoftwareRendererIsChosenAndMapsNoGlLibrary) {
+    Install("dummy", std::nullopt);
+    m_engine.Step(3);
+
+    SDL_RendererInfo info{};
+    ASSERT_EQ(SDL_GetRendererInfo(SDL_GetRenderer(FindWindow()), &info), 0);
+    EXPECT_TRUE(info.flags & SDL_RENDERER_SOFTWARE) << info.name;
+    EXPECT_THAT(FindMappedGlLibraries(), testing::IsEmpty());
+    EXPECT_THAT(m_engine.GetLines(),
+                testing::Contains(testing::HasSubstr("The window is drawn by SDL's software renderer, since")));
+}
+
+TEST(DisplayRasteriser, TheRenderersOfMesaThatRunOnTheCpuAreToldFromAGpusOwn) {
+    struct Case {
+        std::string_view glRenderer;
+        bool bSoftware;
+    };
+    for (const auto& [glRenderer, bSoftware] : {
+             Case{"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+             Case{"softpipe", true},
+             Case{"Software Rasterizer", true},
+             Case{"Mesa DRI swrast", true},
+             Case{"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+             Case{"NVIDIA GeForce RTX 3060/PCIe/SSE2", false},
+             Case{"AMD Radeon RX 6600 (navi23, LLVM 15.0.7, DRM 3.49, 6.1.0-13-amd64)", false},
+             Case{"", false},
+         })
+        EXPECT_EQ(IsSoftwareRasteriser(glRenderer), bSoftware) << glRenderer;
 }
 
 } // namespace
