@@ -56,11 +56,10 @@ void ContractChecker::CheckRoom(std::size_t offeredBytes, std::size_t neededByte
            "the buffer holds " + std::to_string(offeredBytes) + " of " + std::to_string(neededBytes) + " bytes");
 }
 
-bool ContractChecker::CheckCount(std::string_view what, std::int64_t count, std::optional<std::int64_t> most) {
-    const bool bValid = count >= 0 && (!most || count <= *most);
-    Expect(bValid, "the count of " + std::string(what) + " is " + std::to_string(count) +
-                       (most ? ", outside 0 to " + std::to_string(*most) : ", below 0"));
-    return bValid;
+void ContractChecker::CheckCount(std::string_view what, std::int64_t count, std::optional<std::int64_t> most) {
+    Expect(count >= 0 && (!most || count <= *most),
+           "the count of " + std::string(what) + " is " + std::to_string(count) +
+               (most ? ", outside 0 to " + std::to_string(*most) : ", below 0"));
 }
 
 void ContractChecker::NoteDroppedEvent(std::size_t eventBytes) {
