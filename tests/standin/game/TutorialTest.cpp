@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 namespace standin {
 namespace {
@@ -295,6 +296,72 @@ TEST(TutorialTest, EntryThirteenPlaysItsOpponentByTheNamedHintsAndThenAsAnOrdina
         if (!HasChosen(std::span(driver.events).subspan(before), k_opponent))
             driver.Answer(random);
     }
+}
+
+TEST(TutorialTest, AUSOpponentDeploysFromTheTrackAndRemovesFaceDownCellsByItsSteps) {
+    const std::int32_t afghanistan = [] {
+        const GameDriver lookUp;
+        return FindCountry("Afghanistan");
+    }();
+    const struct {
+        TutorialAIStep step;
+        std::function<void(std::uint16_t id)> expectChosen;
+    } cases[] = {
+        {ById(0xA010, 139), [](std::uint16_t id) { EXPECT_EQ(id, 139); }},
+        {ById(0xA056, 139), [](std::uint16_t id) { EXPECT_EQ(id, 139); }},
+        {Named(0xA05A, 2, "Afghanistan"), [&](std::uint16_t id) { EXPECT_EQ(id, afghanistan); }},
+        {Named(0xA05C, 8, "Troop Track"),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Troop); }},
+        {Named(0xA05F, 0, ""), [](std::uint16_t id) { EXPECT_EQ(id, 0); }},
+        {ById(0xA010, 206), [](std::uint16_t id) { EXPECT_EQ(id, 206); }},
+        {ById(0xA021, 206), [](std::uint16_t id) { EXPECT_EQ(id, 206); }},
+        {Named(0xA070, 2, "Afghanistan"), [&](std::uint16_t id) { EXPECT_EQ(id, afghanistan); }},
+        {Named(0xA072, 5, "Afghanistan", 1),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Cell); }},
+        {Named(0xA072, 5, "Afghanistan", 1),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Cell); }},
+    };
+    TutorialConfig config = k_entry0;
+    for (const auto& each : cases)
+        config.opponentSteps.push_back(each.step);
+    GameDriver driver;
+    driver.StartTutorial(config);
+    Play(driver, 122, SelectionHint::PlayForReserves);
+    Play(driver, 128, SelectionHint::PlayForReserves);
+    driver.Choose(SelectionHint::EndTurn);
+
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const TutorialAIStep& step = cases[index].step;
+        SCOPED_TRACE("opponent step " + std::to_string(index));
+        // A hint of another step leaves the game as it is.
+        for (int frame = 0; frame < 30; ++frame)
+            driver.Pump();
+        const auto world = GetInstance<GameData::WorldData>();
+        entry::SetTutorialAIStepHint(SelectionHint::Alert);
+        for (int frame = 0; frame < 20; ++frame)
+            ASSERT_FALSE(Holds(driver.Pump(), GameEventID::TutorialAISelectedOption));
+        EXPECT_TRUE(std::ranges::equal(AsBytes(GetInstance<GameData::WorldData>()), AsBytes(world)));
+        EXPECT_EQ(driver.GetTutorialQueues().opponentStepsLeft, std::size(cases) - index);
+
+        entry::SetTutorialAIStepHint(step.selectionHint);
+        const std::vector<ReceivedEvent> batch = PumpUntil(driver, GameEventID::TutorialAISelectedOption);
+        ASSERT_FALSE(batch.empty());
+        const auto chosen = batch.front().As<GameEvent::TutorialAISelectedOption>();
+        ASSERT_TRUE(chosen);
+        EXPECT_EQ(chosen->selection_hint, step.selectionHint);
+        cases[index].expectChosen(chosen->selection_id);
+        // A pick-up is no choice of the rules; any other choice is reported after the event.
+        const auto reported = std::ranges::find(batch, GameEventID::PlayerSelectedOption, &ReceivedEvent::id);
+        ASSERT_EQ(reported != batch.end(), step.selectionHint != SelectionHint::PickUpCard);
+        if (reported != batch.end()) {
+            EXPECT_EQ(reported->As<GameEvent::PlayerSelectedOption>()->selection_hint, step.selectionHint);
+            EXPECT_EQ(reported->As<GameEvent::PlayerSelectedOption>()->selection_id, chosen->selection_id);
+        }
+    }
+    ExpectQueues(driver.GetTutorialQueues(), 0, 0);
+    EXPECT_EQ(std::ranges::count(GetList(TokenList::CellsInPlay), afghanistan,
+                                 &GameData::TokenData::assigned_country_instance_id),
+              2);
 }
 
 TEST(TutorialTest, AHintThatNamesNoStepOrNoOptionIsLoggedAndMakesNoChoice) {
