@@ -13,6 +13,7 @@ namespace standin {
 namespace {
 
 constexpr const char* k_noWorld = "the scripts are not loaded";
+constexpr const char* k_noTutorialWorld = "the tutorials cannot be played in the world of these scripts";
 
 Side ChooseFirstSeat(EChooseSidesMethod method, Random& random) {
     if (method == EChooseSidesMethod::RANDOM)
@@ -56,7 +57,7 @@ void GameRules::Load(std::string_view scriptFolder) {
         m_world.reset();
         m_diagnostics.Report("The scripts in \"" + folder + "\" cannot be loaded: " + error.what() + ".");
     } catch (const ScriptError& error) {
-        m_world.reset();
+        // The ordinary games can still be played.
         m_diagnostics.Report("The tutorials cannot be played in the world of \"" + folder + "\": " + error.what() +
                              ".");
     }
@@ -67,6 +68,8 @@ std::unique_ptr<RunningGame> GameRules::Start(const GameStart& start) {
         return Refuse(k_noWorld);
     if (start.players.size() != k_maxGamePlayers)
         return Refuse("it needs two players");
+    if (start.tutorial && !m_tutorialWorld)
+        return Refuse(k_noTutorialWorld);
     const World* world = start.tutorial ? &*m_tutorialWorld : &*m_world;
     if (start.tutorial && (start.parameters.scenario < 1 || start.parameters.scenario > world->scenarios.size()))
         return Refuse("it names scenario " + std::to_string(start.parameters.scenario) + ", which does not exist");
@@ -125,9 +128,12 @@ std::unique_ptr<RunningGame> GameRules::Resume(std::span<const std::byte> worldD
         return Refuse(k_noWorld);
     try {
         SavedMatch match = ReadWorldData(*m_world, worldData, version);
+        if (!match.setup.tutorial)
+            return std::make_unique<Match>(*m_world, std::move(match));
+        if (!m_tutorialWorld)
+            return Refuse(k_noTutorialWorld);
         // The tutorial world holds the same instances, so the data reads alike in both.
-        const World& world = match.setup.tutorial ? *m_tutorialWorld : *m_world;
-        return std::make_unique<Match>(world, std::move(match));
+        return std::make_unique<Match>(*m_tutorialWorld, std::move(match));
     } catch (const SaveError& error) {
         return Refuse(std::string("its saved data is unusable, because ") + error.what());
     }

@@ -31,7 +31,7 @@ private:
 
     const Diagnostics& m_diagnostics;
     std::optional<World> m_world;
-    /// Present whenever `m_world` is.
+    /// Absent when the tutorials' openings do not fit the loaded world.
     std::optional<World> m_tutorialWorld;
     std::optional<GameArrangement> m_arrangement;
     /// The world of an arranged game, whose scenario is the arranged one. It lives until the next start.

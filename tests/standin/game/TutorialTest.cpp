@@ -2,11 +2,14 @@
 #include "standin/game/WorldArrangement.h"
 #include "standin/game/world/WorldLoader.h"
 #include "tests/standin/GameDriver.h"
+#include "tests/standin/game/SmallWorld.h"
+#include "tests/support/TemporaryFolder.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <array>
+#include <fstream>
 #include <functional>
 
 namespace standin {
@@ -477,6 +480,20 @@ TEST(TutorialTest, ATutorialWorldKeepsWhatTheScriptsNeedAndLeavesTheOrdinaryCard
         EXPECT_TRUE(cell.token_facedown);
     }
     EXPECT_EQ(GetInstance<GameData::WorldData>().track_funding, 9);
+}
+
+TEST(TutorialTest, AWorldWithoutThePlacesOfTheTutorialsRefusesThemAndStillPlaysItsOrdinaryGames) {
+    const test::TemporaryFolder folder;
+    for (const auto& [name, text] : SmallWorld().scripts)
+        std::ofstream(folder / name) << text;
+    GameDriver driver(folder.GetPath());
+    EXPECT_THAT(driver.debugLines, testing::ElementsAre(HasSubstr("The tutorials cannot be played in the world")));
+    driver.StartTutorial(k_entry0);
+    EXPECT_FALSE(entry::GetIsTutorialGame());
+    EXPECT_THAT(driver.debugLines, Contains(HasSubstr("the tutorials cannot be played in the world of these scripts")));
+    driver.Start();
+    EXPECT_EQ(entry::GetLocalPlayerIndex(), k_firstOfflinePlayerID);
+    EXPECT_THAT(driver.Pump(), testing::Not(IsEmpty()));
 }
 
 TEST(TutorialTest, CardOneHundredAndFourTakesTheFundingOfNineToExactlyEight) {
