@@ -56,6 +56,12 @@ void ContractChecker::CheckRoom(std::size_t offeredBytes, std::size_t neededByte
            "the buffer holds " + std::to_string(offeredBytes) + " of " + std::to_string(neededBytes) + " bytes");
 }
 
+void ContractChecker::CheckCount(std::string_view what, std::int64_t count, std::optional<std::int64_t> most) {
+    Expect(count >= 0 && (!most || count <= *most),
+           "the count of " + std::string(what) + " is " + std::to_string(count) +
+               (most ? ", outside 0 to " + std::to_string(*most) : ", below 0"));
+}
+
 void ContractChecker::NoteDroppedEvent(std::size_t eventBytes) {
     Expect(false, "an event of " + std::to_string(eventBytes) + " bytes cannot fit the buffer and was dropped");
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -23,6 +24,9 @@ public:
 
     /// Checks that the latest call brought a buffer with room for what it asks for.
     void CheckRoom(std::size_t offeredBytes, std::size_t neededBytes);
+
+    /// Checks a count that the latest call gave for one of its arrays: it lies from 0 to `most`, if there is a most.
+    void CheckCount(std::string_view what, std::int64_t count, std::optional<std::int64_t> most);
 
     /// The library was given an event too large for any event buffer, and dropped it.
     void NoteDroppedEvent(std::size_t eventBytes);

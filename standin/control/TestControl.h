@@ -3,6 +3,7 @@
 #include "standin/control/RecordedCall.h"
 #include "standin/control/Script.h"
 #include "standin/core/Clock.h"
+#include "standin/core/GameQueries.h"
 #include "standin/online/ServiceConditions.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ public:
     /// Sets up a rare situation for the next game of the stand-in's own rules: its opening position, written as a
     /// statement of "kestrovan_load.lua", and the dice that it rolls first. The scripted games ignore it.
     virtual void ArrangeNextGame(std::string opening, std::vector<std::uint8_t> dice) = 0;
+
+    /// What the tutorial game that runs has left of its dice and its opponent steps; nothing for another game.
+    virtual TutorialQueues GetTutorialQueues() = 0;
 
     /// Makes the library send the follow-up list from inside the selection call, as the contract allows.
     virtual void SetAnswersInsideSelection(bool bInside) = 0;

@@ -1,5 +1,7 @@
 #include "standin/core/GameHost.h"
 
+#include "standin/core/HintText.h"
+
 #include <string>
 
 namespace standin {
@@ -28,6 +30,7 @@ std::int32_t GameHost::Update(std::span<std::byte> buffer) {
     if (!m_session)
         return 0;
     const std::int32_t count = m_session->Update(buffer);
+    ReportComplaints();
     for (const std::size_t bytes : m_session->TakeDroppedEvents()) {
         m_diagnostics.Report("Dropped an event of " + std::to_string(bytes) + " bytes, which no event buffer holds.");
         m_droppedEvents.push_back(bytes);
@@ -74,8 +77,15 @@ void GameHost::Revert() {
 }
 
 void GameHost::SetTutorialStepHint(SelectionHint hint) {
-    if (m_session)
-        m_session->GetGame().SetTutorialStepHint(hint);
+    if (!m_session)
+        return m_diagnostics.Report("Hint " + DescribeHint(hint) + " names no opponent step, since no game runs.");
+    m_session->GetGame().SetTutorialStepHint(hint);
+    ReportComplaints();
+}
+
+void GameHost::ReportComplaints() {
+    for (const std::string& line : m_session->GetGame().TakeComplaints())
+        m_diagnostics.Report(line);
 }
 
 const GameParameters* GameHost::Publish(const std::optional<GameParameters>& parameters) {

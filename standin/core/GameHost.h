@@ -54,6 +54,7 @@ public:
 
 private:
     void Run(std::unique_ptr<RunningGame> game);
+    void ReportComplaints();
     void DeliverSave();
     void Deliver(const OptionList& list);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "library/records/TutorialAIStep.h"
 #include "standin/core/Contract.h"
 
 #include <optional>
@@ -21,6 +22,14 @@ struct GameInfo {
     std::int32_t opponentPlayerID = 0;
     std::int32_t opponentInstanceID = 0;
     std::int32_t newLocalPlayerID = 0; ///< Who plays next in a hot-seat game.
+};
+
+/// What a tutorial game has left of what its script fixed.
+struct TutorialQueues {
+    std::size_t diceLeft = 0;
+    std::size_t opponentStepsLeft = 0;
+    /// The opponent step that comes next, if one is left.
+    std::optional<TutorialAIStep> nextStep;
 };
 
 /// Everything that the client can ask about a game. Each question defaults to "nothing", which is also the answer
@@ -69,6 +78,9 @@ public:
     virtual std::optional<GameData::PlayerPlotResolveState> GetPlotResolveState(PlayerID) const { return {}; }
     virtual std::optional<GameData::PlayerReassessmentState> GetReassessmentState(PlayerID) const { return {}; }
     virtual std::vector<GameEvent::OperationsDisplay> GetOperationInProgress() const { return {}; }
+
+    /// Not a question of the client's: what tests ask about a tutorial game.
+    virtual TutorialQueues GetTutorialQueues() const { return {}; }
 };
 
 } // namespace standin

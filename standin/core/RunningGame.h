@@ -3,6 +3,9 @@
 #include "standin/core/GameOutput.h"
 #include "standin/core/GameQueries.h"
 
+#include <string>
+#include <vector>
+
 namespace standin {
 
 /// The game behind the exports. `GameSession` keeps the library's call rules and drives the game through these steps.
@@ -22,8 +25,11 @@ public:
     /// moves, after their queued events have been dropped.
     virtual void Revert(GameOutput& output) = 0;
 
-    /// Names the scripted opponent step that a tutorial now waits for.
+    /// Names the scripted opponent step that a tutorial now waits for. The game takes it up in its next update.
     virtual void SetTutorialStepHint(SelectionHint) {}
+
+    /// What went wrong with the hints of a tutorial since the last time, one line each, for the library's log.
+    virtual std::vector<std::string> TakeComplaints() { return {}; }
 };
 
 } // namespace standin

@@ -39,6 +39,14 @@ public:
         return GetBuffer(buffer, bufferBytes, bufferBytes);
     }
 
+    /// Notes a count of the caller's that the library refuses to read by, and says why.
+    void ReportBadCount(std::string_view what, std::int64_t count, std::optional<std::int64_t> most) const {
+        if (m_checker)
+            m_checker->CheckCount(what, count, most);
+        GetLibrary().GetDiagnostics().Report("The count of " + std::string(what) + " is " + std::to_string(count) +
+                                             ", and no game starts.");
+    }
+
     void ReportDroppedEvent(std::size_t eventBytes) const {
         if (m_checker)
             m_checker->NoteDroppedEvent(eventBytes);

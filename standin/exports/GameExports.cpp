@@ -58,12 +58,37 @@ void entry::StartTutorial(const GameParameters* parameters, std::int32_t numPlay
                           std::int32_t aiSetupStepCount, std::int32_t aiStepCount, const TutorialAIStep* aiSteps,
                           std::int32_t drawDeckOrderCount, const std::uint16_t* drawDeckOrder,
                           std::int32_t randomDieResultCount, const std::uint8_t* randomDieResults) {
-    const auto seats = ViewArray(players, numPlayers);
-    const TutorialScript script{ViewArray(setupSteps, setupStepCount), aiSetupStepCount,
-                                ViewArray(aiSteps, aiStepCount), ViewArray(drawDeckOrder, drawDeckOrderCount),
-                                ViewArray(randomDieResults, randomDieResultCount)};
+    // The client's draw order and dice are arrays of this size, so a larger count would read past them.
+    constexpr std::int64_t k_mostScriptedValues = 256;
+    struct Count {
+        std::string_view what;
+        std::int32_t count;
+        std::optional<std::int64_t> most;
+
+        bool IsUsable() const { return count >= 0 && (!most || count <= *most); }
+        std::int32_t GetUsable() const { return IsUsable() ? count : 0; }
+    };
+    const Count counts[] = {{"players", numPlayers, std::nullopt},
+                            {"set-up steps", setupStepCount, std::nullopt},
+                            {"opponent set-up steps", aiSetupStepCount, std::nullopt},
+                            {"opponent steps", aiStepCount, std::nullopt},
+                            {"draws", drawDeckOrderCount, k_mostScriptedValues},
+                            {"dice", randomDieResultCount, k_mostScriptedValues}};
+    const auto seats = ViewArray(players, counts[0].GetUsable());
+    const TutorialScript script{
+        ViewArray(setupSteps, counts[1].GetUsable()), counts[2].GetUsable(), ViewArray(aiSteps, counts[3].GetUsable()),
+        ViewArray(drawDeckOrder, counts[4].GetUsable()), ViewArray(randomDieResults, counts[5].GetUsable())};
     const Call call(EntryPoint::StartTutorial, parameters, seats, randomSeed, script.setupSteps,
                     script.aiSetupStepCount, script.aiSteps, script.drawDeckOrder, script.randomDieResults);
+    bool bUsable = true;
+    for (const Count& count : counts) {
+        if (!count.IsUsable()) {
+            call.ReportBadCount(count.what, count.count, count.most);
+            bUsable = false;
+        }
+    }
+    if (!bUsable)
+        return call.GetHost().Exit();
     Start(call, parameters, {.players = seats, .randomSeed = randomSeed, .tutorial = script});
 }
 

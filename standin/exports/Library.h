@@ -42,6 +42,7 @@ private:
 
     void QueueStep(ScriptCue cue, ScriptStep step) override;
     void SetAnswer(RecordedCall query, std::vector<std::byte> answer) override;
+    TutorialQueues GetTutorialQueues() override { return m_host.GetGame().GetTutorialQueues(); }
     void SetAnswersInsideSelection(bool bInside) override { m_host.SetAnswersInsideSelection(bInside); }
     void ArrangeNextGame(std::string opening, std::vector<std::uint8_t> dice) override {
         m_host.ArrangeNextGame({std::move(opening), std::move(dice)});

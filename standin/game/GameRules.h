@@ -2,7 +2,12 @@
 
 #include "standin/core/Diagnostics.h"
 #include "standin/core/Rules.h"
+#include "standin/game/rules/MatchState.h"
 #include "standin/game/world/World.h"
+
+#include <set>
+#include <string>
+#include <utility>
 
 namespace standin {
 
@@ -20,12 +25,19 @@ public:
 
 private:
     std::nullptr_t Refuse(const std::string& reason) const;
+    /// Fills a new tutorial game's dice, draw order and opponent steps.
+    void TakeScript(const World& world, const TutorialScript& script, MatchState& state) const;
+    std::int32_t FindKnownInstance(InstanceType type, std::string_view name) const;
 
     const Diagnostics& m_diagnostics;
     std::optional<World> m_world;
+    /// Absent when the tutorials' openings do not fit the loaded world.
+    std::optional<World> m_tutorialWorld;
     std::optional<GameArrangement> m_arrangement;
     /// The world of an arranged game, whose scenario is the arranged one. It lives until the next start.
     std::optional<World> m_arrangedWorld;
+    /// The names that have been looked up in vain, each logged once.
+    mutable std::set<std::pair<int, std::string>> m_unknownNames;
 };
 
 } // namespace standin

@@ -55,6 +55,19 @@ void GameDriver::Start(const GameConfig& config) {
     entry::StartGame(&config.parameters, k_maxGamePlayers, players, config.seed);
 }
 
+void GameDriver::StartTutorial(const TutorialConfig& config) {
+    Forget();
+    const AppPlayerData players[] = {
+        {.id = 123, .userAvatars = {1, 2}, .playerType = PlayerType::Human, .name = "Player"},
+        {.id = 456, .userAvatars = {1, 2}, .playerType = config.opponent, .aiDifficultyLevel = 3, .name = "Opponent"}};
+    const GameParameters parameters{
+        .scenario = config.scenario, .chooseSidesMethod = config.chooseSides, .deckCount = 1};
+    const auto count = [](const auto& values) { return static_cast<std::int32_t>(values.size()); };
+    entry::StartTutorial(&parameters, k_maxGamePlayers, players, 1, count(config.setupSteps), config.setupSteps.data(),
+                         0, count(config.opponentSteps), config.opponentSteps.data(), count(config.draws),
+                         config.draws.data(), count(config.dice), config.dice.data());
+}
+
 void GameDriver::Resume(const SaveImage& image) {
     entry::ResumeGame(image.worldData.data(), static_cast<std::int32_t>(image.worldData.size()),
                       image.summary.worldDataVersion);

@@ -34,6 +34,17 @@ struct GameConfig {
     GameParameters parameters{.scenario = 1, .deckCount = 1};
 };
 
+/// What a tutorial's start passes beside its two players, as the client takes it from a script.
+struct TutorialConfig {
+    std::uint32_t scenario = 1;
+    EChooseSidesMethod chooseSides = EChooseSidesMethod::CREATORJIHADIST;
+    std::vector<std::uint16_t> draws;
+    std::vector<std::uint8_t> dice;
+    std::vector<TutorialAIStep> opponentSteps;
+    std::vector<TutorialAIStep> setupSteps;
+    PlayerType opponent = PlayerType::AI;
+};
+
 /// Plays the stand-in's game through the entry points alone, keeping the client's call rules. When it ends, it fails
 /// the test for every breach that the contract checker has seen and the test has not taken.
 class GameDriver {
@@ -46,6 +57,8 @@ public:
     ~GameDriver();
 
     void Start(const GameConfig& config = {});
+    /// Starts a tutorial between the players 123 and 456, the first of them human, as the client does.
+    void StartTutorial(const TutorialConfig& config);
     /// Sets up the opening and the first dice of the next game that starts.
     void Arrange(std::string opening, std::vector<std::uint8_t> dice) {
         m_standIn->ArrangeNextGame(std::move(opening), std::move(dice));
@@ -68,6 +81,7 @@ public:
     void PlayToEnd(Random& random);
 
     std::vector<std::string> TakeBreaches() { return m_standIn->TakeBreaches(); }
+    TutorialQueues GetTutorialQueues() const { return m_standIn->GetTutorialQueues(); }
 
     // What the library has sent since the start or the resume.
     OptionList list;

@@ -1,7 +1,9 @@
 #include "standin/game/play/Match.h"
 
+#include "standin/core/HintText.h"
 #include "standin/game/play/Lookahead.h"
 #include "standin/game/play/SaveSummary.h"
+#include "standin/game/play/ScriptedOpponent.h"
 
 namespace standin {
 namespace {
@@ -70,6 +72,10 @@ void Match::Ask(Decision decision) {
         m_localSide = side;
         return;
     }
+    // While a tutorial scripts the opponent, it waits for its script and makes no choice of its own.
+    if (!m_state.scriptedSteps.empty())
+        return PlayScriptedStep(std::move(decision));
+    m_scriptedMenu.reset();
     const bool bTakesTime = m_setup.IsAI(side) && decision.choices.size() > 1;
     m_deliberation.emplace(std::move(decision), bTakesTime ? k_aiUpdates : 1);
     Think();
@@ -85,6 +91,53 @@ void Match::Think() {
     if (m_setup.IsBot(side))
         m_table.GetReporter().Log("[BOT] " + m_table.GetDecision()->prompt);
     m_table.Choose(side, *choice);
+}
+
+void Match::PlayScriptedStep(Decision decision) {
+    if (!m_namedHint)
+        return;
+    const SelectionHint hint = *std::exchange(m_namedHint, std::nullopt);
+    const kestrovan::TutorialAIStep step = m_state.scriptedSteps.front();
+    const std::string place = "Opponent step " + std::to_string(m_scriptedStepsTaken + 1) + " of " +
+                              std::to_string(m_scriptedStepsTaken + m_state.scriptedSteps.size());
+    if (hint != step.selectionHint)
+        return Complain(place + " has hint " + DescribeHint(step.selectionHint) + ", not " + DescribeHint(hint) +
+                        "; no choice is made.");
+    const Side side = decision.side;
+    if (!m_scriptedMenu)
+        m_scriptedMenu.emplace(std::move(decision));
+    const OptionList list = m_scriptedMenu->GetList(GetBoard().GetPlayerID(side));
+    const std::optional<GameOption> option = FindScriptedOption(GetBoard(), list.options, step);
+    if (!option)
+        return Complain(place + " with hint " + DescribeHint(hint) + " names no option on offer; no choice is made.");
+    // The tutorial moves on at this event, so nothing that the choice brings about may come before it.
+    m_table.GetReporter().Announce(GameEvent::TutorialAISelectedOption{option->selectionHint, option->selectionID});
+    m_state.scriptedSteps.erase(m_state.scriptedSteps.begin());
+    ++m_scriptedStepsTaken;
+    if (const std::optional<Choice> choice = m_scriptedMenu->Select(*option)) {
+        m_scriptedMenu.reset();
+        m_table.Choose(side, *choice);
+    }
+}
+
+void Match::SetTutorialStepHint(SelectionHint hint) {
+    if (!m_setup.tutorial)
+        return Complain("Hint " + DescribeHint(hint) + " names no opponent step, since this is no tutorial game.");
+    if (m_state.scriptedSteps.empty())
+        return Complain("Hint " + DescribeHint(hint) + " names no opponent step, since all " +
+                        std::to_string(m_scriptedStepsTaken) + " have been taken.");
+    m_namedHint = hint;
+}
+
+void Match::Complain(const std::string& problem) {
+    m_complaints.push_back(problem);
+}
+
+TutorialQueues Match::GetTutorialQueues() const {
+    const std::vector<kestrovan::TutorialAIStep>& steps = m_state.scriptedSteps;
+    return {.diceLeft = m_state.forcedDice.size(),
+            .opponentStepsLeft = steps.size(),
+            .nextStep = steps.empty() ? std::nullopt : std::optional(steps.front())};
 }
 
 void Match::RequestCommit() {

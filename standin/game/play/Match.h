@@ -27,6 +27,10 @@ public:
     std::optional<GameEvent::OutputMessage> GetMessage(std::uint32_t index) const override;
     std::optional<GamePlayerAIState> GetPlayerAIState(PlayerID player) const override;
 
+    void SetTutorialStepHint(SelectionHint hint) override;
+    std::vector<std::string> TakeComplaints() override { return std::exchange(m_complaints, {}); }
+    TutorialQueues GetTutorialQueues() const override;
+
 private:
     /// The game as it was before the local player's first uncommitted move.
     struct Undo {
@@ -42,6 +46,9 @@ private:
     void Advance();
     void Ask(Decision decision);
     void Think();
+    /// Lets a tutorial's opponent take the step that the tutorial has named, if it is the next one.
+    void PlayScriptedStep(Decision decision);
+    void Complain(const std::string& problem);
     void RequestCommit();
     void Publish(GameOutput& output);
     void Save(GameOutput& output) const;
@@ -55,6 +62,12 @@ private:
     std::optional<OptionMenu> m_menu;
     std::optional<Deliberation> m_deliberation;
     std::optional<Undo> m_undo;
+    /// The decision of a tutorial's opponent as the client would see it, which keeps a card that it has picked up.
+    std::optional<OptionMenu> m_scriptedMenu;
+    std::optional<SelectionHint> m_namedHint;
+    /// How many opponent steps the game has taken, to tell which one a complaint is about.
+    std::size_t m_scriptedStepsTaken = 0;
+    std::vector<std::string> m_complaints;
     bool m_bSidesAnnounced = false;
     bool m_bOutcomeAnnounced = false;
 };

@@ -50,6 +50,11 @@ std::vector<TokenId> GetPlacablePlots(const Board& board, bool bWmd) {
     return plots;
 }
 
+SelectionHint GetDistantTravelHint(const World& world) {
+    return world.adjacentTravel == SelectionHint::TravelDestination1 ? SelectionHint::TravelDestination2
+                                                                     : SelectionHint::TravelDestination1;
+}
+
 bool IsListed(const std::vector<TokenId>& tokens, TokenId token) {
     return std::ranges::find(tokens, token) != tokens.end();
 }
@@ -221,7 +226,7 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
             if (country.id == from)
                 continue;
             const bool bAdjacent = std::ranges::find(neighbours, country.id) != neighbours.end();
-            decision.Add(bAdjacent ? SelectionHint::TravelDestination1 : SelectionHint::TravelDestination2, country.id);
+            decision.Add(bAdjacent ? world.adjacentTravel : GetDistantTravelHint(world), country.id);
         }
         return;
     case SelectionHint::Jihad: {
@@ -284,7 +289,7 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
     case SelectionHint::TravelDestination2: {
         const CountryId destination{choice.subject};
         const TokenId cell = plan.tokens.back();
-        const bool bAdjacent = choice.hint == SelectionHint::TravelDestination1;
+        const bool bAdjacent = choice.hint == board.GetWorld().adjacentTravel;
         std::int32_t roll = GetRollValue(board, destination);
         if (destination == board.GetWorld().homeland)
             roll = RollValue::FromSpecial(2);

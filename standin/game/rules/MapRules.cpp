@@ -81,6 +81,15 @@ void ShiftGovernance(Table& table, CountryId country, int shift) {
         table.SetStatus(country, shifted);
 }
 
+Governance GetTestedGovernance(int die) {
+    return die <= 2 ? Governance::Poor : die <= 5 ? Governance::Fair : Governance::Good;
+}
+
+Posture GetTestedPosture(int die) {
+    constexpr int k_leastHard = 4;
+    return die >= k_leastHard ? Posture::Hard : Posture::Soft;
+}
+
 void RollPrestige(Table& table) {
     const int before = table.GetPosition().prestige;
     const int penalty = GetWorldPosture(table.GetBoard()).GetPenalty();

@@ -19,6 +19,10 @@ CountryStatus GetShiftedGovernance(const Board& board, CountryId country, int sh
 CountryStatus GetShiftedAlignment(const Board& board, CountryId country, int shift);
 CountryStatus GetShiftedPosture(const Board& board, CountryId country, int shift);
 
+/// What a test's die makes of a Muslim country's governance, and of a non-Muslim country's posture.
+Governance GetTestedGovernance(int die);
+Posture GetTestedPosture(int die);
+
 /// Rolls the US prestige: a direction die and two amount dice, which move it by the lower amount, down when the
 /// direction die lies below the threshold of `kestrovan::PrestigeRollData`. The client is shown the roll.
 void RollPrestige(Table& table);

@@ -27,6 +27,10 @@ bool IsComplete(const Board& board, const OperationPlan& plan) {
     }
 }
 
+bool AwaitsCommit(const Board& board, const OperationPlan& plan) {
+    return board.GetWorld().bFullOperationsAwaitCommit && plan.side == Side::JIHADIST && IsComplete(board, plan);
+}
+
 /// The operation's value: its rows, or for a single target the card's points.
 std::int32_t GetPoints(const Board& board, const OperationPlan& plan) {
     return plan.rows > 1 || plan.operation == SelectionHint::Recruit ? plan.rows : board.GetWorld().Get(plan.card).ops;
@@ -110,6 +114,10 @@ void BeginOperation(Table& table, Side side, CardId card, SelectionHint hint) {
 
 Decision ChooseOperationTarget::Offer(const Board& board) const {
     Decision decision{plan.side, "Choose the targets of the operation."};
+    if (AwaitsCommit(board, plan)) {
+        decision.Add(SelectionHint::CommitOperation);
+        return decision;
+    }
     if (plan.side == Side::JIHADIST)
         OfferJihadistTargets(decision, board, plan);
     else
@@ -143,7 +151,7 @@ void ChooseOperationTarget::Choose(Table& table, const Choice& choice) const {
             AddUSTarget(table, next, choice);
         break;
     }
-    if (IsComplete(table.GetBoard(), next))
+    if (IsComplete(table.GetBoard(), next) && !AwaitsCommit(table.GetBoard(), next))
         table.Schedule({CarryOutOperation{next}, FinishOperation{plan.side, plan.operation}});
     else
         table.Schedule({ChooseOperationTarget{next}});

@@ -1,6 +1,7 @@
 #include "standin/game/rules/PopupSteps.h"
 
 #include "standin/game/rules/Effects.h"
+#include "standin/game/rules/MapRules.h"
 #include "standin/game/rules/OperationSteps.h"
 #include "standin/game/rules/Table.h"
 #include "standin/game/state/Standing.h"
@@ -25,7 +26,7 @@ constexpr int k_covertActionSuccess = 4;
 /// Rolls a governance for a Muslim country and tells the client.
 void TestGovernance(Table& table, CountryId country, Alignment alignment) {
     const int die = table.RollDie();
-    const Governance governance = die <= 2 ? Governance::Poor : die <= 5 ? Governance::Fair : Governance::Good;
+    const Governance governance = GetTestedGovernance(die);
     table.GetReporter().Announce(GameEvent::CountryTest{
         ToNumber(country), CountryTestData{CountryTestData::k_governanceTest, die, ToNumber(governance)}.Pack(), 0});
     table.SetStatus(country, {governance, alignment});
@@ -84,7 +85,7 @@ void ChoosePostureTest::Choose(Table& table, const Choice& choice) const {
 void TestPosture::Run(Table& table) const {
     const int die = table.RollDie();
     CountryStatus status = table.GetBoard().GetStatus(country);
-    status.posture = die >= 4 ? Posture::Hard : Posture::Soft;
+    status.posture = GetTestedPosture(die);
     const int prestige = table.GetPosition().prestige;
     // Matching the US raises its prestige.
     const bool bMatches = status.posture == GetWorldPosture(table.GetBoard()).us;

@@ -108,6 +108,14 @@ void Table::ShuffleDeck() {
     m_state.random.Shuffle(std::span(deck.begin(), deck.end()));
 }
 
+void Table::StackDeck(std::span<const CardId> top) {
+    for (auto card = top.rbegin(); card != top.rend(); ++card) {
+        const auto state = std::ranges::find(m_state.position.cards, *card, &CardState::id);
+        if (state != m_state.position.cards.end() && state->pile == Pile::Draw)
+            MoveToEnd(m_state.position.cards, *card);
+    }
+}
+
 void Table::RefillDeck() {
     for (CardState& card : m_state.position.cards) {
         if (card.pile == Pile::Discard || card.pile == Pile::Lapsed)

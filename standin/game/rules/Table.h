@@ -48,6 +48,8 @@ public:
 
     void MoveCard(CardId card, Pile to, CardShow show = CardShow::Plain);
     void ShuffleDeck();
+    /// Lays these cards of the deck on its top, the first on top. Those that are not in the deck stay where they are.
+    void StackDeck(std::span<const CardId> top);
     /// Starts the next pass through the deck with the discarded and the lapsed cards.
     void RefillDeck();
 
@@ -62,6 +64,8 @@ public:
     /// step of `fields` are filled in here.
     void ShowOperationStep(Side side, SelectionHint operation, kestrovan::OperationStep step,
                            kestrovan::GameEvent::OperationsDisplay fields = {}, bool bBanner = false);
+    /// The tutorial's draw order, which the set-up uses up.
+    std::vector<CardId> TakeDrawOrder() { return std::exchange(m_state.drawOrder, {}); }
     /// A die from 1 to 6. Forced dice come first.
     int RollDie();
     /// How many dice were rolled since the last time.

@@ -4,6 +4,8 @@
 #include "standin/game/rules/PopupSteps.h"
 #include "standin/game/rules/Victory.h"
 
+#include <algorithm>
+
 namespace standin {
 namespace {
 
@@ -30,12 +32,38 @@ void Deal(Table& table, BySide<std::uint8_t>& counts) {
     }
 }
 
+/// Rolls what an opening leaves to the dice. It is part of the set-up, so it shows no tests.
+void RollOpening(Table& table, const Scenario& scenario) {
+    for (const CountryId country : scenario.rolled) {
+        CountryStatus status = table.GetBoard().GetStatus(country);
+        if (table.GetWorld().Get(country).IsMuslim()) {
+            status.governance = GetTestedGovernance(table.RollDie());
+            if (status.alignment == Alignment::None)
+                status.alignment = Alignment::Neutral;
+        } else {
+            status.posture = GetTestedPosture(table.RollDie());
+        }
+        table.SetStatus(country, status);
+    }
+}
+
+/// The tutorial's cards come first, then those of the opening.
+void StackDeck(Table& table, const Scenario& scenario) {
+    std::vector<CardId> top = table.TakeDrawOrder();
+    for (const CardId card : scenario.deckTop) {
+        if (std::ranges::count(top, card) == 0)
+            top.push_back(card);
+    }
+    table.StackDeck(top);
+}
+
 } // namespace
 
 void SetUpGame::Run(Table& table) const {
     const Scenario& scenario = table.GetWorld().GetScenario(table.GetBoard().GetSetup().parameters.scenario);
     table.GetReporter().Log("${Key_Setup}");
     table.ShuffleDeck();
+    StackDeck(table, scenario);
     table.SetPrestige(scenario.prestige);
     table.SetFunding(scenario.funding);
     table.GetReporter().BeginSimultaneousMoves();
@@ -44,9 +72,10 @@ void SetUpGame::Run(Table& table) const {
         PlaceCells(table, placement.country, placement.cells, true);
         MoveTokens(table, TokenType::Troop, TokenPlace::TroopTrack, placement.country, placement.troops);
     }
+    RollOpening(table, scenario);
     table.GetReporter().EndSimultaneousMoves();
     table.Schedule({DrawCards{{k_openingHandSize, k_openingHandSize}}, BeginTurn{}});
-    if (table.GetBoard().GetSetup().parameters.scenario == k_scenarioWithTests)
+    if (table.GetBoard().GetSetup().parameters.scenario == k_scenarioWithTests && scenario.rolled.empty())
         BeginSetupTests(table);
 }
 

@@ -27,7 +27,7 @@ int CountTokens(const World& world, TokenType type) {
 }
 
 Scenario ReadScenario(const ScriptValue& statement, const World& world) {
-    statement.AllowFields({"prestige", "funding", "countries"});
+    statement.AllowFields({"prestige", "funding", "countries", "rolls", "deck"});
     Scenario scenario{.prestige =
                           statement.GetField("prestige").AsNumber(k_prestigeRange.lowest, k_prestigeRange.highest),
                       .funding = statement.GetField("funding").AsNumber(k_fundingRange.lowest, k_fundingRange.highest)};
@@ -41,6 +41,19 @@ Scenario ReadScenario(const ScriptValue& statement, const World& world) {
         cellsLeft -= placement.cells;
         troopsLeft -= placement.troops;
         scenario.placements.push_back(placement);
+    }
+    if (const ScriptValue* rolls = statement.FindField("rolls")) {
+        for (const ScriptValue& name : rolls->AsTable())
+            scenario.rolled.push_back(ReadCountry(name, world).id);
+    }
+    if (const ScriptValue* deck = statement.FindField("deck")) {
+        for (const ScriptValue& id : deck->AsTable()) {
+            const CardId card{static_cast<std::uint16_t>(id.AsNumber(ToNumber(CardId::First), ToNumber(CardId::Last)))};
+            if (!world.Find(card) || std::ranges::count(scenario.deckTop, card) > 0)
+                id.Fail("the deck names card " + std::to_string(ToNumber(card)) +
+                        ", which is no card or is named twice");
+            scenario.deckTop.push_back(card);
+        }
     }
     return scenario;
 }

@@ -64,6 +64,11 @@ struct Scenario {
     int prestige = 0;
     int funding = 0;
     std::vector<Placement> placements;
+    /// Countries whose governance, or posture outside the Muslim world, the set-up rolls in this order, one die each.
+    /// An opening that rolls takes the place of the Jihadist's tests of the fourth scenario.
+    std::vector<CountryId> rolled;
+    /// Cards that the set-up lays on top of the shuffled deck, the first on top.
+    std::vector<CardId> deckTop;
 };
 
 /// Everything that the scripts describe. It never changes once it is loaded. The `Get` functions take only ids that
@@ -76,6 +81,10 @@ struct World {
     std::vector<Token> tokens;      ///< Numbered from `TokenId::First` without gaps.
     std::vector<Card> cards;        ///< In the order of their ids.
     std::vector<Scenario> scenarios;
+    /// The hint of a Travel destination next to the cell's country; the other one marks those further away.
+    SelectionHint adjacentTravel = SelectionHint::TravelDestination1;
+    /// Whether a Jihadist operation whose rows are all chosen waits for its Commit, as the tutorials' operations do.
+    bool bFullOperationsAwaitCommit = false;
 
     static std::size_t GetIndex(CountryId id) { return std::size_t{ToNumber(id)} - ToNumber(CountryId::First); }
     static std::size_t GetIndex(TokenId id) { return std::size_t{ToNumber(id)} - ToNumber(TokenId::First); }

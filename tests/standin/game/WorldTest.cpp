@@ -47,6 +47,12 @@ TEST(WorldTest, ABrokenScriptIsNamedWithItsLineAndItsFault) {
          "line 1: 'cancel' must name a card that has a marker"},
         {scenarios, R"(scenario { prestige = 5, funding = 5, countries = { { name = "Home", cells = 5 } } })",
          "line 1: 'cells' must lie between 0 and 4"},
+        {scenarios, "scenario { prestige = 5, funding = 5, countries = {}, deck = { 101, 101 } }",
+         "line 1: the deck names card 101, which is no card or is named twice"},
+        {scenarios, "scenario { prestige = 5, funding = 5, countries = {}, deck = { 102 } }",
+         "line 1: the deck names card 102, which is no card or is named twice"},
+        {scenarios, R"(scenario { prestige = 5, funding = 5, countries = {}, rolls = { "Atlantis" } })",
+         "line 1: there is no country \"Atlantis\""},
     };
     for (const auto& [file, text, error] : cases) {
         SmallWorld world;
