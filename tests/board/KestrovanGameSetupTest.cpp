@@ -56,12 +56,12 @@ protected:
     // The pieces are built from the board's data files, which only a backend's resources read.
     KestrovanGameSetupTest() : DecisionSceneFixture(standin::TestMode::Game, engine::Vector2{640, 360}) {}
 
-    void StartBotGame(std::uint32_t scenario = 1) {
+    void StartBotGame() {
         const std::array<AppPlayerData, 2> players{{
             {.id = k_localPlayer, .playerType = PlayerType::Human, .name = "Ann"},
             {.id = k_opponent, .playerType = PlayerType::Bot, .name = "Bob"},
         }};
-        m_game = LoadGame(m_engine, players, scenario, 7);
+        m_game = LoadGame(m_engine, players, 1, 7);
         ASSERT_NE(m_game, nullptr);
         ASSERT_TRUE(m_engine.StepUntil([&] { return GetLoadingScreen().m_bLoadSequenceComplete; }, 40));
     }
@@ -82,24 +82,26 @@ protected:
 };
 
 TEST_F(KestrovanGameSetupTest, ASkippedSetUpLeavesTheBoardThatAPlayedOneLeaves) {
-    // Each game from the same seed: played through, then skipped by a key or a click in either of the set-up's two
-    // waves of moves, the counters on the map and the deal.
+    // Each game from the same seed: played through, then skipped by a key, a click or a touch in either of the
+    // set-up's two waves of moves, the counters on the map and the deal.
     struct Row {
         const char* what;
         bool bInTheDeal;
         std::function<void(::test::InputDriver&)> press;
     };
+    // Only the press: it is placed in the frame that it arrives in.
     const Row rows[] = {
-        {"a key in the first wave", false, [](::test::InputDriver& input) { input.TapKey(KeyCode::Space); }},
+        {"a key in the first wave", false,
+         [](::test::InputDriver& input) { input.Post(engine::KeyEvent{.key = KeyCode::Space, .bDown = true}); }},
         {"a click in the first wave", false,
          [](::test::InputDriver& input) {
-             input.Click({5, 5});
+             input.Post(engine::MouseButtonEvent{.position = {5, 5}, .bDown = true});
          }},
-        {"a key in the deal", true, [](::test::InputDriver& input) { input.TapKey(KeyCode::Space); }},
+        {"a key in the deal", true,
+         [](::test::InputDriver& input) { input.Post(engine::KeyEvent{.key = KeyCode::Space, .bDown = true}); }},
         {"a touch in the deal", true,
          [](::test::InputDriver& input) {
-             input.Touch(1, engine::TouchPhase::Began, {5, 5});
-             input.Touch(1, engine::TouchPhase::Ended, {5, 5});
+             input.Post(engine::TouchEvent{.finger = 1, .phase = engine::TouchPhase::Began, .position = {5, 5}});
          }},
     };
     const auto reached = [&](const Row& row) {
