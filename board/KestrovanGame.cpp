@@ -12,6 +12,7 @@
 #include "board/tracks/KestrovanTrack.h"
 #include "board/trays/TrayToggle.h"
 #include "engine/core/Engine.h"
+#include "engine/input/Input.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
@@ -135,9 +136,14 @@ void KestrovanGame::OnCreate() {
     KeybindManager& keys = KeybindManager::instance(GetEngine());
     for (const auto& [command, callback] : GetKeyCommands(*this))
         keys.AddEvent(callback, command, k_keyDown);
+    if (auto* input = GetEngine().GetServices().Find<engine::Input>())
+        m_inputSubscription =
+            input->GetEventArrived().Add(*this, [this](const engine::InputEvent& event) { m_setup.OnInput(event); });
 }
 
 void KestrovanGame::OnTeardown() {
+    if (auto* input = GetEngine().GetServices().Find<engine::Input>())
+        input->GetEventArrived().Remove(m_inputSubscription);
     if (auto* localization = GetEngine().GetServices().Find<LocalizationService>())
         localization->GetOnChangeLocalization().Remove(m_localizationSubscription);
     if (KeybindManager* keys = GetEngine().GetInstances().Find<KeybindManager>()) {
@@ -233,6 +239,7 @@ void KestrovanGame::Initialize() {
     m_bPaused = false;
     // Taking the local player rebuilds the board.
     SwitchToPlayer();
+    m_setup.Begin();
     SetActive(m_refs.m_Tutorial.m_TutorialRoot, false);
     if (m_refs.m_Chat.m_Popup_Chat) {
         if (auto* chat = bOnline ? m_refs.m_Chat.m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
@@ -259,6 +266,8 @@ void KestrovanGame::SwitchToPlayer() {
 }
 
 void KestrovanGame::FrameStep() {
+    if (m_bInitialized)
+        m_setup.Update();
     const bool bLogOpen = m_refs.m_Log_Tray && m_refs.m_Log_Tray->IsTrayOpen();
     if (!m_bInitialized || m_bPaused || bLogOpen) {
         m_pumpGate = !m_bInitialized ? PumpGate::NotInitialized : m_bPaused ? PumpGate::Paused : PumpGate::LogTrayOpen;
@@ -356,6 +365,7 @@ void KestrovanGame::Pump(const GateEvaluation& gates) {
     if (gates.gate != PumpGate::None)
         return;
     m_GameEventBuffer.Update();
+    m_setup.AfterPump();
     UpdatePlayerHandResolveState();
     // The whole batch has been played, so the library's moves of the cards dropped before it have started.
     if (m_refs.m_CardManager && m_GameEventBuffer.GetEventsRemainingToProcess() == 0)

@@ -6,6 +6,7 @@
 #include "board/ForfeitWatch.h"
 #include "board/HotseatHandover.h"
 #include "board/PumpGate.h"
+#include "board/SetupPlayback.h"
 #include "board/TutorialRunner.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneObject.h"
@@ -201,6 +202,10 @@ public:
 
     bool IsPaused() const { return m_bPaused; }
     bool IsInitialized() const { return m_bInitialized; }
+    /// From the start of a new game until the library has begun the first turn and the set-up's moves have ended.
+    bool IsSetupUnderWay() const { return m_setup.IsUnderWay(); }
+    /// Whether a press has asked for the rest of the set-up to be placed at once.
+    bool IsSkippingSetup() const { return m_setup.IsSkipping(); }
     bool IsWaitingAfterTurn() const { return m_hotseat.IsWaitingAfterTurn(); }
     bool IsEndGameWaitingForCommit() const { return m_bEndGameWaitingForCommit; }
     bool IsShowingConfirmPrompt() const { return m_decisionBar.IsShowingConfirmPrompt(); }
@@ -308,6 +313,8 @@ private:
     DecisionBar m_decisionBar{*this, m_refs.m_DecisionBar};
     ForfeitWatch m_forfeitWatch{*this, m_refs};
     HotseatHandover m_hotseat{*this, m_refs};
+    SetupPlayback m_setup{*this, m_refs};
+    engine::Subscription m_inputSubscription = engine::Subscription::None;
     std::int32_t m_OnlineGameID = 0;
     std::int32_t m_LocalPlayerIndex = 0;
     std::int32_t m_LocalPlayerInstanceID = 0;

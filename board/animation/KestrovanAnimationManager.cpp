@@ -56,19 +56,42 @@ void KestrovanAnimationManager::RebuildAnimationManager() {
 
 std::int32_t KestrovanAnimationManager::GetAnimationSpeed() const {
     const auto* settings = GetEngine().GetServices().Find<engine::SettingsStore>();
-    return std::clamp(settings ? settings->GetInt(k_speedSetting, 0) : 0, 0, 2);
+    return std::clamp(settings ? settings->GetInt(k_speedSetting, 0) : 0, 0, k_fastestSpeed);
+}
+
+void KestrovanAnimationManager::SetSetupPace(bool bOn) {
+    m_bSetupPace = bOn;
+    if (!bOn)
+        m_setupMovers.clear();
+}
+
+void KestrovanAnimationManager::ParkSetupMoves() {
+    for (const engine::Handle<AnimateObject>& mover : std::exchange(m_setupMovers, {})) {
+        AnimateObject* animate = mover.Get();
+        if (!animate || !animate->IsAnimating())
+            continue;
+        engine::SceneObject& object = animate->GetObject();
+        if (auto* token = object.GetComponent<KestrovanToken>(); token && m_TokenManager)
+            m_TokenManager->PlaceTokenInTokenLimbo(token);
+        else if (auto* card = object.GetComponent<KestrovanCard>(); card && m_CardManager)
+            m_CardManager->PlaceCardInCardLimbo(card);
+    }
+}
+
+std::int32_t KestrovanAnimationManager::GetPlayingSpeed() const {
+    return m_bSetupPace ? k_fastestSpeed : GetAnimationSpeed();
 }
 
 void KestrovanAnimationManager::SetAnimationRatesCard(AnimateObject& object) const {
-    SetRates(object, 0.75f + 1.25f * static_cast<float>(GetAnimationSpeed()));
+    SetRates(object, 0.75f + 1.25f * static_cast<float>(GetPlayingSpeed()));
 }
 
 void KestrovanAnimationManager::SetAnimationRatesToken(AnimateObject& object) const {
-    SetRates(object, (0.05f + 0.1f * static_cast<float>(GetAnimationSpeed())) * k_TokenRateBoardScale);
+    SetRates(object, (0.05f + 0.1f * static_cast<float>(GetPlayingSpeed())) * k_TokenRateBoardScale);
 }
 
 float KestrovanAnimationManager::AdjustAnimationPauseTime(float minTime, float maxTime) const {
-    return maxTime + (minTime - maxTime) * 0.5f * static_cast<float>(GetAnimationSpeed());
+    return maxTime + (minTime - maxTime) * 0.5f * static_cast<float>(GetPlayingSpeed());
 }
 
 AnimationLocator* KestrovanAnimationManager::FindTokenLocator(std::int32_t location, std::int32_t instanceID,
@@ -110,6 +133,12 @@ void KestrovanAnimationManager::HandleEventAnimationCard(const GameEvent::Output
         return;
     }
     card->SetGlowOverride(false, engine::Color::White(), false);
+    if (m_bPlacingAtOnce) {
+        m_bMovesToPlace = true;
+        return;
+    }
+    if (m_bSetupPace)
+        m_setupMovers.emplace_back(animate);
     const auto hint = static_cast<std::uint32_t>(event.animation_event_hint);
     const std::int32_t local = GetEngine().GetServices().Get<KestrovanLib>().GetLocalPlayerInstanceID();
     const bool bInvolvesLocal =
@@ -176,6 +205,10 @@ void KestrovanAnimationManager::HandleEventAnimationToken(const GameEvent::Outpu
         return;
     // A travel that the operations overlay marked ends with the move that the library reports for it.
     token->SetTravelColor(0);
+    if (m_bPlacingAtOnce) {
+        m_bMovesToPlace = true;
+        return;
+    }
     const auto sourceKind = static_cast<std::int32_t>(event.animation_source_location);
     const auto sourceID = static_cast<std::int32_t>(event.animation_source_instance_id);
     const auto destinationKind = static_cast<std::int32_t>(event.animation_destination_location);
@@ -197,6 +230,8 @@ void KestrovanAnimationManager::HandleEventAnimationToken(const GameEvent::Outpu
     AnimateObject* animate = object->GetComponent<AnimateObject>();
     if (!animate)
         return;
+    if (m_bSetupPace)
+        m_setupMovers.emplace_back(animate);
     if (token->GetTokenType() == token_art::k_plot && destinationKind == k_animLocationAvailablePlotBox) {
         auto subscription = std::make_shared<engine::Subscription>();
         *subscription = animate->AddOnEndAnimationCallback(

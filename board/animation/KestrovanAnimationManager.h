@@ -4,6 +4,9 @@
 #include "framework/animation/AnimationManager.h"
 #include "library/events/GameEvent.h"
 
+#include <utility>
+#include <vector>
+
 namespace kestrovan {
 
 class GameEventBuffer;
@@ -48,6 +51,7 @@ public:
     static constexpr float k_TokenRateBoardScale = 15;
 
     static constexpr const char* k_speedSetting = "Option_AnimSpeeds";
+    static constexpr std::int32_t k_fastestSpeed = 2;
 
     void RegisterEventHandlers(GameEventBuffer* buffer);
     /// Registers the announcement hands; the controller's rebuild calls it right after emptying the registry.
@@ -59,6 +63,22 @@ public:
     float AdjustAnimationPauseTime(float minTime, float maxTime) const;
     /// "Option_AnimSpeeds" clamped to 0 to 2; 0 when absent.
     std::int32_t GetAnimationSpeed() const;
+    /// The speed that the moves take: the setting's, or the fastest while the set-up plays.
+    std::int32_t GetPlayingSpeed() const;
+
+    /// A new game's opening moves play at the fastest speed whatever the setting, so that the board is ready to play
+    /// soon after it shows; a move keeps the pace that it started with.
+    void SetSetupPace(bool bOn);
+    bool IsSetupPace() const { return m_bSetupPace; }
+    /// While this holds the library's moves start nothing: the controller places their pieces from the library's
+    /// state, as a resume does.
+    void SetPlacingAtOnce(bool bOn) { m_bPlacingAtOnce = bOn; }
+    bool IsPlacingAtOnce() const { return m_bPlacingAtOnce; }
+    /// Whether a move has come since the last call while placing at once, so that its piece is still to be placed.
+    bool TakeMovesToPlace() { return std::exchange(m_bMovesToPlace, false); }
+    /// Parks every piece that a move of the set-up still carries, so that a rebuild places it where the library has
+    /// it: a rebuild leaves a piece that is on its way to its place to get there.
+    void ParkSetupMoves();
 
     void HandleEventAnimationCard(const GameEvent::OutputEventAnimationCard& event, GameEventFeedback& feedback);
     void HandleEventAnimationToken(const GameEvent::OutputEventAnimationToken& event, GameEventFeedback& feedback);
@@ -88,6 +108,12 @@ private:
     /// Straight to the destination through a placeholder, when a start between locators fails or a wrap has no edges.
     void SendThroughPlaceholder(AnimateObject& object, AnimationLocator* source, AnimationLocator& destination,
                                 std::int32_t destinationKind, std::int32_t destinationID);
+
+    bool m_bSetupPace = false;
+    /// The pieces that the set-up's moves carry.
+    std::vector<engine::Handle<AnimateObject>> m_setupMovers;
+    bool m_bPlacingAtOnce = false;
+    bool m_bMovesToPlace = false;
 };
 
 } // namespace kestrovan

@@ -30,6 +30,8 @@ protected:
             m_engine.GetServices().Emplace<engine::Resources>(m_engine,
                                                               std::filesystem::path(KESTROVAN_SOURCE_DIR) / "assets");
         m_standIn.SetAnswer(EntryPoint::GetLocalPlayerInstanceID, k_localInstance);
+        // A game past its set-up, whose moves take the speed setting and go on whatever the player presses.
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, GameData::WorldData{.turnNumber = 1}, InstanceType::World);
         SetCountries({Country(k_unitedStates, "United States", Religion::NonMuslim, Governance::Good),
                       Country(k_philippines, "Philippines", Religion::NonMuslim, Governance::Poor),
                       Country(k_iraq, "Iraq", Religion::Muslim2, Governance::Poor, Alignment::Neutral),
