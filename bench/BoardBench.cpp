@@ -1,3 +1,4 @@
+#include "bench/support/BenchmarkRun.h"
 #include "board/InGameScene.h"
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationManager.h"
@@ -173,6 +174,10 @@ void BoardFrameAtRest(benchmark::State& state) {
     const auto map = board.GetEngine().GetServices().Get<engine::Resources>().Load<WorldMap>(WorldMap::k_resourcePath);
     // The map is vector shapes: this is all it takes at every zoom, the closest included.
     state.counters["map_bytes"] = static_cast<double>(map->GetMemoryBytes());
+    // And the triangles built of them for the zooms last shown.
+    const WorldMapGraphic& graphic =
+        *board.GetGame().GetRefs().m_MapRoot->GetObject().FindInChildren<WorldMapGraphic>();
+    state.counters["map_mesh_bytes"] = static_cast<double>(graphic.GetMeshMemoryBytes());
 }
 BENCHMARK(BoardFrameAtRest)->Unit(benchmark::kMillisecond);
 
@@ -261,7 +266,20 @@ void BoardFrameWhileZooming(benchmark::State& state) {
         bIn = !bIn;
         board.GetEngine().RunFrame(k_frameTime);
     }
+    const WorldMapGraphic& graphic = *map.GetObject().FindInChildren<WorldMapGraphic>();
+    state.counters["map_mesh_bytes"] = static_cast<double>(graphic.GetMeshMemoryBytes());
 }
 BENCHMARK(BoardFrameWhileZooming)->ArgName("software")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
+constexpr bench::Goal k_goals[] = {
+    {.description = "a zoom step in software within half a frame of 60 Hz",
+     .measured = "BoardFrameWhileZooming/software:1",
+     .maxRatio = 1,
+     .referenceNanoseconds = 8e6},
+};
+
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv, k_goals);
+}

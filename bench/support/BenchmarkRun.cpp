@@ -55,11 +55,16 @@ public:
         for (const Run& run : runs) {
             const double nanoseconds =
                 run.GetAdjustedRealTime() * 1e9 / benchmark::GetTimeUnitMultiplier(run.time_unit);
-            Times& times = m_times[run.run_name.function_name];
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                times.each.push_back(nanoseconds);
-            else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
-                times.median = nanoseconds;
+            std::vector<std::string> names{run.run_name.function_name};
+            if (!run.run_name.args.empty())
+                names.push_back(run.run_name.function_name + "/" + run.run_name.args);
+            for (const std::string& name : names) {
+                Times& times = m_times[name];
+                if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+                    times.each.push_back(nanoseconds);
+                else if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                    times.median = nanoseconds;
+            }
         }
         m_display->ReportRuns(runs);
     }
@@ -111,13 +116,15 @@ int RunBenchmarks(int argc, char** argv, std::span<const Goal> goals) {
     benchmark::RunSpecifiedBenchmarks(&recorder);
     for (const Goal& goal : goals) {
         const std::optional<double> measured = recorder.GetMedian(goal.measured);
-        const std::optional<double> reference = recorder.GetMedian(goal.reference);
+        const std::optional<double> reference =
+            goal.reference.empty() ? std::optional(goal.referenceNanoseconds) : recorder.GetMedian(goal.reference);
         if (!measured || !reference || *reference <= 0)
             continue;
         const double ratio = *measured / *reference;
-        fmt::print(stderr, "goal {}: {} {} against {} {}, {:.2f} x of at most {:.2f} x: {}\n", goal.description,
-                   goal.measured, FormatTime(*measured), goal.reference, FormatTime(*reference), ratio, goal.maxRatio,
-                   ratio <= goal.maxRatio ? "met" : "missed");
+        fmt::print(stderr, "goal {}: {} {} against {}{}, {:.2f} x of at most {:.2f} x: {}\n", goal.description,
+                   goal.measured, FormatTime(*measured),
+                   goal.reference.empty() ? "" : fmt::format("{} ", goal.reference), FormatTime(*reference), ratio,
+                   goal.maxRatio, ratio <= goal.maxRatio ? "met" : "missed");
     }
     benchmark::Shutdown();
     return 0;

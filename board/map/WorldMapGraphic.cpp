@@ -3,6 +3,8 @@
 #include "board/map/MapPainter.h"
 #include "engine/ui/draw/DrawList.h"
 
+#include <algorithm>
+
 namespace kestrovan {
 namespace {
 
@@ -39,16 +41,41 @@ void WorldMapGraphic::Paint(engine::DrawList& list, const engine::Matrix& transf
     const int zoomStep = pixelsPerMapUnit > 0 && std::isfinite(pixelsPerMapUnit)
                              ? static_cast<int>(std::round(std::log2(pixelsPerMapUnit) * k_zoomStepsPerOctave))
                              : 0;
-    if (!m_mesh || rect != m_meshRect || zoomStep != m_meshZoomStep) {
-        m_mesh = BuildMesh(rect, zoomStep);
-        m_meshRect = rect;
-        m_meshZoomStep = zoomStep;
+    list.AddMesh(transform, FindMesh(rect, zoomStep), color);
+}
+
+std::size_t WorldMapGraphic::GetMeshMemoryBytes() const {
+    std::size_t bytes = 0;
+    for (const BuiltMesh& built : m_meshes)
+        bytes += built.mesh->GetMemoryBytes();
+    return bytes;
+}
+
+const std::shared_ptr<const engine::Mesh>& WorldMapGraphic::FindMesh(const engine::Rect& rect, int zoomStep) {
+    // A rectangle of another size makes every kept mesh wrong.
+    if (!m_meshes.empty() && m_meshes.back().rect != rect)
+        m_meshes.clear();
+    const auto found =
+        std::ranges::find_if(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == zoomStep; });
+    if (found != m_meshes.end()) {
+        // Kept at the back, so that the oldest goes first.
+        std::rotate(found, found + 1, m_meshes.end());
+        return m_meshes.back().mesh;
     }
-    list.AddMesh(transform, m_mesh, color);
+    if (m_meshes.size() == k_keptMeshes)
+        m_meshes.erase(m_meshes.begin());
+    m_meshes.push_back({.mesh = BuildMesh(rect, zoomStep), .rect = rect, .zoomStep = zoomStep});
+    return m_meshes.back().mesh;
 }
 
 std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {
     auto mesh = std::make_shared<engine::Mesh>();
+    // A step of zoom changes the count of triangles by some per cent, so an eighth more than the last mesh's
+    // mostly spares the copies of a growing list.
+    if (!m_meshes.empty()) {
+        const engine::Mesh& last = *m_meshes.back().mesh;
+        mesh->Reserve(last.GetTriangles().size() * 9 / 8, last.GetParts().size() * 9 / 8);
+    }
     const float tolerance = k_shortestStepPixels / std::exp2(static_cast<float>(zoomStep) / k_zoomStepsPerOctave);
     const engine::Vector2 size = m_map->GetSize();
     MapPainter painter(*mesh, {0, 0, size.x, size.y}, rect, tolerance);

@@ -6,6 +6,7 @@
 #include "engine/ui/draw/Mesh.h"
 
 #include <memory>
+#include <vector>
 
 namespace kestrovan {
 
@@ -13,7 +14,8 @@ namespace kestrovan {
 ///
 /// The shapes are vectors, so the map is as sharp at the closest zoom as at the farthest. Their triangles are built
 /// once for each step of zoom, half an octave apart, and drawn as one mesh: lines leave out the points that lie within
-/// a pixel of each other at that zoom.
+/// a pixel of each other at that zoom. The meshes of the last few steps are kept, so that a zoom back and forth builds
+/// none of them again.
 class WorldMapGraphic final : public engine::Graphic {
 public:
     explicit WorldMapGraphic(std::shared_ptr<const WorldMap> map, MapStyle style = {})
@@ -25,17 +27,29 @@ public:
     /// From a point of the map to one of the rectangle's plane.
     engine::Vector2 MapToLocal(engine::Vector2 mapPoint) const;
 
+    /// Of the meshes kept.
+    std::size_t GetMeshMemoryBytes() const;
+
 private:
+    /// A mesh and what it was built for.
+    struct BuiltMesh {
+        std::shared_ptr<const engine::Mesh> mesh;
+        engine::Rect rect;
+        int zoomStep = 0;
+    };
+
+    /// A zoom in and out again steps between two; the third keeps the step before the last on the way out.
+    static constexpr std::size_t k_keptMeshes = 3;
+
     void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
 
+    const std::shared_ptr<const engine::Mesh>& FindMesh(const engine::Rect& rect, int zoomStep);
     std::shared_ptr<const engine::Mesh> BuildMesh(const engine::Rect& rect, int zoomStep) const;
 
     std::shared_ptr<const WorldMap> m_map;
     MapStyle m_style;
-    std::shared_ptr<const engine::Mesh> m_mesh;
-    /// What the mesh was built for.
-    engine::Rect m_meshRect;
-    int m_meshZoomStep = 0;
+    /// The one drawn last at the back.
+    std::vector<BuiltMesh> m_meshes;
 };
 
 } // namespace kestrovan

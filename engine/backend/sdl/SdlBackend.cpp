@@ -142,7 +142,7 @@ void SdlBackend::Present() {
     std::optional<Rect> region =
         bShowsLastFrame && m_bRedrawsChangedRegion ? FindChangedRegion(m_drawList, size) : std::nullopt;
     if (region && !m_bPictureWhole) {
-        const std::optional<Rect> tiles = m_renderer.MakeWaitingTiles();
+        const std::optional<Rect> tiles = m_renderer.MakeWaitingTiles(m_drawList, size);
         region =
             tiles ? std::optional(EncloseBoth(*region, *tiles).Intersection(Rect::FromMinMax({}, size))) : std::nullopt;
     }

@@ -20,6 +20,11 @@ Rect Enclose(const Rect& box, const Mesh::Triangle& triangle) {
 
 } // namespace
 
+void Mesh::Reserve(std::size_t triangles, std::size_t parts) {
+    m_triangles.reserve(triangles);
+    m_parts.reserve(parts);
+}
+
 void Mesh::AddTriangle(const Triangle& triangle, Color color) {
     if (m_parts.empty() || m_parts.back().color != color || m_parts.back().count == k_mostTrianglesPerPart) {
         m_parts.push_back({.bounds = Rect::FromMinMax(triangle[0], triangle[0]),

@@ -25,6 +25,8 @@ public:
         std::uint32_t count = 0;
     };
 
+    /// Room for so many, as for a mesh built again at another size.
+    void Reserve(std::size_t triangles, std::size_t parts);
     /// Added triangles are drawn in their order, over those before.
     void AddTriangle(const Triangle& triangle, Color color);
 

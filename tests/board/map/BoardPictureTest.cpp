@@ -5,6 +5,7 @@
 #include "engine/backend/sdl/images/Png.h"
 #include "engine/resources/Resources.h"
 #include "engine/ui/canvas/Canvas.h"
+#include "engine/ui/draw/DrawList.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "tests/board/support/HeadlessBoard.h"
 
@@ -82,6 +83,7 @@ protected:
         engine::RectTransform::Of(canvas);
         m_builder.emplace(m_map, m_layout);
         SceneObject& map = m_builder->Build(canvas);
+        m_mapObject = &map;
         const float scale = static_cast<float>(GetParam().first) / m_map->GetSize().x;
         map.GetTransform().SetLocalScale({scale, scale, 1});
 
@@ -110,6 +112,7 @@ protected:
     std::shared_ptr<const WorldMap> m_map;
     std::shared_ptr<const BoardLayout> m_layout;
     std::optional<BoardMapBuilder> m_builder;
+    SceneObject* m_mapObject = nullptr;
     std::vector<SceneObject*> m_tokens;
 };
 
@@ -161,6 +164,60 @@ TEST_P(BoardPictureTest, ShowsEveryBoxAndTokenLegiblyAndMatchesTheReference) {
     // Rounding in the renderer may move an edge by a pixel; a change of the art moves far more than this.
     EXPECT_LE(share, 0.005) << "of the pixels differ from " << reference;
     EXPECT_LE(mean, 2.0) << "is the mean difference from " << reference;
+}
+
+TEST_P(BoardPictureTest, AZoomInAndOutAgainReturnsThePictureOfBeforePixelForPixel) {
+    ASSERT_TRUE(m_map && m_layout);
+    BuildBoard();
+    engine::Transform& transform = m_mapObject->GetTransform();
+    const engine::Vector3 scale = transform.GetLocalScale();
+    const engine::Backend& backend = m_board.GetEngine().GetServices().Get<engine::Backend>();
+    const auto zoomTo = [&](float factor) {
+        transform.SetLocalScale({scale.x * factor, scale.y * factor, 1});
+        // A zoom shows a stand-in for the tiles still to come: the picture settles over the next frames.
+        for (int frame = 0; frame < 40; ++frame) {
+            m_board.GetEngine().Step();
+            if (backend.IsPictureWhole())
+                break;
+        }
+        EXPECT_TRUE(backend.IsPictureWhole()) << "at a zoom of " << factor;
+    };
+    // The map's mesh is the command with the most triangles.
+    const auto findMapMesh = [&]() -> const engine::Mesh* {
+        const engine::Mesh* found = nullptr;
+        for (const engine::DrawCommand& command :
+             m_board.GetEngine().GetServices().Get<engine::DrawList>().GetCommands()) {
+            const auto* run = std::get_if<engine::MeshRun>(&command.shape);
+            if (run && (!found || run->mesh->GetTriangles().size() > found->GetTriangles().size()))
+                found = run->mesh.get();
+        }
+        return found;
+    };
+    const std::filesystem::path folder = test::GetScreenshotFolder();
+    const Bitmap before = m_board.TakeScreenshot(folder / "zoom-before.png");
+    const engine::Mesh* const meshBefore = findMapMesh();
+    ASSERT_NE(meshBefore, nullptr);
+    // In by a step of the map's meshes and by two, out again by one, and back, as a player's wheel goes.
+    std::vector<const engine::Mesh*> meshes;
+    for (const float factor : {1.5f, 2.25f, 1.5f}) {
+        zoomTo(factor);
+        const Bitmap zoomed = m_board.TakeScreenshot(folder / "zoom-in.png");
+        ASSERT_EQ(zoomed.pixels.size(), before.pixels.size());
+        EXPECT_NE(zoomed.pixels, before.pixels) << "at a zoom of " << factor;
+        meshes.push_back(findMapMesh());
+    }
+    // Each step has lines as fine as its zoom, and the way back hands over the meshes built on the way in.
+    EXPECT_NE(meshes[0], meshBefore);
+    EXPECT_NE(meshes[1], meshes[0]);
+    EXPECT_EQ(meshes[2], meshes[0]);
+    zoomTo(1);
+    EXPECT_EQ(findMapMesh(), meshBefore);
+    const Bitmap after = m_board.TakeScreenshot(folder / "zoom-after.png");
+    ASSERT_EQ(after.pixels.size(), before.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < before.pixels.size(); i += 4)
+        differing += !std::equal(&before.pixels[i], &before.pixels[i] + 4, &after.pixels[i]);
+    EXPECT_EQ(differing, 0U);
 }
 
 INSTANTIATE_TEST_SUITE_P(ScreenSizes, BoardPictureTest, testing::Values(std::pair{1920, 1080}, std::pair{1280, 720}),

@@ -216,6 +216,33 @@ TEST_F(MeshLayerCacheTest, AMeshFirstShownOrZoomedRasterisesABudgetOfTilesAFrame
     }
 }
 
+TEST_F(MeshLayerCacheTest, MakesTheTilesThatALayerLeftForLaterOnlyWhenTheNextFrameDrawsItAtTheSameZoom) {
+    const std::shared_ptr<const Mesh> mesh = MakeMapLikeMesh(true);
+    const MeshPlacement placement({20.3f, 470.6f}, {1.13f, 0}, {0, -1.13f});
+    const struct {
+        const char* what;
+        std::vector<MeshLayerCache::ShownMesh> drawn;
+        bool bMakes;
+    } frames[] = {
+        {"at the same zoom", {{mesh.get(), Color::White(), {1.13f, 0}, {0, -1.13f}}}, true},
+        {"zoomed again", {{mesh.get(), Color::White(), {1.3f, 0}, {0, -1.3f}}}, false},
+        {"tinted", {{mesh.get(), {0.5f, 0.5f, 0.5f}, {1.13f, 0}, {0, -1.13f}}}, false},
+        {"not at all", {}, false},
+    };
+    for (const auto& frame : frames) {
+        SCOPED_TRACE(frame.what);
+        m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer(), 2);
+        // Shown for the first time, the mesh leaves all of its tiles for later.
+        PaintBoth({mesh, Color::White()}, placement, {0, 0, k_width, k_height}, std::nullopt);
+        ASSERT_FALSE(m_layers->IsPictureFinished());
+        const std::size_t before = m_layers->GetRasterisedTileCount();
+        const std::optional<Rect> made = m_layers->MakeWaitingTiles(frame.drawn);
+        ASSERT_TRUE(made.has_value());
+        EXPECT_EQ(m_layers->GetRasterisedTileCount() > before, frame.bMakes);
+        EXPECT_EQ(made->width > 0 && made->height > 0, frame.bMakes);
+    }
+}
+
 TEST_F(MeshLayerCacheTest, DrawsAllTilesAtOnceForAPictureThatIsKept) {
     // With the default budget too, a full picture of this small screen has more tiles than a frame makes.
     m_layers = std::make_unique<MeshLayerCache>(m_cached.GetRenderer(), 2);

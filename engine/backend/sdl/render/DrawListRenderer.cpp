@@ -121,6 +121,17 @@ void DrawListRenderer::PaintMesh(const MeshRun& run, const Placement& placement)
         engine::PaintMesh(run, onScreen, m_batch);
 }
 
+std::optional<Rect> DrawListRenderer::MakeWaitingTiles(const DrawList& list, Vector2 screenSize) {
+    std::vector<MeshLayerCache::ShownMesh> shown;
+    for (const DrawCommand& command : list.GetCommands()) {
+        if (const auto* mesh = std::get_if<MeshRun>(&command.shape)) {
+            const MeshPlacement onScreen(Placement{list, command, screenSize.y});
+            shown.push_back({mesh->mesh.get(), mesh->color, onScreen.GetAxisX(), onScreen.GetAxisY()});
+        }
+    }
+    return m_meshLayers.MakeWaitingTiles(shown);
+}
+
 std::optional<PixelTarget> DrawListRenderer::FindPixels() const {
     // A texture that is drawn into, as for a capture, keeps its pixels to itself.
     if (!m_bSoftware || SDL_GetRenderTarget(&m_renderer))

@@ -27,7 +27,7 @@ public:
     /// whole, even if the draw list is the same.
     bool IsPictureFinished() const { return m_meshLayers.IsPictureFinished(); }
     /// See MeshLayerCache::MakeWaitingTiles.
-    std::optional<Rect> MakeWaitingTiles() { return m_meshLayers.MakeWaitingTiles(); }
+    std::optional<Rect> MakeWaitingTiles(const DrawList& list, Vector2 screenSize);
 
 private:
     /// Only the part of the quad that later quads leave in view, when that is known.

@@ -183,7 +183,7 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     return true;
 }
 
-std::optional<Rect> MeshLayerCache::MakeWaitingTiles() {
+std::optional<Rect> MeshLayerCache::MakeWaitingTiles(std::span<const ShownMesh> drawn) {
     if (!m_bWaitingShown)
         return std::nullopt;
     std::optional<Rect> made;
@@ -194,6 +194,13 @@ std::optional<Rect> MeshLayerCache::MakeWaitingTiles() {
         const std::shared_ptr<const Mesh> mesh = layer.mesh.lock();
         if (!mesh)
             return std::nullopt;
+        // While a zoom goes on, each frame replaces the last one's layer, whose triangles would be placed for nothing.
+        const bool bDrawn = std::ranges::any_of(drawn, [&](const ShownMesh& next) {
+            return next.mesh == mesh.get() && ToBytes(next.tint) == layer.color && next.axisX == layer.axisX &&
+                   next.axisY == layer.axisY;
+        });
+        if (!bDrawn)
+            continue;
         // Placing the triangles costs as much as the frame's tiles: one comes with them, so that the frame has a
         // little to draw again, and the rest waits for the next.
         if (!layer.bBinned) {
@@ -216,7 +223,8 @@ std::optional<Rect> MeshLayerCache::MakeWaitingTiles() {
         }
         layer.waiting.erase(layer.waiting.begin(), layer.waiting.begin() + static_cast<std::ptrdiff_t>(taken));
     }
-    m_tilesMadeAhead = m_tilesPerFrame;
+    if (budget < m_tilesPerFrame)
+        m_tilesMadeAhead = m_tilesPerFrame;
     return made.value_or(Rect{});
 }
 

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -43,11 +44,20 @@ public:
     /// Call this before each frame: the layers that the last frame did not draw go. `bWholeFrame` when the frame draws
     /// all of the window, not only a changed region of it.
     void DropUnused(bool bWholeFrame = true);
+    /// A mesh as a frame is to draw it.
+    struct ShownMesh {
+        const Mesh* mesh = nullptr;
+        Color tint;
+        Vector2 axisX;
+        Vector2 axisY;
+    };
+
     /// Before a frame that draws again only a changed region of the last one, which left tiles for later: makes this
     /// frame's few of them at once and gives the box on the screen where they lie, for the frame to draw again too.
-    /// The rest of those tiles still shows its stand-in from the last frame. Empty when that cannot be told, as when
-    /// the triangles are still to be placed or a capture came between: then the frame is to draw everything.
-    std::optional<Rect> MakeWaitingTiles();
+    /// The rest of those tiles still shows its stand-in from the last frame. Only the layers that the frame draws as
+    /// `drawn` says are made: one that it draws at another zoom is replaced. Empty when that cannot be told, as when a
+    /// capture came between: then the frame is to draw everything.
+    std::optional<Rect> MakeWaitingTiles(std::span<const ShownMesh> drawn);
 
     /// A picture that is kept, such as a capture, must not show a stand-in: then every tile is rasterised when it is
     /// first drawn.
