@@ -30,8 +30,6 @@ using namespace engine;
 using build::Place;
 
 constexpr const build::Theme& k_board = build::Theme::k_board;
-/// The pause screen goes to the screens; it is built here until then.
-constexpr const build::Theme& k_screens = build::Theme::k_screens;
 /// Between a panel's edges and its text.
 constexpr float k_textInset = 8;
 
@@ -117,32 +115,6 @@ void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game, DecisionBarR
     refs.m_Button_Continue = proceed.GetObject();
 }
 
-void BuildPause(SceneObject& canvas, KestrovanGame& game, BoardRefs& refs) {
-    Button& pause = WidgetKit::Button(canvas, "Button Pause", "${Key_Pause}",
-                                      Place::At(anchor::k_topRight, {-k_margin, -k_margin}), k_screens.button);
-    SceneObject& screen = WidgetKit::Panel(canvas, "Pause Screen", Place::Fill(), k_screens.curtain).GetObject();
-    SceneObject& panel = WidgetKit::Panel(screen, "Panel", Place::Centered({520, 300}), k_screens.panel).GetObject();
-    WidgetKit::KeyText(WidgetKit::Group(panel, "Title", Place::At(anchor::k_top, {0, -20}, {480, 80})), "Text",
-                       "${Key_Paused}", Place::Fill(k_textInset), k_screens.heading);
-    Button& resume = WidgetKit::Button(panel, "Button Close Pause", "${Key_Resume}",
-                                       Place::At(anchor::k_bottom, {0, 40}), k_screens.button);
-    screen.SetActive(false);
-
-    const Handle<SceneObject> pauseScreen = screen;
-    pause.GetClicked().Add(game, [&game, pauseScreen] {
-        game.PauseButtonPressed();
-        if (pauseScreen)
-            pauseScreen->SetActive(true);
-    });
-    resume.GetClicked().Add(game, [&game, pauseScreen] {
-        game.ResumeButtonPressed();
-        if (pauseScreen)
-            pauseScreen->SetActive(false);
-    });
-    refs.m_PauseButton = pause;
-    refs.m_ClosePauseButton = resume;
-}
-
 void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game, BoardRefs& refs) {
     SceneObject& notice = WidgetKit::Panel(canvas, "Popup Forfeit", Place::Fill(), k_board.curtain).GetObject();
     SceneObject& panel = WidgetKit::Panel(notice, "Panel", Place::Centered({640, 320}), k_board.panel).GetObject();
@@ -216,7 +188,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
 
     BuildPrompt(canvas, refs.m_DecisionBar);
     BuildDecisionButtons(canvas, game, refs.m_DecisionBar);
-    BuildPause(canvas, game, refs);
+    // The pause screen, which the program builds after the board, takes its place here among the canvas's children.
     BuildPopupHost(canvas, object);
     SceneObject& hotseat = canvas.CreateChild("Hotseat Overlay");
     RectTransform::Of(hotseat).Stretch();
