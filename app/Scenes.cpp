@@ -16,6 +16,7 @@
 #include "framework/platform/PlatformManager.h"
 #include "framework/resources/ResourceManager.h"
 #include "library/startup/InitializeKestrovanLib.h"
+#include "screens/pause/PauseScreenBuilder.h"
 #include "shell/LoadLevelSplashScreen.h"
 #include "shell/ScreenManager.h"
 #include "shell/ScreenRegistry.h"
@@ -29,9 +30,16 @@ constexpr const char* k_firstScene = "Installation";
 
 using SceneStep = void (*)(engine::Scene&);
 
-/// Until the front end is built, every game in the scene is a default game.
+/// Until the front end is built, every game in the scene is a default game. The pause screen is built in the board's
+/// frame, from the registry, so that the scene takes as many frames to build as it did when the board built it.
+void BuildBoardAndPauseScreen(engine::Scene& scene) {
+    InGameScene::BuildWithDefaultGame(scene);
+    if (const ScreenRegistry* registry = ScreenRegistry::instance(scene.GetEngine()))
+        registry->BuildScreen(ScreenId::PauseScreen, scene);
+}
+
 constexpr std::array<SceneStep, 6> k_inGameSteps{
-    InGameScene::BuildWithDefaultGame, DecisionPopupsScene::Build,   OperationsOverlayJihadistBuilder::Build,
+    BuildBoardAndPauseScreen,          DecisionPopupsScene::Build,   OperationsOverlayJihadistBuilder::Build,
     OperationsOverlayUSBuilder::Build, MusicHandler_Brimhold::Build, AmbianceController::Build,
 };
 
@@ -61,6 +69,7 @@ void BuildInGameStep(std::size_t step, engine::Scene& scene) {
 
 void RegisterScreens(ScreenRegistry& registry) {
     registry.Register(ScreenId::LoadingScreen, LoadLevelSplashScreen::Build);
+    registry.Register(ScreenId::PauseScreen, PauseScreenBuilder::Build);
     for (const SceneStep step : k_inGameSteps)
         registry.Register(ScreenId::InGameAlt, step);
 }

@@ -13,7 +13,6 @@
 #include "board/trays/BoardTrayBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
 #include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Image.h"
@@ -30,8 +29,6 @@ using namespace engine;
 using build::Place;
 
 constexpr const build::Theme& k_board = build::Theme::k_board;
-/// The pause screen goes to the screens; it is built here until then.
-constexpr const build::Theme& k_screens = build::Theme::k_screens;
 /// Between a panel's edges and its text.
 constexpr float k_textInset = 8;
 
@@ -51,6 +48,8 @@ constexpr Vector2 k_patriotActSize{230, 48};
 /// Below the status bar, over the strip above the map, clear of the hand and of the map's countries.
 constexpr float k_promptTop = 80;
 constexpr Vector2 k_saveNoticeSize{1200, 150};
+/// The notice's texts keep clear of its button at the right.
+constexpr float k_saveNoticeTextWidth = k_saveNoticeSize.x - k_board.button.size.x - 60;
 /// Warm, so that it is not taken for a prompt of the game.
 constexpr Color k_noticeColor{0.35f, 0.12f, 0.08f, 0.95f};
 
@@ -60,19 +59,15 @@ void BuildPrompt(SceneObject& canvas, DecisionBarRefs& refs) {
         WidgetKit::Panel(canvas, "Option Prompt", Place::At(anchor::k_top, {0, -k_promptTop}, {900, 56}), k_board.panel)
             .GetObject();
     frame.GetComponent<Image>()->SetTakesRays(false);
-    SceneObject& text = frame.CreateChild("Option Prompt Text");
-    RectTransform::Of(text).Stretch(8);
     refs.m_OptionPrompt = frame;
-    refs.m_OptionPromptText =
-        text.AddComponent<RichLabel>("", LabelStyle{.fontSize = 26, .alignment = TextAlignment::Centered()});
-    refs.m_OptionPromptText->SetTakesRays(false);
+    refs.m_OptionPromptText = WidgetKit::Label(frame, "Option Prompt Text", Place::Fill(k_textInset),
+                                               k_board.body.WithSize(26).WithoutRays());
 }
 
 /// The bar shows the buttons that the player can press now side by side, centred under the hand, in the order in which
 /// they are added.
 SceneObject& BuildDecisionBar(SceneObject& canvas) {
-    SceneObject& bar = canvas.CreateChild("Decision Bar");
-    RectTransform::Of(bar).Place(anchor::k_topLeft, {k_decisionBar.x, -k_decisionBar.y}, k_decisionBar.Size());
+    SceneObject& bar = WidgetKit::Group(canvas, "Decision Bar", Place::FromTopLeft(k_decisionBar));
     bar.AddComponent<LinearLayoutGroup>(LinearLayout{.axis = Axis::Horizontal,
                                                      .spacing = k_barButtonGap,
                                                      .alignment = anchor::k_center,
@@ -117,39 +112,12 @@ void BuildDecisionButtons(SceneObject& canvas, KestrovanGame& game, DecisionBarR
     refs.m_Button_Continue = proceed.GetObject();
 }
 
-void BuildPause(SceneObject& canvas, KestrovanGame& game, BoardRefs& refs) {
-    Button& pause = WidgetKit::Button(canvas, "Button Pause", "${Key_Pause}",
-                                      Place::At(anchor::k_topRight, {-k_margin, -k_margin}), k_screens.button);
-    SceneObject& screen = WidgetKit::Panel(canvas, "Pause Screen", Place::Fill(), k_screens.curtain).GetObject();
-    SceneObject& panel = WidgetKit::Panel(screen, "Panel", Place::Centered({520, 300}), k_screens.panel).GetObject();
-    WidgetKit::KeyText(WidgetKit::Group(panel, "Title", Place::At(anchor::k_top, {0, -20}, {480, 80})), "Text",
-                       "${Key_Paused}", Place::Fill(k_textInset), k_screens.heading);
-    Button& resume = WidgetKit::Button(panel, "Button Close Pause", "${Key_Resume}",
-                                       Place::At(anchor::k_bottom, {0, 40}), k_screens.button);
-    screen.SetActive(false);
-
-    const Handle<SceneObject> pauseScreen = screen;
-    pause.GetClicked().Add(game, [&game, pauseScreen] {
-        game.PauseButtonPressed();
-        if (pauseScreen)
-            pauseScreen->SetActive(true);
-    });
-    resume.GetClicked().Add(game, [&game, pauseScreen] {
-        game.ResumeButtonPressed();
-        if (pauseScreen)
-            pauseScreen->SetActive(false);
-    });
-    refs.m_PauseButton = pause;
-    refs.m_ClosePauseButton = resume;
-}
-
 void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game, BoardRefs& refs) {
     SceneObject& notice = WidgetKit::Panel(canvas, "Popup Forfeit", Place::Fill(), k_board.curtain).GetObject();
     SceneObject& panel = WidgetKit::Panel(notice, "Panel", Place::Centered({640, 320}), k_board.panel).GetObject();
-    SceneObject& text = panel.CreateChild("Popup Forfeit Text");
-    RectTransform::Of(text).Place(anchor::k_top, {0, -24}, {600, 180});
-    text.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 30, .alignment = TextAlignment::Centered()});
-    refs.m_Popup_Forfeit_Text = text.AddComponent<UILocalizedText>();
+    // The watch sets the key once it knows why the game ended.
+    refs.m_Popup_Forfeit_Text = WidgetKit::KeyText(
+        panel, "Popup Forfeit Text", "", Place::At(anchor::k_top, {0, -24}, {600, 180}), k_board.body.WithSize(30));
     Button& leave =
         WidgetKit::Button(panel, "Button Forfeit", "${Key_OK}", Place::At(anchor::k_bottom, {0, 40}), k_board.button);
     leave.GetClicked().Add(game, [&game] { game.OnForfeitPopupButtonPressed(); });
@@ -159,21 +127,17 @@ void BuildForfeitNotice(SceneObject& canvas, KestrovanGame& game, BoardRefs& ref
 
 /// Below the prompt and clear of the hand, and without a curtain, since play goes on.
 void BuildSaveNotice(SceneObject& canvas) {
-    SceneObject& holder = canvas.CreateChild("Save Notice");
-    RectTransform::Of(holder).Stretch();
+    SceneObject& holder = WidgetKit::Group(canvas, "Save Notice", Place::Fill());
     auto& notice = holder.AddComponent<SaveNotice>();
     SceneObject& panel =
         WidgetKit::Panel(holder, "Panel", Place::At(anchor::k_top, {0, -k_promptTop - 76}, k_saveNoticeSize),
                          k_noticeColor)
             .GetObject();
-    SceneObject& title = panel.CreateChild("Title");
-    RectTransform::Of(title).Place(anchor::k_topLeft, {20, -12}, {k_saveNoticeSize.x - k_board.button.size.x - 60, 64});
-    title.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 22});
-    title.AddComponent<UILocalizedText>().m_KeyText = std::string(SaveNotice::k_titleKey);
-    SceneObject& reason = panel.CreateChild("Reason");
-    RectTransform::Of(reason).Place(anchor::k_topLeft, {20, -84},
-                                    {k_saveNoticeSize.x - k_board.button.size.x - 60, 56});
-    notice.m_ReasonText = reason.AddComponent<PlainLabel>("", LabelStyle{.fontSize = 18});
+    WidgetKit::KeyText(panel, "Title", std::string(SaveNotice::k_titleKey),
+                       Place::FromTopLeft({20, 12}, {k_saveNoticeTextWidth, 64}), k_board.note.WithSize(22));
+    // The reason is the system's own text, shown as it stands.
+    notice.m_ReasonText = WidgetKit::Label<PlainLabel>(
+        panel, "Reason", Place::FromTopLeft({20, 84}, {k_saveNoticeTextWidth, 56}), k_board.note);
     Button& close =
         WidgetKit::Button(panel, "Button Close", "${Key_OK}", Place::At(anchor::k_right, {-20, 0}), k_board.button);
     close.GetClicked().Add(notice, [&notice] { notice.Close(); });
@@ -199,8 +163,8 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     SceneObject& canvas = scene.CreateObject(std::string(std::string_view(InGameScene::k_canvasPath).substr(1)));
     canvas.AddComponent<Canvas>(
         CanvasSettings{.sortOrder = k_canvasSortOrder, .referenceResolution = k_referenceResolution});
-    SceneObject& patriotAct = canvas.CreateChild("Patriot Act");
-    RectTransform::Of(patriotAct).Place(anchor::k_topLeft, {k_margin, -k_margin}, k_patriotActSize);
+    SceneObject& patriotAct =
+        WidgetKit::Group(canvas, "Patriot Act", Place::FromTopLeft({k_margin, k_margin}, k_patriotActSize));
     SceneObject& on =
         WidgetKit::Panel(patriotAct, "On", Place::Centered(k_patriotActSize), {0.2f, 0.45f, 0.8f, 1}).GetObject();
     WidgetKit::KeyText(on, "Text", "${Key_PatriotAct}", Place::Fill(k_textInset), k_board.body.WithSize(20));
@@ -210,16 +174,13 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
                        k_board.body.WithSize(20).WithInk({0.6f, 0.6f, 0.6f, 1}));
     refs.m_PatriotActOn = on;
     refs.m_PatriotActOff = off;
-    SceneObject& tutorial = canvas.CreateChild("Tutorial Root");
-    RectTransform::Of(tutorial).Stretch();
-    refs.m_Tutorial.m_TutorialRoot = tutorial;
+    refs.m_Tutorial.m_TutorialRoot = WidgetKit::Group(canvas, "Tutorial Root", Place::Fill());
 
     BuildPrompt(canvas, refs.m_DecisionBar);
     BuildDecisionButtons(canvas, game, refs.m_DecisionBar);
-    BuildPause(canvas, game, refs);
+    // The pause screen, which the program builds after the board, takes its place here among the canvas's children.
     BuildPopupHost(canvas, object);
-    SceneObject& hotseat = canvas.CreateChild("Hotseat Overlay");
-    RectTransform::Of(hotseat).Stretch();
+    WidgetKit::Group(canvas, "Hotseat Overlay", Place::Fill());
     BuildSaveNotice(canvas);
     BuildForfeitNotice(canvas, game, refs);
 

@@ -9,8 +9,9 @@ namespace kestrovan {
 struct BoardRefs;
 
 /// Builds the board's part of the in-game scene: the controller on "/Kestrovan Game", its canvas with the option
-/// prompt, the decision buttons, the pause entry, the Continue button, the forfeit notice and the places that the
-/// overlays fill. The board's pieces and the overlays add their own objects in later steps.
+/// prompt, the decision buttons, the Continue button, the forfeit notice and the places that the overlays fill. The
+/// board's pieces and the overlays add their own objects in later steps; the program builds the pause screen after the
+/// board, in the same step, and puts it in front of the decision bar and behind the popups' place.
 class InGameScene {
 public:
     static void Build(engine::Scene& scene);

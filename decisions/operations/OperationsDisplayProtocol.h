@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Forward.h"
 #include "decisions/operations/OperationsCloseDelay.h"
 #include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
@@ -20,9 +21,6 @@ class RichLabel;
 
 namespace kestrovan {
 
-class KestrovanAnimationLocator;
-class KestrovanGame;
-class KestrovanTokenManager;
 class UILocalizedText;
 
 /// The scene references that both operations overlays have. Each may be missing, and every use tests it first.

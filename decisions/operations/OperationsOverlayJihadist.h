@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "decisions/operations/OperationsDisplayProtocol.h"
 #include "decisions/operations/OperationsRows.h"
 #include "engine/core/Component.h"
@@ -19,12 +20,6 @@ namespace kestrovan {
 
 class GameEventBuffer;
 class GameOptions;
-class KestrovanAnimationLocator;
-class KestrovanAvailableUnitTrack;
-class KestrovanCountry;
-class KestrovanCountryManager;
-class KestrovanGame;
-class KestrovanTokenManager;
 struct GameEventFeedback;
 
 /// Shows the operations of the Jihadist side as the library reports them: a row per attempt with its countries, cell,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/DecisionViews.h"
+#include "board/Forward.h"
 #include "decisions/operations/OperationsDisplayProtocol.h"
 #include "decisions/operations/OperationsOverlayUSPreview.h"
 #include "decisions/operations/OperationsRows.h"
@@ -20,13 +21,6 @@ namespace kestrovan {
 
 class GameEventBuffer;
 class GameOptions;
-class KestrovanAnimationLocator;
-class KestrovanCountry;
-class KestrovanCountryManager;
-class KestrovanGame;
-class KestrovanToken;
-class KestrovanTokenManager;
-class TrayToggle;
 struct GameEventFeedback;
 
 /// Shows the operations of the US side as the library reports them: War of Ideas, Deploy, Disrupt, Alert,

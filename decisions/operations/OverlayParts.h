@@ -1,5 +1,6 @@
 #pragma once
 
+#include "board/Forward.h"
 #include "engine/core/SceneObject.h"
 
 #include <cstdint>
@@ -16,10 +17,6 @@ namespace kestrovan {
 namespace GameEvent {
 struct OperationsDisplay;
 }
-class KestrovanAnimationLocator;
-class KestrovanCountry;
-class KestrovanCountryManager;
-class KestrovanTokenManager;
 
 /// What both operations overlays do alike with the board's pieces at run time.
 namespace overlay_parts {

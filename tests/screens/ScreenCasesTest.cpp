@@ -8,6 +8,7 @@
 #include "engine/ui/canvas/Drawable.h"
 #include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/Label.h"
 #include "shell/LoadLevelSplashScreen.h"
 #include "shell/ScreenRegistry.h"
@@ -46,7 +47,8 @@ public:
     static constexpr int k_frames = 40;
 
     explicit ClientWindow(const WindowSize& window)
-        : m_application({.bHeadless = true, .frameLimit = k_frames}, GetFolders(m_home.GetPath(), window), m_log.MakeLog()) {
+        : m_application({.bHeadless = true, .frameLimit = k_frames}, GetFolders(m_home.GetPath(), window),
+                        m_log.MakeLog()) {
         EXPECT_TRUE(m_application.Run());
         EXPECT_TRUE(GetEngine().GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)));
     }
@@ -106,6 +108,17 @@ const std::map<ScreenId, ScreenCase>& GetCases() {
         {ScreenId::InGameAlt,
          {"in-game",
           [](ClientWindow& client) { return client.GetEngine().GetScenes().Find(InGameScene::k_canvasPath); }}},
+        {ScreenId::PauseScreen,
+         {"pause-screen",
+          [](ClientWindow& client) -> SceneObject* {
+              engine::SceneManager& scenes = client.GetEngine().GetScenes();
+              SceneObject* pause = scenes.Find("/Game Canvas/Button Pause");
+              auto* button = pause ? pause->GetComponent<engine::Button>() : nullptr;
+              if (!button)
+                  return nullptr;
+              button->GetClicked().Invoke();
+              return scenes.Find("/Game Canvas/Pause Screen");
+          }}},
     };
     return cases;
 }

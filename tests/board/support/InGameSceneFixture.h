@@ -11,6 +11,7 @@
 #include "library/KestrovanLib.h"
 #include "library/LibraryServices.h"
 #include "library/startup/LibraryLifetime.h"
+#include "screens/pause/PauseScreenBuilder.h"
 #include "shell/LoadLevelSplashScreen.h"
 #include "shell/ScreenId.h"
 #include "tests/support/StandIn.h"
@@ -26,6 +27,12 @@ namespace kestrovan {
 
 inline std::string InGameSceneName() {
     return std::string(ToSceneName(ScreenId::InGameAlt));
+}
+
+/// The board's part of the in-game scene and the pause screen, in one step, as the client builds them.
+inline void BuildBoardAndPauseScreen(engine::Scene& scene) {
+    InGameScene::Build(scene);
+    PauseScreenBuilder::Build(scene);
 }
 
 /// Starts a game between the players and loads the in-game scene, as the front end would: the scene is part 0 of the
@@ -73,7 +80,7 @@ protected:
         engine::SceneManager& scenes = m_engine.GetScenes();
         scenes.Register("Startup", LoadLevelSplashScreen::Build);
         scenes.Register("Startup", KeybindManager::Build);
-        scenes.Register(InGameSceneName(), InGameScene::Build);
+        scenes.Register(InGameSceneName(), BuildBoardAndPauseScreen);
         scenes.Load("Startup");
         m_engine.Step();
     }

@@ -173,7 +173,7 @@ public:
         engine::SceneManager& scenes = m_engine.GetScenes();
         scenes.Register("Startup", LoadLevelSplashScreen::Build);
         scenes.Register("Startup", KeybindManager::Build);
-        scenes.Register(InGameSceneName(), InGameScene::Build);
+        scenes.Register(InGameSceneName(), BuildBoardAndPauseScreen);
         scenes.Register(InGameSceneName(),
                         bJihadist ? OperationsOverlayJihadistBuilder::Build : OperationsOverlayUSBuilder::Build);
         scenes.Load("Startup");
