@@ -5,12 +5,14 @@
 
 namespace bench {
 
-/// A goal checked on the results: the benchmark `measured` takes at most `maxRatio` times the time of `reference`.
+/// A goal checked on the results: the benchmark `measured` takes at most `maxRatio` times the time of `reference`, or,
+/// with no reference, at most `maxMilliseconds`.
 struct Goal {
     std::string_view description;
     std::string_view measured;  ///< A benchmark's name as registered, without its arguments.
     std::string_view reference; ///< The same for the benchmark that the goal is set against.
-    double maxRatio;
+    double maxRatio = 1;
+    double maxMilliseconds = 0;
 };
 
 /// Runs the benchmarks that the command line selects, as the library's own main does. First it names the machine (CPU
