@@ -13,8 +13,8 @@ namespace {
 
 /// Varied alpha changes from pixel to pixel; banded alpha keeps each value for 8 to 15 pixels, so that whole groups
 /// of pixels that a vector loop takes at once are clear, opaque, translucent or mixed; translucent is card art that
-/// is translucent all over.
-enum class Alpha { Opaque, RoundedCorners, Varied, Half, Banded, Translucent };
+/// is translucent all over, and the last two are such art with clear or opaque pixels down its left edge.
+enum class Alpha { Opaque, RoundedCorners, Varied, Half, Banded, Translucent, ClearEdge, OpaqueEdge };
 
 /// A generator of pixels of every colour, so that each channel of the arithmetic meets every value.
 class Noise {
@@ -41,8 +41,16 @@ PixelImage MakeArt(int width, int height, Alpha alpha, std::uint32_t seed = 1) {
             const std::uint32_t rounded = !bCorner || outside <= -12 ? 255u : outside > 0 ? 0u : 90u;
             const std::uint32_t band = static_cast<std::uint32_t>(x / 11 + y) % 4;
             const std::uint32_t banded = band == 0 ? 0u : band == 1 ? 255u : band == 2 ? 200u : random >> 24;
-            const std::uint32_t alphas[] = {255, rounded, x % 3 == 0 ? 0u : x % 3 == 1 ? 255u : random >> 24,
-                                            128, banded,  200};
+            const std::uint32_t alphas[] = {255,
+                                            rounded,
+                                            x % 3 == 0   ? 0u
+                                            : x % 3 == 1 ? 255u
+                                                         : random >> 24,
+                                            128,
+                                            banded,
+                                            200,
+                                            x == 0 ? 0u : 200u,
+                                            x == 0 ? 255u : 200u};
             image.pixels.push_back(alphas[static_cast<int>(alpha)] << 24 | (random >> 4 & 0xFFFFFF));
         }
     }
@@ -167,6 +175,8 @@ TEST(BlitterTest, CopiesImagesAsSdlDoes) {
         {"banded alpha, a part", MakeArt(90, 40, Alpha::Banded), k_white, PixelBlend::Blend, 7, 5,
          PixelRect{5, 3, 61, 30}},
         {"translucent all over", MakeArt(64, 96, Alpha::Translucent), k_white, PixelBlend::Blend, 5, -7},
+        {"translucent but for clear pixels", MakeArt(64, 20, Alpha::ClearEdge), k_white, PixelBlend::Blend, 5, 7},
+        {"translucent but for opaque pixels", MakeArt(64, 20, Alpha::OpaqueEdge), k_white, PixelBlend::Blend, 5, 7},
         {"translucent all over, tinted", MakeArt(64, 96, Alpha::Translucent), k_tintedFainter, PixelBlend::Blend, 5,
          -7},
         {"cut at the left and top", rounded, k_white, PixelBlend::Blend, -20, -15},

@@ -109,12 +109,10 @@ __attribute__((target("avx2"))) inline __m256i MixAvx2(__m256i source, __m256i t
                             _mm256_mulhi_epu16(target, _mm256_xor_si256(weight, full)));
 }
 
-/// Eight pixels at a time, for translucent art that covers much of the screen. The build targets every x86-64, so the
-/// machine is asked once whether it has the instructions.
-__attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Word* from, int count) {
+/// Eight pixels of `s`, none of them clear or opaque, blended over `d`.
+__attribute__((target("avx2"))) inline __m256i BlendTranslucentEightAvx2(__m256i s, __m256i d) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i full = _mm256_set1_epi16(k_full);
-    const __m256i opaque = _mm256_set1_epi32(k_full);
     // Each pixel's alpha byte, in the low byte of the four 16-bit lanes that its channels take once unpacked.
     constexpr char k_none = -128;
     const __m256i lowAlphas =
@@ -123,9 +121,28 @@ __attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Wor
     const __m256i highAlphas = _mm256_setr_epi8(11, k_none, 11, k_none, 11, k_none, 11, k_none, 15, k_none, 15, k_none,
                                                 15, k_none, 15, k_none, 11, k_none, 11, k_none, 11, k_none, 11, k_none,
                                                 15, k_none, 15, k_none, 15, k_none, 15, k_none);
+    const __m256i low =
+        MixAvx2(_mm256_unpacklo_epi8(zero, s), _mm256_unpacklo_epi8(zero, d), _mm256_shuffle_epi8(s, lowAlphas), full);
+    const __m256i high =
+        MixAvx2(_mm256_unpackhi_epi8(zero, s), _mm256_unpackhi_epi8(zero, d), _mm256_shuffle_epi8(s, highAlphas), full);
+    return _mm256_packus_epi16(low, high);
+}
+
+/// Eight pixels at a time, for translucent art that covers much of the screen. Groups of eight that are all clear or
+/// all opaque are passed over or copied, unless the art says that it has no such pixel. The build targets every
+/// x86-64, so the machine is asked once whether it has the instructions.
+template <bool bTranslucent>
+__attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Word* from, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(k_full);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        if constexpr (bTranslucent) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), BlendTranslucentEightAvx2(s, d));
+            continue;
+        }
         const __m256i alpha = _mm256_srli_epi32(s, 24);
         const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
         const __m256i solid = _mm256_cmpeq_epi32(alpha, opaque);
@@ -136,11 +153,7 @@ __attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Wor
             continue;
         }
         const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
-        const __m256i low = MixAvx2(_mm256_unpacklo_epi8(zero, s), _mm256_unpacklo_epi8(zero, d),
-                                    _mm256_shuffle_epi8(s, lowAlphas), full);
-        const __m256i high = MixAvx2(_mm256_unpackhi_epi8(zero, s), _mm256_unpackhi_epi8(zero, d),
-                                     _mm256_shuffle_epi8(s, highAlphas), full);
-        const __m256i blended = _mm256_packus_epi16(low, high);
+        const __m256i blended = BlendTranslucentEightAvx2(s, d);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
                             _mm256_blendv_epi8(_mm256_blendv_epi8(blended, d, clear), s, solid));
     }
@@ -156,17 +169,21 @@ const bool s_bAvx2 = [] {
     return __builtin_cpu_supports("avx2") != 0;
 }();
 
+/// With `bTranslucent`, no pixel is clear or opaque.
+template <bool bTranslucent = false>
 void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
     if (s_bAvx2)
-        BlendPixelAlphaSpanAvx2(to, from, count);
+        BlendPixelAlphaSpanAvx2<bTranslucent>(to, from, count);
     else
         BlendPixelAlphaSpanSse2(to, from, count);
 }
 #elif defined(__SSE2__)
+template <bool bTranslucent = false>
 void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
     BlendPixelAlphaSpanSse2(to, from, count);
 }
 #else
+template <bool bTranslucent = false>
 void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
     BlendPixelAlphaTail(to, from, count);
 }
@@ -296,6 +313,8 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
 
 void PixelImage::FindOpaqueRuns() {
     opaqueRuns.clear();
+    bTranslucent = !bOpaque &&
+                   std::ranges::none_of(pixels, [](Word pixel) { return Alpha(pixel) == 0 || Alpha(pixel) == k_full; });
     if (bOpaque)
         return;
     for (int y = 0; y < height; ++y) {
@@ -356,6 +375,8 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
             BlendSurfaceAlphaSpan(to, from, count, tint.a);
         else if (image.bOpaque)
             BlendTintedSpan<false>(to, from, count, tint);
+        else if (tint.IsWhite() && image.bTranslucent)
+            BlendPixelAlphaSpan<true>(to, from, count);
         else if (tint.IsWhite() && image.opaqueRuns.empty())
             BlendPixelAlphaSpan(to, from, count);
         else if (tint.IsWhite())
