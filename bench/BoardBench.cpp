@@ -275,7 +275,7 @@ constexpr bench::Goal k_goals[] = {
     {.description = "a zoom step in software within half a frame of 60 Hz",
      .measured = "BoardFrameWhileZooming/software:1",
      .maxRatio = 1,
-     .referenceNanoseconds = 8e6},
+     .maxMilliseconds = 8},
 };
 
 } // namespace

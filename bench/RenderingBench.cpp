@@ -1,3 +1,4 @@
+#include "bench/support/BenchmarkRun.h"
 #include "bench/support/WidgetScreen.h"
 #include "engine/backend/Backend.h"
 #include "engine/backend/sdl/fonts/TrueTypeFont.h"
@@ -138,4 +139,23 @@ void WidgetScreenInSoftwareWithOneChangedCard(benchmark::State& state) {
 }
 BENCHMARK(WidgetScreenInSoftwareWithOneChangedCard)->Apply(WithSpread)->Repetitions(10);
 
+constexpr bench::Goal k_goals[] = {
+    {.description = "a full redraw of the widget screen, cards with rounded corners",
+     .measured = "WidgetScreenInSoftware/RoundedCards",
+     .maxMilliseconds = 8},
+    {.description = "a full redraw of the widget screen, opaque cards",
+     .measured = "WidgetScreenInSoftware/OpaqueCards",
+     .maxMilliseconds = 8},
+    {.description = "a full redraw of the widget screen, cards translucent all over",
+     .measured = "WidgetScreenInSoftware/TranslucentCards",
+     .maxMilliseconds = 8},
+    {.description = "a frame of the widget screen in which one card changed",
+     .measured = "WidgetScreenInSoftwareWithOneChangedCard",
+     .maxMilliseconds = 1},
+};
+
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv, k_goals);
+}

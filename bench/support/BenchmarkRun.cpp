@@ -115,16 +115,17 @@ int RunBenchmarks(int argc, char** argv, std::span<const Goal> goals) {
     Recorder recorder;
     benchmark::RunSpecifiedBenchmarks(&recorder);
     for (const Goal& goal : goals) {
+        const bool bFixed = goal.reference.empty();
         const std::optional<double> measured = recorder.GetMedian(goal.measured);
         const std::optional<double> reference =
-            goal.reference.empty() ? std::optional(goal.referenceNanoseconds) : recorder.GetMedian(goal.reference);
+            bFixed ? std::optional(goal.maxMilliseconds * 1e6) : recorder.GetMedian(goal.reference);
         if (!measured || !reference || *reference <= 0)
             continue;
         const double ratio = *measured / *reference;
-        fmt::print(stderr, "goal {}: {} {} against {}{}, {:.2f} x of at most {:.2f} x: {}\n", goal.description,
-                   goal.measured, FormatTime(*measured),
-                   goal.reference.empty() ? "" : fmt::format("{} ", goal.reference), FormatTime(*reference), ratio,
-                   goal.maxRatio, ratio <= goal.maxRatio ? "met" : "missed");
+        const double maxRatio = bFixed ? 1 : goal.maxRatio;
+        fmt::print(stderr, "goal {}: {} {} against {} {}, {:.2f} x of at most {:.2f} x: {}\n", goal.description,
+                   goal.measured, FormatTime(*measured), bFixed ? "the limit" : goal.reference, FormatTime(*reference),
+                   ratio, maxRatio, ratio <= maxRatio ? "met" : "missed");
     }
     benchmark::Shutdown();
     return 0;

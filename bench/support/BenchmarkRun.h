@@ -5,16 +5,17 @@
 
 namespace bench {
 
-/// A goal checked on the results: the benchmark `measured` takes at most `maxRatio` times the time of `reference`.
+/// A goal checked on the results: the benchmark `measured` takes at most `maxRatio` times the time of `reference`, or,
+/// with no reference, at most `maxMilliseconds`.
 struct Goal {
     std::string_view description;
     /// A benchmark's name as registered, without its arguments, or with them as the output names them
     /// ("Name/arg:1") to tell apart the runs of one benchmark.
     std::string_view measured;
     std::string_view reference; ///< The same for the benchmark that the goal is set against.
-    double maxRatio;
-    /// The time that a goal without a `reference` is set against, as one of a frame's budget.
-    double referenceNanoseconds = 0;
+    double maxRatio = 1;
+    /// The limit of a goal without a `reference`, such as one of a frame's budget.
+    double maxMilliseconds = 0;
 };
 
 /// Runs the benchmarks that the command line selects, as the library's own main does. First it names the machine (CPU

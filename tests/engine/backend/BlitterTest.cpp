@@ -11,7 +11,10 @@
 namespace engine {
 namespace {
 
-enum class Alpha { Opaque, RoundedCorners, Varied, Half };
+/// Varied alpha changes from pixel to pixel; banded alpha keeps each value for 8 to 15 pixels, so that whole groups
+/// of pixels that a vector loop takes at once are clear, opaque, translucent or mixed; translucent is card art that
+/// is translucent all over, and the last two are such art with clear or opaque pixels down its left edge.
+enum class Alpha { Opaque, RoundedCorners, Varied, Half, Banded, Translucent, ClearEdge, OpaqueEdge };
 
 /// A generator of pixels of every colour, so that each channel of the arithmetic meets every value.
 class Noise {
@@ -36,7 +39,18 @@ PixelImage MakeArt(int width, int height, Alpha alpha, std::uint32_t seed = 1) {
             const int outside = across * across + down * down - k_radius * k_radius;
             const bool bCorner = across > 0 && down > 0;
             const std::uint32_t rounded = !bCorner || outside <= -12 ? 255u : outside > 0 ? 0u : 90u;
-            const std::uint32_t alphas[] = {255, rounded, x % 3 == 0 ? 0u : x % 3 == 1 ? 255u : random >> 24, 128};
+            const std::uint32_t band = static_cast<std::uint32_t>(x / 11 + y) % 4;
+            const std::uint32_t banded = band == 0 ? 0u : band == 1 ? 255u : band == 2 ? 200u : random >> 24;
+            const std::uint32_t alphas[] = {255,
+                                            rounded,
+                                            x % 3 == 0   ? 0u
+                                            : x % 3 == 1 ? 255u
+                                                         : random >> 24,
+                                            128,
+                                            banded,
+                                            200,
+                                            x == 0 ? 0u : 200u,
+                                            x == 0 ? 255u : 200u};
             image.pixels.push_back(alphas[static_cast<int>(alpha)] << 24 | (random >> 4 & 0xFFFFFF));
         }
     }
@@ -157,6 +171,14 @@ TEST(BlitterTest, CopiesImagesAsSdlDoes) {
         {"varied alpha fainter", varied, k_fainter, PixelBlend::Blend},
         {"varied alpha tinted and fainter", varied, k_tintedFainter, PixelBlend::Blend},
         {"alpha of a half", MakeArt(20, 20, Alpha::Half), k_white, PixelBlend::Blend},
+        {"banded alpha", MakeArt(90, 40, Alpha::Banded), k_white, PixelBlend::Blend, 3, 5},
+        {"banded alpha, a part", MakeArt(90, 40, Alpha::Banded), k_white, PixelBlend::Blend, 7, 5,
+         PixelRect{5, 3, 61, 30}},
+        {"translucent all over", MakeArt(64, 96, Alpha::Translucent), k_white, PixelBlend::Blend, 5, -7},
+        {"translucent but for clear pixels", MakeArt(64, 20, Alpha::ClearEdge), k_white, PixelBlend::Blend, 5, 7},
+        {"translucent but for opaque pixels", MakeArt(64, 20, Alpha::OpaqueEdge), k_white, PixelBlend::Blend, 5, 7},
+        {"translucent all over, tinted", MakeArt(64, 96, Alpha::Translucent), k_tintedFainter, PixelBlend::Blend, 5,
+         -7},
         {"cut at the left and top", rounded, k_white, PixelBlend::Blend, -20, -15},
         {"cut at the right and bottom", rounded, k_tintedFainter, PixelBlend::Blend, Target::k_width - 30,
          Target::k_height - 20},
@@ -168,6 +190,8 @@ TEST(BlitterTest, CopiesImagesAsSdlDoes) {
         const int x = width * width + 1;
         const auto seed = static_cast<std::uint32_t>(width);
         cases.push_back({"an odd width", MakeArt(width, 17, Alpha::Varied, seed), k_white, PixelBlend::Blend, x, 30});
+        cases.push_back({"an odd width, translucent", MakeArt(width + 8, 9, Alpha::Translucent, seed), k_white,
+                         PixelBlend::Blend, x, 50});
         cases.push_back({"an odd width, opaque and tinted", MakeArt(width, 5, Alpha::Opaque, seed), k_tint,
                          PixelBlend::Replace, x, 60});
     }
@@ -200,6 +224,8 @@ TEST(BlitterTest, BlendsThroughMasksAsSdlBlendsTheirImagesOfWhite) {
         {"a part of the mask", varied, k_tintedFainter, PixelBlend::Blend, 31, 17, PixelRect{5, 7, 20, 13}},
         {"a part that reaches out of the mask", rounded, k_tint, PixelBlend::Blend, 31, 17, PixelRect{-3, 80, 30, 30}},
         {"an odd width", whiten(MakeArt(7, 17, Alpha::Varied, 7)), k_white, PixelBlend::Blend, 50, 30},
+        {"banded", whiten(MakeArt(90, 40, Alpha::Banded)), k_white, PixelBlend::Blend, 3, 5},
+        {"banded, an odd width", whiten(MakeArt(13, 40, Alpha::Banded)), k_white, PixelBlend::Blend, 3, 5},
     };
     ExpectSameAsSdl(
         cases,

@@ -272,6 +272,8 @@ TEST_F(RenderingTest, AFrameThatAddsOrTakesAwayCommandsDrawsAgainOnlyAroundThemA
         std::function<void(DrawList&)> draw;
         /// The frame changes nothing near the bottom-right corner, which is then not drawn again.
         bool bLeavesTheCorner = true;
+        /// Minus nought is the same place as nought.
+        float backgroundLeft = 0;
     };
     const Frame frames[] = {
         {"a tooltip shows", [&](DrawList& list) { lower(list), tooltip(list), upper(list); }},
@@ -290,6 +292,9 @@ TEST_F(RenderingTest, AFrameThatAddsOrTakesAwayCommandsDrawsAgainOnlyAroundThemA
              upper(list);
          }},
         {"and they go", [&](DrawList& list) { lower(list), upper(list); }},
+        {"a tooltip shows over the same background", [&](DrawList& list) { lower(list), tooltip(list), upper(list); },
+         true, -0.0f},
+        {"and goes", [&](DrawList& list) { lower(list), upper(list); }},
         {"the background changes",
          [&](DrawList& list) {
              list.AddRect({}, {0, 0, 400, 300}, {0, 0, 1});
@@ -298,7 +303,7 @@ TEST_F(RenderingTest, AFrameThatAddsOrTakesAwayCommandsDrawsAgainOnlyAroundThemA
     };
     const Frame* frame = nullptr;
     m_engine.GetPhase(FramePhase::Draw).Add([&] {
-        Get<DrawList>().AddRect({}, {0, 0, k_width, k_height}, Color::White(), noise);
+        Get<DrawList>().AddRect({}, {frame->backgroundLeft, 0, k_width, k_height}, Color::White(), noise);
         frame->draw(Get<DrawList>());
     });
     const Frame first{"", [&](DrawList& list) { lower(list), upper(list); }};

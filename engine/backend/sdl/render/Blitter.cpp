@@ -7,6 +7,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine {
 namespace {
@@ -61,7 +64,7 @@ void BlendPixelAlphaTail(Word* to, const Word* from, int count) {
 #if defined(__SSE2__)
 /// Four pixels at a time, each channel in 16 bits, as SDL's own vector code does: the compiler does not find this
 /// for itself, since each pixel's alpha has to be spread over its channels.
-void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+void BlendPixelAlphaSpanSse2(Word* to, const Word* from, int count) {
     const __m128i zero = _mm_setzero_si128();
     const __m128i full = _mm_set1_epi16(k_full);
     const __m128i opaque = _mm_set1_epi32(k_full);
@@ -95,7 +98,92 @@ void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
     }
     BlendPixelAlphaTail(to + i, from + i, count - i);
 }
+#endif
+
+#if defined(__x86_64__)
+/// The source's share and the target's, of channels in the high bytes of 16-bit lanes by alphas in the low bytes: a
+/// byte's product with the alpha, shifted down by eight bits, is the high half of the byte's product moved up by
+/// eight, so this is the very number of the SSE2 loop, with no shifts.
+__attribute__((target("avx2"))) inline __m256i MixAvx2(__m256i source, __m256i target, __m256i weight, __m256i full) {
+    return _mm256_add_epi16(_mm256_mulhi_epu16(source, weight),
+                            _mm256_mulhi_epu16(target, _mm256_xor_si256(weight, full)));
+}
+
+/// Eight pixels of `s`, none of them clear or opaque, blended over `d`.
+__attribute__((target("avx2"))) inline __m256i BlendTranslucentEightAvx2(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i full = _mm256_set1_epi16(k_full);
+    // Each pixel's alpha byte, in the low byte of the four 16-bit lanes that its channels take once unpacked.
+    constexpr char k_none = -128;
+    const __m256i lowAlphas =
+        _mm256_setr_epi8(3, k_none, 3, k_none, 3, k_none, 3, k_none, 7, k_none, 7, k_none, 7, k_none, 7, k_none, 3,
+                         k_none, 3, k_none, 3, k_none, 3, k_none, 7, k_none, 7, k_none, 7, k_none, 7, k_none);
+    const __m256i highAlphas = _mm256_setr_epi8(11, k_none, 11, k_none, 11, k_none, 11, k_none, 15, k_none, 15, k_none,
+                                                15, k_none, 15, k_none, 11, k_none, 11, k_none, 11, k_none, 11, k_none,
+                                                15, k_none, 15, k_none, 15, k_none, 15, k_none);
+    const __m256i low =
+        MixAvx2(_mm256_unpacklo_epi8(zero, s), _mm256_unpacklo_epi8(zero, d), _mm256_shuffle_epi8(s, lowAlphas), full);
+    const __m256i high =
+        MixAvx2(_mm256_unpackhi_epi8(zero, s), _mm256_unpackhi_epi8(zero, d), _mm256_shuffle_epi8(s, highAlphas), full);
+    return _mm256_packus_epi16(low, high);
+}
+
+/// Eight pixels at a time, for translucent art that covers much of the screen. Groups of eight that are all clear or
+/// all opaque are passed over or copied, unless the art says that it has no such pixel. The build targets every
+/// x86-64, so the machine is asked once whether it has the instructions.
+template <bool bTranslucent>
+__attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Word* from, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i opaque = _mm256_set1_epi32(k_full);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        if constexpr (bTranslucent) {
+            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), BlendTranslucentEightAvx2(s, d));
+            continue;
+        }
+        const __m256i alpha = _mm256_srli_epi32(s, 24);
+        const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
+        const __m256i solid = _mm256_cmpeq_epi32(alpha, opaque);
+        if (_mm256_movemask_epi8(clear) == -1)
+            continue;
+        if (_mm256_movemask_epi8(solid) == -1) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), s);
+            continue;
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        const __m256i blended = BlendTranslucentEightAvx2(s, d);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                            _mm256_blendv_epi8(_mm256_blendv_epi8(blended, d, clear), s, solid));
+    }
+    // The compiler leaves the upper halves dirty across a tail call, and the SSE2 code that follows, here and in the
+    // caller, then runs several times slower.
+    _mm256_zeroupper();
+    BlendPixelAlphaSpanSse2(to + i, from + i, count - i);
+}
+
+/// Asked before the first frame, so that the many short rows of glyphs do not each pay for a guarded question.
+const bool s_bAvx2 = [] {
+    __builtin_cpu_init();
+    return __builtin_cpu_supports("avx2") != 0;
+}();
+
+/// With `bTranslucent`, no pixel is clear or opaque.
+template <bool bTranslucent = false>
+void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+    if (s_bAvx2)
+        BlendPixelAlphaSpanAvx2<bTranslucent>(to, from, count);
+    else
+        BlendPixelAlphaSpanSse2(to, from, count);
+}
+#elif defined(__SSE2__)
+template <bool bTranslucent = false>
+void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+    BlendPixelAlphaSpanSse2(to, from, count);
+}
 #else
+template <bool bTranslucent = false>
 void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
     BlendPixelAlphaTail(to, from, count);
 }
@@ -225,6 +313,8 @@ PixelRect PixelRect::Intersection(const PixelRect& other) const {
 
 void PixelImage::FindOpaqueRuns() {
     opaqueRuns.clear();
+    bTranslucent = !bOpaque &&
+                   std::ranges::none_of(pixels, [](Word pixel) { return Alpha(pixel) == 0 || Alpha(pixel) == k_full; });
     if (bOpaque)
         return;
     for (int y = 0; y < height; ++y) {
@@ -239,6 +329,9 @@ void PixelImage::FindOpaqueRuns() {
         }
         opaqueRuns.emplace_back(static_cast<std::int16_t>(longest.first), static_cast<std::int16_t>(longest.second));
     }
+    // Art that is translucent all over is blended a whole row at a time.
+    if (std::ranges::all_of(opaqueRuns, [](const auto& run) { return run.first == run.second; }))
+        opaqueRuns.clear();
 }
 
 namespace blitter {
@@ -282,6 +375,8 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
             BlendSurfaceAlphaSpan(to, from, count, tint.a);
         else if (image.bOpaque)
             BlendTintedSpan<false>(to, from, count, tint);
+        else if (tint.IsWhite() && image.bTranslucent)
+            BlendPixelAlphaSpan<true>(to, from, count);
         else if (tint.IsWhite() && image.opaqueRuns.empty())
             BlendPixelAlphaSpan(to, from, count);
         else if (tint.IsWhite())

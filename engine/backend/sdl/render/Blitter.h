@@ -34,10 +34,13 @@ struct PixelImage {
     bool bOpaque = true;
     /// For each row of an image that is not opaque, the longest run of opaque pixels in it, as [begin, end): the part
     /// of the row that a blend copies. Art with rounded corners is opaque but for the ends of a few rows. Without
-    /// them, as for the pages of glyphs, every pixel is blended.
+    /// them, as for the pages of glyphs and for art with no opaque pixel, every pixel is blended.
     std::vector<std::pair<std::int16_t, std::int16_t>> opaqueRuns;
+    /// No pixel of the image is clear or opaque, as in art that is translucent all over: a blend need not tell any
+    /// apart.
+    bool bTranslucent = false;
 
-    /// Fills in the runs.
+    /// Fills in the runs and `bTranslucent`.
     void FindOpaqueRuns();
 };
 

@@ -3,7 +3,9 @@
 #include "engine/backend/sdl/render/Placement.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 namespace engine {
@@ -69,16 +71,63 @@ std::optional<Rect> FindPixels(const DrawCommand& command, const Projection& pro
     return local ? EncloseLocal(*local, projection, command, screenHeight) : std::nullopt;
 }
 
+/// A few of a command's fields in one number: commands that are the same have the same print, so that the walk's
+/// search ahead, which meets dozens of commands for each one that changed, can pass over most with one comparison.
+class PrintMaker {
+public:
+    std::uint64_t Make(const DrawCommand& command) {
+        m_print = command.shape.index();
+        Add(command.projection);
+        Add(command.transform.origin.x);
+        Add(command.transform.origin.y);
+        if (const auto* quad = std::get_if<Quad>(&command.shape)) {
+            Add(reinterpret_cast<std::uintptr_t>(quad->bitmap.get()));
+            Add(quad->corners[0].x);
+            Add(quad->corners[0].y);
+            Add(quad->color);
+        } else if (const auto* text = std::get_if<TextRun>(&command.shape)) {
+            Add(reinterpret_cast<std::uintptr_t>(text->glyphs.get()));
+            Add(text->color);
+        } else if (const auto* mesh = std::get_if<MeshRun>(&command.shape)) {
+            Add(reinterpret_cast<std::uintptr_t>(mesh->mesh.get()));
+            Add(mesh->color);
+        } else if (const auto* clip = std::get_if<ClipPush>(&command.shape)) {
+            Add(clip->screenBounds.x);
+            Add(clip->screenBounds.y);
+        }
+        return m_print;
+    }
+
+private:
+    void Add(std::uint64_t value) { m_print = (m_print ^ value) * 0x100000001B3u; }
+    // Nought and minus nought are equal, and must print alike.
+    void Add(float value) { Add(std::uint64_t{std::bit_cast<std::uint32_t>(value + 0.0f)}); }
+    void Add(const Color& color) {
+        Add(color.r);
+        Add(color.g);
+        Add(color.b);
+        Add(color.a);
+    }
+
+    std::uint64_t m_print = 0;
+};
+
 /// One frame's commands as the walk reads them, with the clips that hold the next command.
 class CommandReader {
 public:
     CommandReader(std::span<const DrawCommand> commands,
                   const Projection& (DrawList::*projection)(const DrawCommand&) const)
-        : m_commands(commands), m_projection(projection) {}
+        : m_commands(commands), m_projection(projection) {
+        PrintMaker maker;
+        m_prints.reserve(commands.size());
+        for (const DrawCommand& command : commands)
+            m_prints.push_back(maker.Make(command));
+    }
 
     bool IsAtEnd() const { return m_next == m_commands.size(); }
     std::size_t GetLeft() const { return m_commands.size() - m_next; }
     const DrawCommand& Peek(std::size_t ahead = 0) const { return m_commands[m_next + ahead]; }
+    std::uint64_t PeekPrint(std::size_t ahead = 0) const { return m_prints[m_next + ahead]; }
     const Projection& GetProjection(const DrawList& list, const DrawCommand& command) const {
         return (list.*m_projection)(command);
     }
@@ -94,6 +143,7 @@ public:
 
 private:
     std::span<const DrawCommand> m_commands;
+    std::vector<std::uint64_t> m_prints;
     const Projection& (DrawList::*m_projection)(const DrawCommand&) const;
     std::size_t m_next = 0;
     std::vector<Rect> m_clips;
@@ -119,7 +169,7 @@ public:
                 Enclose(m_before);
             } else if (m_before.IsAtEnd()) {
                 Enclose(m_now);
-            } else if (AreSame(m_now.Peek(), m_before.Peek())) {
+            } else if (AreSame(0, 0)) {
                 const bool bSameClips = m_now.GetClips() == m_before.GetClips();
                 if (!bSameClips && !IsClip(m_now.Peek())) {
                     Enclose(m_now);
@@ -136,7 +186,12 @@ public:
     }
 
 private:
-    bool AreSame(const DrawCommand& now, const DrawCommand& before) const {
+    /// Whether the commands that many ahead of each frame's next one are the same.
+    bool AreSame(std::size_t nowAhead, std::size_t beforeAhead) const {
+        if (m_now.PeekPrint(nowAhead) != m_before.PeekPrint(beforeAhead))
+            return false;
+        const DrawCommand& now = m_now.Peek(nowAhead);
+        const DrawCommand& before = m_before.Peek(beforeAhead);
         return now == before && m_now.GetProjection(m_list, now) == m_before.GetProjection(m_list, before);
     }
 
@@ -145,12 +200,12 @@ private:
     void SkipUnmatched() {
         const std::size_t farthest = std::min(k_farthestRun, std::max(m_now.GetLeft(), m_before.GetLeft()));
         for (std::size_t ahead = 1; ahead < farthest; ++ahead) {
-            if (ahead < m_now.GetLeft() && AreSame(m_now.Peek(ahead), m_before.Peek())) {
+            if (ahead < m_now.GetLeft() && AreSame(ahead, 0)) {
                 for (std::size_t i = 0; m_bKnown && i < ahead; ++i)
                     Enclose(m_now);
                 return;
             }
-            if (ahead < m_before.GetLeft() && AreSame(m_now.Peek(), m_before.Peek(ahead))) {
+            if (ahead < m_before.GetLeft() && AreSame(0, ahead)) {
                 for (std::size_t i = 0; m_bKnown && i < ahead; ++i)
                     Enclose(m_before);
                 return;
