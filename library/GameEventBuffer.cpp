@@ -118,20 +118,25 @@ std::size_t GameEventBuffer::MeasureEvents(std::span<const std::byte> events) {
     return used;
 }
 
+// The header is read in place rather than through ReadEvent, with the same checks, so that the walk stays in registers.
 [[gnu::always_inline]] inline std::size_t GameEventBuffer::Deliver(std::span<const std::byte> events,
                                                                    GameEventFeedback& feedback) {
-    const std::optional<FramedEvent> event = ReadEvent(events);
-    if (!event) {
+    EventHeader header{};
+    if (events.size() >= sizeof(header)) [[likely]]
+        std::memcpy(&header, events.data(), sizeof(header));
+    const auto size = static_cast<std::size_t>(header.size);
+    if (header.size <= std::int32_t{sizeof(header)} || size > events.size()) [[unlikely]] {
         ReportImpossibleSize(m_engine->GetLog());
         return 0;
     }
-    if (Handlers* handlers = FindHandlers(event->id)) {
-        if (event->payload.size() >= handlers->recordBytes)
-            CallHandlers(*handlers, event->payload, feedback);
+    const std::span<const std::byte> payload(events.data() + sizeof(header), size - sizeof(header));
+    if (Handlers* handlers = FindHandlers(header.id)) {
+        if (payload.size() >= handlers->recordBytes) [[likely]]
+            CallHandlers(*handlers, payload, feedback);
         else
-            ReportShortPayload(m_engine->GetLog(), event->id, event->payload.size(), handlers->recordBytes);
+            ReportShortPayload(m_engine->GetLog(), header.id, payload.size(), handlers->recordBytes);
     }
-    return event->GetSize();
+    return size;
 }
 
 void GameEventBuffer::DeliverBatch() {
