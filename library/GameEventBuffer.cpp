@@ -30,14 +30,14 @@ void GameEventBuffer::Init(engine::Engine& engine) {
 }
 
 // The library's own ids take an index; any other is looked up out of line, so the common case stays a few instructions.
-[[gnu::always_inline]] inline const GameEventBuffer::Handlers* GameEventBuffer::FindHandlers(GameEventID id) const {
+[[gnu::always_inline]] inline GameEventBuffer::Handlers* GameEventBuffer::FindHandlers(GameEventID id) {
     const auto index = static_cast<std::uint32_t>(id);
     if (index < m_EventDictionary.size()) [[likely]]
         return &m_EventDictionary[index];
     return FindOtherHandlers(id);
 }
 
-const GameEventBuffer::Handlers* GameEventBuffer::FindOtherHandlers(GameEventID id) const {
+GameEventBuffer::Handlers* GameEventBuffer::FindOtherHandlers(GameEventID id) {
     if (m_otherEvents.empty())
         return nullptr;
     const auto other = m_otherEvents.find(static_cast<std::int32_t>(id));
@@ -45,15 +45,39 @@ const GameEventBuffer::Handlers* GameEventBuffer::FindOtherHandlers(GameEventID 
 }
 
 // An id that the library does not know yet may still be registered; its handlers wait for such an event.
-void GameEventBuffer::AddHandler(GameEventID id, std::size_t recordBytes, const engine::HandleTarget& owner,
-                                 GameEventIntPtr::Callback handler) {
+void GameEventBuffer::AddHandler(GameEventID id, std::size_t recordBytes, const engine::HandleTarget& owner, Thunk call,
+                                 std::unique_ptr<HandlerBox> box) {
     if (!m_engine)
         return;
     const auto index = static_cast<std::uint32_t>(id);
     Handlers& handlers =
         index < m_EventDictionary.size() ? m_EventDictionary[index] : m_otherEvents[static_cast<std::int32_t>(id)];
-    handlers.list.Add(owner, std::move(handler));
+    handlers.slots.push_back(Slot{&owner, call, std::move(box)});
     handlers.recordBytes = std::max(handlers.recordBytes, recordBytes);
+}
+
+// A handler may register another for the same id, and the table may then move: so each row is looked up again by its
+// index, and the callable, which is not in the row, stays where it is while it runs. Counting the rows first leaves
+// one that is added now for the next event.
+[[gnu::always_inline]] inline void GameEventBuffer::CallHandlers(Handlers& handlers, std::span<const std::byte> payload,
+                                                                 GameEventFeedback& feedback) {
+    for (std::size_t i = 0, count = handlers.slots.size(); i < count; ++i) {
+        const Slot& slot = handlers.slots[i];
+        if (slot.owner) [[likely]]
+            slot.call(*slot.box, payload, feedback);
+        else
+            m_bHasGoneOwners = true;
+    }
+}
+
+void GameEventBuffer::EndDelivery() {
+    if (--m_deliveryDepth > 0 || !std::exchange(m_bHasGoneOwners, false))
+        return;
+    const auto isGone = [](const Slot& slot) { return !slot.owner; };
+    for (Handlers& handlers : m_EventDictionary)
+        std::erase_if(handlers.slots, isGone);
+    for (auto& [id, handlers] : m_otherEvents)
+        std::erase_if(handlers.slots, isGone);
 }
 
 void GameEventBuffer::Update() {
@@ -94,20 +118,25 @@ std::size_t GameEventBuffer::MeasureEvents(std::span<const std::byte> events) {
     return used;
 }
 
+// The header is read in place rather than through ReadEvent, with the same checks, so that the walk stays in registers.
 [[gnu::always_inline]] inline std::size_t GameEventBuffer::Deliver(std::span<const std::byte> events,
                                                                    GameEventFeedback& feedback) {
-    const std::optional<FramedEvent> event = ReadEvent(events);
-    if (!event) {
+    EventHeader header{};
+    if (events.size() >= sizeof(header)) [[likely]]
+        std::memcpy(&header, events.data(), sizeof(header));
+    const auto size = static_cast<std::size_t>(header.size);
+    if (header.size <= std::int32_t{sizeof(header)} || size > events.size()) [[unlikely]] {
         ReportImpossibleSize(m_engine->GetLog());
         return 0;
     }
-    if (const Handlers* handlers = FindHandlers(event->id)) {
-        if (event->payload.size() >= handlers->recordBytes)
-            handlers->list.Invoke(event->payload, feedback);
+    const std::span<const std::byte> payload(events.data() + sizeof(header), size - sizeof(header));
+    if (Handlers* handlers = FindHandlers(header.id)) {
+        if (payload.size() >= handlers->recordBytes) [[likely]]
+            CallHandlers(*handlers, payload, feedback);
         else
-            ReportShortPayload(m_engine->GetLog(), event->id, event->payload.size(), handlers->recordBytes);
+            ReportShortPayload(m_engine->GetLog(), header.id, payload.size(), handlers->recordBytes);
     }
-    return event->GetSize();
+    return size;
 }
 
 void GameEventBuffer::DeliverBatch() {
@@ -115,6 +144,7 @@ void GameEventBuffer::DeliverBatch() {
     GameEventFeedback feedback;
     // No handler can see the read position, so it is kept here and stored once when the delivery ends.
     std::span<const std::byte> rest = m_EventBufferPtr;
+    BeginDelivery();
     while (m_EventsRemainingToProcess > 0 && !feedback.bBreakFromUpdateLoop) {
         // The event is counted off before its handlers run, because one of them may call Reset.
         --m_EventsRemainingToProcess;
@@ -125,6 +155,7 @@ void GameEventBuffer::DeliverBatch() {
         }
         rest = rest.subspan(size);
     }
+    EndDelivery();
     m_EventBufferPtr = rest;
 }
 
@@ -132,7 +163,10 @@ std::size_t GameEventBuffer::HandleEvent(std::span<const std::byte> events) {
     if (!m_engine)
         return 0;
     GameEventFeedback feedback;
-    return Deliver(events, feedback);
+    BeginDelivery();
+    const std::size_t size = Deliver(events, feedback);
+    EndDelivery();
+    return size;
 }
 
 void GameEventBuffer::Replay(const GameEventBufferUpdateDelegate& source) {
@@ -143,12 +177,14 @@ void GameEventBuffer::Replay(const GameEventBufferUpdateDelegate& source) {
     // The replay's own feedback, whose breaks count for nothing, leaves that of the handler around it alone.
     GameEventFeedback feedback;
     const bool bWasReplaying = std::exchange(m_bReplaying, true);
+    BeginDelivery();
     for (std::int32_t remaining = source(buffer); remaining > 0; --remaining) {
         const std::size_t size = Deliver(rest, feedback);
         if (size == 0)
             break;
         rest = rest.subspan(size);
     }
+    EndDelivery();
     m_bReplaying = bWasReplaying;
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
-#include "engine/core/CallbackList.h"
+#include "engine/core/Handle.h"
 #include "library/GameEventFeedback.h"
 #include "library/events/EventFraming.h"
 
+#include <concepts>
 #include <cstring>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -19,13 +21,14 @@ namespace kestrovan {
 
 /// The client's end of the event stream. It fetches a batch of events and hands each to the handlers of its id. A
 /// handler can stop the batch for the frame; the rest is then delivered before the library is asked again.
+///
+/// The handlers of an id are called in the order in which they were registered. One that is registered while an event
+/// is being delivered is first called for the next event of its id, even within the same batch; one whose owner goes
+/// is not called from then on.
 class GameEventBuffer {
 public:
     /// Writes framed events into the buffer and returns their number.
     using GameEventBufferUpdateDelegate = std::function<std::int32_t(std::span<std::byte> buffer)>;
-
-    /// The handlers of one id, in the order in which they were registered.
-    using GameEventIntPtr = engine::CallbackList<std::span<const std::byte>, GameEventFeedback&>;
 
     GameEventBuffer() = default;
     GameEventBuffer(const GameEventBuffer&) = delete;
@@ -36,20 +39,16 @@ public:
     void SetUpdateDelegate(GameEventBufferUpdateDelegate pump) { m_UpdateDelegate = std::move(pump); }
 
     /// Registers a handler of the raw payload. Like every handler, it is called only for as long as its owner lives.
-    void RegisterEventHandler(GameEventID id, const engine::HandleTarget& owner, GameEventIntPtr::Callback handler) {
-        AddHandler(id, 0, owner, std::move(handler));
+    template <std::invocable<std::span<const std::byte>, GameEventFeedback&> Handler>
+    void RegisterEventHandler(GameEventID id, const engine::HandleTarget& owner, Handler handler) {
+        AddHandler(id, 0, owner, &CallWithPayload<Handler>, std::make_unique<BoxOf<Handler>>(std::move(handler)));
     }
 
     /// Registers a handler that receives a copy of the event's record.
     template <EventRecord Event, std::invocable<const Event&, GameEventFeedback&> Handler>
     void RegisterEventHandler(const engine::HandleTarget& owner, Handler handler) {
-        AddHandler(Event::k_id, sizeof(Event), owner,
-                   [handler = std::move(handler)](std::span<const std::byte> payload, GameEventFeedback& feedback) {
-                       // Dispatch has checked the length. Going through ReadRecord would copy the record twice.
-                       Event event;
-                       std::memcpy(&event, payload.data(), sizeof(event));
-                       handler(event, feedback);
-                   });
+        AddHandler(Event::k_id, sizeof(Event), owner, &CallWithRecord<Event, Handler>,
+                   std::make_unique<BoxOf<Handler>>(std::move(handler)));
     }
 
     /// Registers a member function of the owner for the event whose record it takes.
@@ -77,15 +76,51 @@ public:
     std::int32_t GetEventsRemainingToProcess() const { return m_EventsRemainingToProcess; }
 
 private:
+    /// A handler's callable, in an allocation of its own, so that it stays in place while the table grows under it.
+    struct HandlerBox {
+        virtual ~HandlerBox() = default;
+    };
+
+    template <class Handler>
+    struct BoxOf final : HandlerBox {
+        explicit BoxOf(Handler callable) : handler(std::move(callable)) {}
+        Handler handler;
+    };
+
+    using Thunk = void (*)(HandlerBox& box, std::span<const std::byte> payload, GameEventFeedback& feedback);
+
+    template <class Handler>
+    static void CallWithPayload(HandlerBox& box, std::span<const std::byte> payload, GameEventFeedback& feedback) {
+        static_cast<BoxOf<Handler>&>(box).handler(payload, feedback);
+    }
+
+    template <EventRecord Event, class Handler>
+    static void CallWithRecord(HandlerBox& box, std::span<const std::byte> payload, GameEventFeedback& feedback) {
+        // Dispatch has checked the length. Going through ReadRecord would copy the record twice.
+        Event event;
+        std::memcpy(&event, payload.data(), sizeof(event));
+        static_cast<BoxOf<Handler>&>(box).handler(event, feedback);
+    }
+
+    /// One row of the table: everything that a call needs lies side by side, one indirect call away from the handler.
+    struct Slot {
+        engine::Handle<const engine::HandleTarget> owner;
+        Thunk call;
+        std::unique_ptr<HandlerBox> box;
+    };
+
     struct Handlers {
-        GameEventIntPtr list;
+        std::vector<Slot> slots; ///< In the order of registration.
         std::size_t recordBytes = 0;
     };
 
-    void AddHandler(GameEventID id, std::size_t recordBytes, const engine::HandleTarget& owner,
-                    GameEventIntPtr::Callback handler);
-    const Handlers* FindHandlers(GameEventID id) const;
-    const Handlers* FindOtherHandlers(GameEventID id) const;
+    void AddHandler(GameEventID id, std::size_t recordBytes, const engine::HandleTarget& owner, Thunk call,
+                    std::unique_ptr<HandlerBox> box);
+    Handlers* FindHandlers(GameEventID id);
+    Handlers* FindOtherHandlers(GameEventID id);
+    void CallHandlers(Handlers& handlers, std::span<const std::byte> payload, GameEventFeedback& feedback);
+    void BeginDelivery() { ++m_deliveryDepth; }
+    void EndDelivery();
     void Pump();
     static std::size_t MeasureEvents(std::span<const std::byte> events);
     void DeliverBatch();
@@ -98,6 +133,9 @@ private:
     std::int32_t m_EventsRemainingToProcess = 0;
     bool m_bReplaying = false;
     bool m_bUpdating = false;
+    /// Rows are dropped only outside every delivery, so that an index into a table stays valid while handlers run.
+    int m_deliveryDepth = 0;
+    bool m_bHasGoneOwners = false;
     std::optional<std::uint64_t> m_lastPumpFrame;
     std::vector<Handlers> m_EventDictionary; ///< Indexed by id, for the ids of the library's events.
     std::map<std::int32_t, Handlers> m_otherEvents;

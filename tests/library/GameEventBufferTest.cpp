@@ -8,6 +8,7 @@
 
 #include <deque>
 #include <limits>
+#include <map>
 
 namespace kestrovan {
 namespace {
@@ -227,6 +228,127 @@ TEST(GameEventBuffer, TheLibraryIsPumpedOnceAFrameAndNeverFromInsideAHandler) {
     EXPECT_EQ(rig.trace, "");
     EXPECT_THAT(rig.engine.GetErrors(), ElementsAre(HasSubstr("inside itself"), HasSubstr("already pumped")));
     EXPECT_EQ(rig.Run(1), "pump 2 | ");
+}
+
+/// A handler's owner, which a handler may also register or drop.
+class Listener final : public engine::Component {};
+
+/// Listeners of prestige that write their name and the value once their actions are done, so that what a replay
+/// delivers shows before the event that replays it.
+struct Subscribers {
+    enum class Kind { Add, Drop, Replay };
+    struct Action {
+        std::string who;
+        std::int32_t at = 0;
+        Kind kind = Kind::Add;
+        std::string name; ///< Who is added or dropped.
+        std::vector<std::int32_t> replay;
+        int count = 1;
+    };
+
+    Subscribers(Rig& target, std::vector<Action> steps) : rig(target), actions(std::move(steps)) {}
+
+    void Add(const std::string& name) {
+        Listener& listener = rig.engine.CreateObject(name).AddComponent<Listener>();
+        listeners[name] = &listener;
+        rig.buffer.RegisterEventHandler<TrackPrestige>(
+            listener, [this, name](const TrackPrestige& event, GameEventFeedback&) {
+                for (const Action& action : actions) {
+                    if (action.who == name && action.at == event.track_prestige)
+                        Run(action);
+                }
+                rig.trace += fmt::format("{}{} ", name, event.track_prestige);
+            });
+    }
+
+    void Run(const Action& action) {
+        switch (action.kind) {
+        case Kind::Add:
+            for (int i = 0; i < action.count; ++i)
+                Add(action.name);
+            return;
+        case Kind::Drop: listeners.at(action.name)->DestroyNow(); return;
+        case Kind::Replay: {
+            Batch batch;
+            for (const std::int32_t value : action.replay)
+                batch.events.push_back(Prestige(value));
+            rig.buffer.Replay(batch);
+            return;
+        }
+        }
+    }
+
+    Rig& rig;
+    std::vector<Action> actions;
+    std::map<std::string, Listener*> listeners;
+};
+
+std::string Repeat(std::string_view text, int count) {
+    std::string repeated;
+    for (int i = 0; i < count; ++i)
+        repeated += text;
+    return repeated;
+}
+
+// The board's own handler writes the bare values; the listeners come after it in each event.
+TEST(GameEventBuffer, HandlersRegisteredOrDroppedByAHandlerCountFromTheNextEventAndAtOnce) {
+    using enum Subscribers::Kind;
+    const struct {
+        const char* name;
+        std::vector<std::string> listeners;
+        std::vector<Subscribers::Action> actions;
+        std::string trace;
+    } cases[] = {
+        {"added in an event, called from the next one of the batch",
+         {"a"},
+         {{"a", 1, Add, "b"}},
+         "pump 1 a1 2 a2 b2 | pump 9 a9 b9 | "},
+        {"added by the last of its id's handlers",
+         {"a", "b"},
+         {{"b", 1, Add, "c"}},
+         "pump 1 a1 b1 2 a2 b2 c2 | pump 9 a9 b9 c9 | "},
+        {"a later handler of the event dropped by an earlier one",
+         {"a", "b"},
+         {{"a", 1, Drop, "b"}},
+         "pump 1 a1 2 a2 | pump 9 a9 | "},
+        {"an earlier handler dropped by a later one",
+         {"a", "b"},
+         {{"b", 1, Drop, "a"}},
+         "pump 1 a1 b1 2 b2 | pump 9 b9 | "},
+        {"a handler that drops its own owner finishes its call",
+         {"a", "b"},
+         {{"a", 1, Drop, "a"}},
+         "pump 1 a1 b1 2 b2 | pump 9 b9 | "},
+        {"enough added in one call to move the table under it",
+         {"a", "b"},
+         {{"a", 1, Add, "c", {}, 40}},
+         "pump 1 a1 b1 2 a2 b2 " + Repeat("c2 ", 40) + "| pump 9 a9 b9 " + Repeat("c9 ", 40) + "| "},
+        {"added before a replay, called by it",
+         {"a"},
+         {{"a", 1, Add, "b"}, {"a", 1, Replay, {}, {7, 8}}},
+         "pump 1 7 a7 b7 8 a8 b8 a1 2 a2 b2 | pump 9 a9 b9 | "},
+        {"added in a replay, called from its next event and after it",
+         {"a"},
+         {{"a", 1, Replay, {}, {7, 8}}, {"a", 7, Add, "b"}},
+         "pump 1 7 a7 8 a8 b8 a1 2 a2 b2 | pump 9 a9 b9 | "},
+        {"dropped in a replay, not called in the rest of the event that replays",
+         {"a", "b"},
+         {{"a", 1, Replay, {}, {7, 8}}, {"a", 7, Drop, "b"}},
+         "pump 1 7 a7 8 a8 a1 2 a2 | pump 9 a9 | "},
+        {"dropping the replaying handler's owner in the replay",
+         {"a", "b"},
+         {{"a", 1, Replay, {}, {7, 8}}, {"b", 7, Drop, "a"}},
+         "pump 1 7 a7 b7 8 b8 a1 b1 2 b2 | pump 9 b9 | "},
+    };
+    for (const auto& [name, listeners, actions, trace] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig({Batch{{Prestige(1), Prestige(2)}}, Batch{{Prestige(9)}}});
+        Subscribers subscribers(rig, actions);
+        for (const std::string& listener : listeners)
+            subscribers.Add(listener);
+        EXPECT_EQ(rig.Run(2), trace);
+        EXPECT_THAT(rig.engine.GetErrors(), IsEmpty());
+    }
 }
 
 // The board replays the operation in progress while it handles the end of the loading.
