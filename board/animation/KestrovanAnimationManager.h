@@ -10,7 +10,7 @@
 namespace kestrovan {
 
 class GameEventBuffer;
-class GameEventFeedback;
+struct GameEventFeedback;
 class KestrovanAnimationLocator;
 class KestrovanCardManager;
 class KestrovanCountryManager;

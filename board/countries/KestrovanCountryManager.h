@@ -11,7 +11,7 @@
 namespace kestrovan {
 
 class GameEventBuffer;
-class GameEventFeedback;
+struct GameEventFeedback;
 class KestrovanCountry;
 class KestrovanGame;
 class KestrovanMarkEventBox;
