@@ -6,13 +6,11 @@
 #include "board/tokens/KestrovanToken.h"
 #include "board/trays/BoardTray.h"
 #include "decisions/operations/OperationsOverlayTray.h"
-#include "engine/ui/canvas/Drawable.h"
-#include "engine/ui/canvas/Mask.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "tests/decisions/DecisionSceneFixture.h"
+#include "tests/player/ScreenFaults.h"
 
 #include <filesystem>
 #include <functional>
@@ -373,41 +371,6 @@ TEST(InGameCountryBlock, KeepsTheNameInThePopupsInkWhateverTheCountrysTravelColo
     EXPECT_EQ(name(EPopups::COVERT_ACTION).GetColor(), ink);
 }
 
-bool IsUnderMask(const SceneObject& object, const SceneObject& root) {
-    for (const SceneObject* parent = object.GetParent(); parent && parent != &root; parent = parent->GetParent()) {
-        if (parent->GetComponent<engine::Mask>())
-            return true;
-    }
-    return false;
-}
-
-/// The faults of what is shown under `root`: a picture outside the window, a text outside its rectangle.
-std::vector<std::string> FindFaults(SceneObject& root, engine::Vector2 screen) {
-    std::vector<std::string> faults;
-    const engine::Rect window{0, 0, screen.x, screen.y};
-    Visit(root, [&](SceneObject& object) {
-        if (!object.IsActiveInHierarchy() || !object.GetComponent<engine::RectTransform>() ||
-            !object.GetComponent<engine::Drawable>() || IsUnderMask(object, root))
-            return;
-        const engine::Rect bounds = engine::RectTransform::Of(object).GetScreenBounds();
-        const engine::Rect inside = window.Intersection(bounds);
-        if (bounds.width > 0 && bounds.height > 0 &&
-            (inside.width < bounds.width - 1 || inside.height < bounds.height - 1))
-            faults.push_back("outside the window: " + object.GetPath());
-        auto* label = object.GetComponent<engine::Label>();
-        // The counters and cards draw their own faces, which the board's tests check.
-        if (!label || label->GetText().empty() || object.FindInParents<KestrovanToken>() ||
-            object.FindInParents<KestrovanCard>())
-            return;
-        const engine::Rect painted = label->GetLayout().GetGlyphs().bounds;
-        const engine::Rect rect = engine::RectTransform::Of(object).GetRect();
-        const engine::Rect fits = rect.Intersection(painted);
-        if (fits.width < painted.width - 1 || fits.height < painted.height - 1)
-            faults.push_back("text does not fit: " + object.GetPath() + " \"" + label->GetText() + "\"");
-    });
-    return faults;
-}
-
 using WindowParam = std::tuple<std::size_t, ScreenSize>;
 
 class InGameWindow : public testing::TestWithParam<WindowParam> {};
@@ -425,7 +388,8 @@ TEST_P(InGameWindow, LiesInsideTheWindowWithEveryTextInItsPlace) {
 
     game.TakeScreenshot(std::filesystem::current_path() / "screenshots" / "ingame" /
                         (tested.name + "-" + size.name + ".png"));
-    EXPECT_THAT(FindFaults(*root, size.screen), testing::IsEmpty()) << tested.key;
+    EXPECT_THAT(player::FindScreenFaults(*root, {0, 0, size.screen.x, size.screen.y}), testing::IsEmpty())
+        << tested.key;
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCase, InGameWindow,

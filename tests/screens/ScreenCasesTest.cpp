@@ -1,17 +1,12 @@
 #include "app/Application.h"
 #include "app/Scenes.h"
 #include "board/InGameScene.h"
-#include "board/cards/KestrovanCard.h"
-#include "board/tokens/KestrovanToken.h"
 #include "engine/backend/Backend.h"
 #include "engine/storage/SettingsStore.h"
-#include "engine/ui/canvas/Drawable.h"
-#include "engine/ui/canvas/Mask.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
-#include "engine/ui/widgets/Label.h"
 #include "shell/LoadLevelSplashScreen.h"
 #include "shell/ScreenRegistry.h"
+#include "tests/player/ScreenFaults.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/StandIn.h"
 #include "tests/support/TemporaryFolder.h"
@@ -163,46 +158,6 @@ TEST(ScreenCases, NameAScreenThatIsRegisteredWithoutACase) {
     EXPECT_THAT(NamesOf(FindUncovered(registry.Get(), GetCases())), testing::ElementsAre("Rulebook"));
 }
 
-bool IsUnderMask(const SceneObject& object, const SceneObject& root) {
-    for (const SceneObject* parent = object.GetParent(); parent && parent != &root; parent = parent->GetParent()) {
-        if (parent->GetComponent<engine::Mask>())
-            return true;
-    }
-    return false;
-}
-
-void Visit(SceneObject& object, const std::function<void(SceneObject&)>& visit) {
-    visit(object);
-    for (const auto& child : object.GetChildren())
-        Visit(*child, visit);
-}
-
-/// The faults of what is shown under `root`: a picture outside the window, a text outside its rectangle.
-std::vector<std::string> FindFaults(SceneObject& root, const WindowSize& window) {
-    std::vector<std::string> faults;
-    const engine::Rect screen{0, 0, static_cast<float>(window.width), static_cast<float>(window.height)};
-    Visit(root, [&](SceneObject& object) {
-        if (!object.IsActiveInHierarchy() || !object.GetComponent<engine::RectTransform>() ||
-            !object.GetComponent<engine::Drawable>() || IsUnderMask(object, root))
-            return;
-        const engine::Rect bounds = engine::RectTransform::Of(object).GetScreenBounds();
-        const engine::Rect inside = screen.Intersection(bounds);
-        if (bounds.width > 0 && bounds.height > 0 &&
-            (inside.width < bounds.width - 1 || inside.height < bounds.height - 1))
-            faults.push_back("outside the window: " + object.GetPath());
-        auto* label = object.GetComponent<engine::Label>();
-        // The counters and cards draw their own faces, which the board's tests check.
-        if (!label || label->GetText().empty() || object.FindInParents<KestrovanToken>() ||
-            object.FindInParents<KestrovanCard>())
-            return;
-        const engine::Rect painted = label->GetLayout().GetGlyphs().bounds;
-        const engine::Rect fits = engine::RectTransform::Of(object).GetRect().Intersection(painted);
-        if (fits.width < painted.width - 1 || fits.height < painted.height - 1)
-            faults.push_back("text does not fit: " + object.GetPath() + " \"" + label->GetText() + "\"");
-    });
-    return faults;
-}
-
 using ScreenParam = std::tuple<ScreenId, WindowSize>;
 
 class ScreenAtWindowSize : public testing::TestWithParam<ScreenParam> {};
@@ -220,7 +175,10 @@ TEST_P(ScreenAtWindowSize, LiesInsideTheWindowWithEveryTextInItsPlace) {
 
     client.TakeScreenshot(std::filesystem::current_path() / "screenshots" / "screens" /
                           (tested.name + "-" + window.name + ".png"));
-    EXPECT_THAT(FindFaults(*root, window), testing::IsEmpty()) << tested.name;
+    EXPECT_THAT(
+        player::FindScreenFaults(*root, {0, 0, static_cast<float>(window.width), static_cast<float>(window.height)}),
+        testing::IsEmpty())
+        << tested.name;
 }
 
 std::vector<ScreenId> CasesScreens() {
