@@ -1,3 +1,4 @@
+#include "bench/support/BenchmarkRun.h"
 #include "board/KestrovanGame.h"
 #include "board/animation/KestrovanAnimationManager.h"
 #include "engine/core/Engine.h"
@@ -12,13 +13,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/format.h>
 #include <sys/resource.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <span>
-#include <thread>
 
 namespace {
 
@@ -38,37 +37,6 @@ double GetPeakMemoryMegabytes() {
 /// So that each benchmark of the process reports a peak of its own, and not that of the one before it.
 void ResetPeakMemory() {
     std::ofstream("/proc/self/clear_refs") << "5";
-}
-
-std::string ReadFirstLine(const std::string& file, std::string_view prefix) {
-    std::ifstream in(file);
-    for (std::string line; std::getline(in, line);) {
-        if (line.starts_with(prefix))
-            return line.substr(line.find(':') + 2);
-    }
-    return "unknown";
-}
-
-/// What the goals were measured on: the machine, the build and the command.
-void PrintMachine() {
-    static bool s_bPrinted = false;
-    if (std::exchange(s_bPrinted, true))
-        return;
-    const long pages = sysconf(_SC_PHYS_PAGES);
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    std::ifstream commandLine("/proc/self/cmdline");
-    std::string command;
-    for (std::string argument; std::getline(commandLine, argument, '\0');)
-        command += (command.empty() ? "" : " ") + argument;
-    fmt::print("machine: {}, {} cores, {:.1f} GiB; build: {}; command: {}\n",
-               ReadFirstLine("/proc/cpuinfo", "model name"), std::thread::hardware_concurrency(),
-               static_cast<double>(pages) * static_cast<double>(pageSize) / (1 << 30),
-#ifdef NDEBUG
-               "optimised",
-#else
-               "with assertions",
-#endif
-               command);
 }
 
 /// A line for each goal that the benchmark measures: met or missed, and the ratio of the measure to the goal.
@@ -188,7 +156,6 @@ BENCHMARK(WholeGameInSoftware)->Args({1, 1})->Iterations(1)->Unit(benchmark::kSe
 /// shown and its start to a playable board are measured from the start of the client; the goals of the window are
 /// reported as met or missed.
 void WholeGameInAWindow(benchmark::State& state) {
-    PrintMachine();
     const bool bAccelerated = state.range(2) == 1;
     const test::VirtualDisplay display("1920x1080x24");
     if (!display.IsStarted()) {
@@ -295,3 +262,7 @@ void StartToAPlayableBoard(benchmark::State& state) {
 BENCHMARK(StartToAPlayableBoard)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+int main(int argc, char** argv) {
+    return bench::RunBenchmarks(argc, argv);
+}
