@@ -41,14 +41,9 @@ SelectionHint GetType(const Display& record) {
     return static_cast<SelectionHint>(record.operations_type);
 }
 
-void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
+using overlay_parts::SetText;
 
-KestrovanToken* AsToken(engine::SceneObject* object) {
-    return object ? object->GetComponent<KestrovanToken>() : nullptr;
-}
+using overlay_parts::AsToken;
 
 } // namespace
 

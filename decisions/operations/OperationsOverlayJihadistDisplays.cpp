@@ -23,19 +23,14 @@ namespace {
 constexpr std::int32_t k_cellType = 1;
 constexpr std::int32_t k_islamistRule = 4;
 
-void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
+using overlay_parts::SetText;
 
 void ShowButton(const engine::Handle<engine::Button>& button, bool bShown) {
     if (button && button->GetObject().IsActiveSelf() != bShown)
         button->GetObject().SetActive(bShown);
 }
 
-KestrovanToken* AsToken(engine::SceneObject* object) {
-    return object ? object->GetComponent<KestrovanToken>() : nullptr;
-}
+using overlay_parts::AsToken;
 
 } // namespace
 

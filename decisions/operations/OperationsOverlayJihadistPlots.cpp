@@ -38,14 +38,9 @@ std::string Signed(std::int32_t value) {
     return (value < 0 ? " -" : " +") + std::to_string(std::abs(value));
 }
 
-void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
+using overlay_parts::SetText;
 
-KestrovanToken* AsToken(engine::SceneObject* object) {
-    return object ? object->GetComponent<KestrovanToken>() : nullptr;
-}
+using overlay_parts::AsToken;
 
 } // namespace
 

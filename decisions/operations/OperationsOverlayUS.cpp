@@ -41,10 +41,7 @@ SelectionHint GetType(const Display& record) {
     return static_cast<SelectionHint>(record.operations_type);
 }
 
-void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
+using overlay_parts::SetText;
 
 void SetKey(const engine::Handle<UILocalizedText>& text, std::string_view key) {
     if (text)

@@ -25,10 +25,7 @@ namespace {
 
 using Preview = OperationsOverlayUSPreview;
 
-void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
+using overlay_parts::SetText;
 
 void HideLocatorObject(const engine::Handle<KestrovanAnimationLocator>& locator) {
     if (locator && locator->GetObject().IsActiveSelf())

@@ -14,10 +14,7 @@ namespace {
 
 constexpr std::int32_t k_cellType = 1;
 
-void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text) {
-    if (label)
-        label->SetText(text);
-}
+using overlay_parts::SetText;
 
 /// "REC n" for a roll value that carries a recruit number, else nothing. The label keeps to this one rule wherever it
 /// is written, so that a later open step never shows a packed roll value.

@@ -4,7 +4,9 @@
 #include "board/animation/KestrovanAnimationLocator.h"
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
+#include "board/tokens/KestrovanToken.h"
 #include "board/tokens/KestrovanTokenManager.h"
+#include "engine/ui/widgets/RichLabel.h"
 #include "framework/animation/AnimateObject.h"
 #include "framework/localization/LocalizationService.h"
 #include "library/events/GameEvent.h"
@@ -12,6 +14,15 @@
 #include <fmt/format.h>
 
 namespace kestrovan::overlay_parts {
+
+void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text) {
+    if (label)
+        label->SetText(text);
+}
+
+KestrovanToken* AsToken(engine::SceneObject* object) {
+    return object ? object->GetComponent<KestrovanToken>() : nullptr;
+}
 
 bool Place(engine::SceneObject* token, KestrovanAnimationLocator* locator) {
     auto* animate = token ? token->GetComponent<AnimateObject>() : nullptr;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "board/Forward.h"
+#include "engine/core/Handle.h"
 #include "engine/core/SceneObject.h"
 
 #include <cstdint>
@@ -10,7 +11,8 @@
 
 namespace engine {
 class Engine;
-}
+class RichLabel;
+} // namespace engine
 
 namespace kestrovan {
 
@@ -30,6 +32,11 @@ T* GetAt(std::vector<T>& items, std::int32_t index) {
 
 /// Places a token in a locator at once, with its position and rotation, and shows it. Without an animation companion
 /// or a locator the token stays where it is, and the answer is false.
+/// Sets the label's text where the row has the label; the rows of a side lack the labels that it never shows.
+void SetText(const engine::Handle<engine::RichLabel>& label, const std::string& text);
+/// The counter on the object, if there is one.
+KestrovanToken* AsToken(engine::SceneObject* object);
+
 bool Place(engine::SceneObject* token, KestrovanAnimationLocator* locator);
 /// Destroys a display token through the manager that made it, or directly without one; null is ignored.
 void DestroyToken(KestrovanTokenManager* tokens, engine::SceneObject* token);
