@@ -1,6 +1,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/sdl/DisplayRasteriser.h"
 #include "tests/engine/backend/BackendTest.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VirtualDisplay.h"
 
@@ -78,13 +79,7 @@ std::vector<std::string> FindMappedGlLibraries() {
     return found;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool k_bSanitized = true;
-#elif defined(__has_feature)
-constexpr bool k_bSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool k_bSanitized = false;
-#endif
+using kestrovan::test::k_bSanitized;
 
 /// A window on a virtual X display, whose OpenGL is Mesa's software rasteriser. The display outlives each test's
 /// engine, whose window is connected to it until the engine goes.

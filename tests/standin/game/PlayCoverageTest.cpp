@@ -1,6 +1,7 @@
 #include "library/events/PackedFields.h"
 #include "standin/game/Types.h"
 #include "tests/standin/GameDriver.h"
+#include "tests/support/Sanitized.h"
 
 #include <gmock/gmock.h>
 
@@ -21,13 +22,7 @@ std::string Hex(int value) {
 
 // Under the sanitizers a game takes some sixty times as long, so there a few games look for faults of memory and of the
 // batch rules, and only the full series must reach every path.
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool k_bSanitized = true;
-#elif defined(__has_feature)
-constexpr bool k_bSanitized = __has_feature(address_sanitizer);
-#else
-constexpr bool k_bSanitized = false;
-#endif
+using kestrovan::test::k_bSanitized;
 constexpr std::uint32_t k_games = k_bSanitized ? 12 : 1000;
 
 /// The bot on both seats, and now and then a player who answers by chance on one of them, in every scenario.
