@@ -9,6 +9,8 @@
 #include "engine/ui/InstallUi.h"
 #include "library/LibraryServices.h"
 #include "library/saves/SaveFiles.h"
+#include "library/saves/SaveQueue.h"
+#include "library/saves/SaveWriter.h"
 #include "shell/SaveSlots.h"
 
 #include <algorithm>
@@ -36,6 +38,7 @@ Application::Application(CommandLine commandLine, engine::Folders folders, engin
 engine::Result<> Application::LoadGameToResume() {
     if (!m_commandLine.bResume || m_bGameToResumeLoaded)
         return {};
+    SaveWriter::Drain(m_engine);
     const SaveFiles files =
         SaveFiles::ForSlot(m_engine.GetServices().Get<engine::Folders>().data, SaveSlots::k_commandLineSlot);
     engine::Result<SavedGame> saved = files.ReadGame();
@@ -109,7 +112,10 @@ bool Application::IsWorkInProgress() {
     // What waits for a load checks once a frame, and would otherwise sleep for up to a quarter of a second after each
     // step of it, as the first scene's script copy did after each file.
     const auto* resources = m_engine.GetServices().Find<engine::Resources>();
-    return (resources && resources->HasPendingRequests()) || m_engine.GetScenes().HasLoadsUnderWay();
+    // A save's outcome is told in a frame, and a failed one must not wait for the player to move the mouse.
+    auto* saves = m_engine.GetServices().Find<SaveQueue>();
+    return (resources && resources->HasPendingRequests()) || m_engine.GetScenes().HasLoadsUnderWay() ||
+           (saves && saves->HasPendingSaves());
 }
 
 bool Application::IsFinished() const {

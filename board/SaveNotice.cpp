@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/widgets/PlainLabel.h"
+#include "library/saves/SaveWriter.h"
 
 namespace kestrovan {
 
@@ -10,6 +11,8 @@ void SaveNotice::OnCreate() {
 }
 
 void SaveNotice::OnTeardown() {
+    // The game's last saves may still be on their way to the disk, and only their outcome says whether it is saved.
+    SaveWriter::Drain(GetEngine());
     if (IsUnsaved())
         GetEngine().GetLog().Error("The game was left unsaved: its last save failed, so what was played since the save "
                                    "before it is lost. {}",

@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/storage/Folders.h"
+#include "library/saves/SaveWriter.h"
 
 namespace kestrovan {
 
@@ -18,6 +19,8 @@ std::filesystem::path SaveSlots::GetFullFileName(engine::Engine& engine, std::in
 }
 
 std::int32_t SaveSlots::GetEmptySlot(engine::Engine& engine) {
+    // A game whose first save is still being written would look like an empty slot.
+    SaveWriter::Drain(engine);
     for (std::int32_t slot = GetTutorialSlot() + 1; slot < k_MaxOfflineGameCount; ++slot) {
         const SaveFiles files = ForSlot(engine, slot);
         // When the last rename cannot be finished, the slot still holds a game, new or old, and counts as taken

@@ -16,6 +16,7 @@
 #include "framework/widgets/ColorByFaction.h"
 #include "library/KestrovanLib.h"
 #include "library/saves/SaveFiles.h"
+#include "library/saves/SaveWriter.h"
 #include "shell/ProfileManager.h"
 #include "shell/ScreenManager.h"
 
@@ -222,6 +223,8 @@ void DetailsPopup_GameOver::DeleteSaveFiles() {
     if (screens.s_shortFilename.empty() || screens.s_fullFilename.empty())
         return;
     const SaveFiles files{screens.s_shortFilename, screens.s_fullFilename};
+    // A save still being written would bring the game back after the files have gone.
+    SaveWriter::Drain(GetEngine());
     // A save cut off between its renames is finished first, so that no staged file brings the game back.
     engine::Log& log = GetEngine().GetLog();
     if (const engine::Result<> completed = files.CompleteInterruptedSave(); !completed)

@@ -2,6 +2,7 @@
 #include "engine/storage/Files.h"
 #include "engine/ui/widgets/PlainLabel.h"
 #include "library/saves/SaveDestination.h"
+#include "library/saves/SaveWriter.h"
 #include "tests/board/BoardFixture.h"
 #include "tests/board/support/DiskFault.h"
 
@@ -31,12 +32,14 @@ protected:
         m_notice = m_engine.GetScenes().FindComponent<SaveNotice>();
     }
 
-    /// The library saves world data of one byte at its next update.
+    /// The library saves world data of one byte at its next update, and the save is written before this returns, so
+    /// that a disk fault of the caller meets it.
     void Save(std::uint8_t world) {
         m_standIn.OnUpdate({.save = standin::SaveImage{{std::byte{world}}, {.player1Name = "Ann"}}});
         TakeUpdateCount();
         int updates = 0;
         ASSERT_TRUE(m_engine.StepUntil([&] { return (updates += TakeUpdateCount()) > 0; }, 20));
+        SaveWriter::Drain(m_engine);
     }
 
     /// The summary and the world data.

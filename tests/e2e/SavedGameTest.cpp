@@ -4,6 +4,7 @@
 #include "library/GameEventBuffer.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
+#include "library/saves/SaveWriter.h"
 #include "shell/SaveSlots.h"
 #include "shell/ScreenManager.h"
 #include "tests/support/CapturedLog.h"
@@ -301,6 +302,7 @@ TEST(SavedGame, AGameSavedInOneRunResumesInTheNextAndSavesIntoItsSlotAgain) {
 
     run.SaveInto(files);
     ASSERT_TRUE(run.PlayOneMove());
+    SaveWriter::Drain(run.GetEngine());
     EXPECT_NE(*engine::ReadFile(files.fullFile), worldData);
     EXPECT_THAT(standIn->TakeBreaches(), IsEmpty());
 }

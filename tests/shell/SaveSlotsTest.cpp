@@ -1,12 +1,15 @@
 #include "shell/SaveSlots.h"
 
 #include "engine/storage/Folders.h"
+#include "library/saves/SaveQueue.h"
+#include "tests/support/Gate.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/TestEngine.h"
 
 #include <gmock/gmock.h>
 
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace kestrovan {
@@ -109,6 +112,20 @@ TEST_F(SaveSlotsTest, LookingForAnEmptySlotFinishesTheSaveThatWasCutOff) {
     const SaveFiles files = SaveFiles::ForSlot(m_folder.GetPath(), 1);
     EXPECT_TRUE(engine::FileExists(files.shortFile));
     EXPECT_FALSE(engine::FileExists(std::filesystem::path(files.shortFile) += ".new"));
+}
+
+TEST_F(SaveSlotsTest, ASlotWhoseFirstSaveIsStillBeingWrittenIsNotHandedOut) {
+    test::Gate disk(false);
+    auto& queue = m_engine.GetServices().Emplace<SaveQueue>(
+        m_engine, [&disk](const SaveFiles& files, std::span<const std::byte> world, const ShortSaveStruct& record) {
+            disk.Pass();
+            return files.Write(world, record, engine::Flush::No);
+        });
+    queue.Add(SaveFiles::ForSlot(m_folder.GetPath(), 1), engine::AsBytes("world"), {});
+    disk.WaitForArrivals(1);
+    // Another thread lets the writer go while the slots are looked at: a look that did not wait could take slot 1.
+    const std::jthread letGo([&disk] { disk.Open(); });
+    EXPECT_EQ(SaveSlots::GetEmptySlot(m_engine), 2);
 }
 
 } // namespace
