@@ -51,6 +51,28 @@ std::vector<SelectionHint> GetPopupHints(const kestrovan::FramedEvent& event) {
     }
 }
 
+/// A tutorial's script waits for these popups as they open, so the world must not move on behind them.
+bool IsPopupThatATutorialWaitsFor(GameEventID id) {
+    return id == GameEventID::CountryTest || id == GameEventID::PrestigeRoll || id == GameEventID::EndTurn;
+}
+
+bool IsOperationOpen(const kestrovan::FramedEvent& event) {
+    const auto step = event.id == GameEventID::OperationsDisplay
+                          ? kestrovan::ReadRecord<GameEvent::OperationsDisplay>(event.payload)
+                          : std::nullopt;
+    return step && kestrovan::OperationsEvent::GetStep(step->operations_event) == OperationStep::Open;
+}
+
+std::optional<std::uint32_t> GetDestination(const kestrovan::FramedEvent& event) {
+    if (const auto card = kestrovan::ReadRecord<GameEvent::OutputEventAnimationCard>(event.payload);
+        card && event.id == GameEventID::OutputEventAnimationCard)
+        return static_cast<std::uint32_t>(card->animation_destination_location);
+    if (const auto token = kestrovan::ReadRecord<GameEvent::OutputEventAnimationToken>(event.payload);
+        token && event.id == GameEventID::OutputEventAnimationToken)
+        return token->animation_destination_location;
+    return std::nullopt;
+}
+
 bool Offers(const std::vector<kestrovan::GameOption>& options, SelectionHint hint) {
     return std::ranges::find(options, hint, &kestrovan::GameOption::selectionHint) != options.end();
 }
@@ -62,6 +84,8 @@ void BatchChecker::CheckBatch(std::span<const std::byte> batch, std::int32_t cou
         CheckLateOptions(*context.deliveredOptions);
     m_awaitedHints.clear();
 
+    if (context.bTutorial)
+        CheckTutorialBatch(batch, count);
     std::optional<GameEventID> mustEnd;
     for (std::int32_t index = 0; index < count; ++index) {
         const std::optional<kestrovan::FramedEvent> event = kestrovan::ReadEvent(batch);
@@ -100,7 +124,10 @@ void BatchChecker::CheckBatch(std::span<const std::byte> batch, std::int32_t cou
         }
         case GameEventID::OutputEventPause: {
             const auto pause = kestrovan::ReadRecord<GameEvent::OutputEventPause>(event->payload).value();
-            if (pause.pause_type == PauseType::UntilAllAnimationsEnd) {
+            // A tutorial waits for each move by its destination.
+            const bool bAwaitsTheMove =
+                pause.pause_type == PauseType::UntilAnimationsToDestinationEnd && context.bTutorial;
+            if (pause.pause_type == PauseType::UntilAllAnimationsEnd || bAwaitsTheMove) {
                 for (OpenOperation& open : m_open)
                     open.bMovedSincePause = false;
             }
@@ -129,6 +156,60 @@ void BatchChecker::CheckBatch(std::span<const std::byte> batch, std::int32_t cou
                kestrovan::k_operationsReplayBytes,
            "the operation in progress has " + std::to_string(context.operationLog.size()) +
                " steps, more than the replay buffer holds");
+}
+
+void BatchChecker::CheckTutorialBatch(std::span<const std::byte> batch, std::int32_t count) {
+    std::optional<std::uint32_t> awaited;
+    std::optional<std::string> ender;
+    bool bOpenMayFollow = false;
+    bool bShown = false;
+    for (std::int32_t index = 0; index < count; ++index) {
+        const std::optional<kestrovan::FramedEvent> event = kestrovan::ReadEvent(batch);
+        if (!event)
+            return;
+        batch = batch.subspan(event->GetSize());
+        if (ender) {
+            const bool bOpenOfTheMove = std::exchange(bOpenMayFollow, false) && IsOperationOpen(*event);
+            Expect(bOpenOfTheMove, Name(event->id) + " follows " + *ender + " in a tutorial's batch");
+            ender.reset();
+        }
+        const std::optional<std::uint32_t> destination = GetDestination(*event);
+        if (destination) {
+            if (const std::optional<std::uint32_t> last = std::exchange(awaited, destination))
+                Expect(false, "an animation to " + std::to_string(*last) + " is not waited for before the next one");
+        }
+        switch (event->id) {
+        case GameEventID::TutorialAISelectedOption:
+            Expect(!bShown, "a display or an animation comes before event 55 in its batch");
+            break;
+        case GameEventID::OutputEventPause: {
+            const auto pause = kestrovan::ReadRecord<GameEvent::OutputEventPause>(event->payload).value();
+            Expect(pause.pause_type != PauseType::UntilAllAnimationsEnd, "a tutorial pauses for all animations");
+            if (pause.pause_type == PauseType::UntilAnimationsToDestinationEnd && awaited) {
+                Expect(pause.animation_data == *awaited, "the pause after an animation to " + std::to_string(*awaited) +
+                                                             " waits for " + std::to_string(pause.animation_data));
+                awaited.reset();
+                ender = "the pause for an animation";
+                bOpenMayFollow = true;
+            }
+            break;
+        }
+        case GameEventID::OutputMessage: break;
+        default:
+            bShown = true;
+            if (IsPopupThatATutorialWaitsFor(event->id))
+                ender = Name(event->id);
+            break;
+        }
+    }
+    if (awaited)
+        Expect(false, "an animation to " + std::to_string(*awaited) + " ends its batch without its pause");
+}
+
+void BatchChecker::CheckSelection(bool bTutorial, bool bDelivered) {
+    if (bTutorial && bDelivered)
+        m_breaches.emplace_back("SelectGameOption: a tutorial's list is sent inside the selection call, where the "
+                                "client loses it");
 }
 
 void BatchChecker::CheckOptions(const std::vector<kestrovan::GameOption>& options) {

@@ -45,7 +45,8 @@ std::optional<SelectionHint> GameHost::Select(std::int32_t position, std::option
     const std::optional<SelectionHint> hint = m_session ? m_session->Select(position, data) : std::nullopt;
     if (!hint)
         m_diagnostics.Report("Option " + std::to_string(position) + " is not on offer.");
-    else if (m_bAnswersInsideSelection)
+    // A tutorial's client empties its list after a choice, so a list sent in the same call would be lost.
+    else if (m_bAnswersInsideSelection && !m_session->GetGame().GetInfo().bTutorial)
         ForceInput();
     return hint;
 }

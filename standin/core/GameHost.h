@@ -20,7 +20,8 @@ public:
     void SetListener(GameOptionsListenerDelegate listener) { m_listener = listener; }
     void SetSaveCallback(SaveWorldDataDelegate callback) { m_saveCallback = callback; }
 
-    /// The contract lets a library answer inside the selection call. The stand-in does so only when a test asks.
+    /// The contract lets a library answer inside the selection call. The stand-in does so only when a test asks, and
+    /// never in a tutorial game.
     void SetAnswersInsideSelection(bool bInside) { m_bAnswersInsideSelection = bInside; }
 
     // Each of these ends the game that runs, because the client does not always exit a game before it goes on.

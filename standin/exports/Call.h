@@ -59,7 +59,8 @@ public:
         const std::vector<GameEvent::OperationsDisplay> log = GetGame().GetOperationInProgress();
         const bool bDelivered = GetHost().CountDeliveries() != deliveries;
         m_batchChecker->CheckBatch(buffer, count,
-                                   {.bUncommitted = GetGame().HasUncommittedMoves(),
+                                   {.bTutorial = GetGame().GetInfo().bTutorial,
+                                    .bUncommitted = GetGame().HasUncommittedMoves(),
                                     .discardCount = GetGame().GetIds(IdList::DiscardPile, 0).size(),
                                     .operationLog = log,
                                     .deliveredOptions = bDelivered ? &GetHost().GetLastDelivered().options : nullptr});
@@ -78,9 +79,12 @@ public:
     }
 
     void Select(std::int32_t position, std::optional<std::uint32_t> data) const {
+        const std::uint64_t deliveries = GetHost().CountDeliveries();
         const std::optional<SelectionHint> hint = GetHost().Select(position, data);
         if (m_checker)
             m_checker->CheckSelection(position, hint);
+        if (m_batchChecker)
+            m_batchChecker->CheckSelection(GetGame().GetInfo().bTutorial, GetHost().CountDeliveries() != deliveries);
     }
 
     /// These return the test's answer if there is one, and otherwise the library's own.

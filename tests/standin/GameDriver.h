@@ -81,6 +81,7 @@ public:
     void PlayToEnd(Random& random);
 
     std::vector<std::string> TakeBreaches() { return m_standIn->TakeBreaches(); }
+    void SetAnswersInsideSelection(bool bInside) { m_standIn->SetAnswersInsideSelection(bInside); }
     TutorialQueues GetTutorialQueues() const { return m_standIn->GetTutorialQueues(); }
 
     // What the library has sent since the start or the resume.

@@ -4,6 +4,7 @@
 #include "standin/game/play/Lookahead.h"
 #include "standin/game/play/SaveSummary.h"
 #include "standin/game/play/ScriptedOpponent.h"
+#include "standin/game/play/TutorialPacing.h"
 
 namespace standin {
 namespace {
@@ -26,6 +27,9 @@ Side Match::FindFirstLocalSide() const {
 }
 
 void Match::Update(GameOutput& output) {
+    // A tutorial hands on what a step reported one observable step at a time, before the game goes on.
+    if (!m_journal.events.empty())
+        return Publish(output);
     if (m_menu)
         return;
     // The client rebuilds its board on this event, so nothing may have moved behind it.
@@ -147,11 +151,16 @@ void Match::RequestCommit() {
 
 /// Hands on what the rules have reported, and the list of a decision that is the local player's.
 void Match::Publish(GameOutput& output) {
-    for (std::span<const std::byte> rest = m_journal.events; const auto event = ReadEvent(rest);) {
+    const std::size_t end = m_setup.tutorial ? FindTutorialBatchEnd(m_journal.events) : m_journal.events.size();
+    for (std::span<const std::byte> rest = std::span(m_journal.events).first(end);
+         const auto event = ReadEvent(rest);) {
         output.Send(*event);
         rest = rest.subspan(event->GetSize());
     }
-    m_journal.events.clear();
+    m_journal.events.erase(m_journal.events.begin(), m_journal.events.begin() + static_cast<std::ptrdiff_t>(end));
+    // A list never overtakes the events that lead to it.
+    if (!m_journal.events.empty())
+        return;
 
     if (!m_menu) {
         if (std::optional<Decision> decision = m_table.GetDecision(); decision && IsLocal(decision->side))
@@ -179,6 +188,7 @@ void Match::Commit(GameOutput& output) {
 void Match::Revert(GameOutput& output) {
     m_state = std::move(m_undo->state);
     m_journal.log.resize(m_undo->logSize);
+    m_journal.events.clear();
     m_undo.reset();
     m_menu.reset();
     m_bOutcomeAnnounced = false;

@@ -48,6 +48,16 @@ void TestGovernance(Table& table, CountryId country, Alignment alignment) {
 
 void ShowStep(Table& table, const OperationPlan& plan, kestrovan::OperationStep step,
               kestrovan::GameEvent::OperationsDisplay fields) {
+    // A tutorial's script waits for each result by its row's country: the source of a cell that acts where it
+    // stands, and otherwise the target.
+    const auto row = static_cast<std::size_t>(fields.target_country_index);
+    if (step == kestrovan::OperationStep::Result && table.GetBoard().GetSetup().tutorial && row < plan.targets.size()) {
+        const bool bActsWhereItStands = plan.operation == SelectionHint::Jihad || plan.operation == SelectionHint::Plot;
+        std::int32_t& country =
+            bActsWhereItStands ? fields.source_country_instance_id : fields.target_country_instance_id;
+        if (country == 0)
+            country = ToNumber(plan.targets[row]);
+    }
     table.ShowOperationStep(plan.side, plan.operation, step, fields);
 }
 

@@ -91,8 +91,9 @@ void Reporter::ReportCardMove(CardId card, Pile from, Pile to, CardShow show) {
     const Location destination = GetLocation(to, static_cast<std::uint16_t>(m_board.CountCards(to) - 1));
     Announce(GameEvent::OutputEventAnimationCard{ToNumber(card), source.kind, source.id, destination.kind,
                                                  destination.id, GetAnimationHint(show)});
-    // An announced card is not yet heading for its destination, so a wait for that would end at once.
-    if (show == CardShow::Plain)
+    // An announced card is not yet heading for its destination, so a wait for that would end at once. A tutorial's
+    // script counts the arrivals at each destination, so there every move is waited for by where it goes.
+    if (show == CardShow::Plain || IsTutorial())
         AwaitArrival(destination.kind);
     else
         Pause(PauseType::UntilAllAnimationsEnd);
@@ -212,12 +213,15 @@ void Reporter::EndSimultaneousMoves() {
 }
 
 void Reporter::Pause(PauseType type, Side exempt) {
+    // In a tutorial each move has been waited for by its destination already.
+    if (type == PauseType::UntilAllAnimationsEnd && IsTutorial())
+        return;
     Announce(GameEvent::OutputEventPause{
         .pause_type = type, .exclude_player_index = exempt == Side::NONE ? 0 : m_board.GetPlayerID(exempt)});
 }
 
 void Reporter::AwaitArrival(BoardLocation destination) {
-    if (!m_bSimultaneous) {
+    if (!m_bSimultaneous || IsTutorial()) {
         Announce(GameEvent::OutputEventPause{PauseType::UntilAnimationsToDestinationEnd,
                                              static_cast<std::uint32_t>(destination)});
     }

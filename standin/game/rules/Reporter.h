@@ -36,10 +36,11 @@ public:
     void ReportChoice(Side side, const Choice& choice);
     void ReportOutcome();
 
-    /// Until `EndSimultaneousMoves`, a move does not wait for the one before it to arrive.
+    /// Until `EndSimultaneousMoves`, a move does not wait for the one before it to arrive. In a tutorial each does.
     void BeginSimultaneousMoves() { m_bSimultaneous = true; }
     void EndSimultaneousMoves();
-    /// Gives the other player time to see what a side did. Without a side, both players wait.
+    /// Gives the other player time to see what a side did. Without a side, both players wait. A tutorial has no wait
+    /// for all animations.
     void Pause(PauseType type, Side exempt = Side::NONE);
 
     void Log(std::string line);
@@ -57,6 +58,7 @@ public:
 
 private:
     void AwaitArrival(BoardLocation destination);
+    bool IsTutorial() const { return m_board.GetSetup().tutorial; }
     void ReportEventMarker(const Token& marker, bool bInForce);
     void LogTokenMove(const Token& token, TokenSpot from, TokenSpot to);
 

@@ -43,6 +43,16 @@ protected:
             Pump();
     }
 
+    /// Replaces the game with a tutorial, whose batches keep more rules.
+    void StartTutorial() {
+        const GameParameters parameters{.scenario = 1};
+        const AppPlayerData players[] = {{.id = k_firstOfflinePlayerID}, {.id = k_secondOfflinePlayerID}};
+        entry::StartTutorial(&parameters, k_maxGamePlayers, players, 1, 0, nullptr, 0, 0, nullptr, 0, nullptr, 0,
+                             nullptr);
+        for (int update = 0; update < 4; ++update)
+            Pump();
+    }
+
     void Pump() {
         std::array<std::byte, k_eventBufferBytes> buffer;
         entry::UpdateGame(buffer.data(), k_eventBufferBytes);
@@ -116,6 +126,52 @@ TEST_F(BatchCheckerTest, LetsThroughWhatTheRulesAllow) {
     };
     for (const std::vector<ScriptStep>& steps : cases)
         EXPECT_THAT(Play(steps), IsEmpty());
+}
+
+const GameEvent::OutputEventAnimationCard k_cardToResolve{
+    .card_instance_id = 135, .animation_destination_location = BoardLocation::ResolveEffects};
+const GameEvent::OutputEventPause k_waitForResolve{PauseType::UntilAnimationsToDestinationEnd,
+                                                   static_cast<std::uint32_t>(BoardLocation::ResolveEffects)};
+const GameEvent::OutputEventPause k_waitForMap{PauseType::UntilAnimationsToDestinationEnd,
+                                               static_cast<std::uint32_t>(BoardLocation::Map)};
+const GameEvent::TutorialAISelectedOption k_chosen{SelectionHint::RecruitCountry, 301};
+
+TEST_F(BatchCheckerTest, NamesEachTutorialBatchWhoseEventsAScriptCouldMiss) {
+    constexpr auto recruit = SelectionHint::Recruit;
+    const struct {
+        std::vector<std::byte> events;
+        std::string breach;
+    } cases[] = {
+        {.events = FrameEvents(MakeStep(recruit, OperationStep::Open), k_chosen),
+         .breach = "UpdateGame: a display or an animation comes before event 55 in its batch"},
+        {.events = FrameEvents(k_cardToResolve, k_chosen, k_waitForResolve),
+         .breach = "UpdateGame: a display or an animation comes before event 55 in its batch"},
+        {.events = FrameEvents(k_waitForAll), .breach = "UpdateGame: a tutorial pauses for all animations"},
+        {.events = FrameEvents(k_cardToResolve, k_cardToResolve, k_waitForResolve),
+         .breach = "UpdateGame: an animation to 6 is not waited for before the next one"},
+        {.events = FrameEvents(k_cardToResolve, k_waitForMap),
+         .breach = "UpdateGame: the pause after an animation to 6 waits for 11"},
+        {.events = FrameEvents(k_cardToResolve),
+         .breach = "UpdateGame: an animation to 6 ends its batch without its pause"},
+        {.events = FrameEvents(k_cardToResolve, k_waitForResolve, MakeStep(recruit, OperationStep::Target)),
+         .breach = "UpdateGame: event 25 follows the pause for an animation in a tutorial's batch"},
+        {.events = FrameEvents(GameEvent::CountryTest{301}, GameEvent::TrackPrestige{7}),
+         .breach = "UpdateGame: event 16 follows event 33 in a tutorial's batch"},
+    };
+    StartTutorial();
+    for (const auto& [events, breach] : cases)
+        EXPECT_THAT(Play({{.events = events}}), ElementsAre(breach)) << breach;
+
+    // The open step of the operation that the card pays for comes with it, and so does the list of its first choice.
+    EXPECT_THAT(Play({{.events = FrameEvents(k_chosen, k_cardToResolve, k_waitForResolve,
+                                             MakeStep(recruit, OperationStep::Open)),
+                       .options = MakeOptions({{SelectionHint::RecruitCountry, 301}})}}),
+                IsEmpty());
+}
+
+TEST_F(BatchCheckerTest, KeepsTheTutorialsRulesOutOfAnOrdinaryGame) {
+    EXPECT_THAT(Play({{.events = FrameEvents(k_cardToResolve, k_waitForAll, GameEvent::CountryTest{301}, k_chosen)}}),
+                IsEmpty());
 }
 
 } // namespace
