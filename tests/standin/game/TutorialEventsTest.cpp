@@ -12,6 +12,7 @@ namespace standin {
 namespace {
 
 using testing::ElementsAreArray;
+using testing::UnorderedElementsAreArray;
 
 /// One choice of the scripted game, as a tutorial step names it: by id, or by the kind and name of its instance.
 struct Move {
@@ -332,6 +333,113 @@ TEST(TutorialEventsTest, EachCardEventOfTheScriptsShowsWhatTheirWaitsLookFor) {
             SCOPED_TRACE(std::string(row.name) + (seat == Seat::Player ? " by the player" : " by the opponent"));
             EXPECT_THAT(PlayCardEvent(row, seat), ElementsAreArray(row.trace));
         }
+    }
+}
+
+/// The faces of the cells on the map, country by country.
+std::vector<std::string> CountCellFaces() {
+    std::map<std::int32_t, std::pair<int, int>> faces;
+    for (const GameData::TokenData& cell : GetList(TokenList::CellsWithCountries))
+        ++(cell.token_facedown != 0 ? faces[cell.assigned_country_instance_id].second
+                                    : faces[cell.assigned_country_instance_id].first);
+    std::vector<std::string> lines;
+    for (const auto& [country, count] : faces)
+        lines.push_back(GetCountryName(country) + " " + std::to_string(count.first) + " up " +
+                        std::to_string(count.second) + " down");
+    return lines;
+}
+
+struct CellFaceRow {
+    const char* action;
+    std::uint16_t card; ///< The card whose play ends the row, or 0 for none.
+    std::string opening;
+    std::vector<std::uint8_t> dice;
+    std::vector<SideMove> moves;
+    std::vector<std::string> faces;
+};
+
+TEST(TutorialEventsTest, CellsShowTheFacesThatTheScriptsFiltersAskForAfterEachAction) {
+    const std::string jihadOpening = R"(scenario { prestige = 5, funding = 9, countries = {
+        { name = "United States", posture = "hard" },
+        { name = "Afghanistan", governance = "fair", alignment = "ally", cells = 3, troops = 6 },
+        { name = "Pakistan", governance = "poor", alignment = "neutral", cells = 1 },
+    } })";
+    const auto jihadist = [](std::vector<Move> moves) {
+        std::vector<SideMove> sided;
+        for (const Move& move : moves)
+            sided.push_back({Side::JIHADIST, move});
+        return sided;
+    };
+    const std::vector<Move> event172 = {PickUp(172), Play(SelectionHint::PlayEvent, 172)};
+    std::vector<SideMove> disrupt = jihadist(event172);
+    disrupt.insert(disrupt.end(), k_jihadistPasses.begin() + 2, k_jihadistPasses.end());
+    for (const Move& move :
+         {PickUp(192), Play(SelectionHint::PlayOpponentEvent, 192), Play(SelectionHint::PickUpResolvingCard, 192),
+          Play(SelectionHint::Disrupt, 192), Cell(SelectionHint::DisruptCell, "Afghanistan", ScriptedFace::Up),
+          Cell(SelectionHint::DisruptCell, "Afghanistan", ScriptedFace::Up), Commit("USA")})
+        disrupt.push_back({Side::US, move});
+    std::vector<SideMove> removal = k_jihadistPasses;
+    for (const Move& move :
+         {PickUp(206), Play(SelectionHint::PlayEvent, 206), Country(SelectionHint::TestCountry, "Afghanistan"),
+          Cell(SelectionHint::RemoveCell, "Afghanistan", ScriptedFace::Down),
+          Cell(SelectionHint::RemoveCell, "Afghanistan", ScriptedFace::Down)})
+        removal.push_back({Side::US, move});
+
+    const CellFaceRow rows[] = {
+        {"the opening", 0, "", {}, {}, {"Afghanistan 0 up 4 down"}},
+        {"three recruits",
+         135,
+         "",
+         {},
+         jihadist({PickUp(135), Play(SelectionHint::Recruit, 135),
+                   Country(SelectionHint::RecruitCountry, "Afghanistan"),
+                   Country(SelectionHint::RecruitCountry, "Afghanistan"),
+                   Country(SelectionHint::RecruitCountry, "Afghanistan"), Commit("Jihadist")}),
+         {"Afghanistan 0 up 7 down"}},
+        // The jihad in Afghanistan fails, the one in Pakistan succeeds.
+        {"a jihad",
+         178,
+         jihadOpening,
+         {6, 1},
+         jihadist({PickUp(178), Play(SelectionHint::Jihad, 178), Cell(SelectionHint::JihadCell, "Afghanistan"),
+                   Cell(SelectionHint::JihadCell, "Pakistan"), Commit("Jihadist")}),
+         {"Afghanistan 0 up 2 down", "Pakistan 1 up 0 down"}},
+        {"event 172", 172, "", {}, jihadist(event172), {"Afghanistan 3 up 4 down"}},
+        {"a travel of a face-up cell",
+         200,
+         "",
+         {2},
+         jihadist({PickUp(172), Play(SelectionHint::PlayEvent, 172), PickUp(200), Play(SelectionHint::Travel, 200),
+                   Cell(SelectionHint::TravelCell, "Afghanistan", ScriptedFace::Up),
+                   Country(SelectionHint::TravelDestination1, "Somalia"), Commit("Jihadist")}),
+         {"Afghanistan 2 up 4 down", "Somalia 1 up 0 down"}},
+        {"a Disrupt of two face-up cells",
+         192,
+         k_disruptOpening,
+         {},
+         disrupt,
+         {"Afghanistan 1 up 2 down", "Pakistan 0 up 1 down"}},
+        {"event 206", 206, "", {}, removal, {"Afghanistan 0 up 2 down"}},
+    };
+    for (const CellFaceRow& row : rows) {
+        SCOPED_TRACE(row.action);
+        GameDriver driver;
+        TutorialConfig config{.draws = k_draws};
+        for (const SideMove& each : row.moves) {
+            if (each.side == Side::US)
+                config.opponentSteps.push_back(each.move.AsStep());
+        }
+        if (!row.opening.empty() || !row.dice.empty())
+            driver.Arrange(row.opening, row.dice);
+        driver.StartTutorial(config);
+        ScriptedPlay play(driver, Side::JIHADIST);
+        for (const SideMove& each : row.moves)
+            play.Make(each);
+        if (row.card == 0)
+            driver.PumpUntilAsked();
+        else
+            play.FinishCard(row.card);
+        EXPECT_THAT(CountCellFaces(), UnorderedElementsAreArray(row.faces));
     }
 }
 
