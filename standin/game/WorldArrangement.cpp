@@ -8,8 +8,10 @@
 namespace standin {
 namespace {
 
-/// The first scenario as the tutorials know it. After the draw order, the Jihadist's first card of turn 2 is 214.
-constexpr const char* k_firstOpening = R"(scenario { prestige = 6, funding = 9, deck = { 214 }, countries = {
+/// The first scenario as the tutorials know it. After the draw order, the Jihadist's first card of turn 2 is 214. The
+/// Deploy's prestige roll raises prestige by 1 and the Disrupt by another, so the Disrupt's wait sees 7 and nothing
+/// before it does; card 104 lowers funding to 8.
+constexpr const char* k_firstOpening = R"(scenario { prestige = 5, funding = 9, deck = { 214 }, countries = {
     { name = "United States", posture = "hard" },
     { name = "Israel", posture = "hard" },
     { name = "Afghanistan", governance = "islamist", alignment = "adversary", cells = 4 },
@@ -66,10 +68,17 @@ World MakeTutorialWorld(const World& world) {
         ArrangeWorld(ArrangeWorld(world, k_firstScenario, k_firstOpening), k_fourthScenario, k_fourthOpening);
     tutorial.adjacentTravel = SelectionHint::TravelDestination2;
     tutorial.bFullOperationsAwaitCommit = true;
+    tutorial.bDisruptsByCell = true;
+    tutorial.bTutorialCellFaces = true;
     // The US plays it for War of Ideas. As the enemy's card, it would ask when its event happens, which no script says.
     GetCard(tutorial, 165).side = Side::NONE;
-    // The scripts play its event without the depot's marker in force.
-    GetCard(tutorial, 192).needs = CardId::None;
+    // The US plays it as the enemy's event and then for its Disrupt. The scripts give the Jihadist no choice for its
+    // event and wait for nothing that it would do, so it happens without the depot's marker and changes nothing.
+    Card& ozmirel = GetCard(tutorial, 192);
+    ozmirel.needs = CardId::None;
+    ozmirel.targets.clear();
+    ozmirel.targetHolds = TokenType::None;
+    ozmirel.effects.clear();
     return tutorial;
 }
 

@@ -117,14 +117,19 @@ void JihadIn(Table& table, const OperationPlan& plan, std::size_t row) {
     const bool bMajor = (plan.flags >> row & 1) != 0;
     const int die = table.RollDie();
     const bool bSucceeds = die <= GetTargetNumber(board, country) + 1;
+    const bool bShowsCell = board.GetWorld().bTutorialCellFaces;
+    if (bShowsCell)
+        table.SetFaceDown(plan.tokens[row], false);
     if (bSucceeds)
         ShiftGovernance(table, country, bMajor ? -2 : -1);
-    else if (const std::vector<TokenId> hidden = board.GetHiddenCells(country); !hidden.empty())
+    else if (const std::vector<TokenId> hidden = board.GetHiddenCells(country); !hidden.empty() && !bShowsCell)
         table.SetFaceDown(hidden.front(), false);
     ShowStep(table, plan, OperationStep::Result,
              {.operations_points = bSucceeds ? ToNumber(board.GetStatus(country).governance) : 0,
               .target_country_index = static_cast<std::int32_t>(row),
               .target_country_roll_value = die});
+    if (bShowsCell && !bSucceeds)
+        MoveCell(table, plan.tokens[row], TokenPlace::CellTrack);
     if (!bMajor)
         return;
 
@@ -183,8 +188,9 @@ bool CanJihadistOperate(const Board& board, SelectionHint operation) {
     switch (operation) {
     case SelectionHint::Recruit: return anyCountry(IsRecruitTarget);
     case SelectionHint::Travel:
-        return std::ranges::any_of(board.GetTokensOnMap(TokenType::Cell),
-                                   [&](TokenId cell) { return board.GetState(cell).faceDown; });
+        return std::ranges::any_of(board.GetTokensOnMap(TokenType::Cell), [&](TokenId cell) {
+            return board.GetState(cell).faceDown || world.bTutorialCellFaces;
+        });
     case SelectionHint::Jihad: return anyCountry(IsJihadTarget);
     case SelectionHint::Plot:
         return bCellsOnMap && !GetPlacablePlots(board, false).empty() && board.CountCards(Pile::FirstPlot) > 0;
@@ -215,7 +221,7 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
     case SelectionHint::Travel:
         if (plan.tokens.size() == plan.targets.size()) {
             for (const TokenId cell : board.GetTokensOnMap(TokenType::Cell)) {
-                if (board.GetState(cell).faceDown && !IsListed(plan.tokens, cell))
+                if ((board.GetState(cell).faceDown || world.bTutorialCellFaces) && !IsListed(plan.tokens, cell))
                     decision.Add(SelectionHint::TravelCell, cell);
             }
             return;

@@ -19,7 +19,7 @@ bool IsComplete(const Board& board, const OperationPlan& plan) {
     switch (plan.operation) {
     case SelectionHint::Travel: return plan.tokens.size() == plan.targets.size() && plan.targets.size() >= plan.rows;
     // These end with a choice of their own once their target is known.
-    case SelectionHint::Disrupt: return !plan.tokens.empty();
+    case SelectionHint::Disrupt: return !plan.tokens.empty() && !board.GetWorld().bDisruptsByCell;
     case SelectionHint::Deploy: return false;
     // A full Jihad waits for its Commit while a minor jihad in it may still be raised to a major one.
     case SelectionHint::Jihad: return plan.targets.size() >= plan.rows && !HasMinorJihadToRaise(board, plan);

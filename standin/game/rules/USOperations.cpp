@@ -196,6 +196,40 @@ void OfferDisruptChoices(Decision& decision, const Board& board, const Operation
     }
 }
 
+/// A Disrupt by cell offers each cell of a country that it reaches, then only those of its country, up to the card's
+/// two cells, and its Commit once it has one.
+void OfferDisruptCells(Decision& decision, const Board& board, const OperationPlan& plan) {
+    const std::size_t most = board.GetWorld().Get(plan.card).ops >= 2 ? 2 : 1;
+    if (plan.tokens.size() < most) {
+        for (const Country& country : board.GetWorld().countries) {
+            const bool bOpen =
+                plan.targets.empty() ? IsDisruptTarget(board, country.id) : plan.targets[0] == country.id;
+            if (!bOpen)
+                continue;
+            for (const TokenId cell : board.GetTokens(TokenType::Cell, country.id)) {
+                if (std::ranges::find(plan.tokens, cell) == plan.tokens.end())
+                    decision.Add(SelectionHint::DisruptCell, cell);
+            }
+        }
+    }
+    if (!plan.tokens.empty())
+        decision.Add(SelectionHint::CommitOperation);
+}
+
+void AddDisruptCell(Table& table, OperationPlan& plan, TokenId cell) {
+    const Board& board = table.GetBoard();
+    const CountryId place = board.GetState(cell).spot.country;
+    if (plan.targets.empty())
+        plan.targets.push_back(place);
+    plan.tokens.push_back(cell);
+    ShowStep(table, plan, OperationStep::Target,
+             {.operations_points = !board.GetState(cell).faceDown,
+              .target_country_index = static_cast<std::int32_t>(plan.tokens.size() - 1),
+              .target_cell_instance_id = ToNumber(cell),
+              .source_country_instance_id = board.CountTokens(TokenType::Troop, place),
+              .target_country_instance_id = ToNumber(place)});
+}
+
 } // namespace
 
 int GetWarOfIdeasCost(const Board& board, CountryId country) {
@@ -276,6 +310,8 @@ void OfferUSTargets(Decision& decision, const Board& board, const OperationPlan&
         }
         return;
     case SelectionHint::Disrupt:
+        if (world.bDisruptsByCell)
+            return OfferDisruptCells(decision, board, plan);
         if (!plan.targets.empty())
             return OfferDisruptChoices(decision, board, plan);
         for (const Country& country : world.countries) {
@@ -364,7 +400,11 @@ void AddUSTarget(Table& table, OperationPlan& plan, const Choice& choice) {
         }
         return;
     }
-    case SelectionHint::DisruptCell: plan.targets.push_back(country); return;
+    case SelectionHint::DisruptCell:
+        if (board.GetWorld().bDisruptsByCell)
+            return AddDisruptCell(table, plan, TokenId{choice.subject});
+        plan.targets.push_back(country);
+        return;
     case SelectionHint::AlertPlot1:
     case SelectionHint::AlertPlot2: {
         const TokenId plot{choice.subject};

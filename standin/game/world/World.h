@@ -85,6 +85,11 @@ struct World {
     SelectionHint adjacentTravel = SelectionHint::TravelDestination1;
     /// Whether a Jihadist operation whose rows are all chosen waits for its Commit, as the tutorials' operations do.
     bool bFullOperationsAwaitCommit = false;
+    /// Whether a Disrupt takes its cells one at a time (0xA061 on each) and waits for its Commit, as in the tutorials.
+    bool bDisruptsByCell = false;
+    /// Whether cells show the faces that the tutorials' filters read: any cell travels, a jihad turns its cells face
+    /// up, and a failed one loses its cell to the track.
+    bool bTutorialCellFaces = false;
 
     static std::size_t GetIndex(CountryId id) { return std::size_t{ToNumber(id)} - ToNumber(CountryId::First); }
     static std::size_t GetIndex(TokenId id) { return std::size_t{ToNumber(id)} - ToNumber(TokenId::First); }
