@@ -12,6 +12,8 @@
 #include "library/saves/SaveQueue.h"
 #include "library/saves/SaveWriter.h"
 #include "shell/SaveSlots.h"
+#include "shell/ScreenManager.h"
+#include "tutorials/start/TutorialStart.h"
 
 #include <algorithm>
 #include <random>
@@ -33,6 +35,9 @@ Application::Application(CommandLine commandLine, engine::Folders folders, engin
     InstallStorage(std::move(folders));
     engine::InstallUi(m_engine);
     m_engine.GetServices().Emplace<DefaultGame>(m_commandLine.defaultGame);
+    if (const std::optional<std::int32_t> tutorial = m_commandLine.tutorial)
+        m_engine.GetServices().Emplace<StartUpGame>(
+            [number = *tutorial](engine::Engine& engine) { TutorialStart::StartTutorial(engine, number); });
 }
 
 engine::Result<> Application::LoadGameToResume() {

@@ -1,6 +1,9 @@
 #include "app/CommandLine.h"
 
+#include "tutorials/start/TutorialStart.h"
+
 #include <fmt/core.h>
+#include <fmt/ranges.h>
 
 #include <charconv>
 #include <limits>
@@ -84,6 +87,16 @@ engine::Result<CommandLine> CommandLine::Parse(std::span<const char* const> argu
                 return engine::Error{fmt::format("--scenario needs the number of a scenario, {} to {}.",
                                                  k_firstScenario, k_lastScenario)};
             commandLine.defaultGame.scenario = *scenario;
+        } else if (argument == "--tutorial") {
+            const std::optional<std::int32_t> tutorial = ParseNumber<std::int32_t>(takeValue());
+            if (!tutorial || !TutorialStart::m_TutorialEntries.Find(*tutorial)) {
+                std::vector<std::int32_t> numbers;
+                for (const TutorialEntry& entry : TutorialStart::m_TutorialEntries.Get())
+                    numbers.push_back(entry.m_TutorialIndex);
+                return engine::Error{
+                    fmt::format("--tutorial needs the number of a tutorial: {}.", fmt::join(numbers, ", "))};
+            }
+            commandLine.tutorial = *tutorial;
         } else {
             return engine::Error{fmt::format("Unknown argument \"{}\".", argument)};
         }
@@ -101,6 +114,7 @@ std::string_view CommandLine::GetUsage() {
            "  --opponent WHO     play against the bot, the ai (the default) or hot-seat\n"
            "  --scenario N       play scenario N, 1 to 4 (the default is 1)\n"
            "  --resume           go on with the game that an earlier run left unfinished\n"
+           "  --tutorial N       play tutorial N (0, 1, 2, 3 or 13) in place of a game\n"
            "  --help             show this text\n";
 }
 

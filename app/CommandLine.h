@@ -22,6 +22,8 @@ struct CommandLine {
     DefaultGame defaultGame;
     /// Opens the game that an earlier run left unfinished in place of the default game.
     bool bResume = false;
+    /// Starts this tutorial in place of the default game, until the front end lets the player choose one.
+    std::optional<std::int32_t> tutorial;
 
     /// The arguments come without the program's name.
     static engine::Result<CommandLine> Parse(std::span<const char* const> arguments);

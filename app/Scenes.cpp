@@ -1,6 +1,7 @@
 #include "app/Scenes.h"
 
 #include "board/InGameScene.h"
+#include "board/TutorialRunner.h"
 #include "decisions/DecisionPopupsScene.h"
 #include "decisions/operations/OperationsOverlayJihadistBuilder.h"
 #include "decisions/operations/OperationsOverlayUSBuilder.h"
@@ -30,10 +31,14 @@ constexpr const char* k_firstScene = "Installation";
 
 using SceneStep = void (*)(engine::Scene&);
 
-/// Until the front end is built, every game in the scene is a default game. The pause screen is built in the board's
-/// frame, from the registry, so that the scene takes as many frames to build as it did when the board built it.
+/// Until the front end is built, every game in the scene is a default game but a tutorial's, which its start has begun
+/// before the load. The pause screen is built in the board's frame, from the registry, so that the scene takes as many
+/// frames to build as it did when the board built it.
 void BuildBoardAndPauseScreen(engine::Scene& scene) {
-    InGameScene::BuildWithDefaultGame(scene);
+    if (TutorialStartMark::Of(scene.GetEngine().GetServices()).bPending)
+        InGameScene::Build(scene);
+    else
+        InGameScene::BuildWithDefaultGame(scene);
     if (const ScreenRegistry* registry = ScreenRegistry::instance(scene.GetEngine()))
         registry->BuildScreen(ScreenId::PauseScreen, scene);
 }

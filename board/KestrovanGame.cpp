@@ -32,6 +32,8 @@
 #include "shell/SaveSlots.h"
 #include "shell/ScreenManager.h"
 
+#include <utility>
+
 namespace kestrovan {
 namespace {
 
@@ -241,6 +243,9 @@ void KestrovanGame::Initialize() {
     SwitchToPlayer();
     m_setup.Begin();
     SetActive(m_refs.m_Tutorial.m_TutorialRoot, false);
+    // Only the game that a tutorial's start began gets a runner, and only this set-up may take the mark.
+    if (std::exchange(TutorialStartMark::Of(GetEngine().GetServices()).bPending, false) && library.GetIsTutorialGame())
+        StartTutorial();
     if (m_refs.m_Chat.m_Popup_Chat) {
         if (auto* chat = bOnline ? m_refs.m_Chat.m_Popup_Chat->GetComponent<Popup_Chat>() : nullptr)
             chat->UpdateDisplay(static_cast<std::uint32_t>(m_OnlineGameID));
@@ -539,6 +544,11 @@ void KestrovanGame::LogButtonKeybind() {
 void KestrovanGame::RebuildDiscardedCardsTray() {
     BoardRebuild::RebuildCardList(*this, m_refs.m_DiscardedCardsTray.Get(),
                                   static_cast<std::int32_t>(IdList::DiscardPile), 0);
+}
+
+void KestrovanGame::StartTutorial() {
+    if (auto* source = GetEngine().GetInstances().Find<TutorialRunnerSource>())
+        m_Tutorial = source->CreateTutorialRunner(*this);
 }
 
 void KestrovanGame::HandleTutorialGameOptionSelection() {

@@ -174,7 +174,9 @@ public:
     void RebuildOperationsOverlays();
 
     // The tutorial driver. Without a running tutorial each does nothing, or answers as for no tutorial.
-    /// The tutorial's start hands its runner over.
+    /// Takes the runner of a tutorial game from the registered `TutorialRunnerSource`; without one, none runs.
+    void StartTutorial();
+    /// Hands a runner over directly, for tests.
     void StartTutorial(std::unique_ptr<TutorialRunner> runner) { m_Tutorial = std::move(runner); }
     void HandleTutorialGameOptionSelection() override;
     bool PauseSimulationForTutorial() const;

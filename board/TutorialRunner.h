@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/core/Services.h"
 #include "library/GameEventFeedback.h"
 #include "library/events/GameEventID.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 
@@ -48,6 +50,31 @@ public:
     /// One of the events that a step may wait for, with its record. The runner stops the stream when it advances.
     virtual void HandleTutorialEvent(GameEventID id, std::span<const std::byte> record,
                                      GameEventFeedback& feedback) = 0;
+};
+
+class KestrovanGame;
+
+/// Makes the runner of a tutorial game for the controller, started on the chosen script. The tutorials register one in
+/// the engine's instances; while none is registered, a tutorial game gets no runner.
+class TutorialRunnerSource {
+public:
+    virtual std::unique_ptr<TutorialRunner> CreateTutorialRunner(KestrovanGame& game) = 0;
+
+protected:
+    ~TutorialRunnerSource() = default;
+};
+
+/// Left by a tutorial's start for the game that it begins, and taken by the next game's set-up. Only a game that finds
+/// it gets a runner: the step reached is not saved, and a script begun again on a game in progress would hide every
+/// option, so a tutorial game that is resumed, in the same run or another, plays as an ordinary one. A service of the
+/// engine.
+struct TutorialStartMark {
+    bool bPending = false;
+
+    static TutorialStartMark& Of(engine::Services& services) {
+        TutorialStartMark* mark = services.Find<TutorialStartMark>();
+        return mark ? *mark : services.Emplace<TutorialStartMark>();
+    }
 };
 
 } // namespace kestrovan

@@ -39,12 +39,16 @@ void ScreenManager::OnFirstFrame() {
     // A start that has failed goes no further; the loading screen says why.
     if (GetEngine().GetFailure())
         return;
-    GoToFrontEndScreens(false, 0, false);
+    if (const StartUpGame* game = GetEngine().GetServices().Find<StartUpGame>(); game && game->start)
+        game->start(GetEngine());
+    else
+        GoToFrontEndScreens(false, 0, false);
 }
 
 void ScreenManager::GoToFrontEndScreens(bool, float, bool) {
-    // Until the front end is built, the game that would be chosen there is the default one.
-    LoadInGameScene();
+    // Until the front end is built, the game that would be chosen there is the default one, which the in-game scene
+    // starts itself.
+    LoadIntoGameScreen(-1);
 }
 
 void ScreenManager::PushScene(std::string_view scnName, std::string_view) {
@@ -62,7 +66,7 @@ void ScreenManager::GoToScene(std::string_view scnName, bool, std::string_view n
     PushScene(scnName, navName);
 }
 
-void ScreenManager::LoadInGameScene() {
+void ScreenManager::LoadIntoGameScreen(std::int32_t) {
     StartGameAudio();
     if (LoadLevelSplashScreen* loading = LoadLevelSplashScreen::instance(GetEngine()))
         loading->BeginLoadSequence(k_inGameLoadParts);

@@ -5,6 +5,7 @@
 #include "library/saves/SaveDestination.h"
 #include "shell/ScreenId.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,12 @@ class Scene;
 namespace kestrovan {
 
 class AudioSettingsHandler;
+
+/// A game that the run opens at start-up in place of the front end, as the command line asks for one that the front end
+/// cannot start yet. A service of the engine; without it the start-up goes to the front end.
+struct StartUpGame {
+    std::function<void(engine::Engine&)> start;
+};
 
 /// The navigator of the front end. One lives for the whole run and carries what must outlast a change of scene.
 ///
@@ -51,6 +58,10 @@ public:
 
     void SetOnStartScreen(ScreenId screen) { s_onStartScreen = ToSceneName(screen); }
 
+    /// Loads the in-game scene behind the loading screen, for a game that the caller has started or resumed in the
+    /// library. The front end's music ends and the start-game sound plays. Every caller passes -1, which is ignored.
+    void LoadIntoGameScreen(std::int32_t roundNumber);
+
     // The full paths of the current offline game's two files. Whoever starts or resumes such a game sets them. These
     // three keep the `s_` of the static fields that they were, because there is only one navigator.
     std::filesystem::path s_shortFilename;
@@ -70,7 +81,6 @@ public:
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
-    void LoadInGameScene();
     /// The front end's music ends as a game loads, which brings music of its own, and the start-game sound plays.
     void StartGameAudio();
     engine::Task WaitForInGameScene();

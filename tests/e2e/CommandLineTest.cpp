@@ -53,7 +53,32 @@ TEST(CommandLine, AScenarioOutsideTheGamePrintsTheUsageAndPlaysNothing) {
 TEST(CommandLine, TheUsageNamesTheChoices) {
     EXPECT_THAT(std::string(CommandLine::GetUsage()),
                 testing::AllOf(testing::HasSubstr("--side"), testing::HasSubstr("--opponent"),
-                               testing::HasSubstr("--scenario"), testing::HasSubstr("--resume")));
+                               testing::HasSubstr("--scenario"), testing::HasSubstr("--resume"),
+                               testing::HasSubstr("--tutorial")));
+}
+
+TEST(CommandLine, TakesEveryTutorialAndRefusesANumberThatNamesNoneWithTheValidNumbers) {
+    for (const std::int32_t tutorial : {0, 1, 2, 3, 13}) {
+        const std::string number = std::to_string(tutorial);
+        const auto chosen = Parse({"--tutorial", number.c_str()});
+        ASSERT_TRUE(chosen) << tutorial;
+        EXPECT_EQ(chosen->tutorial, tutorial);
+    }
+    EXPECT_EQ(Parse({})->tutorial, std::nullopt);
+    const std::vector<const char*> cases[] = {
+        {"--tutorial"}, {"--tutorial", "4"}, {"--tutorial", "12"}, {"--tutorial", "-1"}, {"--tutorial", "x"}};
+    for (const auto& arguments : cases) {
+        const auto refused = Parse(arguments);
+        ASSERT_FALSE(refused) << (arguments.size() > 1 ? arguments[1] : "");
+        EXPECT_THAT(refused.GetError().message, testing::HasSubstr("0, 1, 2, 3, 13"));
+    }
+}
+
+TEST(CommandLine, AnUnknownTutorialPrintsTheUsageAndStartsNothing) {
+    test::ClientProcess client({"--headless", "--frames", "10", "--tutorial", "7"});
+    EXPECT_EQ(client.WaitForExitCode(), 2);
+    EXPECT_THAT(client.GetOutput(), testing::AllOf(testing::HasSubstr("0, 1, 2, 3, 13"), testing::HasSubstr("Usage:"),
+                                                   testing::Not(testing::HasSubstr("Initializing KestrovanLib"))));
 }
 
 TEST(CommandLine, ResumeWithoutALeftGameSaysSoAndExitsAsABadArgumentDoes) {

@@ -84,6 +84,34 @@ TEST_F(ScreenManagerAudio, AGameLoadsWithoutTheAudioObject) {
     EXPECT_TRUE(m_engine.GetWarnings().empty()) << m_engine.GetWarnings().front();
 }
 
+TEST_F(ScreenManagerAudio, AStartUpGameOpensInPlaceOfTheFrontEndAndLoadsTheGameSceneItself) {
+    for (const bool bLoads : {false, true}) {
+        test::TestEngine engine;
+        test::EmplaceShippedAudio(engine, m_folder / "settings.txt");
+        engine.GetScenes().Register("First", AudioSettingsHandler::Build);
+        engine.GetScenes().Register("Startup", ScreenManager::Build);
+        engine.GetScenes().Register(std::string(ToSceneName(ScreenId::InGameAlt)), [](engine::Scene&) {});
+        int starts = 0;
+        engine.GetServices().Emplace<StartUpGame>([&starts, bLoads](engine::Engine& started) {
+            ++starts;
+            if (bLoads)
+                ScreenManager::instance(started).LoadIntoGameScreen(-1);
+        });
+        engine.GetScenes().Load("First");
+        engine.Step();
+        engine.GetScenes().Load("Startup");
+        engine.Step(5);
+        EXPECT_EQ(starts, 1);
+        const auto& sound = *engine.GetScenes().Find("/Audio/AudioStartGame")->GetComponent<engine::AudioSource>();
+        EXPECT_EQ(sound.IsPlaying(), bLoads);
+        if (bLoads)
+            EXPECT_TRUE(engine.StepUntilOtherThread(
+                [&] { return engine.GetScenes().GetActiveScene().GetName() == ToSceneName(ScreenId::InGameAlt); }));
+        else
+            EXPECT_EQ(engine.GetScenes().GetActiveScene().GetName(), "Startup");
+    }
+}
+
 TEST(ScreenManager, StartsWithTheFirstScreenAsTheScreenToShowAndTakesTheNextByItsId) {
     test::TestEngine engine;
     ScreenManager& screens = ScreenManager::instance(engine);

@@ -129,12 +129,12 @@ const std::vector<ScriptCase> k_Scripts{
 class TutorialScripts : public testing::TestWithParam<ScriptCase> {
 protected:
     const ScriptCase& Row() const { return GetParam(); }
-    const TutorialScript& Script() const { return Row().table->Get(); }
+    const LoadedTutorialScript& Script() const { return Row().table->Get(); }
     std::span<const TutorialStep> Steps() const { return Row().table->Steps(); }
 };
 
 TEST_P(TutorialScripts, HaveTheirEntryLengthFirstAndLastStep) {
-    const TutorialScript& script = Script();
+    const LoadedTutorialScript& script = Script();
     EXPECT_EQ(script.file, Row().file);
     EXPECT_EQ(script.entry, Row().entry);
     EXPECT_EQ(script.gameType, Row().gameType);
@@ -167,7 +167,7 @@ std::vector<std::string_view> LinesOf(std::string_view file) {
 
 TEST_P(TutorialScripts, AreNumberedWithoutGapsOnTheLinesTheyComeFrom) {
     const std::vector<std::string_view> lines = LinesOf(Row().file);
-    const TutorialScript& script = Script();
+    const LoadedTutorialScript& script = Script();
     for (std::size_t i = 0; i < script.steps.size(); ++i) {
         const TutorialStepSource& source = script.sources[i];
         ASSERT_EQ(source.file, Row().file);
@@ -318,8 +318,8 @@ TEST_P(TutorialScripts, KeepLayoutsCalloutsAndInstanceTypesInRange) {
 }
 
 TEST_P(TutorialScripts, AreParsedOnceAndKept) {
-    const TutorialScript& first = Script();
-    const TutorialScript& again = Script();
+    const LoadedTutorialScript& first = Script();
+    const LoadedTutorialScript& again = Script();
     EXPECT_EQ(&first, &again);
     EXPECT_EQ(Steps().data(), first.steps.data());
 }

@@ -26,7 +26,7 @@ public:
     BuiltInScript(const BuiltInScript&) = delete;
     BuiltInScript& operator=(const BuiltInScript&) = delete;
 
-    const TutorialScript& Get() const { return m_script; }
+    const LoadedTutorialScript& Get() const { return m_script; }
 
 private:
     static ParsedTutorialScript Parse(std::string_view file) {
@@ -42,30 +42,30 @@ private:
     }
 
     ParsedTutorialScript m_parsed;
-    TutorialScript m_script;
+    LoadedTutorialScript m_script;
 };
 
-const TutorialScript& LoadTutorialSteps0() {
+const LoadedTutorialScript& LoadTutorialSteps0() {
     static const BuiltInScript s_script("tutorials/scripts/TutorialSteps0.tut");
     return s_script.Get();
 }
 
-const TutorialScript& LoadTutorialSteps1() {
+const LoadedTutorialScript& LoadTutorialSteps1() {
     static const BuiltInScript s_script("tutorials/scripts/TutorialSteps1.tut");
     return s_script.Get();
 }
 
-const TutorialScript& LoadTutorialSteps2() {
+const LoadedTutorialScript& LoadTutorialSteps2() {
     static const BuiltInScript s_script("tutorials/scripts/TutorialSteps2.tut");
     return s_script.Get();
 }
 
-const TutorialScript& LoadTutorialSteps3() {
+const LoadedTutorialScript& LoadTutorialSteps3() {
     static const BuiltInScript s_script("tutorials/scripts/TutorialSteps3.tut");
     return s_script.Get();
 }
 
-const TutorialScript& LoadTutorialStepsStrategyUS3() {
+const LoadedTutorialScript& LoadTutorialStepsStrategyUS3() {
     static const BuiltInScript s_script("tutorials/scripts/TutorialSteps_StrategyUS3.tut");
     return s_script.Get();
 }

@@ -15,7 +15,7 @@ struct TutorialStepSource {
 };
 
 /// One script as its file's header names it, with its steps in table order.
-struct TutorialScript {
+struct LoadedTutorialScript {
     std::string_view file;
     std::int32_t entry = 0;
     std::uint16_t gameType = 0;
@@ -30,11 +30,11 @@ struct TutorialScript {
 /// every script.
 class TutorialScriptTable {
 public:
-    using Loader = const TutorialScript& (*)();
+    using Loader = const LoadedTutorialScript& (*)();
 
     constexpr explicit TutorialScriptTable(Loader loader) : m_loader(loader) {}
 
-    const TutorialScript& Get() const { return m_loader(); }
+    const LoadedTutorialScript& Get() const { return m_loader(); }
     std::span<const TutorialStep> Steps() const { return Get().steps; }
 
 private:
