@@ -1,6 +1,7 @@
 #include "tests/e2e/SourceKeys.h"
 
 #include "engine/storage/Files.h"
+#include "tutorials/scripts/TutorialScriptTable.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,18 @@ void CollectKeysInMarkup(std::string_view markup, std::set<std::string>& keys) {
         for (std::cregex_iterator match(markup.data(), markup.data() + markup.size(), *pattern), end; match != end;
              ++match)
             keys.insert((*match)[1]);
+    }
+}
+
+void CollectTutorialScriptKeys(std::set<std::string>& keys) {
+    // Entry 13's texts are plain words rather than markup, so they name no key.
+    for (const TutorialScriptTable* table :
+         {&TutorialSteps0::m_TutorialSteps, &TutorialSteps1::m_TutorialSteps, &TutorialSteps2::m_TutorialSteps,
+          &TutorialSteps3::m_TutorialSteps, &TutorialSteps_StrategyUS3::m_TutorialSteps}) {
+        for (const TutorialStep& step : table->Steps()) {
+            CollectKeysInMarkup(step.m_TutorialText, keys);
+            CollectKeysInMarkup(step.m_TutorialPrompt, keys);
+        }
     }
 }
 

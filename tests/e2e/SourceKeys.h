@@ -18,6 +18,11 @@ void CollectSourceKeys(const std::filesystem::path& folder, std::set<std::string
 /// The keys of a text that is markup as it stands, such as the key text that a function gives.
 void CollectKeysInMarkup(std::string_view markup, std::set<std::string>& keys);
 
+/// Every key in the markup of the tutorials' step texts and prompts, as their built-in scripts are parsed. The
+/// scripts' table lives here, apart from the code that includes the rules library's records, whose tutorial script
+/// record has the same name.
+void CollectTutorialScriptKeys(std::set<std::string>& keys);
+
 /// The same as CollectSourceKeys for one file's text.
 void CollectKeysInSource(std::string_view source, std::set<std::string>& keys);
 

@@ -13,6 +13,11 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace kestrovan::test {
 namespace {
 
@@ -69,6 +74,7 @@ std::set<std::string> CollectUsedKeys() {
         keys.insert(achievement.displayName);
         keys.insert(achievement.displayDescription);
     }
+    CollectTutorialScriptKeys(keys);
     return keys;
 }
 
@@ -86,18 +92,31 @@ TEST_F(ShippedTables, HoldAnEnglishTextForEveryKeyThatTheCodeAndTheStandInUse) {
     // A gathering that finds nothing would pass, so a few keys of each source must be among them.
     ASSERT_THAT(keys, testing::IsSupersetOf({"Key_Setup", "Key_Turn", "Card057_Title", "Card057_Text",
                                              "Country_GulfStates", "EndTurn_USDrawX", "AB_US_Deploy",
-                                             "Keybind_InGameLog", "Achievement_WinOnFirstTurn_Name"}));
+                                             "Keybind_InGameLog", "Achievement_WinOnFirstTurn_Name",
+                                             "Tutorial_Prompt_ContinueMobile", "Tutorial_JihadOps_Intro.002",
+                                             "Tutorial_USOps_Turn1.EndTurn.010", "Tutorial_ActionConcepts_Intro"}));
     LocalizationService& service = LocalizationService::Instance(m_engine);
     ASSERT_EQ(service.GetCurrentLanguage(), "EN");
 
+    // A text may name further keys in its markup, and the player reads each of those as well.
     std::vector<std::string> faults;
-    for (const std::string& key : keys) {
+    std::set<std::string> checked;
+    std::vector<std::string> pending(keys.begin(), keys.end());
+    while (!pending.empty()) {
+        const std::string key = std::move(pending.back());
+        pending.pop_back();
+        if (!checked.insert(key).second)
+            continue;
         const std::string& text = service.GetTextByKey(key);
         if (text.empty())
             faults.push_back(key + ": no English text");
         else if (text == key)
             faults.push_back(key + ": the text is the key");
+        std::set<std::string> inner;
+        CollectKeysInMarkup(text, inner);
+        pending.insert(pending.end(), inner.begin(), inner.end());
     }
+    std::ranges::sort(faults);
     EXPECT_THAT(faults, IsEmpty());
     EXPECT_THAT(m_engine.GetErrors(), IsEmpty());
 }
