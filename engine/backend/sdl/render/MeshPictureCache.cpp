@@ -43,11 +43,66 @@ bool MeshPictureCache::Paint(const MeshRun& run, const MeshPlacement& placement,
     if (run.color.a <= 0 || !bounds || !placement.ToPixels(*bounds)->Overlaps(clip))
         return true;
 
-    // The corners as the triangles' own filling cuts them, so that the picture is theirs to the pixel.
+    Entry& entry = m_entries[run.mesh.get()];
+    if (entry.mesh.owner_before(run.mesh) || run.mesh.owner_before(entry.mesh) || entry.mesh.expired()) {
+        for (const Picture& picture : entry.pictures)
+            Forget(picture);
+        entry = {run.mesh, {}};
+    }
+    std::vector<Picture>& pictures = entry.pictures;
+    // The same placement cuts the corners as it did before, which a mesh at rest in every frame then need not do.
+    auto found = std::ranges::find_if(pictures, [&](const Picture& picture) {
+        return picture.tint == run.color && picture.origin == placement.GetOrigin() &&
+               picture.axisX == placement.GetAxisX() && picture.axisY == placement.GetAxisY();
+    });
+    if (found == pictures.end()) {
+        const std::optional<PixelRect> box = FindCorners(*run.mesh, placement);
+        if (!box)
+            return false;
+        if (box->IsEmpty())
+            return true;
+        found = std::ranges::find_if(pictures, [&](const Picture& picture) {
+            return picture.tint == run.color && picture.corners == m_corners;
+        });
+        if (found == pictures.end()) {
+            if (pictures.size() == k_picturesPerMesh) {
+                Forget(pictures.back());
+                pictures.pop_back();
+            }
+            pictures.insert(pictures.begin(), Rasterise(run, box->width, box->height));
+            m_bytes += pictures.front().GetMemoryBytes();
+            found = pictures.begin();
+        }
+        found->left = box->x;
+        found->top = box->y;
+        found->origin = placement.GetOrigin();
+        found->axisX = placement.GetAxisX();
+        found->axisY = placement.GetAxisY();
+    }
+    std::rotate(pictures.begin(), found, found + 1);
+    Picture& picture = pictures.front();
+    picture.lastUse = ++m_uses;
+    if (picture.layers.empty())
+        return false;
+
+    const PixelRect pixelClip{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
+                              static_cast<int>(clip.height)};
+    const PixelRect shown = PixelRect{picture.left, picture.top, picture.width, picture.height}.Intersection(pixelClip);
+    if (shown.IsEmpty())
+        return true;
+    batch.FlushToPixels();
+    const PixelRect source{shown.x - picture.left, shown.y - picture.top, shown.width, shown.height};
+    for (const PixelImage& layer : picture.layers)
+        blitter::Copy(*target, shown.x, shown.y, layer, source, {}, PixelBlend::Blend);
+    return true;
+}
+
+std::optional<PixelRect> MeshPictureCache::FindCorners(const Mesh& mesh, const MeshPlacement& placement) {
+    // As the triangles' own filling cuts them, so that the picture is theirs to the pixel.
     m_pixelCorners.clear();
     PixelPoint min{std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::max()};
     PixelPoint max{std::numeric_limits<std::int64_t>::min(), std::numeric_limits<std::int64_t>::min()};
-    for (const Mesh::Triangle& triangle : triangles) {
+    for (const Mesh::Triangle& triangle : mesh.GetTriangles()) {
         for (const Vector2 point : triangle) {
             const PixelPoint corner = ToWholePixel(*placement.ToPixels(point));
             min = {std::min(min.x, corner.x), std::min(min.y, corner.y)};
@@ -57,52 +112,17 @@ bool MeshPictureCache::Paint(const MeshRun& run, const MeshPlacement& placement,
     }
     const std::int64_t width = max.x - min.x;
     const std::int64_t height = max.y - min.y;
-    if (width * height > k_mostPixels || width > INT16_MAX || height > INT16_MAX)
-        return false;
-    if (width <= 0 || height <= 0)
-        return true;
+    if (width * height > k_mostPixels || width > INT16_MAX || height > INT16_MAX ||
+        min.x < std::numeric_limits<int>::min() || min.y < std::numeric_limits<int>::min() ||
+        max.x > std::numeric_limits<int>::max() || max.y > std::numeric_limits<int>::max())
+        return std::nullopt;
     m_corners.clear();
     for (const PixelPoint& corner : m_pixelCorners) {
         m_corners.push_back(static_cast<std::int16_t>(corner.x - min.x));
         m_corners.push_back(static_cast<std::int16_t>(corner.y - min.y));
     }
-
-    Entry& entry = m_entries[run.mesh.get()];
-    if (entry.mesh.owner_before(run.mesh) || run.mesh.owner_before(entry.mesh) || entry.mesh.expired()) {
-        for (const Picture& picture : entry.pictures)
-            Forget(picture);
-        entry = {run.mesh, {}};
-    }
-    std::vector<Picture>& pictures = entry.pictures;
-    auto found = std::ranges::find_if(
-        pictures, [&](const Picture& picture) { return picture.tint == run.color && picture.corners == m_corners; });
-    if (found == pictures.end()) {
-        if (pictures.size() == k_picturesPerMesh) {
-            Forget(pictures.back());
-            pictures.pop_back();
-        }
-        pictures.insert(pictures.begin(), Rasterise(run, static_cast<int>(width), static_cast<int>(height)));
-        m_bytes += pictures.front().GetMemoryBytes();
-    } else {
-        std::rotate(pictures.begin(), found, found + 1);
-    }
-    Picture& picture = pictures.front();
-    picture.lastUse = ++m_uses;
-    if (picture.layers.empty())
-        return false;
-
-    const PixelRect pixelClip{static_cast<int>(clip.x), static_cast<int>(clip.y), static_cast<int>(clip.width),
-                              static_cast<int>(clip.height)};
-    const auto left = static_cast<int>(min.x);
-    const auto top = static_cast<int>(min.y);
-    const PixelRect shown = PixelRect{left, top, picture.width, picture.height}.Intersection(pixelClip);
-    if (shown.IsEmpty())
-        return true;
-    batch.FlushToPixels();
-    const PixelRect source{shown.x - left, shown.y - top, shown.width, shown.height};
-    for (const PixelImage& layer : picture.layers)
-        blitter::Copy(*target, shown.x, shown.y, layer, source, {}, PixelBlend::Blend);
-    return true;
+    return PixelRect{static_cast<int>(min.x), static_cast<int>(min.y), static_cast<int>(width),
+                     static_cast<int>(height)};
 }
 
 MeshPictureCache::Picture MeshPictureCache::Rasterise(const MeshRun& run, int width, int height) {

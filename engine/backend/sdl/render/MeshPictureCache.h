@@ -53,6 +53,12 @@ private:
         std::vector<std::int16_t> corners;
         int width = 0;
         int height = 0;
+        /// Where it was last drawn, in pixels, and the placement that put it there.
+        int left = 0;
+        int top = 0;
+        Vector2 origin;
+        Vector2 axisX;
+        Vector2 axisY;
         /// Drawn in order. Empty when the mesh at this size is drawn as triangles.
         std::vector<PixelImage> layers;
         std::uint64_t lastUse = 0;
@@ -66,6 +72,10 @@ private:
         std::vector<Picture> pictures;
     };
 
+    /// Cuts the corners of every triangle to whole pixels, into m_corners from the top-left corner of the box that it
+    /// gives. Empty when the box is too large to be kept.
+    std::optional<PixelRect> FindCorners(const Mesh& mesh, const MeshPlacement& placement);
+    /// From m_corners.
     Picture Rasterise(const MeshRun& run, int width, int height);
     /// Blends `source` over the opaque pixel, as SDL's blit of a translucent triangle does.
     void BlendOver(std::uint32_t& pixel, std::uint32_t source);
