@@ -1,3 +1,4 @@
+#include "engine/backend/sdl/fonts/TrueTypeFont.h"
 #include "engine/resources/Resources.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/text/RichText.h"
@@ -530,6 +531,27 @@ TEST_F(RenderingTest, TextSurvivesAnOverflowOfTheGlyphAtlas) {
         Get<DrawList>().AddText({}, std::make_shared<GlyphRun>(GlyphRun{.glyphs = {{first, {}, 256}}}), Color::White());
     TakeScreenshot();
     EXPECT_TRUE(drawSample() == before);
+}
+
+TEST_F(RenderingTest, TextZoomedOutAndInAgainIsDrawnFromTheKeptGlyphsPixelForPixel) {
+    const auto& font = dynamic_cast<const TrueTypeFont&>(GetFont());
+    // A map's label at the zoom, under a title that keeps its size.
+    const auto draw = [&](float zoom) {
+        StartList();
+        AddText("Kestrovan 1942", 16, Pose({20, 280, 0}));
+        AddText("Afghanistan <b>Pakistan</b> Saudi Arabia", 14, Pose({10, 200, 0}, {}, zoom));
+        TakeScreenshot();
+        return m_picture.pixels;
+    };
+    const float zooms[] = {1, 1.25f, 1.6f};
+    std::vector<std::vector<std::uint8_t>> first;
+    for (const float zoom : zooms)
+        first.push_back(draw(zoom));
+    const std::size_t rasterised = font.GetRasterisedCount();
+    for (const std::size_t step : {1, 0, 1, 2}) {
+        EXPECT_TRUE(draw(zooms[step]) == first[step]) << "at a zoom of " << zooms[step];
+    }
+    EXPECT_EQ(font.GetRasterisedCount(), rasterised);
 }
 
 TEST_F(RenderingTest, AnImageComesFromItsFileOrIsAPlaceholder) {

@@ -46,10 +46,10 @@ GlyphImage CropToInk(const SDL_Surface& surface, SDL_Point pen) {
 
 // SDL2_ttf counts its users, and each open font is one.
 
-FontFace::FontPointer FontFace::OpenFont(const std::filesystem::path& file) {
+FontFace::FontPointer FontFace::OpenFont(const std::filesystem::path& file, int pixelSize) {
     if (TTF_Init() != 0)
         return nullptr;
-    FontPointer font(TTF_OpenFont(file.c_str(), k_measuringSize));
+    FontPointer font(TTF_OpenFont(file.c_str(), pixelSize));
     if (!font) {
         TTF_Quit();
         return nullptr;
@@ -65,9 +65,9 @@ void FontFace::Closer::operator()(TTF_Font* font) const {
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file) {
     auto face = std::make_unique<FontFace>();
-    face->m_measuring = OpenFont(file);
-    face->m_drawing = OpenFont(file);
-    return face->m_measuring && face->m_drawing ? std::move(face) : nullptr;
+    face->m_file = file;
+    face->m_measuring = OpenFont(file, k_measuringSize);
+    return face->m_measuring ? std::move(face) : nullptr;
 }
 
 bool FontFace::HasGlyph(char32_t codePoint) const {
@@ -92,9 +92,22 @@ float FontFace::GetKerning(char32_t left, char32_t right) const {
 }
 
 GlyphImage FontFace::Rasterize(char32_t codePoint, int pixelSize) {
-    TTF_Font* font = m_drawing.get();
-    if (std::exchange(m_drawingSize, pixelSize) != pixelSize)
-        TTF_SetFontSize(font, pixelSize);
+    auto found = std::ranges::find(m_drawing, pixelSize, &Drawing::size);
+    if (found == m_drawing.end()) {
+        FontPointer opened = m_drawing.size() < k_drawingSizes ? OpenFont(m_file, pixelSize) : nullptr;
+        if (opened) {
+            m_drawing.push_back({std::move(opened), pixelSize});
+        } else if (!m_drawing.empty()) {
+            // The size drawn longest ago gives up its font.
+            TTF_SetFontSize(m_drawing.back().font.get(), pixelSize);
+            m_drawing.back().size = pixelSize;
+        } else {
+            return {};
+        }
+        found = m_drawing.end() - 1;
+    }
+    std::rotate(m_drawing.begin(), found, found + 1);
+    TTF_Font* font = m_drawing.front().font.get();
     int inkLeft = 0;
     int inkTop = 0;
     TTF_GlyphMetrics32(font, codePoint, &inkLeft, nullptr, nullptr, &inkTop, nullptr);

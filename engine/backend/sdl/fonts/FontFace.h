@@ -7,12 +7,16 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 namespace engine {
 
 /// One font file, read through SDL2_ttf without hinting. Its measures are for a font size of 1.
 class FontFace {
 public:
+    /// Sizes drawn in turn that keep their glyphs read.
+    static constexpr std::size_t k_drawingSizes = 3;
+
     /// Null when the file is no font.
     static std::unique_ptr<FontFace> Open(const std::filesystem::path& file);
 
@@ -30,12 +34,19 @@ private:
     };
     using FontPointer = std::unique_ptr<TTF_Font, Closer>;
 
-    static FontPointer OpenFont(const std::filesystem::path& file);
+    struct Drawing {
+        FontPointer font;
+        int size = 0;
+    };
 
+    static FontPointer OpenFont(const std::filesystem::path& file, int pixelSize);
+
+    std::filesystem::path m_file;
     /// Stays at one large size, because SDL2_ttf measures in whole pixels.
     FontPointer m_measuring;
-    FontPointer m_drawing;
-    int m_drawingSize = 0;
+    /// SDL2_ttf forgets a font's glyphs when its size changes, and text at a few sizes is drawn in turn (a zoom's
+    /// labels among the interface's), so each of the last few sizes keeps a font of its own. The last used first.
+    std::vector<Drawing> m_drawing;
 };
 
 } // namespace engine

@@ -54,6 +54,7 @@ float TrueTypeFont::GetKerning(char32_t left, char32_t right, FontStyle style) c
 }
 
 GlyphImage TrueTypeFont::Rasterize(char32_t codePoint, FontStyle style, float pixelSize, float shift) const {
+    ++m_rasterisedCount;
     const int factor = ChooseOversampling(pixelSize);
     const int drawnSize = std::max(1, static_cast<int>(std::lround(pixelSize * static_cast<float>(factor))));
     const GlyphImage drawn = ChooseFace(codePoint, style).Rasterize(codePoint, drawnSize);

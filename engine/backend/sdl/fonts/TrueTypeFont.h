@@ -28,6 +28,8 @@ public:
 
     /// `shift` moves the ink to the right by a part of a pixel.
     GlyphImage Rasterize(char32_t codePoint, FontStyle style, float pixelSize, float shift) const;
+    /// How many glyphs have been rasterised so far, which shows when text is drawn from kept glyphs.
+    std::size_t GetRasterisedCount() const { return m_rasterisedCount; }
 
 private:
     struct Weight {
@@ -44,6 +46,7 @@ private:
     /// May be null. It serves bold text too, because thickened ideographs run together at the sizes of labels.
     std::unique_ptr<FontFace> m_fallback;
     LineMetrics m_lineMetrics;
+    mutable std::size_t m_rasterisedCount = 0;
 };
 
 } // namespace engine

@@ -21,6 +21,7 @@ DrawListRenderer::DrawListRenderer(SDL_Renderer& renderer, const TrueTypeFont& f
 void DrawListRenderer::Render(const DrawList& list, Vector2 screenSize, const std::optional<Rect>& region) {
     m_textures.DropUnused();
     m_meshLayers.DropUnused(!region);
+    m_meshPictures.DropUnused();
     m_atlas.Trim();
     m_enclosingClips.clear();
     const std::optional<PixelTarget> pixels = FindPixels();
@@ -117,7 +118,7 @@ void DrawListRenderer::PaintVisible(const Quad& quad, const Placement& placement
 
 void DrawListRenderer::PaintMesh(const MeshRun& run, const Placement& placement) {
     const MeshPlacement onScreen(placement);
-    if (!m_meshLayers.Paint(run, onScreen, m_batch))
+    if (!m_meshLayers.Paint(run, onScreen, m_batch) && !m_meshPictures.Paint(run, onScreen, m_batch))
         engine::PaintMesh(run, onScreen, m_batch);
 }
 

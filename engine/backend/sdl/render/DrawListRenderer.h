@@ -2,6 +2,7 @@
 
 #include "engine/backend/sdl/render/GlyphAtlas.h"
 #include "engine/backend/sdl/render/MeshLayerCache.h"
+#include "engine/backend/sdl/render/MeshPictureCache.h"
 #include "engine/backend/sdl/render/Occlusion.h"
 #include "engine/backend/sdl/render/TriangleBatch.h"
 
@@ -32,7 +33,7 @@ public:
 private:
     /// Only the part of the quad that later quads leave in view, when that is known.
     void PaintVisible(const Quad& quad, const Placement& placement, const std::optional<Rect>& visible);
-    /// From the layer of pixels that the mesh is kept as, when it is kept so.
+    /// From the layer of pixels or the picture that the mesh is kept as, when it is kept so.
     void PaintMesh(const MeshRun& run, const Placement& placement);
     void PushClip(const Rect& screenBounds, float screenHeight);
     void PopClip();
@@ -46,6 +47,7 @@ private:
     GlyphAtlas m_atlas;
     TriangleBatch m_batch;
     MeshLayerCache m_meshLayers;
+    MeshPictureCache m_meshPictures;
     Occlusion m_occlusion;
     std::vector<Rect> m_enclosingClips;
 };

@@ -7,7 +7,6 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t k_mostPagesKept = 6;
 constexpr int k_border = 1;
 constexpr float k_finestSizeStep = 0.25f;
 constexpr float k_largestSize = 256;
@@ -39,6 +38,8 @@ const GlyphAtlas::Glyph& GlyphAtlas::Get(char32_t codePoint, FontStyle style, fl
     const auto [entry, bNew] = m_glyphs.try_emplace(MakeKey(codePoint, style, size, shift));
     if (bNew)
         entry->second = Add(m_font.Rasterize(codePoint, style, size, static_cast<float>(shift) / k_shiftCount));
+    if (entry->second.page)
+        entry->second.page->lastUse = m_frame;
     return entry->second;
 }
 
@@ -59,9 +60,13 @@ SDL_Texture* GlyphAtlas::GetTexture(const Glyph& glyph) {
 }
 
 void GlyphAtlas::Trim() {
-    if (m_pages.size() > k_mostPagesKept) {
-        m_glyphs.clear();
-        m_pages.clear();
+    ++m_frame;
+    while (m_pages.size() > k_mostPagesKept) {
+        // The page being filled is the newest, and a frame that needs more pages than the budget loses its first.
+        const auto oldest = std::ranges::min_element(m_pages.begin(), m_pages.end() - 1, {},
+                                                     [](const std::unique_ptr<Page>& page) { return page->lastUse; });
+        std::erase_if(m_glyphs, [&](const auto& entry) { return entry.second.page == oldest->get(); });
+        m_pages.erase(oldest);
     }
 }
 

@@ -9,6 +9,10 @@ namespace engine {
 
 /// The glyphs that have been drawn, packed in rows on a few shared pages. A page is kept once: as its coverage in bytes
 /// where the renderer draws in software, and as a texture of white on clear where it does not.
+///
+/// The glyphs of a zoom's sizes come together, and so fill pages of their own. Once there are more pages than the
+/// budget, those drawn from longest ago go with their glyphs, so that the text of the last zooms, and any text drawn
+/// at every zoom, stays ready when the player zooms back.
 class GlyphAtlas {
     struct Page;
 
@@ -16,6 +20,8 @@ public:
     static constexpr int k_pageSide = 1024;
     /// A glyph can be placed at this many positions within a pixel, which keeps the spacing of small text even.
     static constexpr int k_shiftCount = 4;
+    /// The pages kept between frames: 6 MB of coverage in software.
+    static constexpr std::size_t k_mostPagesKept = 6;
 
     struct Glyph {
         /// Null for a glyph without ink.
@@ -40,8 +46,11 @@ public:
     /// most screens none does. Null when SDL cannot make it.
     SDL_Texture* GetTexture(const Glyph& glyph);
 
-    /// Starts afresh when the atlas has grown large. Call it between frames, when no page is waiting to be drawn from.
+    /// Lets the pages drawn from longest ago go, with their glyphs, while there are more than k_mostPagesKept. Call it
+    /// between frames, when no page is waiting to be drawn from.
     void Trim();
+
+    std::size_t GetPageCount() const { return m_pages.size(); }
 
 private:
     struct Page {
@@ -49,6 +58,8 @@ private:
         SdlPointer<SDL_Texture> texture;
         /// Empty but in software.
         CoverageImage coverage;
+        /// The frame in which a glyph was last taken from it.
+        std::uint64_t lastUse = 0;
     };
 
     Glyph Add(const GlyphImage& image);
@@ -66,6 +77,8 @@ private:
     std::vector<std::unique_ptr<Page>> m_pages;
     /// The row of the last page that is being filled, as far as it is taken.
     SDL_Rect m_row{};
+    /// Counts the calls of Trim.
+    std::uint64_t m_frame = 0;
 };
 
 } // namespace engine
