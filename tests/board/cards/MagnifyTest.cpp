@@ -231,7 +231,9 @@ TEST_F(MagnifyTest, ATutorialTextThatAsksForItMagnifiesAtTheTutorialsPlaceAndThe
     StartWithHand(2);
     auto tutorial = std::make_unique<FakeTutorial>(m_trace);
     FakeTutorial& steps = *tutorial;
-    steps.tutorialMagnifyCard = k_first + 1;
+    steps.currentStep = TutorialRunner::CurrentStep{.type = TutorialRunner::StepType::TextPopup,
+                                                    .flags = TutorialRunner::k_MagnifyUseTutorialLocator,
+                                                    .selectionID = k_first + 1};
     m_game->StartTutorial(std::move(tutorial));
 
     // Another card goes to the ordinary place; a click beside it puts it back.
