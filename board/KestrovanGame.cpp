@@ -135,6 +135,7 @@ void KestrovanGame::OnCreate() {
                                             std::span<std::byte> buffer) { return library.UpdateGame(buffer); });
     RegisterEventHandlers();
     RegisterTutorialEventHandlers();
+    SubscribeToAnimations();
     KeybindManager& keys = KeybindManager::instance(GetEngine());
     for (const auto& [command, callback] : GetKeyCommands(*this))
         keys.AddEvent(callback, command, k_keyDown);
@@ -144,6 +145,7 @@ void KestrovanGame::OnCreate() {
 }
 
 void KestrovanGame::OnTeardown() {
+    UnsubscribeFromAnimations();
     if (auto* input = GetEngine().GetServices().Find<engine::Input>())
         input->GetEventArrived().Remove(m_inputSubscription);
     if (auto* localization = GetEngine().GetServices().Find<LocalizationService>())
@@ -271,6 +273,7 @@ void KestrovanGame::SwitchToPlayer() {
 }
 
 void KestrovanGame::FrameStep() {
+    m_EndedTutorial.reset();
     if (m_bInitialized)
         m_setup.Update();
     const bool bLogOpen = m_refs.m_Log_Tray && m_refs.m_Log_Tray->IsTrayOpen();
@@ -578,13 +581,19 @@ bool KestrovanGame::PauseSimulationForTutorial() const {
 }
 
 void KestrovanGame::UpdateTutorial() {
-    if (m_Tutorial)
+    if (!m_Tutorial)
+        return;
+    if (m_bAdvanceTutorial)
+        AdvanceTutorial();
+    else
         m_Tutorial->Update(GetEngine().GetClock().GetDeltaTime());
 }
 
 void KestrovanGame::BackupTutorial() {
-    if (m_Tutorial)
-        m_Tutorial->BackUp();
+    if (!m_Tutorial)
+        return;
+    m_Tutorial->BackUp();
+    SetupTutorialStep();
 }
 
 void KestrovanGame::UpdateTutorialGameOptions() {
@@ -593,7 +602,10 @@ void KestrovanGame::UpdateTutorialGameOptions() {
 }
 
 bool KestrovanGame::UsesTutorialMagnifyLocator(std::int32_t cardInstanceID) const {
-    return IsTutorialRunning() && m_Tutorial->UsesTutorialMagnifyLocator(cardInstanceID);
+    const std::optional<TutorialRunner::CurrentStep> step = GetTutorialStep();
+    return step && step->type == TutorialRunner::StepType::TextPopup &&
+           step->Has(TutorialRunner::k_MagnifyUseTutorialLocator) &&
+           (step->selectionID == 0 || step->selectionID == cardInstanceID);
 }
 
 void KestrovanGame::OnMagnifyCard(CardObject& card) {

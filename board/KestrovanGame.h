@@ -33,6 +33,7 @@ class Log;
 
 namespace kestrovan {
 
+class AnimateObject;
 class CardObject;
 class InGameScene;
 class KestrovanLib;
@@ -61,6 +62,8 @@ public:
     static constexpr std::uint32_t k_missingOpponentFrames = 30;
     /// A hold of the pump that waits on no player is logged after this long.
     static constexpr float k_stallLogSeconds = 10;
+    /// The room of the buffer that the library writes a record into.
+    static constexpr std::size_t k_dataBufferBytes = 1024;
 
     /// The controller of the loaded game scene, or null.
     static KestrovanGame* Find(engine::Engine& engine);
@@ -182,7 +185,21 @@ public:
     bool PauseSimulationForTutorial() const;
     void UpdateTutorial();
     void OnActionConfirmButtonTutorialPressed();
-    bool IsTutorialRunning() const { return m_Tutorial && !m_Tutorial->IsCompleted(); }
+    bool IsTutorialRunning() const override { return m_Tutorial && !m_Tutorial->IsCompleted(); }
+    std::optional<SelectionHint> GetTutorialUserActionHint() const override;
+    /// The runner, until the tutorial has ended.
+    TutorialRunner* GetTutorial() const { return m_Tutorial.get(); }
+    /// The running tutorial's current step, or none.
+    std::optional<TutorialRunner::CurrentStep> GetTutorialStep() const;
+    /// Sets up the runner's current step. Once the runner has run out, the tutorial ends here instead: the moves are
+    /// committed, every option shows again and the game goes on without a tutorial.
+    void SetupTutorialStep();
+    /// The runner moves to its next step, which is then set up.
+    void AdvanceTutorial();
+    /// What the board keeps for a tutorial is switched off: the magnify goes to the ordinary place again.
+    void HandleTutorialEnd();
+    /// The world record, read into the controller's own buffer.
+    GameData::WorldData ReadWorldData();
     /// Whether the tutorial's steps go on by themselves, so that what waits for the player waits only briefly: while
     /// the current step lies below the count of steps that advance by themselves, which nothing raises yet.
     bool IsTutorialAutoAdvance() const;
@@ -240,6 +257,15 @@ private:
     /// A running tutorial learns of every magnify and put-back.
     void OnMagnifyCard(CardObject& card);
     void OnUnmagnifyCard(CardObject& card);
+    /// A running tutorial learns of every animation of the board's animation manager.
+    void OnBeginAnimationCallback(AnimateObject& object, std::uint32_t animationFlags, std::int32_t sourceLocatorIndex,
+                                  std::int32_t sourceLocatorInstanceID, std::int32_t destinationLocatorIndex,
+                                  std::int32_t destinationLocatorInstanceID);
+    void OnEndAnimationCallback(AnimateObject& object, std::uint32_t animationFlags, std::int32_t sourceLocatorIndex,
+                                std::int32_t sourceLocatorInstanceID, std::int32_t destinationLocatorIndex,
+                                std::int32_t destinationLocatorInstanceID);
+    void SubscribeToAnimations();
+    void UnsubscribeFromAnimations();
     /// While a card is magnified the game waits; only a tutorial goes on, once the card has settled.
     bool HoldForMagnify();
 
@@ -336,8 +362,17 @@ private:
     static inline std::uint32_t m_LoadingScreenHoldUpdateCount = 0;
     float m_PauseSimulationTimer = 0;
     std::unique_ptr<TutorialRunner> m_Tutorial;
-    std::int32_t m_TutorialAutoAdvanceCount = 0;
-    float m_TutorialAutoAdvanceTimer = 0.2f;
+    /// A runner that ended during one of its own calls, kept until the next frame so that the call can return.
+    std::unique_ptr<TutorialRunner> m_EndedTutorial;
+    /// An advance asked for during a frame, made by the next tutorial update.
+    bool m_bAdvanceTutorial = false;
+    /// The steps that go on by themselves. None does, so the overlays and popups keep their long close delays.
+    static constexpr std::int32_t m_TutorialAutoAdvanceCount = 0;
+    engine::Subscription m_beginAnimationSubscription = engine::Subscription::None;
+    engine::Subscription m_endAnimationSubscription = engine::Subscription::None;
+    /// What the library writes a record into, at one address for the controller's life.
+    alignas(std::max_align_t) std::array<std::byte, k_dataBufferBytes> m_dataBuffer{};
+    std::byte* const m_bufPtr = m_dataBuffer.data();
 
     engine::Subscription m_localizationSubscription = engine::Subscription::None;
     PumpGate m_pumpGate = PumpGate::NotInitialized;

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace kestrovan {
 
@@ -18,18 +19,53 @@ class TutorialRunner {
 public:
     virtual ~TutorialRunner() = default;
 
-    /// What the board's popups read of the current step.
+    /// What a step is, by the values of the tutorials' own step types, which the board lies below.
+    enum class StepType : std::int32_t {
+        Empty = 1,
+        TextPopup = 2,
+        UserAction = 3,
+        OpponentAction = 4,
+        DieRollResult = 5,
+        DrawCardFromDeck = 6,
+        SetupAction = 7,
+        ScenarioParameters = 8,
+        Wait = 9,
+        OperationsOverlay = 10,
+        ExitTutorial = 11,
+    };
+
+    // The step flags that the board itself acts on, with the values of the tutorials' steps.
+    static constexpr std::uint32_t k_MagnifyUseTutorialLocator = 0x4;
+    static constexpr std::uint32_t k_WarOfIdeasPrediction = 0x8000000;
+
+    /// What the board reads of the current step.
     struct CurrentStep {
         /// The step's place in the table.
         std::size_t index = 0;
+        StepType type = StepType::Empty;
         /// The step's flag bits.
         std::uint32_t flags = 0;
+        /// The hint of the option that a player's step expects.
+        std::uint16_t selectionHint = 0;
+        /// The instance that the step expects: its id, or the library's id of its name; 0 when it names none, which
+        /// matches any card.
+        std::uint16_t selectionID = 0;
+        /// The name of that instance, such as a country's.
+        std::string instanceName;
+
+        bool Has(std::uint32_t flag) const { return (flags & flag) != 0; }
     };
 
     /// The current step is at or past the end of the table. A completed tutorial counts as none.
     virtual bool IsCompleted() const = 0;
     /// None past the end of the table.
     virtual std::optional<CurrentStep> GetCurrentStep() const { return std::nullopt; }
+    /// Shows and starts the current step, which lies before the end of the table: the controller ends a completed
+    /// tutorial itself.
+    virtual void SetupStep() = 0;
+    /// Takes down what the current step shows and moves to the next step. The controller then sets that one up, so
+    /// that a tutorial that has run out ends in one place.
+    virtual void Advance() = 0;
     /// The current step holds the library pump.
     virtual bool PauseSimulation() const = 0;
     /// Advances the current step by the frame's time and acts on it.
@@ -41,12 +77,13 @@ public:
     /// The player confirms the text of the current step.
     virtual void OnConfirmPressed() = 0;
     /// The player put a card back: the runner steps back one step, then forward over the steps that need no player.
+    /// The controller then sets that step up again.
     virtual void BackUp() {}
-    /// A player's magnify of the card goes to the tutorial's own magnify place: the current step is a text that asks
-    /// for it and names this card or none.
-    virtual bool UsesTutorialMagnifyLocator(std::int32_t /*cardInstanceID*/) const { return false; }
     /// A card was magnified (true) or put back; a text step that waits for that advances.
     virtual void OnCardMagnified(std::int32_t /*cardInstanceID*/, bool /*bMagnified*/) {}
+    /// An animation of the board's animation manager has begun, before its destination counts as busy, or has ended.
+    virtual void OnAnimationBegin(std::int32_t /*destinationLocatorIndex*/) {}
+    virtual void OnAnimationEnd(std::int32_t /*destinationLocatorIndex*/) {}
     /// One of the events that a step may wait for, with its record. The runner stops the stream when it advances.
     virtual void HandleTutorialEvent(GameEventID id, std::span<const std::byte> record,
                                      GameEventFeedback& feedback) = 0;

@@ -62,10 +62,25 @@ bool GameOptions::Update() {
     return std::exchange(m_bNewGameOptions, false);
 }
 
+TutorialDriver* GameOptions::FindRunningTutorial() const {
+    TutorialDriver* tutorial = m_engine.GetInstances().Find<TutorialDriver>();
+    return tutorial && tutorial->IsTutorialRunning() ? tutorial : nullptr;
+}
+
 bool GameOptions::Select(std::int32_t position, std::optional<std::uint32_t> data) {
     if (position < 0 || position >= GetOptionCount())
         return false;
-    const SelectionHint hint = m_GameOption[static_cast<std::size_t>(position)].selectionHint;
+    const GameOption& option = m_GameOption[static_cast<std::size_t>(position)];
+    const SelectionHint hint = option.selectionHint;
+    // A running tutorial advances on any choice, so a hidden one would send the game where its script does not go.
+    if (const TutorialDriver* running = FindRunningTutorial()) {
+        if (option.isHidden)
+            return false;
+        const std::optional<SelectionHint> expected = running->GetTutorialUserActionHint();
+        if (expected && *expected != hint)
+            m_engine.GetLog().Warning("GameOptions: the tutorial expects the hint {:#06x}, but {:#06x} is chosen",
+                                      static_cast<std::uint32_t>(*expected), static_cast<std::uint32_t>(hint));
+    }
 
     // The list is emptied first, because the library may send the next one from inside the selection call.
     Reset();
@@ -81,9 +96,13 @@ bool GameOptions::Select(std::int32_t position, std::optional<std::uint32_t> dat
     return true;
 }
 
-// When nothing matches, this is the position past the end, which Select refuses.
+// When nothing matches, this is the position past the end, which Select refuses. While a tutorial runs, the options
+// that it hides are passed over, so that a visible one further down is found.
 std::int32_t GameOptions::FindPosition(const Filter& filter) const {
-    return static_cast<std::int32_t>(std::ranges::find_if(m_GameOption, filter) - m_GameOption.begin());
+    const bool bSkipHidden = FindRunningTutorial() != nullptr;
+    const auto found = std::ranges::find_if(
+        m_GameOption, [&](const GameOption& option) { return !(bSkipHidden && option.isHidden) && filter(option); });
+    return static_cast<std::int32_t>(found - m_GameOption.begin());
 }
 
 bool GameOptions::SelectOption(std::int32_t optionIndex) {

@@ -16,6 +16,7 @@ class Engine;
 namespace kestrovan {
 
 class KestrovanLib;
+class TutorialDriver;
 
 /// The client's copy of the list of choices open to the deciding player, as a service of the engine. It answers the
 /// board's questions about the list and sends a choice back by its position.
@@ -39,8 +40,8 @@ public:
     /// Absent when the library sent no prompt with the list.
     const std::optional<std::string>& GetPrompt() const { return m_OptionPrompt; }
 
-    // Each chooses the first option that matches, hidden or not, and returns whether there was one. A choice empties
-    // the list until the library sends the next one.
+    // Each chooses the first option that matches, hidden or not, and returns whether there was one. While a tutorial
+    // runs, hidden options are never chosen. A choice empties the list until the library sends the next one.
     bool SelectOption(std::int32_t optionIndex);
     bool SelectOptionWithData(std::int32_t optionIndex, std::uint32_t selectionData);
     bool SelectOptionByInstanceID(std::uint16_t instanceID);
@@ -65,6 +66,8 @@ public:
 private:
     struct Filter;
 
+    /// The tutorial driver while a tutorial runs, else null.
+    TutorialDriver* FindRunningTutorial() const;
     void OnGameOptionsEndList(std::optional<std::string_view> prompt, std::span<const GameOption> options);
     bool Select(std::int32_t position, std::optional<std::uint32_t> data);
     std::int32_t FindPosition(const Filter& filter) const;

@@ -95,6 +95,10 @@ public:
     /// `Record` is the world, country, card or token record of `GameData`. The world has the instance id 0.
     template <class Record>
     Record GetInstanceData(std::int32_t instanceID = 0);
+    /// The same, written into the caller's buffer, which then holds the record's bytes; a buffer too small for the
+    /// record reads as all zeros.
+    template <class Record>
+    Record GetInstanceData(std::int32_t instanceID, std::span<std::byte> buffer);
     std::vector<std::int32_t> GetInstanceList(IdList list, std::int32_t ownerID = 0);
     std::vector<GameData::TokenData> GetInstanceList(TokenList list);
     std::int32_t GetInstanceID(InstanceType type, const TextArgument& instanceName);

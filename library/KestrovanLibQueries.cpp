@@ -77,6 +77,15 @@ Record KestrovanLib::GetInstanceData(std::int32_t instanceID) {
     return m_caller->Fetch<EntryPoint::GetInstanceData, Record, k_maxDataSize>(Record::k_instanceType, instanceID);
 }
 
+template <class Record>
+Record KestrovanLib::GetInstanceData(std::int32_t instanceID, std::span<std::byte> buffer) {
+    std::ranges::fill(buffer, std::byte{});
+    m_caller->Call<EntryPoint::GetInstanceData>(Record::k_instanceType, instanceID, static_cast<void*>(buffer.data()),
+                                                static_cast<std::int32_t>(buffer.size()));
+    return ReadRecord<Record>(buffer).value_or(Record{});
+}
+
+template GameData::WorldData KestrovanLib::GetInstanceData(std::int32_t, std::span<std::byte>);
 template GameData::WorldData KestrovanLib::GetInstanceData(std::int32_t);
 template GameData::CountryData KestrovanLib::GetInstanceData(std::int32_t);
 template GameData::CardData KestrovanLib::GetInstanceData(std::int32_t);

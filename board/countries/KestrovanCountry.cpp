@@ -245,6 +245,10 @@ void KestrovanCountry::OnClick(engine::PointerEvent& event) {
         // The active US overlay previews the War of Ideas on the country and makes the choice on its Commit.
         overlay->SelectWarOfIdeasTarget(
             this, true, options.IsSelectableInstanceIDWithHint(id, SelectionHint::WarOfIdeasCountryWithReserves), 0);
+        // A tutorial that asks for the preview on this country goes on; the choice stays the overlay's Commit.
+        const std::optional<TutorialRunner::CurrentStep> step = m_GameController->GetTutorialStep();
+        if (step && step->Has(TutorialRunner::k_WarOfIdeasPrediction) && step->instanceName == m_CountryName)
+            m_GameController->AdvanceTutorial();
         return;
     }
     options.SelectOptionByInstanceID(id);

@@ -2,6 +2,7 @@
 
 #include "board/DecisionViews.h"
 #include "board/KestrovanGame.h"
+#include "board/countries/KestrovanCountry.h"
 #include "framework/popups/Popup_Base.h"
 
 #include <fmt/format.h>
@@ -85,6 +86,14 @@ public:
         Record(fmt::format("PrestigeRoll({})", prestigeData));
         return bTakesTests;
     }
+    std::int32_t GetActiveDisplayType() const override { return activeDisplayType; }
+    void SelectWarOfIdeasTarget(KestrovanCountry* country, bool bPredictive, bool bNeedReserves,
+                                std::int32_t) override {
+        Record(fmt::format("WarOfIdeasTarget({}, {}, {})", country ? country->GetCountryName() : "none", bPredictive,
+                           bNeedReserves));
+    }
+
+    std::int32_t activeDisplayType = 0;
 };
 
 /// A popup that records its opening. It holds the game while it is open, as popups do.
@@ -175,21 +184,34 @@ public:
 class FakeTutorial final : public TutorialRunner {
 public:
     explicit FakeTutorial(CallTrace& trace) : m_trace(trace) {}
+    ~FakeTutorial() override {
+        if (destroyed)
+            *destroyed = true;
+    }
 
     bool IsCompleted() const override { return bCompleted; }
     std::optional<CurrentStep> GetCurrentStep() const override { return currentStep; }
+    void SetupStep() override { m_trace.push_back(fmt::format("Tutorial.SetupStep {}", StepIndex())); }
+    void Advance() override {
+        m_trace.push_back("Tutorial.Advance");
+        if (currentStep)
+            ++currentStep->index;
+        if (advancesToCompletion && --*advancesToCompletion == 0)
+            bCompleted = true;
+    }
     bool PauseSimulation() const override { return bPause; }
     void Update(float) override { ++updateCount; }
     void OnOptionSelected() override { m_trace.push_back("Tutorial.OnOptionSelected"); }
     void OnConfirmPressed() override { m_trace.push_back("Tutorial.OnConfirmPressed"); }
     void UpdateGameOptions() override { ++gameOptionUpdates; }
     void BackUp() override { m_trace.push_back("Tutorial.BackUp"); }
-    bool UsesTutorialMagnifyLocator(std::int32_t cardInstanceID) const override {
-        return cardInstanceID == tutorialMagnifyCard;
-    }
     void OnCardMagnified(std::int32_t cardInstanceID, bool bMagnified) override {
         m_trace.push_back(fmt::format("Tutorial.{} {}", bMagnified ? "CardMagnified" : "CardPutBack", cardInstanceID));
     }
+    void OnAnimationBegin(std::int32_t destination) override {
+        animations.push_back(fmt::format("begin {}", destination));
+    }
+    void OnAnimationEnd(std::int32_t destination) override { animations.push_back(fmt::format("end {}", destination)); }
     void HandleTutorialEvent(GameEventID id, std::span<const std::byte>, GameEventFeedback& feedback) override {
         if (beforeEachEvent)
             beforeEachEvent();
@@ -202,13 +224,19 @@ public:
     std::optional<CurrentStep> currentStep = CurrentStep{};
     int updateCount = 0;
     int gameOptionUpdates = 0;
-    /// The card whose magnify the current step sends to the tutorial's place.
-    std::int32_t tutorialMagnifyCard = -1;
+    /// Set when the controller lets the runner go.
+    bool* destroyed = nullptr;
+    /// The animation hooks heard, by destination, apart from the trace since every move of the board makes them.
+    CallTrace animations;
+    /// The advances after which the tutorial has run out, when it does.
+    std::optional<int> advancesToCompletion;
     GameEventID stopAt{};
     /// Lets a test note what the handlers before this one have done.
     std::function<void()> beforeEachEvent;
 
 private:
+    std::size_t StepIndex() const { return currentStep ? currentStep->index : 0; }
+
     CallTrace& m_trace;
 };
 

@@ -14,7 +14,11 @@ using IDs = std::vector<std::uint16_t>;
 class CountingTutorial final : public engine::Component, public TutorialDriver {
 public:
     void HandleTutorialGameOptionSelection() override { ++m_selections; }
+    bool IsTutorialRunning() const override { return m_bRunning; }
+    std::optional<SelectionHint> GetTutorialUserActionHint() const override { return m_expectedHint; }
     int m_selections = 0;
+    bool m_bRunning = false;
+    std::optional<SelectionHint> m_expectedHint;
 };
 
 class GameOptionsTest : public LibraryFixture {
@@ -160,6 +164,57 @@ TEST_F(GameOptionsTest, TheTutorialHearsOfEveryChoiceButAPutBackJudgedByTheListC
     EXPECT_TRUE(m_options.SelectOptionByHint(PutBackCard));
     EXPECT_FALSE(m_options.SelectOptionByHint(Travel));
     EXPECT_EQ(tutorial.m_selections, 1);
+}
+
+TEST_F(GameOptionsTest, WhileATutorialRunsNoPathChoosesAHiddenOptionAndAnUnexpectedHintIsLogged) {
+    auto& tutorial = m_engine.CreateObject("Kestrovan Game").AddComponent<CountingTutorial>();
+    m_engine.GetInstances().Register<TutorialDriver>(tutorial);
+    // The usual list with its first Recruit (8) hidden: a shortcut by hint takes the visible one further down.
+    const std::pair<std::function<bool()>, std::vector<std::string>> cases[] = {
+        {[&] { return m_options.SelectOptionByHint(Recruit); }, {"SelectGameOption(2)"}},
+        {[&] { return m_options.SelectOptionByHintWithData(Recruit, 6); }, {"SelectGameOptionWithData(2, 6)"}},
+        {[&] {
+             return m_options.SelectOptionByHintAndInstanceIDList(Recruit, IDs{8, 7});
+         },
+         {"SelectGameOption(2)"}},
+        {[&] { return m_options.SelectOptionByInstanceIDAndHint(8, Recruit); }, {}},
+        {[&] { return m_options.SelectOptionByInstanceID(8); }, {}},
+        {[&] { return m_options.SelectOption(1); }, {}},
+        {[&] { return m_options.SelectOptionWithData(1, 0); }, {}},
+        {[&] { return m_options.SelectOptionByHint(PlayEvent); }, {}},
+    };
+    for (const bool bRunning : {true, false}) {
+        tutorial.m_bRunning = bRunning;
+        for (const auto& row : cases) {
+            SCOPED_TRACE(testing::Message() << (bRunning ? "running, row " : "not running, row ") << &row - cases);
+            const auto& [select, calls] = row;
+            OfferTheUsualList();
+            m_options.HideAllOtherOptions(Recruit, 7);
+            const int selections = tutorial.m_selections;
+            if (bRunning) {
+                EXPECT_EQ(select(), !calls.empty());
+                EXPECT_EQ(m_standIn.TakeCalls(), calls);
+                EXPECT_EQ(tutorial.m_selections, selections + (calls.empty() ? 0 : 1));
+            } else {
+                // Outside a tutorial the finders keep to the first match, hidden or not.
+                EXPECT_TRUE(select());
+                m_standIn.TakeCalls();
+            }
+        }
+    }
+
+    tutorial.m_bRunning = true;
+    tutorial.m_expectedHint = Recruit;
+    OfferTheUsualList();
+    m_options.UnhideAllOptions();
+    const std::size_t warnings = m_engine.GetWarnings().size();
+    EXPECT_TRUE(m_options.SelectOptionByHint(Recruit));
+    EXPECT_EQ(m_engine.GetWarnings().size(), warnings) << "the expected hint is no news";
+    OfferTheUsualList();
+    m_options.UnhideAllOptions();
+    EXPECT_TRUE(m_options.SelectOptionByHint(PlayEvent));
+    ASSERT_EQ(m_engine.GetWarnings().size(), warnings + 1);
+    EXPECT_THAT(m_engine.GetWarnings().back(), AllOf(HasSubstr("0xa040"), HasSubstr("0xa021")));
 }
 
 } // namespace

@@ -231,7 +231,9 @@ TEST_F(MagnifyTest, ATutorialTextThatAsksForItMagnifiesAtTheTutorialsPlaceAndThe
     StartWithHand(2);
     auto tutorial = std::make_unique<FakeTutorial>(m_trace);
     FakeTutorial& steps = *tutorial;
-    steps.tutorialMagnifyCard = k_first + 1;
+    steps.currentStep = TutorialRunner::CurrentStep{.type = TutorialRunner::StepType::TextPopup,
+                                                    .flags = TutorialRunner::k_MagnifyUseTutorialLocator,
+                                                    .selectionID = k_first + 1};
     m_game->StartTutorial(std::move(tutorial));
 
     // Another card goes to the ordinary place; a click beside it puts it back.
@@ -255,6 +257,25 @@ TEST_F(MagnifyTest, ATutorialTextThatAsksForItMagnifiesAtTheTutorialsPlaceAndThe
     m_engine.Click(GetCard(k_first + 1).GetObject());
     EXPECT_THAT(TakeTrace(),
                 testing::IsSupersetOf({"Tutorial.CardMagnified 102", "Tutorial.CardPutBack 102", "Tutorial.BackUp"}));
+}
+
+TEST_F(MagnifyTest, ATutorialsOwnMagnifyUsesItsLayerAndItsPanelGoesOnlyWhenForcedOff) {
+    StartWithHand(1);
+    KestrovanCard& card = GetCard(k_first);
+    GetMagnify().SetUseOverrideLayer(true);
+    ASSERT_TRUE(card.Magnify(true, true));
+    Settle(k_first);
+    EXPECT_EQ(PlaceOf(k_first), "Magnify Canvas/Tutorial Magnify Place");
+    EXPECT_TRUE(IsShown("Tutorial Magnify Panel"));
+
+    // The put-back of a tutorial step clears the layer first, so the put-back takes down the ordinary panel and the
+    // tutorial's stays until it is forced off.
+    GetMagnify().SetUseOverrideLayer(false);
+    card.Unmagnify(true, true);
+    EXPECT_TRUE(IsShown("Tutorial Magnify Panel"));
+    GetMagnify().ForceOverrideLayerOff();
+    EXPECT_FALSE(IsShown("Tutorial Magnify Panel"));
+    EXPECT_FALSE(card.IsMagnified());
 }
 
 } // namespace

@@ -82,14 +82,15 @@ TEST_F(CardDragTest, ACardPutBackTakesARunningTutorialBackAStep) {
         m_standIn.OnUpdate({.options = test::MakeOptions({{SelectionHint::PickUpCard, 101}})});
         m_engine.Step(3);
         // Picked up, the card may only be put back; dropped where nothing takes it, it is. A tutorial hears of the
-        // pick-up once, and steps back at the put-back.
+        // pick-up once, and steps back at the put-back to set that step up again.
         m_standIn.OnSelection({.options = test::MakeOptions({{SelectionHint::PutBackCard, 0}})});
         m_standIn.TakeCalls();
         PickUpAndDragDown(101);
         m_engine.Release();
         m_engine.Step();
         EXPECT_THAT(m_standIn.TakeCalls(), Contains("SelectGameOption(0)").Times(2));
-        const CallTrace expected = bTutorial ? CallTrace{"Tutorial.OnOptionSelected", "Tutorial.BackUp"} : CallTrace{};
+        const CallTrace expected =
+            bTutorial ? CallTrace{"Tutorial.OnOptionSelected", "Tutorial.BackUp", "Tutorial.SetupStep 0"} : CallTrace{};
         EXPECT_EQ(TakeTrace(), expected);
     }
 }

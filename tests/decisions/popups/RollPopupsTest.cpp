@@ -22,6 +22,8 @@ public:
 
     bool IsCompleted() const override { return !m_step; }
     std::optional<CurrentStep> GetCurrentStep() const override { return m_step; }
+    void SetupStep() override {}
+    void Advance() override {}
     bool PauseSimulation() const override { return false; }
     void Update(float) override {}
     void OnOptionSelected() override {}
