@@ -22,6 +22,8 @@ using testing::IsEmpty;
 class IdleRunner final : public TutorialRunner {
 public:
     bool IsCompleted() const override { return false; }
+    void SetupStep() override {}
+    void Advance() override {}
     bool PauseSimulation() const override { return false; }
     void Update(float) override {}
     void OnOptionSelected() override {}
