@@ -2,6 +2,7 @@
 
 #include "board/DecisionViews.h"
 #include "board/Forward.h"
+#include "board/tutorial/TutorialPanelRefs.h"
 #include "engine/core/Handle.h"
 
 #include <vector>
@@ -40,15 +41,6 @@ struct TrackRefs {
         m_TrackPostureWorldHardPopup;
     engine::Handle<engine::RichLabel> m_CountWorldSoftPopup, m_CountWorldHardPopup;
     engine::Handle<KestrovanAvailableUnitTrack> m_AvailableCellTrack, m_AvailableTroopTrack;
-};
-
-/// The tutorial's panel, its magnify place and its callouts.
-struct TutorialPanelRefs {
-    engine::Handle<engine::SceneObject> m_TutorialRoot, m_TutorialPanel, m_TutorialPanelText_Label,
-        m_TutorialPanelPrompt, m_TutorialPanelPrompt_Button, m_TutorialPanelStepIndex,
-        m_TutorialPanelText_ButtonConfirm, m_TutorialPanelPrompt_DoubleButton, m_TutorialPanelDoubleButton,
-        m_TutorialPanelButton, m_TutorialPanelContinueButton, m_TutorialPanelExitButton, m_TutorialMagnifyCardLocator,
-        m_TutorialMagnifyCardPanel, m_TutorialInterfaceCallouts, m_TutorialInterfaceCalloutTemplates;
 };
 
 /// The online game's chat.

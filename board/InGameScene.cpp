@@ -11,6 +11,7 @@
 #include "board/layout/BoardPiecesBuilder.h"
 #include "board/mapview/MapViewBuilder.h"
 #include "board/trays/BoardTrayBuilder.h"
+#include "board/tutorial/TutorialSceneBuilder.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/layout/LinearLayoutGroup.h"
@@ -174,7 +175,6 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
                        k_board.body.WithSize(20).WithInk({0.6f, 0.6f, 0.6f, 1}));
     refs.m_PatriotActOn = on;
     refs.m_PatriotActOff = off;
-    refs.m_Tutorial.m_TutorialRoot = WidgetKit::Group(canvas, "Tutorial Root", Place::Fill());
 
     BuildPrompt(canvas, refs.m_DecisionBar);
     BuildDecisionButtons(canvas, game, refs.m_DecisionBar);
@@ -193,6 +193,7 @@ void BuildController(Scene& scene, bool bStartDefaultGame) {
     IngameAudioBuilder::Build(scene, refs);
     BoardTrayBuilder::Build(scene, refs);
     MagnifyBuilder::Build(scene, game, refs);
+    TutorialSceneBuilder::Build(scene, game, refs);
 }
 
 } // namespace

@@ -28,7 +28,9 @@ constexpr float k_magnifyScale = 1.8f;
 constexpr float k_tutorialMagnifyScale = 1.4f;
 /// The magnified card's middle, from the screen's middle; the action buttons stand under it.
 constexpr Vector2 k_magnifyCenter{0, 70};
-constexpr Vector2 k_tutorialCenter{-560, 40};
+/// On the right half, clear of the tutorial panel's placements that its steps use while a card is magnified there: the
+/// centre and the left.
+constexpr Vector2 k_tutorialCenter{420, 40};
 constexpr Vector2 k_shadowOffset{10, -10};
 constexpr Vector2 k_buttonSize{250, 56};
 constexpr float k_buttonGap = 12;

@@ -1,9 +1,12 @@
 #include "app/Application.h"
 #include "app/Scenes.h"
 #include "board/InGameScene.h"
+#include "board/tutorial/TutorialSceneBuilder.h"
 #include "engine/backend/Backend.h"
 #include "engine/storage/SettingsStore.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "framework/localization/UILocalizedText.h"
 #include "shell/LoadLevelSplashScreen.h"
 #include "shell/ScreenRegistry.h"
 #include "tests/player/ScreenFaults.h"
@@ -18,6 +21,7 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -118,6 +122,41 @@ const std::map<ScreenId, ScreenCase>& GetCases() {
     return cases;
 }
 
+/// Shows the tutorial's panel in the game, with a text and the bottom controls of one kind of step, where the step
+/// with the scripts' most used placement puts it.
+SceneObject* OpenTutorialPanel(ClientWindow& client, const char* shown) {
+    SceneObject* root = client.GetEngine().GetScenes().Find(TutorialSceneBuilder::k_rootPath);
+    SceneObject* panel = root ? root->FindChild("Tutorial Panel") : nullptr;
+    if (!panel)
+        return nullptr;
+    engine::RectTransform& rect = engine::RectTransform::Of(*panel);
+    rect.SetAnchors({1, 0.5f}, {1, 0.5f});
+    rect.SetAnchoredPosition({-360, 32});
+    panel->FindChild("Text")->GetComponent<UILocalizedText>()->SetKeyText(
+        "Your cells wait in the box below the map. Drag a card onto Recruit to bring some of them into a Muslim "
+        "country: each operations point rolls one die, and a roll at or under the country's governance places a cell.");
+    for (const char* bottom : {"Prompt", "Button Confirm", "Double Button"}) {
+        SceneObject* control = panel->FindChild(bottom);
+        if (!control)
+            return nullptr;
+        control->SetActive(std::string_view(bottom) == shown);
+    }
+    for (const char* label : {"Prompt", "Button Confirm/Text", "Double Button/Button Confirm/Text"})
+        panel->FindChild(label)->GetComponent<UILocalizedText>()->SetKeyText("${Tutorial_Prompt_ContinueMobile}");
+    root->SetActive(true);
+    return panel;
+}
+
+/// Parts of the game's screen that show only at times, each a case of its own.
+const std::vector<ScreenCase>& GetPartCases() {
+    static const std::vector<ScreenCase> cases{
+        {"tutorial-panel-confirm", [](ClientWindow& client) { return OpenTutorialPanel(client, "Button Confirm"); }},
+        {"tutorial-panel-previous", [](ClientWindow& client) { return OpenTutorialPanel(client, "Double Button"); }},
+        {"tutorial-panel-prompt", [](ClientWindow& client) { return OpenTutorialPanel(client, "Prompt"); }},
+    };
+    return cases;
+}
+
 /// The registered screens that have no case here.
 std::vector<ScreenId> FindUncovered(const ScreenRegistry& registry, const std::map<ScreenId, ScreenCase>& cases) {
     std::vector<ScreenId> uncovered;
@@ -162,12 +201,13 @@ using ScreenParam = std::tuple<ScreenId, WindowSize>;
 
 class ScreenAtWindowSize : public testing::TestWithParam<ScreenParam> {};
 
-TEST_P(ScreenAtWindowSize, LiesInsideTheWindowWithEveryTextInItsPlace) {
-    const auto& [screen, window] = GetParam();
-    const ScreenCase& tested = GetCases().at(screen);
+/// Opens the case in a window of its own, keeps its picture under the build folder and finds its faults.
+void CheckCase(const ScreenCase& tested, const WindowSize& window, std::optional<ScreenId> screen) {
     ClientWindow client(window);
-    ASSERT_NE(ScreenRegistry::instance(client.GetEngine()), nullptr);
-    ASSERT_TRUE(ScreenRegistry::instance(client.GetEngine())->GetStepCount(screen) > 0) << tested.name;
+    if (screen) {
+        ASSERT_NE(ScreenRegistry::instance(client.GetEngine()), nullptr);
+        ASSERT_TRUE(ScreenRegistry::instance(client.GetEngine())->GetStepCount(*screen) > 0) << tested.name;
+    }
     SceneObject* root = tested.open(client);
     ASSERT_NE(root, nullptr) << tested.name;
     client.Step(2);
@@ -179,6 +219,11 @@ TEST_P(ScreenAtWindowSize, LiesInsideTheWindowWithEveryTextInItsPlace) {
         player::FindScreenFaults(*root, {0, 0, static_cast<float>(window.width), static_cast<float>(window.height)}),
         testing::IsEmpty())
         << tested.name;
+}
+
+TEST_P(ScreenAtWindowSize, LiesInsideTheWindowWithEveryTextInItsPlace) {
+    const auto& [screen, window] = GetParam();
+    CheckCase(GetCases().at(screen), window, screen);
 }
 
 std::vector<ScreenId> CasesScreens() {
@@ -193,6 +238,25 @@ INSTANTIATE_TEST_SUITE_P(EveryCase, ScreenAtWindowSize,
                          [](const testing::TestParamInfo<ScreenParam>& tested) {
                              std::string name =
                                  GetCases().at(std::get<0>(tested.param)).name + "_" + std::get<1>(tested.param).name;
+                             std::ranges::replace(name, '-', '_');
+                             return name;
+                         });
+
+using PartParam = std::tuple<std::size_t, WindowSize>;
+
+class ScenePartAtWindowSize : public testing::TestWithParam<PartParam> {};
+
+TEST_P(ScenePartAtWindowSize, LiesInsideTheWindowWithEveryTextInItsPlace) {
+    const auto& [part, window] = GetParam();
+    CheckCase(GetPartCases().at(part), window, std::nullopt);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPart, ScenePartAtWindowSize,
+                         testing::Combine(testing::Range<std::size_t>(0, GetPartCases().size()),
+                                          testing::ValuesIn(k_windows)),
+                         [](const testing::TestParamInfo<PartParam>& tested) {
+                             std::string name = GetPartCases().at(std::get<0>(tested.param)).name + "_" +
+                                                std::get<1>(tested.param).name;
                              std::ranges::replace(name, '-', '_');
                              return name;
                          });
