@@ -97,6 +97,38 @@ void BlendPixelAlphaSpanSse2(Word* to, const Word* from, int count) {
     }
     BlendPixelAlphaTail(to + i, from + i, count - i);
 }
+#endif
+
+/// BlendPixelAlphaTail for art translucent all over, from its premultiplied pixels: the source's share of each channel
+/// is made already, and the fourth byte holds the target's weight.
+void BlendPremultipliedTail(Word* to, const Word* from, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Word share = from[i];
+        const Word d = to[i];
+        const Word keep = Alpha(share);
+        const auto mix = [&](int shift) { return (Channel(share, shift) + (Channel(d, shift) * keep >> 8)) << shift; };
+        to[i] = mix(16) | mix(8) | mix(0);
+    }
+}
+
+#if defined(__SSE2__)
+/// Four pixels at a time: only the target is weighed, in the high bytes of 16-bit lanes as in BlendCoverageFourSse2,
+/// and neither sum passes 254, so the shares are added byte by byte.
+void BlendPremultipliedSpanSse2(Word* to, const Word* from, int count) {
+    const __m128i oddBytes = _mm_set1_epi16(static_cast<std::int16_t>(0xFF00));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i share = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i weight = _mm_srli_epi32(share, 24);
+        const __m128i keep = _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
+        const __m128i even = _mm_mulhi_epu16(_mm_slli_epi16(d, 8), keep);
+        const __m128i odd = _mm_mulhi_epu16(_mm_and_si128(d, oddBytes), keep);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_add_epi8(share, _mm_or_si128(even, _mm_slli_epi16(odd, 8))));
+    }
+    BlendPremultipliedTail(to + i, from + i, count - i);
+}
 
 /// The first `count` bytes of coverage, fewer than four, in the low bytes of a number, loaded in parts that stay in
 /// registers: the end of a short row, such as a glyph's, then costs no trip through memory.
@@ -276,20 +308,14 @@ __attribute__((target("avx2"))) inline __m256i BlendTranslucentEightAvx2(__m256i
 }
 
 /// Eight pixels at a time, for translucent art that covers much of the screen. Groups of eight that are all clear or
-/// all opaque are passed over or copied, unless the art says that it has no such pixel. The build targets every
-/// x86-64, so the machine is asked once whether it has the instructions.
-template <bool bTranslucent>
+/// all opaque are passed over or copied. The build targets every x86-64, so the machine is asked once whether it has
+/// the instructions.
 __attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Word* from, int count) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(k_full);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-        if constexpr (bTranslucent) {
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), BlendTranslucentEightAvx2(s, d));
-            continue;
-        }
         const __m256i alpha = _mm256_srli_epi32(s, 24);
         const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
         const __m256i solid = _mm256_cmpeq_epi32(alpha, opaque);
@@ -308,6 +334,29 @@ __attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Wor
     // caller, then runs several times slower.
     _mm256_zeroupper();
     BlendPixelAlphaSpanSse2(to + i, from + i, count - i);
+}
+
+/// BlendPremultipliedSpanSse2 for eight pixels: translucent cards cover the screen several times over.
+__attribute__((target("avx2"))) void BlendPremultipliedSpanAvx2(Word* to, const Word* from, int count) {
+    const __m256i oddBytes = _mm256_set1_epi16(static_cast<std::int16_t>(0xFF00));
+    // Each pixel's fourth byte, in the low byte of both of its 16-bit lanes.
+    constexpr char k_none = -128;
+    const __m256i spread =
+        _mm256_setr_epi8(3, k_none, 3, k_none, 7, k_none, 7, k_none, 11, k_none, 11, k_none, 15, k_none, 15, k_none, 3,
+                         k_none, 3, k_none, 7, k_none, 7, k_none, 11, k_none, 11, k_none, 15, k_none, 15, k_none);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i share = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        const __m256i keep = _mm256_shuffle_epi8(share, spread);
+        const __m256i even = _mm256_mulhi_epu16(_mm256_slli_epi16(d, 8), keep);
+        const __m256i odd = _mm256_mulhi_epu16(_mm256_and_si256(d, oddBytes), keep);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                            _mm256_add_epi8(share, _mm256_or_si256(even, _mm256_slli_epi16(odd, 8))));
+    }
+    // As in BlendPixelAlphaSpanAvx2.
+    _mm256_zeroupper();
+    BlendPremultipliedSpanSse2(to + i, from + i, count - i);
 }
 
 /// BlendCoverageFourSse2 for eight pixels.
@@ -430,17 +479,28 @@ const bool s_bHasAvx2 = HasAvx2();
 bool s_bAvx2 = s_bHasAvx2;
 #endif
 
-/// With `bTranslucent`, no pixel is clear or opaque.
-template <bool bTranslucent = false>
 void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
 #if defined(__x86_64__)
     if (s_bAvx2)
-        return BlendPixelAlphaSpanAvx2<bTranslucent>(to, from, count);
+        return BlendPixelAlphaSpanAvx2(to, from, count);
 #endif
 #if defined(__SSE2__)
     BlendPixelAlphaSpanSse2(to, from, count);
 #else
     BlendPixelAlphaTail(to, from, count);
+#endif
+}
+
+/// `from` holds premultiplied pixels.
+void BlendPremultipliedSpan(Word* to, const Word* from, int count) {
+#if defined(__x86_64__)
+    if (s_bAvx2)
+        return BlendPremultipliedSpanAvx2(to, from, count);
+#endif
+#if defined(__SSE2__)
+    BlendPremultipliedSpanSse2(to, from, count);
+#else
+    BlendPremultipliedTail(to, from, count);
 #endif
 }
 
@@ -609,6 +669,15 @@ void PixelImage::FindOpaqueRuns() {
     opaqueRuns.clear();
     bTranslucent = !bOpaque &&
                    std::ranges::none_of(pixels, [](Word pixel) { return Alpha(pixel) == 0 || Alpha(pixel) == k_full; });
+    premultiplied.clear();
+    if (bTranslucent) {
+        premultiplied.reserve(pixels.size());
+        for (const Word pixel : pixels) {
+            const Word a = Alpha(pixel);
+            const auto share = [&](int shift) { return (Channel(pixel, shift) * a >> 8) << shift; };
+            premultiplied.push_back((k_full - a) << 24 | share(16) | share(8) | share(0));
+        }
+    }
     if (bOpaque)
         return;
     for (int y = 0; y < height; ++y) {
@@ -670,7 +739,7 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
         else if (image.bOpaque)
             BlendTintedSpan<false>(to, from, count, tint);
         else if (tint.IsWhite() && image.bTranslucent)
-            BlendPixelAlphaSpan<true>(to, from, count);
+            BlendPremultipliedSpan(to, image.premultiplied.data() + (from - image.pixels.data()), count);
         else if (tint.IsWhite() && image.opaqueRuns.empty())
             BlendPixelAlphaSpan(to, from, count);
         else if (tint.IsWhite())

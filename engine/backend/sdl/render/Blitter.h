@@ -39,8 +39,12 @@ struct PixelImage {
     /// No pixel of the image is clear or opaque, as in art that is translucent all over: a blend need not tell any
     /// apart.
     bool bTranslucent = false;
+    /// With `bTranslucent`, the image's share of each pixel's blend, which is the image's alone: each channel times
+    /// the alpha, shifted down by eight bits, and in the fourth byte the target's weight, 255 less the alpha. A blend
+    /// then weighs only the target.
+    std::vector<std::uint32_t> premultiplied;
 
-    /// Fills in the runs and `bTranslucent`.
+    /// Fills in the runs, `bTranslucent` and the premultiplied pixels.
     void FindOpaqueRuns();
 };
 
