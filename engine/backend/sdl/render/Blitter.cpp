@@ -354,6 +354,9 @@ __attribute__((target("avx2"))) void BlendPremultipliedSpanAvx2(Word* to, const 
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
                             _mm256_add_epi8(share, _mm256_or_si256(even, _mm256_slli_epi16(odd, 8))));
     }
+    // Card art is as wide as a whole number of vectors.
+    if (i == count)
+        return;
     // As in BlendPixelAlphaSpanAvx2.
     _mm256_zeroupper();
     BlendPremultipliedSpanSse2(to + i, from + i, count - i);
@@ -724,26 +727,37 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
     const bool bWhite = tint.r == UINT8_MAX && tint.g == UINT8_MAX && tint.b == UINT8_MAX;
     // An opaque image blended with an opaque tint covers what lies beneath, as it does in SDL.
     const bool bCovers = blend == PixelBlend::Replace || (image.bOpaque && tint.a == UINT8_MAX);
+    // Read once: a store of a pixel may change an int, for all the compiler knows, so it would read them again for
+    // each of the many short rows.
+    const bool bOpaque = image.bOpaque;
+    const bool bPlain = tint.IsWhite();
+    const bool bTranslucent = image.bTranslucent;
+    const bool bRuns = !image.opaqueRuns.empty();
+    const Word* const pixels = image.pixels.data();
+    const Word* const premultiplied = image.premultiplied.data();
+    const std::ptrdiff_t imageWidth = image.width;
+    const std::ptrdiff_t pitch = target.pitch;
+    const int count = onTarget.width;
 
-    for (int row = 0; row < onTarget.height; ++row) {
-        Word* to = RowOf(target, onTarget.x, onTarget.y + row);
-        const int y = fromY + row;
-        const Word* from = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width + fromX;
-        const int count = onTarget.width;
+    Word* to = RowOf(target, onTarget.x, onTarget.y);
+    std::ptrdiff_t at = fromY * imageWidth + fromX;
+    for (int row = 0; row < onTarget.height; ++row, to += pitch, at += imageWidth) {
+        const Word* from = pixels + at;
         if (bCovers && bWhite)
             CopySpan(to, from, count);
         else if (bCovers)
             ModulateSpan(to, from, count, tint);
-        else if (image.bOpaque && bWhite)
+        else if (bOpaque && bWhite)
             BlendSurfaceAlphaSpan(to, from, count, tint.a);
-        else if (image.bOpaque)
+        else if (bOpaque)
             BlendTintedSpan<false>(to, from, count, tint);
-        else if (tint.IsWhite() && image.bTranslucent)
-            BlendPremultipliedSpan(to, image.premultiplied.data() + (from - image.pixels.data()), count);
-        else if (tint.IsWhite() && image.opaqueRuns.empty())
+        else if (bPlain && bTranslucent)
+            BlendPremultipliedSpan(to, premultiplied + at, count);
+        else if (bPlain && !bRuns)
             BlendPixelAlphaSpan(to, from, count);
-        else if (tint.IsWhite())
-            BlendRowWithRun(to, from - fromX, fromX, fromX + count, image.opaqueRuns[static_cast<std::size_t>(y)]);
+        else if (bPlain)
+            BlendRowWithRun(to, from - fromX, fromX, fromX + count,
+                            image.opaqueRuns[static_cast<std::size_t>(fromY + row)]);
         else
             BlendTintedSpan<true>(to, from, count, tint);
     }
