@@ -68,8 +68,9 @@ void WithSpread(benchmark::internal::Benchmark* benchmark) {
 
 /// Whole headless frames at full HD in which everything is drawn again, as when the screen scrolls; the target is
 /// under 8 ms whatever the art. This program does nothing else, so under `/usr/bin/time -f %M` it also gives the peak
-/// memory of a process that shows the screen; the target is under 80 MB.
-void WidgetScreenInSoftware(benchmark::State& state, CardArt art) {
+/// memory of a process that shows the screen; the target is under 80 MB. `tint` colours every card, as a lit or
+/// faded hand is.
+void WidgetScreenInSoftware(benchmark::State& state, CardArt art, Color tint = Color::White()) {
     ScreenInSoftware screen(art);
     if (!screen.GetInstalled())
         return state.SkipWithError(screen.GetInstalled().GetError().message.c_str());
@@ -82,13 +83,16 @@ void WidgetScreenInSoftware(benchmark::State& state, CardArt art) {
     for (auto _ : state) {
         bTinted = !bTinted;
         for (Image* card : cards)
-            card->SetColor(bTinted ? Color{0.9999f, 1, 1} : Color::White());
+            card->SetColor(bTinted ? Color{tint.r * 0.9999f, tint.g, tint.b, tint.a} : tint);
         engine.RunFrame(k_frameTime);
     }
 }
 BENCHMARK_CAPTURE(WidgetScreenInSoftware, RoundedCards, CardArt::Rounded)->Apply(WithSpread)->Repetitions(10);
 BENCHMARK_CAPTURE(WidgetScreenInSoftware, OpaqueCards, CardArt::Opaque)->Apply(WithSpread)->Repetitions(5);
 BENCHMARK_CAPTURE(WidgetScreenInSoftware, TranslucentCards, CardArt::Translucent)->Apply(WithSpread)->Repetitions(5);
+BENCHMARK_CAPTURE(WidgetScreenInSoftware, TintedTranslucentCards, CardArt::Translucent, Color{1, 0.9f, 0.6f})
+    ->Apply(WithSpread)
+    ->Repetitions(5);
 
 /// The widget screen's draw list drawn whole into pixels of our own, whose rows start the first argument's number of
 /// bytes past a 64-byte boundary and lie the second's more than 1920 pixels apart, as a window's surface may.

@@ -129,18 +129,39 @@ std::optional<std::string> Compare(const Target& drawn, const Target& expected) 
     return std::nullopt;
 }
 
-/// SDL's own software blits with the same modes, at every alignment of the target's rows.
+/// Puts back the vectors that the processor has.
+class VectorsGuard {
+public:
+    VectorsGuard() : m_vectors(blitter::GetVectors()) {}
+    ~VectorsGuard() { blitter::SetVectors(m_vectors); }
+    VectorsGuard(const VectorsGuard&) = delete;
+    VectorsGuard& operator=(const VectorsGuard&) = delete;
+
+private:
+    BlitterVectors m_vectors;
+};
+
+/// SDL's own software blits with the same modes, with each width of vectors that the processor has, at every
+/// alignment of the target's rows within the widest vector and with rows whose distance is no multiple of it.
 template <class Draw, class DrawInSdl>
 void ExpectSameAsSdl(std::span<const Case> cases, Draw draw, DrawInSdl drawInSdl) {
-    for (const Case& test : cases) {
-        for (const auto& [offset, padding] : {std::pair{0, 0}, std::pair{1, 3}, std::pair{3, 1}}) {
-            SCOPED_TRACE(
-                fmt::format("{}, rows {} words in and {} apart", test.name, offset, Target::k_width + padding));
-            Target drawn(offset, padding);
-            Target expected(offset, padding);
-            draw(test, drawn.GetPixels());
-            drawInSdl(test, *expected.surface);
-            EXPECT_EQ(Compare(drawn, expected), std::nullopt);
+    const VectorsGuard guard;
+    for (const BlitterVectors vectors : {BlitterVectors::Sse2, BlitterVectors::Avx2}) {
+        blitter::SetVectors(vectors);
+        if (blitter::GetVectors() != vectors)
+            continue;
+        for (const Case& test : cases) {
+            for (int offset = 0; offset < 8; ++offset) {
+                const int padding = offset * 3 % 8;
+                SCOPED_TRACE(fmt::format("{}, {}, rows {} words in and {} apart", test.name,
+                                         vectors == BlitterVectors::Avx2 ? "AVX2" : "SSE2", offset,
+                                         Target::k_width + padding));
+                Target drawn(offset, padding);
+                Target expected(offset, padding);
+                draw(test, drawn.GetPixels());
+                drawInSdl(test, *expected.surface);
+                EXPECT_EQ(Compare(drawn, expected), std::nullopt);
+            }
         }
     }
 }
@@ -179,6 +200,15 @@ TEST(BlitterTest, CopiesImagesAsSdlDoes) {
         {"translucent but for opaque pixels", MakeArt(64, 20, Alpha::OpaqueEdge), k_white, PixelBlend::Blend, 5, 7},
         {"translucent all over, tinted", MakeArt(64, 96, Alpha::Translucent), k_tintedFainter, PixelBlend::Blend, 5,
          -7},
+        {"translucent all over, a part", MakeArt(64, 96, Alpha::Translucent), k_white, PixelBlend::Blend, 9, 4,
+         PixelRect{5, 3, 37, 30}},
+        {"translucent all over, cut at the left and top", MakeArt(64, 96, Alpha::Translucent), k_white,
+         PixelBlend::Blend, -21, -13},
+        {"translucent all over, coloured", MakeArt(64, 96, Alpha::Translucent), k_tint, PixelBlend::Blend, 5, -7},
+        {"translucent all over, fainter", MakeArt(64, 96, Alpha::Translucent), k_fainter, PixelBlend::Blend, 5, -7},
+        {"banded alpha, tinted", MakeArt(90, 40, Alpha::Banded), k_tint, PixelBlend::Blend, 3, 5},
+        {"banded alpha, tinted, a part", MakeArt(90, 40, Alpha::Banded), k_tintedFainter, PixelBlend::Blend, 7, 5,
+         PixelRect{5, 3, 61, 30}},
         {"cut at the left and top", rounded, k_white, PixelBlend::Blend, -20, -15},
         {"cut at the right and bottom", rounded, k_tintedFainter, PixelBlend::Blend, Target::k_width - 30,
          Target::k_height - 20},
@@ -194,6 +224,10 @@ TEST(BlitterTest, CopiesImagesAsSdlDoes) {
                          PixelBlend::Blend, x, 50});
         cases.push_back({"an odd width, opaque and tinted", MakeArt(width, 5, Alpha::Opaque, seed), k_tint,
                          PixelBlend::Replace, x, 60});
+        cases.push_back({"an odd width, opaque, tinted and fainter", MakeArt(width + 8, 5, Alpha::Opaque, seed),
+                         k_tintedFainter, PixelBlend::Blend, x, 66});
+        cases.push_back({"an odd width, translucent and tinted", MakeArt(width, 9, Alpha::Translucent, seed),
+                         k_tintedFainter, PixelBlend::Blend, x, 72});
     }
     ExpectSameAsSdl(
         cases,
@@ -213,7 +247,7 @@ TEST(BlitterTest, BlendsThroughMasksAsSdlBlendsTheirImagesOfWhite) {
     };
     const PixelImage varied = whiten(MakeArt(45, 37, Alpha::Varied));
     const PixelImage rounded = whiten(MakeArt(64, 96, Alpha::RoundedCorners));
-    const Case cases[] = {
+    std::vector<Case> cases = {
         {"white", varied, k_white, PixelBlend::Blend},
         {"tinted", varied, k_tint, PixelBlend::Blend},
         {"fainter", varied, k_fainter, PixelBlend::Blend},
@@ -226,7 +260,21 @@ TEST(BlitterTest, BlendsThroughMasksAsSdlBlendsTheirImagesOfWhite) {
         {"an odd width", whiten(MakeArt(7, 17, Alpha::Varied, 7)), k_white, PixelBlend::Blend, 50, 30},
         {"banded", whiten(MakeArt(90, 40, Alpha::Banded)), k_white, PixelBlend::Blend, 3, 5},
         {"banded, an odd width", whiten(MakeArt(13, 40, Alpha::Banded)), k_white, PixelBlend::Blend, 3, 5},
+        {"banded, tinted", whiten(MakeArt(90, 40, Alpha::Banded)), k_tint, PixelBlend::Blend, 3, 5},
     };
+    // Rows of glyphs are short, so most end in fewer pixels than a vector takes.
+    for (int width = 1; width <= 17; width += 2) {
+        const int x = width * 5;
+        const auto seed = static_cast<std::uint32_t>(width);
+        cases.push_back(
+            {"an odd width", whiten(MakeArt(width, 12, Alpha::Varied, seed)), k_white, PixelBlend::Blend, x, 2});
+        cases.push_back({"an odd width, banded", whiten(MakeArt(width, 30, Alpha::Banded, seed)), k_white,
+                         PixelBlend::Blend, x, 16});
+        cases.push_back({"an odd width, tinted", whiten(MakeArt(width, 12, Alpha::Varied, seed)), k_tintedFainter,
+                         PixelBlend::Blend, x, 48});
+        cases.push_back({"an odd width, banded and coloured", whiten(MakeArt(width, 20, Alpha::Banded, seed)), k_tint,
+                         PixelBlend::Blend, x, 62});
+    }
     ExpectSameAsSdl(
         cases,
         [](const Case& test, const PixelTarget& target) {

@@ -1,7 +1,6 @@
 #include "engine/backend/sdl/render/Blitter.h"
 
 #include <algorithm>
-#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -100,6 +99,186 @@ void BlendPixelAlphaSpanSse2(Word* to, const Word* from, int count) {
 }
 #endif
 
+/// BlendPixelAlphaTail for art translucent all over, from its premultiplied pixels: the source's share of each channel
+/// is made already, and the fourth byte holds the target's weight.
+void BlendPremultipliedTail(Word* to, const Word* from, int count) {
+    for (int i = 0; i < count; ++i) {
+        const Word share = from[i];
+        const Word d = to[i];
+        const Word keep = Alpha(share);
+        const auto mix = [&](int shift) { return (Channel(share, shift) + (Channel(d, shift) * keep >> 8)) << shift; };
+        to[i] = mix(16) | mix(8) | mix(0);
+    }
+}
+
+#if defined(__SSE2__)
+/// Four pixels at a time: only the target is weighed, in the high bytes of 16-bit lanes as in BlendCoverageFourSse2,
+/// and neither sum passes 254, so the shares are added byte by byte.
+void BlendPremultipliedSpanSse2(Word* to, const Word* from, int count) {
+    const __m128i oddBytes = _mm_set1_epi16(static_cast<std::int16_t>(0xFF00));
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i share = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        const __m128i weight = _mm_srli_epi32(share, 24);
+        const __m128i keep = _mm_or_si128(weight, _mm_slli_epi32(weight, 16));
+        const __m128i even = _mm_mulhi_epu16(_mm_slli_epi16(d, 8), keep);
+        const __m128i odd = _mm_mulhi_epu16(_mm_and_si128(d, oddBytes), keep);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i),
+                         _mm_add_epi8(share, _mm_or_si128(even, _mm_slli_epi16(odd, 8))));
+    }
+    BlendPremultipliedTail(to + i, from + i, count - i);
+}
+
+/// The first `count` bytes of coverage, fewer than four, in the low bytes of a number, loaded in parts that stay in
+/// registers: the end of a short row, such as a glyph's, then costs no trip through memory.
+std::uint32_t LoadCoverage(const std::uint8_t* from, int count) {
+    std::uint32_t bytes = 0;
+    if ((count & 2) != 0) {
+        std::uint16_t two = 0;
+        std::memcpy(&two, from, sizeof(two));
+        bytes = two;
+    }
+    if ((count & 1) != 0)
+        bytes |= std::uint32_t{from[count - 1]} << (8 * (count - 1));
+    return bytes;
+}
+
+/// The last one to three pixels of a row, in the low lanes; the others are clear.
+inline __m128i LoadShortSse2(const Word* from, int count) {
+    const __m128i last = _mm_cvtsi32_si128(static_cast<int>(from[count - 1]));
+    if (count == 1)
+        return last;
+    const __m128i two = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(from));
+    return count == 2 ? two : _mm_unpacklo_epi64(two, last);
+}
+
+inline void StoreShortSse2(Word* to, __m128i words, int count) {
+    if (count >= 2)
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(to), words);
+    if (count != 2)
+        to[count - 1] = static_cast<Word>(_mm_cvtsi128_si32(count == 1 ? words : _mm_srli_si128(words, 8)));
+}
+
+/// A product of two bytes divided by 255, exactly: the high half of its product with 0x8081, shifted by seven.
+inline __m128i Divide255Sse2(__m128i product) {
+    return _mm_srli_epi16(_mm_mulhi_epu16(product, _mm_set1_epi16(static_cast<std::int16_t>(0x8081))), 7);
+}
+
+/// A tint as the tinted blends take it, in 16-bit lanes: blue and red in the lanes of each pixel's even bytes, green
+/// (and nothing for the fourth byte) in those of its odd bytes, and its alpha in every lane.
+struct LaneTintSse2 {
+    __m128i even;
+    __m128i odd;
+    __m128i alpha;
+};
+
+LaneTintSse2 ToLanesSse2(PixelTint tint) {
+    return {_mm_set1_epi32(static_cast<int>(Word{tint.r} << 16 | tint.b)), _mm_set1_epi32(tint.g),
+            _mm_set1_epi16(tint.a)};
+}
+
+/// BlendTintedTail for four pixels. `tintedEven` and `tintedOdd` are the source's channels once tinted, in the low
+/// bytes of the lanes of its even and its odd bytes; `alpha` is each pixel's alpha before the tint's, in 32-bit
+/// lanes. Every quotient is exact, so that no pixel needs telling apart.
+inline __m128i BlendTintedFourSse2(__m128i tintedEven, __m128i tintedOdd, __m128i alpha, __m128i tintAlpha, __m128i d) {
+    const __m128i lowBytes = _mm_set1_epi16(k_full);
+    const __m128i a = Divide255Sse2(_mm_mullo_epi16(alpha, tintAlpha));
+    const __m128i weights = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i keep = _mm_xor_si128(weights, lowBytes);
+    const __m128i even = _mm_add_epi16(Divide255Sse2(_mm_mullo_epi16(tintedEven, weights)),
+                                       Divide255Sse2(_mm_mullo_epi16(_mm_and_si128(d, lowBytes), keep)));
+    const __m128i odd = _mm_add_epi16(Divide255Sse2(_mm_mullo_epi16(tintedOdd, weights)),
+                                      Divide255Sse2(_mm_mullo_epi16(_mm_srli_epi16(d, 8), keep)));
+    return _mm_and_si128(_mm_or_si128(even, _mm_slli_epi16(odd, 8)), _mm_set1_epi32(0x00FFFFFF));
+}
+
+template <bool bPixelAlpha>
+inline __m128i BlendTintedImageFourSse2(__m128i s, __m128i d, const LaneTintSse2& tint) {
+    const __m128i lowBytes = _mm_set1_epi16(k_full);
+    const __m128i tintedEven = Divide255Sse2(_mm_mullo_epi16(_mm_and_si128(s, lowBytes), tint.even));
+    const __m128i tintedOdd = Divide255Sse2(_mm_mullo_epi16(_mm_srli_epi16(s, 8), tint.odd));
+    const __m128i alpha = bPixelAlpha ? _mm_srli_epi32(s, 24) : _mm_set1_epi32(k_full);
+    return BlendTintedFourSse2(tintedEven, tintedOdd, alpha, tint.alpha, d);
+}
+
+template <bool bPixelAlpha>
+void BlendTintedSpanSse2(Word* to, const Word* from, int count, PixelTint tint) {
+    const LaneTintSse2 lanes = ToLanesSse2(tint);
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from + i));
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), BlendTintedImageFourSse2<bPixelAlpha>(s, d, lanes));
+    }
+    if (const int rest = count - i; rest > 0) {
+        const __m128i s = LoadShortSse2(from + i, rest);
+        StoreShortSse2(to + i, BlendTintedImageFourSse2<bPixelAlpha>(s, LoadShortSse2(to + i, rest), lanes), rest);
+    }
+}
+
+/// Four bytes of coverage as 32-bit lanes.
+inline __m128i SpreadCoverageSse2(std::uint32_t coverage) {
+    const __m128i zero = _mm_setzero_si128();
+    return _mm_unpacklo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(coverage)), zero), zero);
+}
+
+/// The tint through coverage: the tinted colour of white is the tint's own.
+void BlendTintedCoverageSpanSse2(Word* to, const std::uint8_t* from, int count, PixelTint tint) {
+    const LaneTintSse2 lanes = ToLanesSse2(tint);
+    const auto blend = [&](__m128i d, std::uint32_t coverage) {
+        return BlendTintedFourSse2(lanes.even, lanes.odd, SpreadCoverageSse2(coverage), lanes.alpha, d);
+    };
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        std::uint32_t coverage = 0;
+        std::memcpy(&coverage, from + i, sizeof(coverage));
+        if (coverage != 0) {
+            const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(to + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to + i), blend(d, coverage));
+        }
+    }
+    const int rest = count - i;
+    if (const auto coverage = LoadCoverage(from + i, rest); coverage != 0)
+        StoreShortSse2(to + i, blend(LoadShortSse2(to + i, rest), coverage), rest);
+}
+
+/// White through four pixels' coverage, none of it all clear or all covered, as BlendPixelAlphaTail blends the image
+/// of white whose alpha it is. Each pixel's even bytes (blue, red) and odd bytes (green, the fourth) are taken apart
+/// in the high bytes of 16-bit lanes: the high half of such a lane's product with an alpha is the byte's product
+/// shifted down by eight bits.
+inline __m128i BlendCoverageFourSse2(__m128i d, std::uint32_t coverage) {
+    const __m128i oddBytes = _mm_set1_epi16(static_cast<std::int16_t>(0xFF00));
+    const __m128i alpha = SpreadCoverageSse2(coverage);
+    const __m128i alphas = _mm_or_si128(alpha, _mm_slli_epi32(alpha, 16));
+    const __m128i keep = _mm_xor_si128(alphas, _mm_set1_epi16(k_full));
+    const __m128i share = _mm_mulhi_epu16(oddBytes, alphas);
+    const __m128i even = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_slli_epi16(d, 8), keep));
+    const __m128i odd = _mm_add_epi16(share, _mm_mulhi_epu16(_mm_and_si128(d, oddBytes), keep));
+    const __m128i blended = _mm_and_si128(_mm_or_si128(even, _mm_slli_epi16(odd, 8)), _mm_set1_epi32(0x00FFFFFF));
+    const __m128i clear = _mm_cmpeq_epi32(alpha, _mm_setzero_si128());
+    const __m128i solid = _mm_cmpeq_epi32(alpha, _mm_set1_epi32(k_full));
+    const __m128i kept = _mm_or_si128(_mm_and_si128(clear, d), solid);
+    return _mm_or_si128(_mm_andnot_si128(_mm_or_si128(clear, solid), blended), kept);
+}
+
+void BlendCoverageSpanSse2(Word* to, const std::uint8_t* from, int count) {
+    int i = 0;
+    for (; i + 4 <= count; i += 4) {
+        std::uint32_t coverage = 0;
+        std::memcpy(&coverage, from + i, sizeof(coverage));
+        if (coverage == 0)
+            continue;
+        const auto at = reinterpret_cast<__m128i*>(to + i);
+        _mm_storeu_si128(at, coverage == UINT32_MAX ? _mm_set1_epi32(-1)
+                                                    : BlendCoverageFourSse2(_mm_loadu_si128(at), coverage));
+    }
+    const int rest = count - i;
+    if (const auto coverage = LoadCoverage(from + i, rest); coverage != 0)
+        StoreShortSse2(to + i, BlendCoverageFourSse2(LoadShortSse2(to + i, rest), coverage), rest);
+}
+#endif
+
 #if defined(__x86_64__)
 /// The source's share and the target's, of channels in the high bytes of 16-bit lanes by alphas in the low bytes: a
 /// byte's product with the alpha, shifted down by eight bits, is the high half of the byte's product moved up by
@@ -129,20 +308,14 @@ __attribute__((target("avx2"))) inline __m256i BlendTranslucentEightAvx2(__m256i
 }
 
 /// Eight pixels at a time, for translucent art that covers much of the screen. Groups of eight that are all clear or
-/// all opaque are passed over or copied, unless the art says that it has no such pixel. The build targets every
-/// x86-64, so the machine is asked once whether it has the instructions.
-template <bool bTranslucent>
+/// all opaque are passed over or copied. The build targets every x86-64, so the machine is asked once whether it has
+/// the instructions.
 __attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Word* from, int count) {
     const __m256i zero = _mm256_setzero_si256();
     const __m256i opaque = _mm256_set1_epi32(k_full);
     int i = 0;
     for (; i + 8 <= count; i += 8) {
         const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
-        if constexpr (bTranslucent) {
-            const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), BlendTranslucentEightAvx2(s, d));
-            continue;
-        }
         const __m256i alpha = _mm256_srli_epi32(s, 24);
         const __m256i clear = _mm256_cmpeq_epi32(alpha, zero);
         const __m256i solid = _mm256_cmpeq_epi32(alpha, opaque);
@@ -163,31 +336,176 @@ __attribute__((target("avx2"))) void BlendPixelAlphaSpanAvx2(Word* to, const Wor
     BlendPixelAlphaSpanSse2(to + i, from + i, count - i);
 }
 
-/// Asked before the first frame, so that the many short rows of glyphs do not each pay for a guarded question.
-const bool s_bAvx2 = [] {
+/// BlendPremultipliedSpanSse2 for eight pixels: translucent cards cover the screen several times over.
+__attribute__((target("avx2"))) void BlendPremultipliedSpanAvx2(Word* to, const Word* from, int count) {
+    const __m256i oddBytes = _mm256_set1_epi16(static_cast<std::int16_t>(0xFF00));
+    // Each pixel's fourth byte, in the low byte of both of its 16-bit lanes.
+    constexpr char k_none = -128;
+    const __m256i spread =
+        _mm256_setr_epi8(3, k_none, 3, k_none, 7, k_none, 7, k_none, 11, k_none, 11, k_none, 15, k_none, 15, k_none, 3,
+                         k_none, 3, k_none, 7, k_none, 7, k_none, 11, k_none, 11, k_none, 15, k_none, 15, k_none);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i share = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        const __m256i keep = _mm256_shuffle_epi8(share, spread);
+        const __m256i even = _mm256_mulhi_epu16(_mm256_slli_epi16(d, 8), keep);
+        const __m256i odd = _mm256_mulhi_epu16(_mm256_and_si256(d, oddBytes), keep);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i),
+                            _mm256_add_epi8(share, _mm256_or_si256(even, _mm256_slli_epi16(odd, 8))));
+    }
+    // Card art is as wide as a whole number of vectors.
+    if (i == count)
+        return;
+    // As in BlendPixelAlphaSpanAvx2.
+    _mm256_zeroupper();
+    BlendPremultipliedSpanSse2(to + i, from + i, count - i);
+}
+
+/// BlendCoverageFourSse2 for eight pixels.
+__attribute__((target("avx2"))) inline __m256i BlendCoverageEightAvx2(__m256i d, std::uint64_t coverage) {
+    const __m256i oddBytes = _mm256_set1_epi16(static_cast<std::int16_t>(0xFF00));
+    const __m256i alpha = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(coverage)));
+    const __m256i alphas = _mm256_or_si256(alpha, _mm256_slli_epi32(alpha, 16));
+    const __m256i keep = _mm256_xor_si256(alphas, _mm256_set1_epi16(k_full));
+    const __m256i share = _mm256_mulhi_epu16(oddBytes, alphas);
+    const __m256i even = _mm256_add_epi16(share, _mm256_mulhi_epu16(_mm256_slli_epi16(d, 8), keep));
+    const __m256i odd = _mm256_add_epi16(share, _mm256_mulhi_epu16(_mm256_and_si256(d, oddBytes), keep));
+    const __m256i blended =
+        _mm256_and_si256(_mm256_or_si256(even, _mm256_slli_epi16(odd, 8)), _mm256_set1_epi32(0x00FFFFFF));
+    const __m256i clear = _mm256_cmpeq_epi32(alpha, _mm256_setzero_si256());
+    const __m256i solid = _mm256_cmpeq_epi32(alpha, _mm256_set1_epi32(k_full));
+    return _mm256_blendv_epi8(_mm256_blendv_epi8(blended, d, clear), _mm256_set1_epi32(-1), solid);
+}
+
+__attribute__((target("avx2"))) void BlendCoverageSpanAvx2(Word* to, const std::uint8_t* from, int count) {
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t coverage = 0;
+        std::memcpy(&coverage, from + i, sizeof(coverage));
+        if (coverage == 0)
+            continue;
+        const auto at = reinterpret_cast<__m256i*>(to + i);
+        _mm256_storeu_si256(at, coverage == UINT64_MAX ? _mm256_set1_epi32(-1)
+                                                       : BlendCoverageEightAvx2(_mm256_loadu_si256(at), coverage));
+    }
+    // The rest goes in SSE2, where a masked store of AVX2 would cost several times as much on some processors. The
+    // upper halves are cleared first, or the SSE2 code runs several times slower.
+    _mm256_zeroupper();
+    BlendCoverageSpanSse2(to + i, from + i, count - i);
+}
+
+__attribute__((target("avx2"))) inline __m256i Divide255Avx2(__m256i product) {
+    return _mm256_srli_epi16(_mm256_mulhi_epu16(product, _mm256_set1_epi16(static_cast<std::int16_t>(0x8081))), 7);
+}
+
+/// LaneTintSse2 for eight pixels.
+struct LaneTintAvx2 {
+    __m256i even;
+    __m256i odd;
+    __m256i alpha;
+};
+
+__attribute__((target("avx2"))) inline LaneTintAvx2 ToLanesAvx2(PixelTint tint) {
+    return {_mm256_set1_epi32(static_cast<int>(Word{tint.r} << 16 | tint.b)), _mm256_set1_epi32(tint.g),
+            _mm256_set1_epi16(tint.a)};
+}
+
+/// BlendTintedFourSse2 for eight pixels.
+__attribute__((target("avx2"))) inline __m256i BlendTintedEightAvx2(__m256i tintedEven, __m256i tintedOdd,
+                                                                    __m256i alpha, __m256i tintAlpha, __m256i d) {
+    const __m256i lowBytes = _mm256_set1_epi16(k_full);
+    const __m256i a = Divide255Avx2(_mm256_mullo_epi16(alpha, tintAlpha));
+    const __m256i weights = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i keep = _mm256_xor_si256(weights, lowBytes);
+    const __m256i even = _mm256_add_epi16(Divide255Avx2(_mm256_mullo_epi16(tintedEven, weights)),
+                                          Divide255Avx2(_mm256_mullo_epi16(_mm256_and_si256(d, lowBytes), keep)));
+    const __m256i odd = _mm256_add_epi16(Divide255Avx2(_mm256_mullo_epi16(tintedOdd, weights)),
+                                         Divide255Avx2(_mm256_mullo_epi16(_mm256_srli_epi16(d, 8), keep)));
+    return _mm256_and_si256(_mm256_or_si256(even, _mm256_slli_epi16(odd, 8)), _mm256_set1_epi32(0x00FFFFFF));
+}
+
+template <bool bPixelAlpha>
+__attribute__((target("avx2"))) inline __m256i BlendTintedImageEightAvx2(__m256i s, __m256i d,
+                                                                         const LaneTintAvx2& tint) {
+    const __m256i lowBytes = _mm256_set1_epi16(k_full);
+    const __m256i tintedEven = Divide255Avx2(_mm256_mullo_epi16(_mm256_and_si256(s, lowBytes), tint.even));
+    const __m256i tintedOdd = Divide255Avx2(_mm256_mullo_epi16(_mm256_srli_epi16(s, 8), tint.odd));
+    const __m256i alpha = bPixelAlpha ? _mm256_srli_epi32(s, 24) : _mm256_set1_epi32(k_full);
+    return BlendTintedEightAvx2(tintedEven, tintedOdd, alpha, tint.alpha, d);
+}
+
+template <bool bPixelAlpha>
+__attribute__((target("avx2"))) void BlendTintedSpanAvx2(Word* to, const Word* from, int count, PixelTint tint) {
+    const LaneTintAvx2 lanes = ToLanesAvx2(tint);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + i));
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(to + i));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(to + i), BlendTintedImageEightAvx2<bPixelAlpha>(s, d, lanes));
+    }
+    // As in BlendCoverageSpanAvx2.
+    _mm256_zeroupper();
+    BlendTintedSpanSse2<bPixelAlpha>(to + i, from + i, count - i, tint);
+}
+
+__attribute__((target("avx2"))) inline __m256i BlendTintedCoverageEightAvx2(__m256i d, std::uint64_t coverage,
+                                                                            const LaneTintAvx2& tint) {
+    const __m256i alpha = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(coverage)));
+    return BlendTintedEightAvx2(tint.even, tint.odd, alpha, tint.alpha, d);
+}
+
+__attribute__((target("avx2"))) void BlendTintedCoverageSpanAvx2(Word* to, const std::uint8_t* from, int count,
+                                                                 PixelTint tint) {
+    const LaneTintAvx2 lanes = ToLanesAvx2(tint);
+    int i = 0;
+    for (; i + 8 <= count; i += 8) {
+        std::uint64_t coverage = 0;
+        std::memcpy(&coverage, from + i, sizeof(coverage));
+        if (coverage == 0)
+            continue;
+        const auto at = reinterpret_cast<__m256i*>(to + i);
+        _mm256_storeu_si256(at, BlendTintedCoverageEightAvx2(_mm256_loadu_si256(at), coverage, lanes));
+    }
+    // As in BlendCoverageSpanAvx2.
+    _mm256_zeroupper();
+    BlendTintedCoverageSpanSse2(to + i, from + i, count - i, tint);
+}
+
+bool HasAvx2() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") != 0;
-}();
+}
 
-/// With `bTranslucent`, no pixel is clear or opaque.
-template <bool bTranslucent = false>
-void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
-    if (s_bAvx2)
-        BlendPixelAlphaSpanAvx2<bTranslucent>(to, from, count);
-    else
-        BlendPixelAlphaSpanSse2(to, from, count);
-}
-#elif defined(__SSE2__)
-template <bool bTranslucent = false>
-void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
-    BlendPixelAlphaSpanSse2(to, from, count);
-}
-#else
-template <bool bTranslucent = false>
-void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
-    BlendPixelAlphaTail(to, from, count);
-}
+/// Asked before the first frame, so that the many short rows of glyphs do not each pay for a guarded question.
+const bool s_bHasAvx2 = HasAvx2();
+bool s_bAvx2 = s_bHasAvx2;
 #endif
+
+void BlendPixelAlphaSpan(Word* to, const Word* from, int count) {
+#if defined(__x86_64__)
+    if (s_bAvx2)
+        return BlendPixelAlphaSpanAvx2(to, from, count);
+#endif
+#if defined(__SSE2__)
+    BlendPixelAlphaSpanSse2(to, from, count);
+#else
+    BlendPixelAlphaTail(to, from, count);
+#endif
+}
+
+/// `from` holds premultiplied pixels.
+void BlendPremultipliedSpan(Word* to, const Word* from, int count) {
+#if defined(__x86_64__)
+    if (s_bAvx2)
+        return BlendPremultipliedSpanAvx2(to, from, count);
+#endif
+#if defined(__SSE2__)
+    BlendPremultipliedSpanSse2(to, from, count);
+#else
+    BlendPremultipliedTail(to, from, count);
+#endif
+}
 
 /// SDL's blend of an opaque image with one alpha for all of it: the step from the target to the image, times the
 /// alpha, shifted down (towards minus infinity) by eight bits.
@@ -210,7 +528,7 @@ void BlendSurfaceAlphaSpan(Word* to, const Word* from, int count, Word alpha) {
 /// SDL's generic blend with a tint: the colour is tinted, the alpha multiplied, both divided by 255, and the colour
 /// is then weighted by the alpha.
 template <bool bPixelAlpha>
-void BlendTintedSpan(Word* to, const Word* from, int count, PixelTint tint) {
+void BlendTintedTail(Word* to, const Word* from, int count, PixelTint tint) {
     for (int i = 0; i < count; ++i) {
         const Word s = from[i];
         const Word d = to[i];
@@ -222,6 +540,45 @@ void BlendTintedSpan(Word* to, const Word* from, int count, PixelTint tint) {
         };
         to[i] = mix(16, tint.r) | mix(8, tint.g) | mix(0, tint.b);
     }
+}
+
+/// Tinted art, such as a card lit or faded, in vectors.
+template <bool bPixelAlpha>
+void BlendTintedSpan(Word* to, const Word* from, int count, PixelTint tint) {
+#if defined(__x86_64__)
+    if (s_bAvx2)
+        return BlendTintedSpanAvx2<bPixelAlpha>(to, from, count, tint);
+#endif
+#if defined(__SSE2__)
+    BlendTintedSpanSse2<bPixelAlpha>(to, from, count, tint);
+#else
+    BlendTintedTail<bPixelAlpha>(to, from, count, tint);
+#endif
+}
+
+/// The colour through a row of coverage, as through its image of white. Text is the most frequent blend of short
+/// rows, so the coverage goes into the vectors as it is.
+void BlendCoverageSpan(Word* to, const std::uint8_t* from, int count, PixelTint color) {
+#if defined(__x86_64__)
+    if (s_bAvx2) {
+        if (color.IsWhite())
+            return BlendCoverageSpanAvx2(to, from, count);
+        return BlendTintedCoverageSpanAvx2(to, from, count, color);
+    }
+#endif
+#if defined(__SSE2__)
+    if (color.IsWhite())
+        return BlendCoverageSpanSse2(to, from, count);
+    BlendTintedCoverageSpanSse2(to, from, count, color);
+#else
+    for (int i = 0; i < count; ++i) {
+        const Word white = Word{from[i]} << 24 | 0xFFFFFF;
+        if (color.IsWhite())
+            BlendPixelAlphaTail(to + i, &white, 1);
+        else
+            BlendTintedTail<true>(to + i, &white, 1, color);
+    }
+#endif
 }
 
 /// SDL's blended fill: the colour times its alpha, and the target times the rest, each divided by 255.
@@ -315,6 +672,15 @@ void PixelImage::FindOpaqueRuns() {
     opaqueRuns.clear();
     bTranslucent = !bOpaque &&
                    std::ranges::none_of(pixels, [](Word pixel) { return Alpha(pixel) == 0 || Alpha(pixel) == k_full; });
+    premultiplied.clear();
+    if (bTranslucent) {
+        premultiplied.reserve(pixels.size());
+        for (const Word pixel : pixels) {
+            const Word a = Alpha(pixel);
+            const auto share = [&](int shift) { return (Channel(pixel, shift) * a >> 8) << shift; };
+            premultiplied.push_back((k_full - a) << 24 | share(16) | share(8) | share(0));
+        }
+    }
     if (bOpaque)
         return;
     for (int y = 0; y < height; ++y) {
@@ -361,26 +727,37 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
     const bool bWhite = tint.r == UINT8_MAX && tint.g == UINT8_MAX && tint.b == UINT8_MAX;
     // An opaque image blended with an opaque tint covers what lies beneath, as it does in SDL.
     const bool bCovers = blend == PixelBlend::Replace || (image.bOpaque && tint.a == UINT8_MAX);
+    // Read once: a store of a pixel may change an int, for all the compiler knows, so it would read them again for
+    // each of the many short rows.
+    const bool bOpaque = image.bOpaque;
+    const bool bPlain = tint.IsWhite();
+    const bool bTranslucent = image.bTranslucent;
+    const bool bRuns = !image.opaqueRuns.empty();
+    const Word* const pixels = image.pixels.data();
+    const Word* const premultiplied = image.premultiplied.data();
+    const std::ptrdiff_t imageWidth = image.width;
+    const std::ptrdiff_t pitch = target.pitch;
+    const int count = onTarget.width;
 
-    for (int row = 0; row < onTarget.height; ++row) {
-        Word* to = RowOf(target, onTarget.x, onTarget.y + row);
-        const int y = fromY + row;
-        const Word* from = image.pixels.data() + static_cast<std::ptrdiff_t>(y) * image.width + fromX;
-        const int count = onTarget.width;
+    Word* to = RowOf(target, onTarget.x, onTarget.y);
+    std::ptrdiff_t at = fromY * imageWidth + fromX;
+    for (int row = 0; row < onTarget.height; ++row, to += pitch, at += imageWidth) {
+        const Word* from = pixels + at;
         if (bCovers && bWhite)
             CopySpan(to, from, count);
         else if (bCovers)
             ModulateSpan(to, from, count, tint);
-        else if (image.bOpaque && bWhite)
+        else if (bOpaque && bWhite)
             BlendSurfaceAlphaSpan(to, from, count, tint.a);
-        else if (image.bOpaque)
+        else if (bOpaque)
             BlendTintedSpan<false>(to, from, count, tint);
-        else if (tint.IsWhite() && image.bTranslucent)
-            BlendPixelAlphaSpan<true>(to, from, count);
-        else if (tint.IsWhite() && image.opaqueRuns.empty())
+        else if (bPlain && bTranslucent)
+            BlendPremultipliedSpan(to, premultiplied + at, count);
+        else if (bPlain && !bRuns)
             BlendPixelAlphaSpan(to, from, count);
-        else if (tint.IsWhite())
-            BlendRowWithRun(to, from - fromX, fromX, fromX + count, image.opaqueRuns[static_cast<std::size_t>(y)]);
+        else if (bPlain)
+            BlendRowWithRun(to, from - fromX, fromX, fromX + count,
+                            image.opaqueRuns[static_cast<std::size_t>(fromY + row)]);
         else
             BlendTintedSpan<true>(to, from, count, tint);
     }
@@ -390,22 +767,10 @@ void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageIm
                    PixelTint color) {
     const BlitPlace place = PlaceBlit(target, atX, atY, image.width, image.height, source);
     const PixelRect& onTarget = place.onTarget;
-    // A glyph is small, so a row of its image of white fits on the stack, and longer rows go in parts.
-    constexpr int k_partLength = 256;
-    std::array<Word, k_partLength> part{};
     for (int row = 0; row < onTarget.height; ++row) {
         const std::uint8_t* from =
             image.coverage.data() + static_cast<std::ptrdiff_t>(place.fromY + row) * image.width + place.fromX;
-        for (int done = 0; done < onTarget.width; done += k_partLength) {
-            const int count = std::min(k_partLength, onTarget.width - done);
-            for (int i = 0; i < count; ++i)
-                part[static_cast<std::size_t>(i)] = Word{from[done + i]} << 24 | 0xFFFFFF;
-            Word* to = RowOf(target, onTarget.x + done, onTarget.y + row);
-            if (color.IsWhite())
-                BlendPixelAlphaSpan(to, part.data(), count);
-            else
-                BlendTintedSpan<true>(to, part.data(), count, color);
-        }
+        BlendCoverageSpan(RowOf(target, onTarget.x, onTarget.y + row), from, onTarget.width, color);
     }
 }
 
@@ -413,6 +778,22 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelTarget& from, 
     const auto [onTarget, fromX, fromY] = PlaceBlit(target, atX, atY, from.width, from.height, source);
     for (int row = 0; row < onTarget.height; ++row)
         CopySpan(RowOf(target, onTarget.x, onTarget.y + row), RowOf(from, fromX, fromY + row), onTarget.width);
+}
+
+BlitterVectors GetVectors() {
+#if defined(__x86_64__)
+    if (s_bAvx2)
+        return BlitterVectors::Avx2;
+#endif
+    return BlitterVectors::Sse2;
+}
+
+void SetVectors(BlitterVectors vectors) {
+#if defined(__x86_64__)
+    s_bAvx2 = vectors == BlitterVectors::Avx2 && s_bHasAvx2;
+#else
+    static_cast<void>(vectors);
+#endif
 }
 
 } // namespace blitter

@@ -39,8 +39,12 @@ struct PixelImage {
     /// No pixel of the image is clear or opaque, as in art that is translucent all over: a blend need not tell any
     /// apart.
     bool bTranslucent = false;
+    /// With `bTranslucent`, the image's share of each pixel's blend, which is the image's alone: each channel times
+    /// the alpha, shifted down by eight bits, and in the fourth byte the target's weight, 255 less the alpha. A blend
+    /// then weighs only the target.
+    std::vector<std::uint32_t> premultiplied;
 
-    /// Fills in the runs and `bTranslucent`.
+    /// Fills in the runs, `bTranslucent` and the premultiplied pixels.
     void FindOpaqueRuns();
 };
 
@@ -64,10 +68,14 @@ struct PixelTint {
     bool IsWhite() const { return r == UINT8_MAX && g == UINT8_MAX && b == UINT8_MAX && a == UINT8_MAX; }
 };
 
+/// The vector instructions that the blitter blends with: AVX2 where the processor has it, and SSE2 otherwise. Each
+/// draws the very same pixels.
+enum class BlitterVectors { Sse2, Avx2 };
+
 /// Draws upright, unscaled rectangles of colour and of images straight into the software renderer's pixels, with the
 /// very arithmetic of SDL's own software blits for the same case, so that a picture does not depend on which of the
-/// two drew a part of it. A run of opaque pixels is copied, and the rest is blended in loops that the compiler turns
-/// into vector code.
+/// two drew a part of it. A run of opaque pixels is copied, and the rest is blended in vector loops, tinted or not,
+/// from art or from a glyph's coverage.
 ///
 /// Every function cuts what it draws to the target.
 namespace blitter {
@@ -81,6 +89,12 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
 /// Blends the colour through the part `source` of the mask at `at`, exactly as Copy blends the mask's image of white.
 void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageImage& image, PixelRect source,
                    PixelTint color);
+
+/// The widest that the processor has, asked once before the first frame, unless SetVectors narrowed them.
+BlitterVectors GetVectors();
+
+/// Lets a test draw with each width that the processor has; one that it lacks is not taken.
+void SetVectors(BlitterVectors vectors);
 
 /// `source` is the part of the pixels `from`, in the target's format, that is copied at `at` as they are, as SDL copies
 /// between two surfaces of the same format without blending.
