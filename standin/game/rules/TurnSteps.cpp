@@ -122,7 +122,10 @@ void Action::Run(Table& table) const {
     }
 }
 
-Decision EndActions::Offer(const Board&) const {
+Decision EndActions::Offer(const Board& board) const {
+    // A tutorial's script never ends a turn: its waits see the round change once a side has played its cards.
+    if (board.GetWorld().bTurnsEndByThemselves)
+        return {side, "The turn ends."};
     return {side, "End your turn.", {{SelectionHint::EndTurn}}};
 }
 

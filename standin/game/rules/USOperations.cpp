@@ -12,8 +12,6 @@ using kestrovan::CountryTestData;
 using kestrovan::OperationStep;
 using kestrovan::RollValue;
 
-constexpr int k_regimeChangeTroops = 3;
-
 /// What a Deploy to the country is: 1 a deploy, 2 a reinforcement, 3 a regime change, 4 a withdrawal.
 SelectionHint GetDeployKind(const Board& board, CountryId country, bool bWithdraw) {
     const CountryStatus& status = board.GetStatus(country);
@@ -25,7 +23,7 @@ SelectionHint GetDeployKind(const Board& board, CountryId country, bool bWithdra
     if (available == 0)
         return SelectionHint::None;
     if (status.governance == Governance::IslamistRule)
-        return available >= k_regimeChangeTroops ? SelectionHint::DeployCountry3 : SelectionHint::None;
+        return available >= board.GetWorld().regimeChangeTroops ? SelectionHint::DeployCountry3 : SelectionHint::None;
     if (board.HasToken(TokenType::Troop, country))
         return SelectionHint::DeployCountry2;
     return status.alignment == Alignment::Ally ? SelectionHint::DeployCountry1 : SelectionHint::None;
@@ -81,18 +79,45 @@ void WageWarOfIdeas(Table& table, const OperationPlan& plan) {
         table.SetStatus(country, GetShiftedAlignment(board, country, 1));
 }
 
+bool IsWithdrawal(const OperationPlan& plan) {
+    return (plan.flags & 1) != 0;
+}
+
+bool DeploysByTroop(const Board& board, const OperationPlan& plan) {
+    return board.GetWorld().bDeploysByTroop && !IsWithdrawal(plan);
+}
+
+/// How many troops a Deploy to its target takes: the card's points, and for a regime change at least what that needs.
+std::size_t CountDeployedTroops(const Board& board, const OperationPlan& plan) {
+    const int troops = board.GetWorld().Get(plan.card).ops;
+    const bool bRegimeChange = board.GetStatus(plan.targets.front()).governance == Governance::IslamistRule;
+    return static_cast<std::size_t>(bRegimeChange ? std::max(troops, board.GetWorld().regimeChangeTroops) : troops);
+}
+
 void Deploy(Table& table, const OperationPlan& plan) {
     const Board& board = table.GetBoard();
     const CountryId country = plan.targets.front();
-    const int troops = board.GetWorld().Get(plan.card).ops;
-    if ((plan.flags & 1) != 0) {
+    if (IsWithdrawal(plan)) {
         table.GetReporter().Announce(GameEvent::TroopWithdrawal{});
-        return MoveTokens(table, TokenType::Troop, country, TokenPlace::TroopTrack, troops);
+        return MoveTokens(table, TokenType::Troop, country, TokenPlace::TroopTrack,
+                          board.GetWorld().Get(plan.card).ops);
     }
     const bool bRegimeChange = board.GetStatus(country).governance == Governance::IslamistRule;
-    MoveTokens(table, TokenType::Troop, board.GetState(plan.tokens.front()).spot, country,
-               bRegimeChange ? std::max(troops, k_regimeChangeTroops) : troops);
-    if (bRegimeChange)
+    // Troops that moved as they were chosen take their place in the country now that the deployment is complete.
+    if (DeploysByTroop(board, plan)) {
+        for (const TokenId troop : plan.tokens)
+            table.GetReporter().ReportTokenFace(troop);
+    } else {
+        MoveTokens(table, TokenType::Troop, board.GetState(plan.tokens.front()).spot, country,
+                   static_cast<int>(CountDeployedTroops(board, plan)));
+    }
+    if (!bRegimeChange)
+        return;
+    // A tutorial's US overlay takes the country test only while its Deploy display is open, which a step of its own
+    // might outlast: the test follows the completion at once.
+    if (DeploysByTroop(board, plan))
+        ChangeRegime{country}.Run(table);
+    else
         table.Schedule({ChangeRegime{country}});
 }
 
@@ -134,7 +159,7 @@ void Alert(Table& table, const OperationPlan& plan) {
 
 void OfferDeploySources(Decision& decision, const Board& board, const OperationPlan& plan) {
     const CountryId target = plan.targets.front();
-    if ((plan.flags & 1) != 0)
+    if (IsWithdrawal(plan))
         return decision.Add(SelectionHint::DeployToTroopTrack);
     // The troop that would leave the track names the choice, so that the board can light it.
     if (const std::vector<TokenId> track = board.GetTokens(TokenType::Troop, TokenPlace::TroopTrack); !track.empty())
@@ -298,10 +323,16 @@ void OfferUSTargets(Decision& decision, const Board& board, const OperationPlan&
         decision.Add(SelectionHint::NoAction);
         return;
     case SelectionHint::Deploy:
-        if (!plan.tokens.empty())
+        if (!plan.tokens.empty() &&
+            (!DeploysByTroop(board, plan) || plan.tokens.size() >= CountDeployedTroops(board, plan)))
             return decision.Add(SelectionHint::DeployComplete);
-        if (!plan.targets.empty())
-            return OfferDeploySources(decision, board, plan);
+        if (!plan.targets.empty()) {
+            OfferDeploySources(decision, board, plan);
+            // A deployment by troop that finds no more troops completes with those that it has.
+            if (decision.choices.empty() && !plan.tokens.empty())
+                decision.Add(SelectionHint::DeployComplete);
+            return;
+        }
         for (const bool bWithdraw : {false, true}) {
             for (const Country& country : world.countries) {
                 if (const SelectionHint kind = GetDeployKind(board, country.id, bWithdraw); kind != SelectionHint::None)
@@ -379,6 +410,8 @@ void AddUSTarget(Table& table, OperationPlan& plan, const Choice& choice) {
                   .target_cell_instance_id = ToNumber(troops.back()),
                   .source_country_instance_id = bFromTrack ? 0 : ToNumber(source),
                   .target_country_roll_value = 1});
+        if (DeploysByTroop(board, plan))
+            table.MoveToken(troops.back(), plan.targets.front());
         return;
     }
     case SelectionHint::DisruptChoice1:

@@ -90,6 +90,13 @@ struct World {
     /// Whether cells show the faces that the tutorials' filters read: any cell travels, a jihad turns its cells face
     /// up, and a failed one loses its cell to the track.
     bool bTutorialCellFaces = false;
+    /// Whether a Deploy moves each troop as it is chosen (0xA05C on each) and offers its completion (0xA05F) once it
+    /// has all that it takes, as in the tutorials.
+    bool bDeploysByTroop = false;
+    /// Whether a side's actions end without its choice once it has played its cards, as in the tutorials.
+    bool bTurnsEndByThemselves = false;
+    /// How many troops a regime change takes at least.
+    int regimeChangeTroops = 3;
 
     static std::size_t GetIndex(CountryId id) { return std::size_t{ToNumber(id)} - ToNumber(CountryId::First); }
     static std::size_t GetIndex(TokenId id) { return std::size_t{ToNumber(id)} - ToNumber(TokenId::First); }

@@ -1,6 +1,5 @@
 #include "library/events/PackedFields.h"
-#include "standin/game/play/ScriptedOpponent.h"
-#include "tests/standin/GameDriver.h"
+#include "tests/standin/ScriptedPlay.h"
 
 #include <gmock/gmock.h>
 
@@ -13,39 +12,6 @@ namespace {
 
 using testing::ElementsAreArray;
 using testing::UnorderedElementsAreArray;
-
-/// One choice of the scripted game, as a tutorial step names it: by id, or by the kind and name of its instance.
-struct Move {
-    SelectionHint hint;
-    std::uint16_t id = 0;
-    ScriptedInstance kind = ScriptedInstance::Any;
-    const char* name = "";
-    ScriptedFace face = ScriptedFace::Any;
-
-    TutorialAIStep AsStep() const {
-        return {hint, id, ToNumber(face), InstanceType{ToNumber(kind)}, id != 0 ? 0 : HashInstanceName(name)};
-    }
-};
-
-Move PickUp(std::uint16_t card) {
-    return {SelectionHint::PickUpCard, card};
-}
-
-Move Play(SelectionHint hint, std::uint16_t card) {
-    return {hint, card};
-}
-
-Move Cell(SelectionHint hint, const char* country, ScriptedFace face = ScriptedFace::Any) {
-    return {hint, 0, ScriptedInstance::CellIn, country, face};
-}
-
-Move Country(SelectionHint hint, const char* country) {
-    return {hint, 0, ScriptedInstance::Country, country};
-}
-
-Move Commit(const char* side) {
-    return {SelectionHint::CommitOperation, 0, ScriptedInstance::Player, side};
-}
 
 /// The draw order of the operations tutorials, which the scripts' cards come from.
 const std::vector<std::uint16_t> k_draws = {122, 104, 128, 115, 135, 139, 157, 142, 172, 163,
@@ -102,103 +68,8 @@ std::optional<std::string> DescribeForWaits(const ReceivedEvent& event) {
     return std::nullopt;
 }
 
-constexpr std::int32_t k_player = 123;
-
 /// Which seat makes the moves of the side that plays the card: the player directly, or the scripted opponent by hint.
 enum class Seat { Player, Opponent };
-
-/// A move of one side.
-struct SideMove {
-    Side side;
-    Move move;
-};
-
-/// Whether the option of the open list is the one that the move names, read through the entry points alone.
-bool IsNamedBy(const GameOption& option, const Move& move) {
-    if (option.selectionHint != move.hint)
-        return false;
-    if (move.id != 0)
-        return option.selectionID == move.id;
-    switch (move.kind) {
-    case ScriptedInstance::Country: return option.selectionID == entry::GetInstanceID(InstanceType::Country, move.name);
-    case ScriptedInstance::CellIn: {
-        const auto cell = Ask<GameData::TokenData>(entry::GetInstanceData, InstanceType::Token, option.selectionID);
-        const bool bFace = move.face == ScriptedFace::Any ||
-                           (cell && (cell->token_facedown != 0) == (move.face == ScriptedFace::Down));
-        return cell && cell->token_type == TokenType::Cell && bFace &&
-               cell->assigned_country_instance_id == entry::GetInstanceID(InstanceType::Country, move.name);
-    }
-    default: return true;
-    }
-}
-
-/// Plays moves of both sides through the entry points, the player's directly and the opponent's by naming its hints,
-/// and commits whatever the player is asked to commit.
-class ScriptedPlay {
-public:
-    ScriptedPlay(GameDriver& driver, Side playerSide) : m_driver(driver), m_playerSide(playerSide) {}
-
-    void Make(const SideMove& each) {
-        SCOPED_TRACE("move " + std::to_string(ToNumber(each.move.hint)));
-        if (each.side == m_playerSide)
-            return Choose(each.move);
-        entry::SetTutorialAIStepHint(each.move.hint);
-        for (int frame = 0; frame < k_frames; ++frame) {
-            if (Pump(); ContainsChoiceOfOpponent())
-                return;
-        }
-        FAIL() << "The opponent did not take its step.";
-    }
-
-    /// Pumps until the card has gone to a pile at the end of its play.
-    void FinishCard(std::uint16_t card) {
-        for (int frame = 0; frame < k_frames; ++frame) {
-            if (std::ranges::any_of(std::span(m_driver.events).subspan(m_checked), [&](const ReceivedEvent& event) {
-                    const auto move = event.As<GameEvent::OutputEventAnimationCard>();
-                    return move && move->card_instance_id == card &&
-                           (move->animation_destination_location == BoardLocation::DiscardedCards ||
-                            move->animation_destination_location == BoardLocation::RemovedCards);
-                }))
-                return;
-            Pump();
-        }
-        FAIL() << "Card " << card << " was never put away.";
-    }
-
-private:
-    static constexpr int k_frames = 2'000;
-
-    void Pump() {
-        if (m_driver.commitRequested)
-            m_driver.Commit();
-        m_driver.Pump();
-    }
-
-    bool ContainsChoiceOfOpponent() {
-        const auto batch = std::span(m_driver.events).subspan(m_checked);
-        m_checked = m_driver.events.size();
-        return std::ranges::count(batch, GameEventID::TutorialAISelectedOption, &ReceivedEvent::id) > 0;
-    }
-
-    void Choose(const Move& move) {
-        for (int frame = 0; frame < k_frames; ++frame) {
-            if (!m_driver.list.options.empty() && m_driver.list.playerID == k_player) {
-                const auto& options = m_driver.list.options;
-                const auto option =
-                    std::ranges::find_if(options, [&](const GameOption& each) { return IsNamedBy(each, move); });
-                ASSERT_NE(option, options.end()) << "No option has hint " << ToNumber(move.hint);
-                m_driver.Choose(static_cast<std::size_t>(option - options.begin()));
-                return;
-            }
-            Pump();
-        }
-        FAIL() << "The player was never asked.";
-    }
-
-    GameDriver& m_driver;
-    Side m_playerSide;
-    std::size_t m_checked = 0;
-};
 
 struct CardEventRow {
     const char* name;
@@ -228,13 +99,12 @@ const std::string k_pakistanOpening = R"(scenario { prestige = 6, funding = 9, c
     { name = "Pakistan", governance = "poor", alignment = "neutral", cells = 1 },
 } })";
 
-/// The Jihadist's turn of two cards for reserves, which brings the US to play.
+/// The Jihadist's turn of two cards for reserves, which brings the US to play once the turn has ended by itself.
 const std::vector<SideMove> k_jihadistPasses = {
     {Side::JIHADIST, PickUp(122)},
     {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 122)},
     {Side::JIHADIST, PickUp(128)},
     {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 128)},
-    {Side::JIHADIST, {SelectionHint::EndTurn}},
 };
 
 std::vector<std::string> PlayCardEvent(const CardEventRow& row, Seat seat) {
@@ -301,8 +171,7 @@ TEST(TutorialEventsTest, EachCardEventOfTheScriptsShowsWhatTheirWaitsLookFor) {
          .before = {{Side::JIHADIST, PickUp(172)},
                     {Side::JIHADIST, Play(SelectionHint::PlayEvent, 172)},
                     {Side::JIHADIST, PickUp(122)},
-                    {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 122)},
-                    {Side::JIHADIST, {SelectionHint::EndTurn}}},
+                    {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 122)}},
          .moves = {PickUp(192), Play(SelectionHint::PlayOpponentEvent, 192),
                    Play(SelectionHint::PickUpResolvingCard, 192), Play(SelectionHint::Disrupt, 192),
                    Cell(SelectionHint::DisruptCell, "Afghanistan", ScriptedFace::Up),
@@ -315,7 +184,7 @@ TEST(TutorialEventsTest, EachCardEventOfTheScriptsShowsWhatTheirWaitsLookFor) {
          .side = Side::US,
          .opening = k_pakistanOpening,
          .before = k_jihadistPasses,
-         .moves = {PickUp(204), Play(SelectionHint::PlayEvent, 204), Country(SelectionHint::TestCountry, "Pakistan"),
+         .moves = {PickUp(204), Play(SelectionHint::PlayEvent, 204), Place(SelectionHint::TestCountry, "Pakistan"),
                    Cell(SelectionHint::RemoveCell, "Pakistan")},
          .trace = {"card 204 to 6", "cell to 13", "assign cadre to Pakistan mark 0", "assign marker to Pakistan mark 0",
                    "card 204 to 4"}},
@@ -323,7 +192,7 @@ TEST(TutorialEventsTest, EachCardEventOfTheScriptsShowsWhatTheirWaitsLookFor) {
          .card = 206,
          .side = Side::US,
          .before = k_jihadistPasses,
-         .moves = {PickUp(206), Play(SelectionHint::PlayEvent, 206), Country(SelectionHint::TestCountry, "Afghanistan"),
+         .moves = {PickUp(206), Play(SelectionHint::PlayEvent, 206), Place(SelectionHint::TestCountry, "Afghanistan"),
                    Cell(SelectionHint::RemoveCell, "Afghanistan", ScriptedFace::Down),
                    Cell(SelectionHint::RemoveCell, "Afghanistan", ScriptedFace::Down)},
          .trace = {"card 206 to 6", "cell to 13", "cell to 13", "card 206 to 4"}},
@@ -380,7 +249,7 @@ TEST(TutorialEventsTest, CellsShowTheFacesThatTheScriptsFiltersAskForAfterEachAc
         disrupt.push_back({Side::US, move});
     std::vector<SideMove> removal = k_jihadistPasses;
     for (const Move& move :
-         {PickUp(206), Play(SelectionHint::PlayEvent, 206), Country(SelectionHint::TestCountry, "Afghanistan"),
+         {PickUp(206), Play(SelectionHint::PlayEvent, 206), Place(SelectionHint::TestCountry, "Afghanistan"),
           Cell(SelectionHint::RemoveCell, "Afghanistan", ScriptedFace::Down),
           Cell(SelectionHint::RemoveCell, "Afghanistan", ScriptedFace::Down)})
         removal.push_back({Side::US, move});
@@ -391,10 +260,9 @@ TEST(TutorialEventsTest, CellsShowTheFacesThatTheScriptsFiltersAskForAfterEachAc
          135,
          "",
          {},
-         jihadist({PickUp(135), Play(SelectionHint::Recruit, 135),
-                   Country(SelectionHint::RecruitCountry, "Afghanistan"),
-                   Country(SelectionHint::RecruitCountry, "Afghanistan"),
-                   Country(SelectionHint::RecruitCountry, "Afghanistan"), Commit("Jihadist")}),
+         jihadist({PickUp(135), Play(SelectionHint::Recruit, 135), Place(SelectionHint::RecruitCountry, "Afghanistan"),
+                   Place(SelectionHint::RecruitCountry, "Afghanistan"),
+                   Place(SelectionHint::RecruitCountry, "Afghanistan"), Commit("Jihadist")}),
          {"Afghanistan 0 up 7 down"}},
         // The jihad in Afghanistan fails, the one in Pakistan succeeds.
         {"a jihad",
@@ -411,7 +279,7 @@ TEST(TutorialEventsTest, CellsShowTheFacesThatTheScriptsFiltersAskForAfterEachAc
          {2},
          jihadist({PickUp(172), Play(SelectionHint::PlayEvent, 172), PickUp(200), Play(SelectionHint::Travel, 200),
                    Cell(SelectionHint::TravelCell, "Afghanistan", ScriptedFace::Up),
-                   Country(SelectionHint::TravelDestination1, "Somalia"), Commit("Jihadist")}),
+                   Place(SelectionHint::TravelDestination1, "Somalia"), Commit("Jihadist")}),
          {"Afghanistan 2 up 4 down", "Somalia 1 up 0 down"}},
         {"a Disrupt of two face-up cells",
          192,

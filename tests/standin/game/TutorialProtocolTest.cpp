@@ -98,12 +98,13 @@ TEST(TutorialProtocolTest, AnOperationShowsEachStepInAnUpdateOfItsOwnAndEveryMov
         driver, 195, Travel, "2>6, 1:3>6, 25:A044.1 +list",
         {{TravelCell, "Afghanistan", "+list"},
          {TravelDestination2, "Pakistan", "25:A044.2 t=Pakistan, 25:A044.3 +list"},
-         {CommitOperation, nullptr, " | commit | 25:A044.4 t=Pakistan, 3>11, 1:3>11 | 25:A044.0 | 2>4, 1:3>4 +list"}});
-    // The round changes only once the Jihadist has ended its turn.
-    EXPECT_EQ(GetInstance<GameData::WorldData>().actionRound, 2);
-    Take(driver, EndTurn);
-    for (int frame = 0; frame < 20 && GetInstance<GameData::WorldData>().actionRound == 2; ++frame)
+         {CommitOperation, nullptr, " | commit | 25:A044.4 t=Pakistan, 3>11, 1:3>11 | 25:A044.0 | 2>4, 1:3>4"}});
+    // The turn ends by itself once the Jihadist has played its two cards and committed them.
+    for (int frame = 0; frame < 20 && GetInstance<GameData::WorldData>().actionRound == 2; ++frame) {
+        if (driver.commitRequested)
+            driver.Commit();
         driver.Pump();
+    }
     EXPECT_EQ(GetInstance<GameData::WorldData>().actionRound, 3);
     EXPECT_EQ(driver.GetTutorialQueues().diceLeft, k_dice.size());
 }

@@ -143,10 +143,9 @@ void Play(GameDriver& driver, std::uint16_t card, SelectionHint hint) {
     driver.Choose(find(SelectionHint::PickUpCard));
     driver.Choose(find(hint));
     driver.PumpUntilAsked();
-    if (driver.commitRequested) {
+    // After the last card of a turn the other side may be the one to decide next.
+    if (driver.commitRequested)
         driver.Commit();
-        driver.PumpUntilAsked();
-    }
 }
 
 void ExpectQueues(const TutorialQueues& queues, std::size_t dice, std::size_t steps) {
@@ -306,6 +305,7 @@ TEST(TutorialTest, AUSOpponentDeploysFromTheTrackAndRemovesFaceDownCellsByItsSte
         const GameDriver lookUp;
         return FindCountry("Afghanistan");
     }();
+    // The regime change in Afghanistan takes six troops, each chosen by a step of its own.
     const struct {
         TutorialAIStep step;
         std::function<void(std::uint16_t id)> expectChosen;
@@ -313,6 +313,16 @@ TEST(TutorialTest, AUSOpponentDeploysFromTheTrackAndRemovesFaceDownCellsByItsSte
         {ById(0xA010, 139), [](std::uint16_t id) { EXPECT_EQ(id, 139); }},
         {ById(0xA056, 139), [](std::uint16_t id) { EXPECT_EQ(id, 139); }},
         {Named(0xA05A, 2, "Afghanistan"), [&](std::uint16_t id) { EXPECT_EQ(id, afghanistan); }},
+        {Named(0xA05C, 8, "Troop Track"),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Troop); }},
+        {Named(0xA05C, 8, "Troop Track"),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Troop); }},
+        {Named(0xA05C, 8, "Troop Track"),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Troop); }},
+        {Named(0xA05C, 8, "Troop Track"),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Troop); }},
+        {Named(0xA05C, 8, "Troop Track"),
+         [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Troop); }},
         {Named(0xA05C, 8, "Troop Track"),
          [](std::uint16_t id) { EXPECT_EQ(GetInstance<GameData::TokenData>(id).token_type, TokenType::Troop); }},
         {Named(0xA05F, 0, ""), [](std::uint16_t id) { EXPECT_EQ(id, 0); }},
@@ -331,8 +341,6 @@ TEST(TutorialTest, AUSOpponentDeploysFromTheTrackAndRemovesFaceDownCellsByItsSte
     driver.StartTutorial(config);
     Play(driver, 122, SelectionHint::PlayForReserves);
     Play(driver, 128, SelectionHint::PlayForReserves);
-    driver.Choose(SelectionHint::EndTurn);
-
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const TutorialAIStep& step = cases[index].step;
         SCOPED_TRACE("opponent step " + std::to_string(index));
@@ -503,8 +511,6 @@ TEST(TutorialTest, CardOneHundredAndFourTakesTheFundingOfNineToExactlyEight) {
     driver.StartTutorial(hotseat);
     Play(driver, 122, SelectionHint::PlayForReserves);
     Play(driver, 128, SelectionHint::PlayForReserves);
-    driver.PumpUntilAsked();
-    driver.Choose(SelectionHint::EndTurn);
     Play(driver, 104, SelectionHint::PlayEvent);
     for (int frame = 0; GetInstance<GameData::WorldData>().track_funding == 9; ++frame) {
         ASSERT_LT(frame, 200);
