@@ -70,6 +70,7 @@ World MakeTutorialWorld(const World& world) {
     tutorial.bFullOperationsAwaitCommit = true;
     tutorial.bDisruptsByCell = true;
     tutorial.bTutorialCellFaces = true;
+    tutorial.bTutorialOperations = true;
     // The US plays it for War of Ideas. As the enemy's card, it would ask when its event happens, which no script says.
     GetCard(tutorial, 165).side = Side::NONE;
     // The US plays it as the enemy's event and then for its Disrupt. The scripts give the Jihadist no choice for its

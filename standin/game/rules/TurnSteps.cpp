@@ -122,7 +122,10 @@ void Action::Run(Table& table) const {
     }
 }
 
-Decision EndActions::Offer(const Board&) const {
+Decision EndActions::Offer(const Board& board) const {
+    // A tutorial's script has no step for it: its action rounds follow one another as the cards are played.
+    if (board.GetWorld().bTutorialOperations)
+        return {side};
     return {side, "End your turn.", {{SelectionHint::EndTurn}}};
 }
 

@@ -228,13 +228,12 @@ const std::string k_pakistanOpening = R"(scenario { prestige = 6, funding = 9, c
     { name = "Pakistan", governance = "poor", alignment = "neutral", cells = 1 },
 } })";
 
-/// The Jihadist's turn of two cards for reserves, which brings the US to play.
+/// The Jihadist's two cards for reserves, after which the US plays.
 const std::vector<SideMove> k_jihadistPasses = {
     {Side::JIHADIST, PickUp(122)},
     {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 122)},
     {Side::JIHADIST, PickUp(128)},
     {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 128)},
-    {Side::JIHADIST, {SelectionHint::EndTurn}},
 };
 
 std::vector<std::string> PlayCardEvent(const CardEventRow& row, Seat seat) {
@@ -301,8 +300,7 @@ TEST(TutorialEventsTest, EachCardEventOfTheScriptsShowsWhatTheirWaitsLookFor) {
          .before = {{Side::JIHADIST, PickUp(172)},
                     {Side::JIHADIST, Play(SelectionHint::PlayEvent, 172)},
                     {Side::JIHADIST, PickUp(122)},
-                    {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 122)},
-                    {Side::JIHADIST, {SelectionHint::EndTurn}}},
+                    {Side::JIHADIST, Play(SelectionHint::PlayForReserves, 122)}},
          .moves = {PickUp(192), Play(SelectionHint::PlayOpponentEvent, 192),
                    Play(SelectionHint::PickUpResolvingCard, 192), Play(SelectionHint::Disrupt, 192),
                    Cell(SelectionHint::DisruptCell, "Afghanistan", ScriptedFace::Up),

@@ -98,12 +98,8 @@ TEST(TutorialProtocolTest, AnOperationShowsEachStepInAnUpdateOfItsOwnAndEveryMov
         driver, 195, Travel, "2>6, 1:3>6, 25:A044.1 +list",
         {{TravelCell, "Afghanistan", "+list"},
          {TravelDestination2, "Pakistan", "25:A044.2 t=Pakistan, 25:A044.3 +list"},
-         {CommitOperation, nullptr, " | commit | 25:A044.4 t=Pakistan, 3>11, 1:3>11 | 25:A044.0 | 2>4, 1:3>4 +list"}});
-    // The round changes only once the Jihadist has ended its turn.
-    EXPECT_EQ(GetInstance<GameData::WorldData>().actionRound, 2);
-    Take(driver, EndTurn);
-    for (int frame = 0; frame < 20 && GetInstance<GameData::WorldData>().actionRound == 2; ++frame)
-        driver.Pump();
+         {CommitOperation, nullptr, " | commit | 25:A044.4 t=Pakistan, 3>11, 1:3>11 | 25:A044.0 | 2>4, 1:3>4"}});
+    // No script ends a turn: the US's round follows the Jihadist's second card.
     EXPECT_EQ(GetInstance<GameData::WorldData>().actionRound, 3);
     EXPECT_EQ(driver.GetTutorialQueues().diceLeft, k_dice.size());
 }

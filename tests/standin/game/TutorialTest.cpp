@@ -143,10 +143,9 @@ void Play(GameDriver& driver, std::uint16_t card, SelectionHint hint) {
     driver.Choose(find(SelectionHint::PickUpCard));
     driver.Choose(find(hint));
     driver.PumpUntilAsked();
-    if (driver.commitRequested) {
+    // After a side's second card the other side plays, which in a tutorial may wait for its script.
+    if (driver.commitRequested)
         driver.Commit();
-        driver.PumpUntilAsked();
-    }
 }
 
 void ExpectQueues(const TutorialQueues& queues, std::size_t dice, std::size_t steps) {
@@ -192,7 +191,8 @@ TEST(TutorialTest, TheJihadistDrawsCard214FirstWhenTurnOneEnds) {
     TutorialConfig hotseat = k_entry0;
     hotseat.opponent = PlayerType::Human;
     driver.StartTutorial(hotseat);
-    Random random;
+    // Answers by chance that play turn 1 to its end, with no side winning inside it.
+    Random random{.state = 1};
     for (int answers = 0; GetInstance<GameData::WorldData>().turnNumber < 2; ++answers) {
         ASSERT_LT(answers, 2'000) << "Turn 1 does not end.";
         driver.PumpUntilAsked();
@@ -256,7 +256,7 @@ TEST(TutorialTest, EntryThirteenPlaysItsOpponentByTheNamedHintsAndThenAsAnOrdina
                       FindCountry(travels[travel].first));
             break;
         case 0xA047: EXPECT_EQ(chosen->selection_id, FindCountry(travels[travel].second)); break;
-        case 0xA038: EXPECT_EQ(chosen->selection_id, 0); break;
+        case 0xA038: EXPECT_EQ(chosen->selection_id, GetPlayerInstanceID(Side::JIHADIST)); break;
         default: EXPECT_EQ(chosen->selection_id, step.selectionID); break;
         }
         // The set-up has rolled all dice but the War of Ideas's.
@@ -331,7 +331,6 @@ TEST(TutorialTest, AUSOpponentDeploysFromTheTrackAndRemovesFaceDownCellsByItsSte
     driver.StartTutorial(config);
     Play(driver, 122, SelectionHint::PlayForReserves);
     Play(driver, 128, SelectionHint::PlayForReserves);
-    driver.Choose(SelectionHint::EndTurn);
 
     for (std::size_t index = 0; index < std::size(cases); ++index) {
         const TutorialAIStep& step = cases[index].step;
@@ -504,7 +503,6 @@ TEST(TutorialTest, CardOneHundredAndFourTakesTheFundingOfNineToExactlyEight) {
     Play(driver, 122, SelectionHint::PlayForReserves);
     Play(driver, 128, SelectionHint::PlayForReserves);
     driver.PumpUntilAsked();
-    driver.Choose(SelectionHint::EndTurn);
     Play(driver, 104, SelectionHint::PlayEvent);
     for (int frame = 0; GetInstance<GameData::WorldData>().track_funding == 9; ++frame) {
         ASSERT_LT(frame, 200);
