@@ -74,6 +74,7 @@ World MakeTutorialWorld(const World& world) {
     tutorial.bTurnsEndByThemselves = true;
     // The scripts' regime change in Afghanistan takes six troops from the track, one at a time.
     tutorial.regimeChangeTroops = 6;
+    tutorial.bTutorialOperations = true;
     // The US plays it for War of Ideas. As the enemy's card, it would ask when its event happens, which no script says.
     GetCard(tutorial, 165).side = Side::NONE;
     // The US plays it as the enemy's event and then for its Disrupt. The scripts give the Jihadist no choice for its

@@ -12,7 +12,7 @@
 namespace standin {
 
 /// Raise it whenever the saved fields or the list of steps change.
-inline constexpr std::int32_t k_worldDataVersion = 2;
+inline constexpr std::int32_t k_worldDataVersion = 3;
 
 /// All that a game is started or resumed from.
 struct SavedMatch {

@@ -89,6 +89,16 @@ void RecruitIn(Table& table, const OperationPlan& plan, std::size_t row) {
         MoveTokens(table, TokenType::Cadre, TokenPlace::OffBoard, country);
 }
 
+/// Rolls the posture of a non-Muslim country, which the client shows as a country test.
+void TestTravelPosture(Table& table, CountryId country) {
+    const int die = table.RollDie();
+    CountryStatus status = table.GetBoard().GetStatus(country);
+    status.posture = GetTestedPosture(die);
+    const kestrovan::CountryTestData test{kestrovan::CountryTestData::k_postureTest, die, ToNumber(status.posture)};
+    table.GetReporter().Announce(GameEvent::CountryTest{ToNumber(country), test.Pack(), 0});
+    table.SetStatus(country, status);
+}
+
 void TravelTo(Table& table, const OperationPlan& plan, std::size_t row) {
     const Board& board = table.GetBoard();
     const CountryId destination = plan.targets[row];
@@ -96,6 +106,9 @@ void TravelTo(Table& table, const OperationPlan& plan, std::size_t row) {
     const CountryId source = board.GetState(cell).spot.country;
     if (board.GetWorld().Get(destination).IsMuslim() && board.GetStatus(destination).governance == Governance::None)
         TestGovernance(table, destination, Alignment::Neutral);
+    else if (board.GetWorld().bTutorialOperations && !board.GetWorld().Get(destination).IsMuslim() &&
+             board.GetStatus(destination).posture == Posture::None && destination != board.GetWorld().homeland)
+        TestTravelPosture(table, destination);
     const auto& neighbours = board.GetWorld().Get(source).neighbours;
     const bool bAdjacent = std::ranges::find(neighbours, destination) != neighbours.end();
     const int die = bAdjacent ? 0 : table.RollDie();
@@ -149,7 +162,8 @@ void JihadIn(Table& table, const OperationPlan& plan, std::size_t row) {
     }
 }
 
-void PlotIn(Table& table, const OperationPlan& plan, std::size_t row, bool bWmd) {
+/// Whether the row placed a plot, or leaves its plot for the Jihadist to choose.
+bool PlotIn(Table& table, const OperationPlan& plan, std::size_t row, bool bWmd) {
     const Board& board = table.GetBoard();
     const CountryId country = plan.targets[row];
     const bool bAutomatic = bWmd && country == board.GetWorld().homeland;
@@ -160,10 +174,14 @@ void PlotIn(Table& table, const OperationPlan& plan, std::size_t row, bool bWmd)
              {.operations_points = bPlaced ? board.GetWorld().Get(plots.front()).value : 0,
               .target_country_index = static_cast<std::int32_t>(row),
               .target_country_roll_value = die});
+    // In a tutorial the Jihadist chooses the plot once every row has rolled, as its script places each one.
+    if (bPlaced && !bWmd && board.GetWorld().bTutorialOperations)
+        return true;
     if (bPlaced)
         table.MoveToken(plots.front(), country);
     else
         table.SetFaceDown(plan.tokens[row], false);
+    return bPlaced;
 }
 
 /// What a Jihad waits for, so that a player who sees it stand still knows what to do next.
@@ -361,16 +379,38 @@ void CarryOutJihadist(Table& table, const OperationPlan& plan) {
     case SelectionHint::Jihad: reporter.Announce(GameEvent::JihadRoll{player}); break;
     default: reporter.Announce(GameEvent::PlotRoll{player}); break;
     }
+    std::vector<CountryId> placed;
     for (std::size_t row = 0; row < plan.targets.size(); ++row) {
         switch (plan.operation) {
         case SelectionHint::Recruit: RecruitIn(table, plan, row); break;
         case SelectionHint::Travel: TravelTo(table, plan, row); break;
         case SelectionHint::Jihad: JihadIn(table, plan, row); break;
-        default: PlotIn(table, plan, row, plan.operation == SelectionHint::PlotToken); break;
+        default:
+            if (PlotIn(table, plan, row, plan.operation == SelectionHint::PlotToken))
+                placed.push_back(plan.targets[row]);
+            break;
         }
     }
-    if (plan.operation == SelectionHint::Plot && (plan.flags & 1) != 0)
+    const bool bTutorial = table.GetWorld().bTutorialOperations;
+    if (plan.operation == SelectionHint::Plot && bTutorial) {
+        // The rows' results are shown, so the plots that they place are known to the client.
+        for (auto country = placed.rbegin(); country != placed.rend(); ++country)
+            table.Schedule({ChoosePlacedPlot{*country}});
+    }
+    // A tutorial's first plot is put away as any other card, where its script waits for it.
+    if (plan.operation == SelectionHint::Plot && (plan.flags & 1) != 0 && !bTutorial)
         table.MoveCard(plan.card, Pile::FirstPlot);
+}
+
+Decision ChoosePlacedPlot::Offer(const Board& board) const {
+    Decision decision{Side::JIHADIST, "Choose the plot for " + board.GetWorld().Get(country).name + "."};
+    for (const TokenId plot : GetPlacablePlots(board, false))
+        decision.Add(SelectionHint::PlotToken, plot);
+    return decision;
+}
+
+void ChoosePlacedPlot::Choose(Table& table, const Choice& choice) const {
+    table.MoveToken(TokenId{choice.subject}, country);
 }
 
 } // namespace standin

@@ -114,8 +114,15 @@ void BeginOperation(Table& table, Side side, CardId card, SelectionHint hint) {
 
 Decision ChooseOperationTarget::Offer(const Board& board) const {
     Decision decision{plan.side, "Choose the targets of the operation."};
+    const auto addCommit = [&] {
+        if (board.GetWorld().bTutorialOperations && plan.side == Side::JIHADIST)
+            decision.choices.push_back(
+                {SelectionHint::CommitOperation, static_cast<std::uint16_t>(GetPlayerInstanceID(Side::JIHADIST))});
+        else
+            decision.Add(SelectionHint::CommitOperation);
+    };
     if (AwaitsCommit(board, plan)) {
-        decision.Add(SelectionHint::CommitOperation);
+        addCommit();
         return decision;
     }
     if (plan.side == Side::JIHADIST)
@@ -129,7 +136,7 @@ Decision ChooseOperationTarget::Offer(const Board& board) const {
         decision.Add(SelectionHint::UseReserves);
     const bool bSingle = plan.operation == SelectionHint::Deploy || plan.operation == SelectionHint::Disrupt;
     if (!plan.targets.empty() && plan.tokens.size() <= plan.targets.size() && !bSingle)
-        decision.Add(SelectionHint::CommitOperation);
+        addCommit();
     // A decision without choices would be skipped, and the operation would never finish.
     if (decision.choices.empty())
         decision.Add(SelectionHint::NoAction);

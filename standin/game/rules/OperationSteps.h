@@ -73,6 +73,15 @@ struct ChoosePlotReroll {
     auto GetFields() { return std::tie(country); }
 };
 
+/// Asks the Jihadist which plot of the box a tutorial's plot that succeeded places in the country.
+struct ChoosePlacedPlot {
+    CountryId country;
+
+    Decision Offer(const Board& board) const;
+    void Choose(Table& table, const Choice& choice) const;
+    auto GetFields() { return std::tie(country); }
+};
+
 /// Asks the US for the posture of a country that has none, which the client asks in a popup.
 struct ChoosePosture {
     CountryId country;

@@ -17,12 +17,12 @@ namespace standin {
 ///
 /// `GetFields` lists its members for the saved game. `k_bFinal` marks a step that no player may undo, as a rule because
 /// it shows something that was hidden. A saved game names a step by its position in this list.
-using Step =
-    std::variant<SetUpGame, DrawCards, Reshuffle, BeginTurn, ActionPhase, Action, EndActions, PlotRound, ResolvePlot,
-                 EndOfTurn, ChooseCard, SpendCard, FinishCard, BeginEvent, ChooseTarget, ResolveEvent,
-                 ChooseCellToRemove, ChooseCellDestination, ChooseDiscard, RevealCard, PresentCard, ClaimCard,
-                 ChooseOperationTarget, CarryOutOperation, FinishOperation, ChangeRegime, ChoosePlotReroll,
-                 ChoosePosture, ChooseReassessment, ChooseLeak, ChoosePostureTest, TestPosture, ChooseMissionCountry,
-                 TestMissionCountry, CovertAction, ChooseSetupTest, TestSetupCountry, ChoosePlotOrder>;
+using Step = std::variant<SetUpGame, DrawCards, Reshuffle, BeginTurn, ActionPhase, Action, EndActions, PlotRound,
+                          ResolvePlot, EndOfTurn, ChooseCard, SpendCard, FinishCard, BeginEvent, ChooseTarget,
+                          ResolveEvent, ChooseCellToRemove, ChooseCellDestination, ChooseDiscard, RevealCard,
+                          PresentCard, ClaimCard, ChooseOperationTarget, CarryOutOperation, FinishOperation,
+                          ChangeRegime, ChoosePlotReroll, ChoosePosture, ChooseReassessment, ChooseLeak,
+                          ChoosePostureTest, TestPosture, ChooseMissionCountry, TestMissionCountry, CovertAction,
+                          ChooseSetupTest, TestSetupCountry, ChoosePlotOrder, ChoosePlacedPlot>;
 
 } // namespace standin

@@ -97,6 +97,11 @@ struct World {
     bool bTurnsEndByThemselves = false;
     /// How many troops a regime change takes at least.
     int regimeChangeTroops = 3;
+    /// Whether operations and turns go as the tutorials' scripts wait for them: a Jihadist's commit names the Jihadist,
+    /// whose commit step the runner keeps by that id, while the US's keeps the id 0; a Travel to a non-Muslim country
+    /// without a posture tests the posture before the Travel's die; a plot that succeeds lets the Jihadist choose its
+    /// token once every row has rolled and a first plot's card is put away as any other.
+    bool bTutorialOperations = false;
 
     static std::size_t GetIndex(CountryId id) { return std::size_t{ToNumber(id)} - ToNumber(CountryId::First); }
     static std::size_t GetIndex(TokenId id) { return std::size_t{ToNumber(id)} - ToNumber(TokenId::First); }

@@ -191,7 +191,8 @@ TEST(TutorialTest, TheJihadistDrawsCard214FirstWhenTurnOneEnds) {
     TutorialConfig hotseat = k_entry0;
     hotseat.opponent = PlayerType::Human;
     driver.StartTutorial(hotseat);
-    Random random;
+    // Answers by chance that play turn 1 to its end, with no side winning inside it.
+    Random random{.state = 1};
     for (int answers = 0; GetInstance<GameData::WorldData>().turnNumber < 2; ++answers) {
         ASSERT_LT(answers, 2'000) << "Turn 1 does not end.";
         driver.PumpUntilAsked();
@@ -255,7 +256,7 @@ TEST(TutorialTest, EntryThirteenPlaysItsOpponentByTheNamedHintsAndThenAsAnOrdina
                       FindCountry(travels[travel].first));
             break;
         case 0xA047: EXPECT_EQ(chosen->selection_id, FindCountry(travels[travel].second)); break;
-        case 0xA038: EXPECT_EQ(chosen->selection_id, 0); break;
+        case 0xA038: EXPECT_EQ(chosen->selection_id, GetPlayerInstanceID(Side::JIHADIST)); break;
         default: EXPECT_EQ(chosen->selection_id, step.selectionID); break;
         }
         // The set-up has rolled all dice but the War of Ideas's.

@@ -1,0 +1,61 @@
+#include "tests/standin/TutorialReplay.h"
+
+#include <gmock/gmock.h>
+
+namespace standin {
+namespace {
+
+using testing::HasSubstr;
+using testing::StartsWith;
+
+/// A script, and the last step that its replay reaches in order: the end of a stretch of the scripted game.
+struct ReplayStretch {
+    const char* name;
+    const kestrovan::TutorialScriptTable& script;
+    std::int32_t lastStep;
+};
+
+/// Each script from its set-up to the US's event 104 in action phase 2, seen from either seat: the Jihadist's Recruit,
+/// Travel, event 157 and first plot, the US's two War of Ideas and event 104. A stretch further on is a row more.
+const ReplayStretch k_stretches[] = {
+    {"the Jihadist's script to event 104", kestrovan::TutorialSteps1::m_TutorialSteps, 165},
+    {"the US's script to event 104", kestrovan::TutorialSteps2::m_TutorialSteps, 184},
+};
+
+TEST(TutorialReplayTest, EachOperationsScriptReplaysWithEveryWaitMetByTheUpdateThatTheDriverSees) {
+    for (const ReplayStretch& stretch : k_stretches) {
+        SCOPED_TRACE(stretch.name);
+        TutorialReplay replay(stretch.script.Get());
+        EXPECT_EQ(replay.PlayThrough(stretch.lastStep), "");
+        EXPECT_GT(replay.GetCurrentStep(), stretch.lastStep);
+        // Every die and opponent step that the script has passed is used, and no other.
+        const TutorialQueues queues = replay.GetDriver().GetTutorialQueues();
+        EXPECT_EQ(queues.diceLeft, replay.CountScriptedDiceLeft());
+        EXPECT_EQ(queues.opponentStepsLeft, replay.CountOpponentStepsLeft());
+    }
+}
+
+TEST(TutorialReplayTest, ADieTakenOutOfTheScriptsOrderFailsTheReplayAtTheWaitThatShowsIt) {
+    const kestrovan::LoadedTutorialScript& script = kestrovan::TutorialSteps1::m_TutorialSteps.Get();
+    TutorialConfig config = TutorialReplay::MakeConfig(script);
+    // The Travel to the Philippines rolls its country test with the first die and its move with the second.
+    std::swap(config.dice[0], config.dice[1]);
+    TutorialReplay replay(script, config);
+    const std::string failure = replay.PlayThrough(165);
+    EXPECT_THAT(failure, StartsWith("tutorials/scripts/TutorialSteps1.tut:"));
+    EXPECT_THAT(failure, HasSubstr("step 77: the event shows the dice 1 where the script rolls 2"));
+}
+
+TEST(TutorialReplayTest, AnOpponentChoiceThatDiffersFromTheScriptFailsTheReplayAtTheWaitThatFollowsIt) {
+    const kestrovan::LoadedTutorialScript& script = kestrovan::TutorialSteps2::m_TutorialSteps.Get();
+    TutorialConfig config = TutorialReplay::MakeConfig(script);
+    // The Jihadist's third recruit goes to Somalia, where the script's display wait names Afghanistan.
+    config.opponentSteps[4].selectionInstanceNameHash = HashInstanceName(u"Somalia");
+    TutorialReplay replay(script, config);
+    const std::string failure = replay.PlayThrough(184);
+    EXPECT_THAT(failure, HasSubstr("step 32: it stalls"));
+    EXPECT_THAT(failure, HasSubstr("25:A040.2 t=Somalia"));
+}
+
+} // namespace
+} // namespace standin
