@@ -169,6 +169,8 @@ TEST(TutorialGame, AResumedTutorialGamePlaysAsAnOrdinaryOneInANewRunUntilTurnTwo
 
     player::WholeGame game{.game = {.side = EChooseSidesMethod::CREATORUS, .resumed = std::move(*saved)}};
     engine::Engine* client = nullptr;
+    // Read while the client runs: the source goes with the client's scenes when the game ends.
+    int runnersAskedFor = -1;
     CountingRunnerSource* source = nullptr;
     bool bHidden = false;
     bool bTutorial = false;
@@ -180,6 +182,7 @@ TEST(TutorialGame, AResumedTutorialGamePlaysAsAnOrdinaryOneInANewRunUntilTurnTwo
         KestrovanLib& library = client->GetServices().Get<KestrovanLib>();
         bHidden = bHidden || HasHiddenOption(*client);
         bTutorial = bTutorial || library.GetIsTutorialGame();
+        runnersAskedFor = source->m_asked;
         return library.GetInstanceData<GameData::WorldData>().turnNumber >= 2;
     };
     game.frameLimit = 60'000;
@@ -188,8 +191,7 @@ TEST(TutorialGame, AResumedTutorialGamePlaysAsAnOrdinaryOneInANewRunUntilTurnTwo
     EXPECT_THAT(outcome.breaches, IsEmpty());
     EXPECT_THAT(outcome.errors, IsEmpty());
     EXPECT_TRUE(outcome.stall.empty()) << outcome.stall;
-    ASSERT_NE(source, nullptr);
-    EXPECT_EQ(source->m_asked, 0);
+    EXPECT_EQ(runnersAskedFor, 0);
     EXPECT_FALSE(bHidden);
     EXPECT_TRUE(bTutorial);
 }
