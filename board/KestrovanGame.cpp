@@ -552,6 +552,7 @@ void KestrovanGame::RebuildDiscardedCardsTray() {
 void KestrovanGame::StartTutorial() {
     if (auto* source = GetEngine().GetInstances().Find<TutorialRunnerSource>())
         m_Tutorial = source->CreateTutorialRunner(*this);
+    SetupTutorialStep();
 }
 
 void KestrovanGame::HandleTutorialGameOptionSelection() {
@@ -630,6 +631,11 @@ bool KestrovanGame::HoldForMagnify() {
 void KestrovanGame::OnActionConfirmButtonTutorialPressed() {
     if (IsTutorialRunning())
         m_Tutorial->OnConfirmPressed();
+}
+
+void KestrovanGame::OnActionPreviousButtonTutorialPressed() {
+    if (IsTutorialRunning())
+        m_Tutorial->OnPreviousPressed();
 }
 
 } // namespace kestrovan

@@ -185,6 +185,7 @@ public:
     bool PauseSimulationForTutorial() const;
     void UpdateTutorial();
     void OnActionConfirmButtonTutorialPressed();
+    void OnActionPreviousButtonTutorialPressed();
     bool IsTutorialRunning() const override { return m_Tutorial && !m_Tutorial->IsCompleted(); }
     std::optional<SelectionHint> GetTutorialUserActionHint() const override;
     /// The runner, until the tutorial has ended.

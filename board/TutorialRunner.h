@@ -76,6 +76,8 @@ public:
     virtual void UpdateGameOptions() {}
     /// The player confirms the text of the current step.
     virtual void OnConfirmPressed() = 0;
+    /// The player asks for the text before the current one.
+    virtual void OnPreviousPressed() {}
     /// The player put a card back: the runner steps back one step, then forward over the steps that need no player.
     /// The controller then sets that step up again.
     virtual void BackUp() {}

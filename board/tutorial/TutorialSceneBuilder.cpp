@@ -88,8 +88,7 @@ void BuildPanel(SceneObject& root, KestrovanGame& game, TutorialPanelRefs& refs)
     engine::Button& previous =
         WidgetKit::Button(pair, "Button Previous", "${Key_Previous}",
                           Place::FromTopLeft({0, 0}, {k_previousWidth, k_bottom.height}), k_button);
-    // Only a step that offers Previous shows the pair, and such a step goes back one step.
-    previous.GetClicked().Add(game, [&game] { game.BackupTutorial(); });
+    previous.GetClicked().Add(game, [&game] { game.OnActionPreviousButtonTutorialPressed(); });
     const float confirmWidth = k_bottom.width - k_previousWidth - k_buttonGap;
     engine::Button& pairConfirm = WidgetKit::Button(
         pair, "Button Confirm", "",

@@ -39,8 +39,10 @@ public:
         return std::make_unique<IdleRunner>();
     }
 
-    /// Registers one that lasts across the scenes of the run.
+    /// Registers one that lasts across the scenes of the run, in place of the client's own.
     static CountingRunnerSource& Register(engine::Engine& engine) {
+        if (auto* registered = dynamic_cast<engine::Component*>(engine.GetInstances().Find<TutorialRunnerSource>()))
+            registered->GetObject().DestroyNow();
         engine::SceneObject& object = engine.GetScenes().GetActiveScene().CreateObject("Runner Source");
         engine.GetScenes().KeepAcrossLoads(object);
         auto& source = object.AddComponent<CountingRunnerSource>();

@@ -5,6 +5,7 @@
 #include "library/KestrovanLib.h"
 #include "shell/SaveSlots.h"
 #include "shell/ScreenManager.h"
+#include "tutorials/driver/TutorialHostSource.h"
 #include "tutorials/runner/Tutorial.h"
 
 namespace kestrovan {
@@ -114,6 +115,7 @@ void TutorialStart::StartTutorial(engine::Engine& engine, std::int32_t tutorialI
                                 .drawDeckOrder = std::span(start.drawDeckOrder).first(start.drawCount),
                                 .randomDieResults = std::span(start.randomDieResults).first(start.dieCount)};
     engine.GetServices().Get<KestrovanLib>().StartTutorial(start.parameters, start.players, k_randomSeed, script);
+    TutorialHostSource::Register(engine);
     TutorialStartMark::Of(engine.GetServices()).bPending = true;
     screens.LoadIntoGameScreen(-1);
 }
