@@ -70,6 +70,7 @@ World MakeTutorialWorld(const World& world) {
     tutorial.bFullOperationsAwaitCommit = true;
     tutorial.bDisruptsByCell = true;
     tutorial.bTutorialCellFaces = true;
+    tutorial.bJihadsByCell = true;
     tutorial.bDeploysByTroop = true;
     tutorial.bTurnsEndByThemselves = true;
     // The scripts' regime change in Afghanistan takes six troops from the track, one at a time.

@@ -15,11 +15,16 @@ struct ReplayStretch {
     std::int32_t lastStep;
 };
 
-/// Each script from its set-up to the US's event 104 in action phase 2, seen from either seat: the Jihadist's Recruit,
-/// Travel, event 157 and first plot, the US's two War of Ideas and event 104. A stretch further on is a row more.
+/// Each script from its set-up, seen from either seat: to the end of action phase 2 (the Jihadist's Recruit, Travel,
+/// event 157 and first plot, the US's two War of Ideas, event 104 and the Deploy troop by troop, then the plots in
+/// round 5), and on through the Jihad by cell, event 172, the Disrupt with 192 and event 204 into the Travel with 200
+/// in action phase 4: the Jihadist's script to its commit, the US's to its destination. A stretch further on is a row
+/// more.
 const ReplayStretch k_stretches[] = {
-    {"the Jihadist's script to event 104", kestrovan::TutorialSteps1::m_TutorialSteps, 165},
-    {"the US's script to event 104", kestrovan::TutorialSteps2::m_TutorialSteps, 184},
+    {"the Jihadist's script to the end of action phase 2", kestrovan::TutorialSteps1::m_TutorialSteps, 210},
+    {"the US's script to the end of action phase 2", kestrovan::TutorialSteps2::m_TutorialSteps, 236},
+    {"the Jihadist's script to the Travel with 200", kestrovan::TutorialSteps1::m_TutorialSteps, 284},
+    {"the US's script to the Travel with 200", kestrovan::TutorialSteps2::m_TutorialSteps, 320},
 };
 
 TEST(TutorialReplayTest, EachOperationsScriptReplaysWithEveryWaitMetByTheUpdateThatTheDriverSees) {
