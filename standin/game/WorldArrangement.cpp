@@ -16,7 +16,6 @@ constexpr const char* k_firstOpening = R"(scenario { prestige = 5, funding = 9, 
     { name = "Israel", posture = "hard" },
     { name = "Afghanistan", governance = "islamist", alignment = "adversary", cells = 4 },
     { name = "Pakistan", governance = "poor", alignment = "neutral" },
-    { name = "Somalia", governance = "poor", alignment = "neutral" },
     { name = "Sudan", governance = "poor", alignment = "adversary" },
     { name = "Iraq", governance = "poor", alignment = "adversary" },
     { name = "Iran", governance = "fair", alignment = "adversary" },
@@ -70,6 +69,7 @@ World MakeTutorialWorld(const World& world) {
     tutorial.bFullOperationsAwaitCommit = true;
     tutorial.bDisruptsByCell = true;
     tutorial.bTutorialCellFaces = true;
+    tutorial.bJihadsByCell = true;
     tutorial.bDeploysByTroop = true;
     tutorial.bTurnsEndByThemselves = true;
     // The scripts' regime change in Afghanistan takes six troops from the track, one at a time.

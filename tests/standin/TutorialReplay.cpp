@@ -297,7 +297,10 @@ void TutorialReplay::CheckDice(const ReceivedEvent& event) {
     const std::vector<std::int32_t> shown = GetShownDice(event);
     if (shown.empty() && m_scriptedDice.empty())
         return;
-    if (shown != m_scriptedDice) {
+    // One DieRollResult may name the dice of several results, which the waits that follow it show in turn.
+    const bool bNext = !shown.empty() && shown.size() <= m_scriptedDice.size() &&
+                       std::equal(shown.begin(), shown.end(), m_scriptedDice.begin());
+    if (!bNext) {
         std::ostringstream problem;
         problem << "the event shows the dice";
         for (const std::int32_t die : shown)
@@ -307,7 +310,8 @@ void TutorialReplay::CheckDice(const ReceivedEvent& event) {
             problem << " " << die;
         Fail(problem.str());
     }
-    m_scriptedDice.clear();
+    m_scriptedDice.erase(m_scriptedDice.begin(), m_scriptedDice.begin() + static_cast<std::ptrdiff_t>(std::min(
+                                                                              shown.size(), m_scriptedDice.size())));
 }
 
 void TutorialReplay::UpdateStep() {

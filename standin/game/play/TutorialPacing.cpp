@@ -40,6 +40,10 @@ std::size_t FindTutorialBatchEnd(std::span<const std::byte> events) {
     std::size_t end = 0;
     bool bMoved = false;
     while (const std::optional<kestrovan::FramedEvent> event = kestrovan::ReadEvent(events.subspan(end))) {
+        // A script may close the previous popup with a step that lets one update through; the roll's popup waits
+        // for the update after it, so that the step which waits for the roll is current when it comes.
+        if (event->id == GameEventID::PrestigeRoll && end > 0)
+            return end;
         end += event->GetSize();
         if (OpensPopup(event->id))
             return end;

@@ -254,10 +254,13 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
         }
         return;
     case SelectionHint::Jihad: {
-        // The row's major-jihad button raises a minor jihad that was chosen on a cell.
+        // The row's major-jihad button raises a minor jihad that was chosen on a cell; a country whose cells rise
+        // in several rows has one button for all of them.
         bool bRaisable = false;
+        std::vector<CountryId> raisable;
         for (std::size_t row = 0; row < plan.targets.size(); ++row) {
-            if (IsRaisable(board, plan, row)) {
+            if (IsRaisable(board, plan, row) && std::ranges::find(raisable, plan.targets[row]) == raisable.end()) {
+                raisable.push_back(plan.targets[row]);
                 decision.Add(SelectionHint::MajorJihad, plan.targets[row]);
                 bRaisable = true;
             }
@@ -266,14 +269,19 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
         for (const Country& country : world.countries) {
             if (plan.targets.size() >= plan.rows)
                 break;
-            if (!IsJihadTarget(board, country.id) || std::ranges::find(plan.targets, country.id) != plan.targets.end())
+            const bool bTargeted = std::ranges::find(plan.targets, country.id) != plan.targets.end();
+            if (!IsJihadTarget(board, country.id) || (bTargeted && !world.bJihadsByCell))
                 continue;
-            decision.Add(SelectionHint::MinorJihad, country.id);
-            if (IsMajorJihadTarget(board, country.id))
-                decision.Add(SelectionHint::MajorJihad, country.id);
+            if (!bTargeted) {
+                decision.Add(SelectionHint::MinorJihad, country.id);
+                if (IsMajorJihadTarget(board, country.id))
+                    decision.Add(SelectionHint::MajorJihad, country.id);
+            }
             // A cell on the map stands for a minor jihad in its country.
-            for (const TokenId cell : board.GetTokens(TokenType::Cell, country.id))
-                decision.Add(SelectionHint::JihadCell, cell);
+            for (const TokenId cell : board.GetTokens(TokenType::Cell, country.id)) {
+                if (!IsListed(plan.tokens, cell))
+                    decision.Add(SelectionHint::JihadCell, cell);
+            }
         }
         decision.prompt = GetJihadPrompt(decision.choices.size() > before, bRaisable, !plan.targets.empty());
         return;
@@ -338,28 +346,35 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
         const CountryId country =
             bByCell ? board.GetState(TokenId{choice.subject}).spot.country : CountryId{choice.subject};
         const bool bMajor = choice.hint == SelectionHint::MajorJihad;
-        // A major jihad in a country that is a target already raises its row and shows the row again.
-        const auto known = std::ranges::find(plan.targets, country);
-        const auto at = known == plan.targets.end() ? row : static_cast<std::int32_t>(known - plan.targets.begin());
-        const TokenId cell = known != plan.targets.end() ? plan.tokens[static_cast<std::size_t>(at)]
-                             : bByCell                   ? TokenId{choice.subject}
-                                                         : board.GetTokens(TokenType::Cell, country).front();
-        if (bMajor)
-            plan.flags = static_cast<std::uint8_t>(plan.flags | 1 << at);
-        if (known == plan.targets.end()) {
+        // A major jihad in a country that is a target already raises its rows and shows each again; a cell of such a
+        // country rises in a row of its own where cells rise one by one.
+        std::vector<std::size_t> rows;
+        for (std::size_t each = 0; each < plan.targets.size(); ++each) {
+            if (plan.targets[each] == country && (bMajor || !board.GetWorld().bJihadsByCell))
+                rows.push_back(each);
+        }
+        if (!board.GetWorld().bJihadsByCell && rows.size() > 1)
+            rows.resize(1);
+        if (rows.empty()) {
+            rows.push_back(plan.targets.size());
             plan.targets.push_back(country);
-            plan.tokens.push_back(cell);
+            plan.tokens.push_back(bByCell ? TokenId{choice.subject}
+                                          : board.GetTokens(TokenType::Cell, country).front());
         }
         std::int32_t roll = GetRollValue(board, country);
         if (IsMajorJihadTarget(board, country))
             roll |= RollValue::k_majorJihadFlag;
-        // The points field tells whether the row takes its country's first test, which a jihad never does: its
-        // countries are tested already. A major jihad shows by the row's flag and by the options.
-        ShowStep(table, plan, OperationStep::Target,
-                 {.target_country_index = at,
-                  .target_cell_instance_id = ToNumber(cell),
-                  .target_country_instance_id = ToNumber(country),
-                  .target_country_roll_value = roll});
+        for (const std::size_t at : rows) {
+            if (bMajor)
+                plan.flags = static_cast<std::uint8_t>(plan.flags | 1 << at);
+            // The points field tells whether the row takes its country's first test, which a jihad never does: its
+            // countries are tested already. A major jihad shows by the row's flag and by the options.
+            ShowStep(table, plan, OperationStep::Target,
+                     {.target_country_index = static_cast<std::int32_t>(at),
+                      .target_cell_instance_id = ToNumber(plan.tokens[at]),
+                      .target_country_instance_id = ToNumber(country),
+                      .target_country_roll_value = roll});
+        }
         return;
     }
     case SelectionHint::PlotCell: {

@@ -90,6 +90,9 @@ struct World {
     /// Whether cells show the faces that the tutorials' filters read: any cell travels, a jihad turns its cells face
     /// up, and a failed one loses its cell to the track.
     bool bTutorialCellFaces = false;
+    /// Whether a Jihad takes a row for each cell that it is given, so that a country may rise once for each of its
+    /// cells, and a major jihad raises every row of its country, as in the tutorials.
+    bool bJihadsByCell = false;
     /// Whether a Deploy moves each troop as it is chosen (0xA05C on each) and offers its completion (0xA05F) once it
     /// has all that it takes, as in the tutorials.
     bool bDeploysByTroop = false;

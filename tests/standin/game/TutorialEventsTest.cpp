@@ -273,10 +273,11 @@ TEST(TutorialEventsTest, CellsShowTheFacesThatTheScriptsFiltersAskForAfterEachAc
                    Cell(SelectionHint::JihadCell, "Pakistan"), Commit("Jihadist")}),
          {"Afghanistan 0 up 2 down", "Pakistan 1 up 0 down"}},
         {"event 172", 172, "", {}, jihadist(event172), {"Afghanistan 3 up 4 down"}},
+        // Somalia is untested until this Travel: its test (3, Poor) comes before the Travel's die.
         {"a travel of a face-up cell",
          200,
          "",
-         {2},
+         {3, 2},
          jihadist({PickUp(172), Play(SelectionHint::PlayEvent, 172), PickUp(200), Play(SelectionHint::Travel, 200),
                    Cell(SelectionHint::TravelCell, "Afghanistan", ScriptedFace::Up),
                    Place(SelectionHint::TravelDestination1, "Somalia"), Commit("Jihadist")}),

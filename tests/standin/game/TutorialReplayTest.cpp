@@ -15,11 +15,16 @@ struct ReplayStretch {
     std::int32_t lastStep;
 };
 
-/// Each script from its set-up to the US's event 104 in action phase 2, seen from either seat: the Jihadist's Recruit,
-/// Travel, event 157 and first plot, the US's two War of Ideas and event 104. A stretch further on is a row more.
+/// Each script from its set-up, seen from either seat: to the end of action phase 2 (the Jihadist's Recruit, Travel,
+/// event 157 and first plot, the US's two War of Ideas, event 104 and the Deploy troop by troop, then the plots in
+/// round 5), and on through the Jihad by cell, event 172, the Disrupt with 192, event 204, the Travel with 200 that
+/// tests Somalia and the Recruit with 122 there, to action round 3 of action phase 4. A stretch further on is a row
+/// more.
 const ReplayStretch k_stretches[] = {
-    {"the Jihadist's script to event 104", kestrovan::TutorialSteps1::m_TutorialSteps, 165},
-    {"the US's script to event 104", kestrovan::TutorialSteps2::m_TutorialSteps, 184},
+    {"the Jihadist's script to the end of action phase 2", kestrovan::TutorialSteps1::m_TutorialSteps, 210},
+    {"the US's script to the end of action phase 2", kestrovan::TutorialSteps2::m_TutorialSteps, 236},
+    {"the Jihadist's script to the end of the Recruit with 122", kestrovan::TutorialSteps1::m_TutorialSteps, 314},
+    {"the US's script to the end of the Recruit with 122", kestrovan::TutorialSteps2::m_TutorialSteps, 351},
 };
 
 TEST(TutorialReplayTest, EachOperationsScriptReplaysWithEveryWaitMetByTheUpdateThatTheDriverSees) {
@@ -49,12 +54,12 @@ TEST(TutorialReplayTest, ADieTakenOutOfTheScriptsOrderFailsTheReplayAtTheWaitTha
 TEST(TutorialReplayTest, AnOpponentChoiceThatDiffersFromTheScriptFailsTheReplayAtTheWaitThatFollowsIt) {
     const kestrovan::LoadedTutorialScript& script = kestrovan::TutorialSteps2::m_TutorialSteps.Get();
     TutorialConfig config = TutorialReplay::MakeConfig(script);
-    // The Jihadist's third recruit goes to Somalia, where the script's display wait names Afghanistan.
-    config.opponentSteps[4].selectionInstanceNameHash = HashInstanceName(u"Somalia");
+    // The Jihadist's third recruit goes to Pakistan, where the script's display wait names Afghanistan.
+    config.opponentSteps[4].selectionInstanceNameHash = HashInstanceName(u"Pakistan");
     TutorialReplay replay(script, config);
     const std::string failure = replay.PlayThrough(184);
     EXPECT_THAT(failure, HasSubstr("step 32: it stalls"));
-    EXPECT_THAT(failure, HasSubstr("25:A040.2 t=Somalia"));
+    EXPECT_THAT(failure, HasSubstr("25:A040.2 t=Pakistan"));
 }
 
 } // namespace

@@ -104,7 +104,8 @@ TEST(TutorialSecondHalfTest, EachUSOperationShowsTheStepsThatTheWaitsReadFromEit
          "2>6, 1:3>6, 25:A050.1 | 25:A050.2 t=Gulf States | 25:A050.4 t=Gulf States | 25:A050.0 | 2>4, 1:3>4"},
         // Each troop flies as it is chosen. The country test of the regime change comes in the first update after
         // the completion, before the finish, so that the overlay's Deploy display is still open to take it; the
-        // prestige roll (6, 4 and 1) follows.
+        // prestige roll (6, 4 and 1) follows in an update of its own, so that a script that closes the test's popup
+        // with a step that lets one update through still waits for the roll when it comes.
         {"Deploy",
          139,
          {5, 6, 4, 1},
@@ -119,7 +120,7 @@ TEST(TutorialSecondHalfTest, EachUSOperationShowsTheStepsThatTheWaitsReadFromEit
           Troop(DeployTroop, "Troop Track"),
           {DeployComplete}},
          "2>6, 1:3>6, 25:A056.1 | 25:A056.2 t=Afghanistan | " + troop + " | " + troop + " | " + troop + " | " + troop +
-             " | " + troop + " | " + troop + " | " + placed + ", 33 Afghanistan | 16=6, 51 | 25:A056.0 | 2>4, 1:3>4"},
+             " | " + troop + " | " + troop + " | " + placed + ", 33 Afghanistan | 16=6 | 51 | 25:A056.0 | 2>4, 1:3>4"},
     };
     for (const OperationRow& row : rows) {
         for (const Seat seat : {Seat::Player, Seat::Opponent}) {
