@@ -29,29 +29,16 @@ WholeGame ForSeed(const GameRun& run, std::uint64_t seed) {
     return game;
 }
 
-bool ShouldStop(const GameRun& run) {
-    return run.game.shouldStop && run.game.shouldStop();
-}
-
-/// One game's result as it travels from a child to the parent: whether it was clean, its line, and its counts.
-struct Report {
-    bool bClean = false;
-    /// Stopped by a signal before its end: neither clean nor a failure.
-    bool bStopped = false;
-    std::string line;
-    PlayerCounts counts;
-};
-
-std::string WriteReport(const Report& report) {
+std::string WriteReport(const RunReport& report) {
     std::ostringstream text;
     text << report.bClean << ' ' << report.bStopped << '\n' << report.line.size() << '\n' << report.line;
     report.counts.Write(text);
     return text.str();
 }
 
-std::optional<Report> ReadReport(const std::string& text) {
+std::optional<RunReport> ReadReport(const std::string& text) {
     std::istringstream in(text);
-    Report report;
+    RunReport report;
     std::size_t length = 0;
     if (!(in >> report.bClean >> report.bStopped >> length) || in.get() != '\n')
         return std::nullopt;
@@ -61,12 +48,14 @@ std::optional<Report> ReadReport(const std::string& text) {
     return report;
 }
 
-Report Play(const WholeGame& game) {
-    const GameOutcome outcome = PlayWholeGame(game);
-    return {outcome.IsClean(), outcome.bStopped, outcome.Describe(game), outcome.counts};
+RunJob MakeJob(const WholeGame& game) {
+    return {fmt::format("{} seed {}", NameGame(game.game), game.seed), [game] {
+                const GameOutcome outcome = PlayWholeGame(game);
+                return RunReport{outcome.IsClean(), outcome.bStopped, outcome.Describe(game), outcome.counts};
+            }};
 }
 
-void Tally(RunSummary& summary, const Report& report, std::ostream& out) {
+void Tally(RunSummary& summary, const RunReport& report, std::ostream& out) {
     ++summary.played;
     if (report.bClean)
         ++summary.clean;
@@ -86,10 +75,10 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-/// A game played in a child process, which writes its report into a pipe and ends.
+/// A run played in a child process, which writes its report into a pipe and ends.
 class ChildGame {
 public:
-    ChildGame(const WholeGame& game, std::ostream& out) : m_game(game) {
+    ChildGame(const RunJob& job, std::ostream& out) : m_name(job.name) {
         int fds[2];
         if (pipe(fds) != 0)
             return;
@@ -100,7 +89,7 @@ public:
         m_pid = fork();
         if (m_pid == 0) {
             close(fds[0]);
-            const bool bWritten = WriteAll(fds[1], WriteReport(Play(game)));
+            const bool bWritten = WriteAll(fds[1], WriteReport(job.play()));
             close(fds[1]);
             // A normal exit, so that the leak checker of a sanitized build looks at this game.
             std::exit(bWritten ? EXIT_SUCCESS : EXIT_FAILURE);
@@ -112,7 +101,7 @@ public:
             m_fd = fds[0];
     }
     ChildGame(ChildGame&& other) noexcept
-        : m_game(std::move(other.m_game)), m_pid(std::exchange(other.m_pid, -1)), m_fd(std::exchange(other.m_fd, -1)),
+        : m_name(std::move(other.m_name)), m_pid(std::exchange(other.m_pid, -1)), m_fd(std::exchange(other.m_fd, -1)),
           m_received(std::move(other.m_received)) {}
     ChildGame& operator=(ChildGame&&) = delete;
     ~ChildGame() {
@@ -137,7 +126,7 @@ public:
     }
 
     /// After `Read` said that it has ended: its report, failed by what its process's end says.
-    Report Finish() {
+    RunReport Finish() {
         int status = 0;
         std::string ending;
         if (m_pid < 0)
@@ -150,9 +139,9 @@ public:
         else if (WEXITSTATUS(status) != 0)
             // A sanitizer's report at the exit, a leak above all, ends the process so.
             ending = fmt::format("its process ended with exit code {}", WEXITSTATUS(status));
-        std::optional<Report> report = ReadReport(m_received);
+        std::optional<RunReport> report = ReadReport(m_received);
         if (!report)
-            report = Report{.line = fmt::format("{} seed {}: no report", NameGame(m_game.game), m_game.seed)};
+            report = RunReport{.line = m_name + ": no report"};
         if (!ending.empty()) {
             report->bClean = report->bStopped = false;
             report->line += "\n  " + ending;
@@ -161,25 +150,28 @@ public:
     }
 
 private:
-    WholeGame m_game;
+    std::string m_name;
     pid_t m_pid = -1;
     int m_fd = -1;
     std::string m_received;
 };
 
-RunSummary PlayInChildren(const GameRun& run, std::ostream& out) {
+} // namespace
+
+RunSummary PlayInProcesses(const std::vector<RunJob>& jobs, unsigned parallel, const std::function<bool()>& shouldStop,
+                           std::ostream& out) {
     RunSummary summary;
     std::vector<ChildGame> children;
-    auto next = run.seeds.begin();
+    auto next = jobs.begin();
     bool bStopping = false;
     while (true) {
-        if (!bStopping && ShouldStop(run)) {
+        if (!bStopping && shouldStop && shouldStop()) {
             bStopping = true;
             for (const ChildGame& child : children)
                 child.Stop();
         }
-        while (!bStopping && children.size() < run.jobs && next != run.seeds.end())
-            children.emplace_back(ForSeed(run, *next++), out);
+        while (!bStopping && children.size() < parallel && next != jobs.end())
+            children.emplace_back(*next++, out);
         if (children.empty())
             break;
         std::vector<pollfd> waits;
@@ -200,14 +192,15 @@ RunSummary PlayInChildren(const GameRun& run, std::ostream& out) {
     return summary;
 }
 
-} // namespace
-
 RunSummary PlayGames(const GameRun& run, std::ostream& out) {
+    std::vector<RunJob> jobs;
+    for (const std::uint64_t seed : run.seeds)
+        jobs.push_back(MakeJob(ForSeed(run, seed)));
     if (std::min<std::size_t>(run.jobs, run.seeds.size()) > 1)
-        return PlayInChildren(run, out);
+        return PlayInProcesses(jobs, run.jobs, run.game.shouldStop, out);
     RunSummary summary;
-    for (auto seed = run.seeds.begin(); seed != run.seeds.end() && !ShouldStop(run); ++seed)
-        Tally(summary, Play(ForSeed(run, *seed)), out);
+    for (auto job = jobs.begin(); job != jobs.end() && !(run.game.shouldStop && run.game.shouldStop()); ++job)
+        Tally(summary, job->play(), out);
     return summary;
 }
 

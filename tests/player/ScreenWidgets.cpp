@@ -24,6 +24,8 @@
 #include "framework/widgets/Tooltip_Location.h"
 #include "framework/widgets/Tooltip_Object.h"
 
+#include <functional>
+#include <optional>
 #include <ranges>
 
 namespace player {
@@ -34,6 +36,7 @@ using engine::SceneObject;
 /// The name of the button with which each operations overlay opens its help text.
 constexpr std::string_view k_helpButtonName = "Help Button";
 constexpr std::string_view k_undoButtonName = "Button Undo";
+constexpr std::string_view k_previousButtonName = "Button Previous";
 
 bool IsShown(const engine::Handle<SceneObject>& object) {
     return object && object->IsActiveInHierarchy();
@@ -116,12 +119,26 @@ private:
         // The board and each operations overlay have one.
         if (object.GetName() == k_undoButtonName)
             return WidgetKind::Undo;
+        if (const std::optional<WidgetKind> tutorial = ClassifyTutorialButton(object))
+            return *tutorial;
         if (const SceneObject* parent = object.GetParent()) {
             if (const auto* hotseat = parent->GetComponent<kestrovan::HotseatOverlay>();
                 hotseat && hotseat->m_HotseatBase.Get() == &object)
                 return WidgetKind::HandOver;
         }
         return IsTray(object) ? WidgetKind::Tray : WidgetKind::Button;
+    }
+
+    /// The panel's lone confirm, or one of its pair of Previous and confirm.
+    std::optional<WidgetKind> ClassifyTutorialButton(const SceneObject& object) const {
+        if (!m_game)
+            return std::nullopt;
+        const kestrovan::TutorialPanelRefs& panel = m_game->GetRefs().m_Tutorial;
+        if (panel.m_TutorialPanelButton && &panel.m_TutorialPanelButton->GetObject() == &object)
+            return WidgetKind::TutorialConfirm;
+        if (!panel.m_TutorialPanelDoubleButton || object.GetParent() != panel.m_TutorialPanelDoubleButton.Get())
+            return std::nullopt;
+        return object.GetName() == k_previousButtonName ? WidgetKind::TutorialPrevious : WidgetKind::TutorialConfirm;
     }
 
     /// A person who plays on leaves the pause button alone.
@@ -239,6 +256,25 @@ bool IsMapZoomedIn(engine::Engine& engine) {
            engine::RectTransform::Of(*canvas).GetScreenBounds().width + 1;
 }
 
+std::vector<ScreenWidget> FindShownCards(engine::Engine& engine) {
+    std::vector<ScreenWidget> cards;
+    const std::function<void(SceneObject&)> visit = [&](SceneObject& object) {
+        if (!object.IsActiveInHierarchy())
+            return;
+        if (object.GetComponent<kestrovan::KestrovanCard>()) {
+            if (const std::optional<engine::Vector2> point = FindOnScreen(engine, object, true))
+                cards.push_back({WidgetKind::Card, object, *point, object.GetName()});
+            return;
+        }
+        for (int child = 0; child < object.GetChildCount(); ++child)
+            visit(*object.GetChild(child));
+    };
+    const engine::Scene& scene = engine.GetScenes().GetActiveScene();
+    for (int root = 0; root < scene.GetRootCount(); ++root)
+        visit(*scene.GetRoot(root));
+    return cards;
+}
+
 bool IsMagnifiedCardAtRest(engine::Engine& engine) {
     const kestrovan::KestrovanGame* game = kestrovan::KestrovanGame::Find(engine);
     const auto* magnify = game ? game->GetMagnifyManager().Get() : nullptr;
@@ -302,6 +338,8 @@ const char* GetWidgetKindName(WidgetKind kind) {
     case WidgetKind::Tray: return "tray";
     case WidgetKind::Magnify: return "magnify";
     case WidgetKind::Region: return "region";
+    case WidgetKind::TutorialConfirm: return "tutorial-confirm";
+    case WidgetKind::TutorialPrevious: return "tutorial-previous";
     }
     return "?";
 }

@@ -29,6 +29,10 @@ enum class WidgetKind {
     Tray,    ///< A tray or the log, opened and closed now and then.
     Magnify, ///< A button of the magnified card: close, previous, next or one of its actions.
     Region,  ///< A region button of the map, pressed now and then.
+    /// The tutorial panel's confirm button, alone or beside Previous.
+    TutorialConfirm,
+    /// The tutorial panel's Previous button, which shows the text before.
+    TutorialPrevious,
 };
 
 /// A widget that is drawn this frame, active and on screen, with the screen point at which the hit test finds it.
@@ -54,6 +58,10 @@ std::vector<engine::Vector2> FindOpenMap(engine::Engine& engine);
 
 /// Whether the map is drawn wider than its canvas, so that part of it lies off the screen.
 bool IsMapZoomedIn(engine::Engine& engine);
+
+/// Every card that lies on the screen where the hit test finds it, lit or not, as a person sees the cards that a press
+/// magnifies.
+std::vector<ScreenWidget> FindShownCards(engine::Engine& engine);
 
 /// Whether the magnified card's shadow shows, which it does once the card has come to rest.
 bool IsMagnifiedCardAtRest(engine::Engine& engine);

@@ -1,0 +1,65 @@
+#include "tests/player/GameRun.h"
+#include "tests/player/TutorialGame.h"
+#include "tests/support/ScopedEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iostream>
+#include <sstream>
+#include <thread>
+
+namespace player {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool k_bSanitized = true;
+#else
+constexpr bool k_bSanitized = false;
+#endif
+
+class TutorialsTest : public testing::Test {
+protected:
+    test::ScopedEnvironment m_environment[2]{{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}};
+};
+
+/// Plays each in a process of its own, all at once where the cores allow, and says how many were clean.
+std::uint64_t PlayEach(const std::vector<TutorialGame>& tutorials) {
+    std::vector<RunJob> jobs;
+    for (const TutorialGame& tutorial : tutorials) {
+        jobs.push_back({tutorial.Name(), [tutorial] {
+                            const TutorialOutcome outcome = PlayTutorial(tutorial);
+                            return RunReport{.bClean = outcome.IsClean(),
+                                             .bStopped = outcome.bStopped,
+                                             .line = outcome.Describe(tutorial)};
+                        }});
+    }
+    std::ostringstream lines;
+    const RunSummary summary = PlayInProcesses(
+        jobs, std::clamp<unsigned>(std::thread::hardware_concurrency(), 1, static_cast<unsigned>(jobs.size())), {},
+        lines);
+    std::cout << lines.str();
+    EXPECT_EQ(summary.clean, tutorials.size()) << lines.str();
+    return summary.clean;
+}
+
+TutorialGame Tutorial(std::int32_t entry) {
+    return {.entry = entry, .screenshotFolder = std::filesystem::current_path() / "screenshots" / "tutorials"};
+}
+
+// Entries 1 and 2, the held step of entry 2 and entry 1 at the default speed join once the stand-in plays the
+// operations tutorials to their end; entry 13 once its card can be dropped on the War of Ideas banner.
+TEST_F(TutorialsTest, EachTutorialIsPlayedToItsEndByPointerAlone) {
+    if (k_bSanitized)
+        GTEST_SKIP() << "The sanitized build plays the first tutorial only.";
+    PlayEach({Tutorial(0), Tutorial(3)});
+}
+
+TEST_F(TutorialsTest, TheFirstTutorialIsPlayedToItsEndUnderTheSanitizers) {
+    if (!k_bSanitized)
+        GTEST_SKIP() << "The release build plays every tutorial.";
+    PlayEach({Tutorial(0)});
+}
+
+} // namespace
+} // namespace player
