@@ -15,9 +15,13 @@
 #include <sys/resource.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <span>
+#include <utility>
 
 namespace {
 
@@ -67,6 +71,70 @@ struct FrameTimes {
     std::vector<engine::Subscription> hooks;
 };
 
+/// Where the time of each frame went, between the ends of the frame's phases, for the slowest frames of a game that
+/// KESTROVAN_SLOWEST_FRAMES=N asks to be printed: a worst frame is found by its phase before any profiler is started.
+class PhaseBreakdown {
+public:
+    static std::optional<std::size_t> GetRequestedCount() {
+        const char* count = std::getenv("KESTROVAN_SLOWEST_FRAMES");
+        return count ? std::optional<std::size_t>(std::strtoul(count, nullptr, 10)) : std::nullopt;
+    }
+
+    /// After the hooks of each phase, so that each mark ends its phase: the backend installs its own as the client
+    /// starts to run, so the marks follow from its first frame.
+    void Watch(engine::Engine& engine, std::vector<engine::Subscription>& hooks) {
+        hooks.push_back(engine.GetPhase(engine::FramePhase::Begin).Add([this, &engine, &hooks] {
+            if (std::exchange(m_bWatching, true))
+                return;
+            for (const engine::FramePhase phase : k_phases)
+                hooks.push_back(engine.GetPhase(phase).Add(
+                    [this, phase] { m_current[static_cast<std::size_t>(phase)] = Clock::now(); }));
+        }));
+    }
+
+    /// At the end of a frame that began at `begin` and whose harness took `harnessMilliseconds`.
+    void EndFrame(std::size_t frame, Clock::time_point begin, Clock::time_point end, double harnessMilliseconds) {
+        // The first frame runs before the marks.
+        if (m_current.front() < begin)
+            return;
+        Frame record{.frame = frame, .begin = begin};
+        Clock::time_point from = begin;
+        for (std::size_t i = 0; i < std::size(k_phases); ++i) {
+            const Clock::time_point to = i + 1 == std::size(k_phases) ? end : m_current[i];
+            record.phases[i] = Milliseconds(to - from).count();
+            from = to;
+        }
+        record.phases.back() -= harnessMilliseconds;
+        for (const double phase : record.phases)
+            record.total += phase;
+        m_frames.push_back(record);
+    }
+
+    void Print(std::size_t count) {
+        std::ranges::sort(m_frames, std::greater{}, &Frame::total);
+        fmt::print("slowest frames: frame total | begin (events, loads) input update+layout draw-list present end | "
+                   "start on the monotonic clock, which perf record -k mono stamps its samples with\n");
+        for (const Frame& frame : std::span(m_frames).first(std::min(count, m_frames.size())))
+            fmt::print("  {:6} {:6.2f} | {:6.2f} {:6.2f} {:6.2f} {:6.2f} {:6.2f} {:6.2f} | at {:.6f} s\n", frame.frame,
+                       frame.total, frame.phases[0], frame.phases[1], frame.phases[2], frame.phases[3], frame.phases[4],
+                       frame.phases[5], std::chrono::duration<double>(frame.begin.time_since_epoch()).count());
+    }
+
+private:
+    static constexpr engine::FramePhase k_phases[]{engine::FramePhase::Begin,   engine::FramePhase::Input,
+                                                   engine::FramePhase::Layout,  engine::FramePhase::Draw,
+                                                   engine::FramePhase::Present, engine::FramePhase::End};
+    struct Frame {
+        std::size_t frame = 0;
+        Clock::time_point begin;
+        double total = 0;
+        std::array<double, std::size(k_phases)> phases{};
+    };
+    std::array<Clock::time_point, std::size(k_phases)> m_current{};
+    std::vector<Frame> m_frames;
+    bool m_bWatching = false;
+};
+
 struct Measured {
     double firstFrame = 0;
     double playable = 0;
@@ -83,6 +151,8 @@ Measured MeasureWholeGame(benchmark::State& state, bool bWindow) {
         {"XDG_DATA_HOME", home / "data"}, {"XDG_CONFIG_HOME", home / "config"}, {"SDL_AUDIODRIVER", "dummy"}};
     ResetPeakMemory();
     FrameTimes times;
+    const std::optional<std::size_t> slowestCount = PhaseBreakdown::GetRequestedCount();
+    PhaseBreakdown breakdown;
     // The game that the player program plays with the first seed: the Jihadist against the bot.
     player::WholeGame game{
         .game = {.opponent = kestrovan::PlayerType::Bot, .scenario = static_cast<std::uint32_t>(state.range(0))},
@@ -94,13 +164,17 @@ Measured MeasureWholeGame(benchmark::State& state, bool bWindow) {
     game.onHarnessTime = [&times](std::chrono::nanoseconds spent) {
         times.harnessMilliseconds = Milliseconds(spent).count();
     };
-    game.onStart = [&times, bWindow](engine::Engine& engine) {
+    game.onStart = [&times, &breakdown, slowestCount, bWindow](engine::Engine& engine) {
+        if (slowestCount)
+            breakdown.Watch(engine, times.hooks);
         if (bWindow)
             times.hooks.push_back(
                 engine.GetPhase(engine::FramePhase::Begin).Add([&times] { times.frameBegin = Clock::now(); }));
-        times.hooks.push_back(engine.GetPhase(engine::FramePhase::End).Add([&times, &engine] {
+        times.hooks.push_back(engine.GetPhase(engine::FramePhase::End).Add([&times, &engine, &breakdown, slowestCount] {
             const Clock::time_point now = Clock::now();
             const Clock::time_point from = std::max(times.lastEnd, times.frameBegin.value_or(times.lastEnd));
+            if (slowestCount)
+                breakdown.EndFrame(times.milliseconds.size(), from, now, times.harnessMilliseconds);
             times.milliseconds.push_back(Milliseconds(now - from).count() - times.harnessMilliseconds);
             times.lastEnd = now;
             if (!times.firstFrameAfter)
@@ -118,6 +192,8 @@ Measured MeasureWholeGame(benchmark::State& state, bool bWindow) {
         outcome = player::PlayWholeGame(game);
     if (!outcome.IsClean())
         state.SkipWithError(outcome.Describe(game).c_str());
+    if (slowestCount)
+        breakdown.Print(*slowestCount);
     Measured measured;
     // The frames before the board is playable load it behind the loading screen, and count in playable_ms.
     const std::span<const double> playing = std::span(times.milliseconds).subspan(times.playableFrame);

@@ -4,6 +4,7 @@
 #include "engine/ui/draw/DrawList.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace kestrovan {
 namespace {
@@ -41,7 +42,10 @@ void WorldMapGraphic::Paint(engine::DrawList& list, const engine::Matrix& transf
     const int zoomStep = pixelsPerMapUnit > 0 && std::isfinite(pixelsPerMapUnit)
                              ? static_cast<int>(std::round(std::log2(pixelsPerMapUnit) * k_zoomStepsPerOctave))
                              : 0;
+    const bool bAtRest = !m_meshes.empty() && m_meshes.back().rect == rect && m_meshes.back().zoomStep == zoomStep;
     list.AddMesh(transform, FindMesh(rect, zoomStep), color);
+    if (bAtRest)
+        BuildNextStep(rect);
 }
 
 std::size_t WorldMapGraphic::GetMeshMemoryBytes() const {
@@ -53,8 +57,11 @@ std::size_t WorldMapGraphic::GetMeshMemoryBytes() const {
 
 const std::shared_ptr<const engine::Mesh>& WorldMapGraphic::FindMesh(const engine::Rect& rect, int zoomStep) {
     // A rectangle of another size makes every kept mesh wrong.
-    if (!m_meshes.empty() && m_meshes.back().rect != rect)
+    if (!m_meshes.empty() && m_meshes.back().rect != rect) {
         m_meshes.clear();
+        m_farthestStep.reset();
+    }
+    m_farthestStep = std::min(m_farthestStep.value_or(zoomStep), zoomStep);
     const auto found =
         std::ranges::find_if(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == zoomStep; });
     if (found != m_meshes.end()) {
@@ -66,6 +73,27 @@ const std::shared_ptr<const engine::Mesh>& WorldMapGraphic::FindMesh(const engin
         m_meshes.erase(m_meshes.begin());
     m_meshes.push_back({.mesh = BuildMesh(rect, zoomStep), .rect = rect, .zoomStep = zoomStep});
     return m_meshes.back().mesh;
+}
+
+void WorldMapGraphic::BuildNextStep(const engine::Rect& rect) {
+    const int drawn = m_meshes.back().zoomStep;
+    const auto isKept = [&](int step) {
+        return std::ranges::any_of(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == step; });
+    };
+    const bool bIn = !isKept(drawn + 1);
+    if (!bIn && (isKept(drawn - 1) || drawn - 1 < m_farthestStep.value_or(drawn)))
+        return;
+    const int step = bIn ? drawn + 1 : drawn - 1;
+    if (m_meshes.size() == k_keptMeshes) {
+        // Only a mesh that is no neighbour of the one drawn makes room.
+        const auto far = std::ranges::find_if(
+            m_meshes, [&](const BuiltMesh& built) { return std::abs(built.zoomStep - drawn) > 1; });
+        if (far == m_meshes.end())
+            return;
+        m_meshes.erase(far);
+    }
+    // Among the oldest, so that the one drawn stays the last.
+    m_meshes.insert(m_meshes.begin(), {.mesh = BuildMesh(rect, step), .rect = rect, .zoomStep = step});
 }
 
 std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {

@@ -6,6 +6,7 @@
 #include "engine/ui/draw/Mesh.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace kestrovan {
@@ -15,7 +16,9 @@ namespace kestrovan {
 /// The shapes are vectors, so the map is as sharp at the closest zoom as at the farthest. Their triangles are built
 /// once for each step of zoom, half an octave apart, and drawn as one mesh: lines leave out the points that lie within
 /// a pixel of each other at that zoom. The meshes of the last few steps are kept, so that a zoom back and forth builds
-/// none of them again.
+/// none of them again, and a frame that draws the map at rest builds the mesh of the next step in, or of the step out
+/// where the map has been seen from farther: the frame of a zoom step then only draws, which costs about a frame's
+/// budget on its own with the software renderer.
 class WorldMapGraphic final : public engine::Graphic {
 public:
     explicit WorldMapGraphic(std::shared_ptr<const WorldMap> map, MapStyle style = {})
@@ -44,12 +47,16 @@ private:
     void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
 
     const std::shared_ptr<const engine::Mesh>& FindMesh(const engine::Rect& rect, int zoomStep);
+    /// Builds one mesh of a step next to the one drawn, which is at the back, unless both are kept.
+    void BuildNextStep(const engine::Rect& rect);
     std::shared_ptr<const engine::Mesh> BuildMesh(const engine::Rect& rect, int zoomStep) const;
 
     std::shared_ptr<const WorldMap> m_map;
     MapStyle m_style;
     /// The one drawn last at the back.
     std::vector<BuiltMesh> m_meshes;
+    /// The farthest step drawn at the rectangle's size: a zoom out goes no farther than the full view.
+    std::optional<int> m_farthestStep;
 };
 
 } // namespace kestrovan

@@ -147,7 +147,18 @@ void SdlBackend::Present() {
             tiles ? std::optional(EncloseBoth(*region, *tiles).Intersection(Rect::FromMinMax({}, size))) : std::nullopt;
     }
     m_renderer.Render(m_drawList, size, region);
-    SDL_RenderPresent(m_window.renderer.get());
+    if (region) {
+        // The software renderer draws into the window's own pixels, and the rest of them still show the last frame:
+        // only the changed region goes to the display, not the whole window's pixels in every frame.
+        SDL_RenderFlush(m_window.renderer.get());
+        const Rect shown = region->Intersection(Rect::FromMinMax({}, size));
+        const SDL_Rect changed{static_cast<int>(shown.x), static_cast<int>(shown.y), static_cast<int>(shown.width),
+                               static_cast<int>(shown.height)};
+        if (changed.w > 0 && changed.h > 0)
+            SDL_UpdateWindowSurfaceRects(m_window.window.get(), &changed, 1);
+    } else {
+        SDL_RenderPresent(m_window.renderer.get());
+    }
     m_bPictureWhole = m_renderer.IsPictureFinished();
     // A window whose pixels are not kept draws everything again until its picture is whole.
     m_bShowsLastFrame = m_bPictureWhole || m_bRedrawsChangedRegion;

@@ -1,9 +1,14 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/sdl/DisplayRasteriser.h"
+#include "engine/ui/draw/DrawList.h"
 #include "tests/engine/backend/BackendTest.h"
 #include "tests/support/Sanitized.h"
 #include "tests/support/ScopedEnvironment.h"
 #include "tests/support/VirtualDisplay.h"
+
+#include <SDL_syswm.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <fstream>
 #include <thread>
@@ -108,6 +113,48 @@ TEST_F(VirtualDisplayWindowTest, TheSoftwareRendererIsChosenAndMapsNoGlLibrary) 
     EXPECT_THAT(FindMappedGlLibraries(), testing::IsEmpty());
     EXPECT_THAT(m_engine.GetLines(),
                 testing::Contains(testing::HasSubstr("The window is drawn by SDL's software renderer, since")));
+}
+
+/// A pixel of the window as the X display shows it, as 0xRRGGBB, read through a connection of its own.
+std::uint32_t ReadShownPixel(SDL_Window* window, int x, int y) {
+    SDL_SysWMinfo info{};
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11)
+        return 0;
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return 0;
+    XImage* image = XGetImage(display, info.info.x11.window, x, y, 1, 1, AllPlanes, ZPixmap);
+    const std::uint32_t pixel = image ? static_cast<std::uint32_t>(XGetPixel(image, 0, 0) & 0xFFFFFF) : 0;
+    if (image)
+        XDestroyImage(image);
+    XCloseDisplay(display);
+    return pixel;
+}
+
+TEST_F(VirtualDisplayWindowTest, AFrameThatDrawsAgainOnlyAChangedRegionShowsItOnTheDisplay) {
+    Install("dummy", std::nullopt);
+    Color spot{1, 0, 0};
+    m_engine.GetPhase(FramePhase::Draw).Add([&] {
+        Get<DrawList>().AddRect({}, {0, 0, 4000, 4000}, {0, 0, 1});
+        Get<DrawList>().AddRect({}, {100, 50, 20, 10}, spot);
+    });
+    m_engine.Step(2);
+    SDL_Window* window = FindWindow();
+    int height = 0;
+    SDL_GetWindowSize(window, nullptr, &height);
+    // The draw list counts from the bottom, the display from the top.
+    const auto readSpot = [&](int x, int y) { return ReadShownPixel(window, x, height - 1 - y); };
+    ASSERT_EQ(readSpot(105, 55), 0xFF0000u);
+
+    // The spot changes alone, and only its box is drawn and sent again: the display shows it, and the rest as it was.
+    for (const auto& [color, shown] : {std::pair{Color{0, 1, 0}, 0x00FF00u}, {Color{1, 1, 1}, 0xFFFFFFu}}) {
+        spot = color;
+        m_engine.Step();
+        EXPECT_EQ(readSpot(105, 55), shown);
+        EXPECT_EQ(readSpot(119, 50), shown);
+        EXPECT_EQ(readSpot(300, 20), 0x0000FFu);
+    }
 }
 
 TEST(DisplayRasteriser, TheRenderersOfMesaThatRunOnTheCpuAreToldFromAGpusOwn) {

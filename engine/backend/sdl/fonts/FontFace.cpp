@@ -46,10 +46,12 @@ GlyphImage CropToInk(const SDL_Surface& surface, SDL_Point pen) {
 
 // SDL2_ttf counts its users, and each open font is one.
 
-FontFace::FontPointer FontFace::OpenFont(const std::filesystem::path& file, int pixelSize) {
+FontFace::FontPointer FontFace::OpenFont(int pixelSize) const {
     if (TTF_Init() != 0)
         return nullptr;
-    FontPointer font(TTF_OpenFont(file.c_str(), pixelSize));
+    const std::span<const std::byte> bytes = m_file->GetBytes();
+    // The font closes the stream, which only reads the mapping.
+    FontPointer font(TTF_OpenFontRW(SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size())), 1, pixelSize));
     if (!font) {
         TTF_Quit();
         return nullptr;
@@ -65,8 +67,10 @@ void FontFace::Closer::operator()(TTF_Font* font) const {
 
 std::unique_ptr<FontFace> FontFace::Open(const std::filesystem::path& file) {
     auto face = std::make_unique<FontFace>();
-    face->m_file = file;
-    face->m_measuring = OpenFont(file, k_measuringSize);
+    face->m_file = MappedFile::Open(file);
+    if (!face->m_file)
+        return nullptr;
+    face->m_measuring = face->OpenFont(k_measuringSize);
     return face->m_measuring ? std::move(face) : nullptr;
 }
 
@@ -91,30 +95,38 @@ float FontFace::GetKerning(char32_t left, char32_t right) const {
     return ToEms(TTF_GetFontKerningSizeGlyphs32(m_measuring.get(), left, right));
 }
 
-GlyphImage FontFace::Rasterize(char32_t codePoint, int pixelSize) {
+const GlyphImage& FontFace::Rasterize(char32_t codePoint, int pixelSize) {
+    static const GlyphImage k_none;
     auto found = std::ranges::find(m_drawing, pixelSize, &Drawing::size);
     if (found == m_drawing.end()) {
-        FontPointer opened = m_drawing.size() < k_drawingSizes ? OpenFont(m_file, pixelSize) : nullptr;
+        FontPointer opened = m_drawing.size() < k_drawingSizes ? OpenFont(pixelSize) : nullptr;
         if (opened) {
-            m_drawing.push_back({std::move(opened), pixelSize});
+            m_drawing.push_back({std::move(opened), pixelSize, {}});
         } else if (!m_drawing.empty()) {
-            // The size drawn longest ago gives up its font.
+            // The size drawn longest ago gives up its font, and its glyphs with it.
             TTF_SetFontSize(m_drawing.back().font.get(), pixelSize);
             m_drawing.back().size = pixelSize;
+            m_drawing.back().glyphs.clear();
         } else {
-            return {};
+            return k_none;
         }
         found = m_drawing.end() - 1;
     }
     std::rotate(m_drawing.begin(), found, found + 1);
-    TTF_Font* font = m_drawing.front().font.get();
+    Drawing& drawing = m_drawing.front();
+    const auto [glyph, bNew] = drawing.glyphs.try_emplace(codePoint);
+    if (!bNew)
+        return glyph->second;
+    ++m_drawnCount;
+    TTF_Font* font = drawing.font.get();
     int inkLeft = 0;
     int inkTop = 0;
     TTF_GlyphMetrics32(font, codePoint, &inkLeft, nullptr, nullptr, &inkTop, nullptr);
     const SdlPointer<SDL_Surface> surface(TTF_RenderGlyph32_Blended(font, codePoint, k_white));
     // The surface grows to the left and upwards for ink that lies before the pen or above the line.
-    return surface ? CropToInk(*surface, {std::max(0, -inkLeft), std::max(TTF_FontAscent(font), inkTop)})
-                   : GlyphImage{};
+    if (surface)
+        glyph->second = CropToInk(*surface, {std::max(0, -inkLeft), std::max(TTF_FontAscent(font), inkTop)});
+    return glyph->second;
 }
 
 } // namespace engine

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "engine/backend/sdl/fonts/GlyphImage.h"
+#include "engine/backend/sdl/fonts/MappedFile.h"
 #include "engine/text/Font.h"
 
 #include <SDL_ttf.h>
 
 #include <filesystem>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -25,8 +27,12 @@ public:
     float GetAdvance(char32_t codePoint) const;
     float GetKerning(char32_t left, char32_t right) const;
 
-    /// A code point that the face lacks gives its sign for a missing character.
-    GlyphImage Rasterize(char32_t codePoint, int pixelSize);
+    /// A code point that the face lacks gives its sign for a missing character. The image stays until the size gives up
+    /// its font, so that a glyph placed at several positions within a pixel, or drawn again once the atlas let it go,
+    /// is read from the font once.
+    const GlyphImage& Rasterize(char32_t codePoint, int pixelSize);
+    /// How many glyphs have been read from the font so far.
+    std::size_t GetDrawnCount() const { return m_drawnCount; }
 
 private:
     struct Closer {
@@ -37,16 +43,19 @@ private:
     struct Drawing {
         FontPointer font;
         int size = 0;
+        std::unordered_map<char32_t, GlyphImage> glyphs;
     };
 
-    static FontPointer OpenFont(const std::filesystem::path& file, int pixelSize);
+    FontPointer OpenFont(int pixelSize) const;
 
-    std::filesystem::path m_file;
+    /// Outlives the fonts read from it.
+    std::unique_ptr<MappedFile> m_file;
     /// Stays at one large size, because SDL2_ttf measures in whole pixels.
     FontPointer m_measuring;
     /// SDL2_ttf forgets a font's glyphs when its size changes, and text at a few sizes is drawn in turn (a zoom's
     /// labels among the interface's), so each of the last few sizes keeps a font of its own. The last used first.
     std::vector<Drawing> m_drawing;
+    std::size_t m_drawnCount = 0;
 };
 
 } // namespace engine

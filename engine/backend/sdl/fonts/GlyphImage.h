@@ -16,6 +16,7 @@ struct GlyphImage {
     std::vector<std::uint8_t> coverage;
 
     std::uint8_t GetCoverage(int x, int y) const { return coverage[static_cast<std::size_t>(y * width + x)]; }
+    bool operator==(const GlyphImage&) const = default;
 };
 
 /// Makes an image `factor` times smaller by averaging, moves it right by `shift` of the new pixels, and leans it to the

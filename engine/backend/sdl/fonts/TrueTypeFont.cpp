@@ -57,7 +57,7 @@ GlyphImage TrueTypeFont::Rasterize(char32_t codePoint, FontStyle style, float pi
     ++m_rasterisedCount;
     const int factor = ChooseOversampling(pixelSize);
     const int drawnSize = std::max(1, static_cast<int>(std::lround(pixelSize * static_cast<float>(factor))));
-    const GlyphImage drawn = ChooseFace(codePoint, style).Rasterize(codePoint, drawnSize);
+    const GlyphImage& drawn = ChooseFace(codePoint, style).Rasterize(codePoint, drawnSize);
     return Resample(drawn, factor, shift, style.bItalic ? k_italicSlant : 0);
 }
 
