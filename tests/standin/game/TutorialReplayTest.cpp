@@ -18,13 +18,18 @@ struct ReplayStretch {
 /// Each script from its set-up, seen from either seat: to the end of action phase 2 (the Jihadist's Recruit, Travel,
 /// event 157 and first plot, the US's two War of Ideas, event 104 and the Deploy troop by troop, then the plots in
 /// round 5), and on through the Jihad by cell, event 172, the Disrupt with 192, event 204, the Travel with 200 that
-/// tests Somalia and the Recruit with 122 there, to action round 3 of action phase 4. A stretch further on is a row
-/// more.
+/// tests Somalia and the Recruit with 122 there, to action round 3 of action phase 4; through event 206, the War of
+/// Ideas with 142, the Recruit with 185 and the discard of 163 to the six steps of the end of turn 1; and through turn
+/// 2's major jihad in Somalia to the exit, with the queues of dice and opponent steps empty.
 const ReplayStretch k_stretches[] = {
     {"the Jihadist's script to the end of action phase 2", kestrovan::TutorialSteps1::m_TutorialSteps, 210},
     {"the US's script to the end of action phase 2", kestrovan::TutorialSteps2::m_TutorialSteps, 236},
     {"the Jihadist's script to the end of the Recruit with 122", kestrovan::TutorialSteps1::m_TutorialSteps, 314},
     {"the US's script to the end of the Recruit with 122", kestrovan::TutorialSteps2::m_TutorialSteps, 351},
+    {"the Jihadist's script to the end of turn 1", kestrovan::TutorialSteps1::m_TutorialSteps, 383},
+    {"the US's script to the end of turn 1", kestrovan::TutorialSteps2::m_TutorialSteps, 430},
+    {"the Jihadist's script to its exit", kestrovan::TutorialSteps1::m_TutorialSteps, 413},
+    {"the US's script to its exit", kestrovan::TutorialSteps2::m_TutorialSteps, 466},
 };
 
 TEST(TutorialReplayTest, EachOperationsScriptReplaysWithEveryWaitMetByTheUpdateThatTheDriverSees) {
