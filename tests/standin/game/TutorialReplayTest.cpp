@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace standin {
 namespace {
 
@@ -42,6 +44,45 @@ TEST(TutorialReplayTest, EachOperationsScriptReplaysWithEveryWaitMetByTheUpdateT
         const TutorialQueues queues = replay.GetDriver().GetTutorialQueues();
         EXPECT_EQ(queues.diceLeft, replay.CountScriptedDiceLeft());
         EXPECT_EQ(queues.opponentStepsLeft, replay.CountOpponentStepsLeft());
+    }
+}
+
+/// What one seat's game shows of the board: the places and faces of the cells on the map, and the tracks and counts.
+std::vector<std::int32_t> DescribeBoard() {
+    std::vector<std::int32_t> board;
+    for (const GameData::TokenData& cell : GetList(TokenList::CellsWithCountries))
+        board.push_back(cell.assigned_country_instance_id * 2 + (cell.token_facedown != 0 ? 1 : 0));
+    std::ranges::sort(board);
+    const auto world = GetInstance<GameData::WorldData>();
+    board.insert(board.end(), {world.track_prestige, world.track_funding, world.count_countries_poorislamist,
+                               world.count_countries_fairgood, world.track_world_posture});
+    return board;
+}
+
+std::vector<std::int32_t> DescribeBoardAfter(const kestrovan::TutorialScriptTable& script, std::int32_t lastStep) {
+    TutorialReplay replay(script.Get());
+    EXPECT_EQ(replay.PlayThrough(lastStep), "");
+    return DescribeBoard();
+}
+
+TEST(TutorialReplayTest, WhereTheTwoScriptsDifferBothSeatsPlayOneGame) {
+    // The action round that follows each difference, as each script waits for it.
+    const struct {
+        const char* name;
+        std::int32_t jihadistStep;
+        std::int32_t usStep;
+    } cases[] = {
+        {"the US's preview of its first War of Ideas, which chooses nothing (entry 2 step 103)", 109, 112},
+        {"the US's preview of its second War of Ideas (entry 2 step 119)", 122, 130},
+        {"the Disrupt's cells, named with any face and with a face-up one, and its commit by id 0 and by \"USA\"", 260,
+         294},
+        {"the cell of the Travel with 200, named with a face-up one and with any face", 296, 333},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::vector<std::int32_t> jihadistSeat =
+            DescribeBoardAfter(kestrovan::TutorialSteps1::m_TutorialSteps, each.jihadistStep);
+        EXPECT_EQ(DescribeBoardAfter(kestrovan::TutorialSteps2::m_TutorialSteps, each.usStep), jihadistSeat);
     }
 }
 
