@@ -66,6 +66,7 @@ World MakeTutorialWorld(const World& world) {
     World tutorial =
         ArrangeWorld(ArrangeWorld(world, k_firstScenario, k_firstOpening), k_fourthScenario, k_fourthOpening);
     tutorial.adjacentTravel = SelectionHint::TravelDestination2;
+    tutorial.majorJihad = SelectionHint::MinorJihad;
     tutorial.bFullOperationsAwaitCommit = true;
     tutorial.bDisruptsByCell = true;
     tutorial.bTutorialCellFaces = true;

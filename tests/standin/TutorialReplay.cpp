@@ -318,7 +318,9 @@ void TutorialReplay::UpdateStep() {
     const TutorialStep& step = Step();
     switch (step.m_StepType) {
     case TutorialStepType::TextPopup:
-    case TutorialStepType::Empty: return Advance();
+    case TutorialStepType::Empty:
+    // The runner leaves the game here; nothing in the library waits for it.
+    case TutorialStepType::ExitTutorial: return Advance();
     case TutorialStepType::UserAction:
         // A click on the country previews the War of Ideas in the overlay and chooses nothing.
         if ((step.m_StepFlags & TutorialStep::WarOfIdeasPrediction) != 0) {

@@ -65,6 +65,12 @@ bool IsDescribed(const Board& board, const GameOption& option, const TutorialAIS
     return false;
 }
 
+bool IsAnyCell(const TutorialAIStep& step) {
+    return step.selectionID == 0 &&
+           ScriptedInstance{static_cast<std::int32_t>(step.selectionInstanceType)} == ScriptedInstance::CellIn &&
+           ScriptedFace{step.selectionOptionalData} == ScriptedFace::Any;
+}
+
 } // namespace
 
 std::optional<GameOption> FindScriptedOption(const Board& board, std::span<const GameOption> options,
@@ -72,9 +78,20 @@ std::optional<GameOption> FindScriptedOption(const Board& board, std::span<const
     std::vector<GameOption> candidates;
     std::ranges::copy_if(options, std::back_inserter(candidates),
                          [&](const GameOption& option) { return option.selectionHint == step.selectionHint; });
-    const auto found = std::ranges::find_if(candidates, [&](const GameOption& option) {
+    const auto isNamed = [&](const GameOption& option) {
         return step.selectionID != 0 ? option.selectionID == step.selectionID : IsDescribed(board, option, step);
-    });
+    };
+    // Where one seat's script names no face, the other seat's asks for a face-up cell (the Disrupt with 192 and the
+    // Travel with 200), so a face-up cell keeps the game that both seats play the same.
+    if (IsAnyCell(step)) {
+        const auto faceUp = std::ranges::find_if(candidates, [&](const GameOption& option) {
+            const TokenState* token = FindToken(board, option.selectionID);
+            return isNamed(option) && token && !token->faceDown;
+        });
+        if (faceUp != candidates.end())
+            return *faceUp;
+    }
+    const auto found = std::ranges::find_if(candidates, isNamed);
     if (found != candidates.end())
         return *found;
     // A commit with an id of 0, as that of the US, is the player's when it is the only option of its hint.

@@ -50,6 +50,10 @@ std::vector<TokenId> GetPlacablePlots(const Board& board, bool bWmd) {
     return plots;
 }
 
+SelectionHint GetMinorJihadHint(const World& world) {
+    return world.majorJihad == SelectionHint::MajorJihad ? SelectionHint::MinorJihad : SelectionHint::MajorJihad;
+}
+
 SelectionHint GetDistantTravelHint(const World& world) {
     return world.adjacentTravel == SelectionHint::TravelDestination1 ? SelectionHint::TravelDestination2
                                                                      : SelectionHint::TravelDestination1;
@@ -66,7 +70,9 @@ std::int32_t GetPlayer(const Table& table) {
 void RecruitIn(Table& table, const OperationPlan& plan, std::size_t row) {
     const Board& board = table.GetBoard();
     const CountryId country = plan.targets[row];
-    const bool bAutomatic = board.GetStatus(country).governance == Governance::IslamistRule;
+    // The tutorials' troops hold open the country whose regime they changed, and their script rolls no die there.
+    const bool bAutomatic = board.GetStatus(country).governance == Governance::IslamistRule ||
+                            (board.GetWorld().bTutorialOperations && board.HasToken(TokenType::Troop, country));
     const int die = bAutomatic ? 0 : table.RollDie();
     const std::vector<TokenId> cells = board.GetTokens(TokenType::Cell, TokenPlace::CellTrack);
     GameEvent::OperationsDisplay result{.target_country_index = static_cast<std::int32_t>(row),
@@ -129,7 +135,9 @@ void JihadIn(Table& table, const OperationPlan& plan, std::size_t row) {
     const CountryId country = plan.targets[row];
     const bool bMajor = (plan.flags >> row & 1) != 0;
     const int die = table.RollDie();
-    const bool bSucceeds = die <= GetTargetNumber(board, country) + 1;
+    // The tutorials' script fails a die of 4 in a Poor country, where the ordinary game allows one over the target.
+    const int margin = board.GetWorld().bTutorialOperations ? 0 : 1;
+    const bool bSucceeds = die <= GetTargetNumber(board, country) + margin;
     const bool bShowsCell = board.GetWorld().bTutorialCellFaces;
     if (bShowsCell)
         table.SetFaceDown(plan.tokens[row], false);
@@ -261,7 +269,7 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
         for (std::size_t row = 0; row < plan.targets.size(); ++row) {
             if (IsRaisable(board, plan, row) && std::ranges::find(raisable, plan.targets[row]) == raisable.end()) {
                 raisable.push_back(plan.targets[row]);
-                decision.Add(SelectionHint::MajorJihad, plan.targets[row]);
+                decision.Add(world.majorJihad, plan.targets[row]);
                 bRaisable = true;
             }
         }
@@ -273,9 +281,9 @@ void OfferJihadistTargets(Decision& decision, const Board& board, const Operatio
             if (!IsJihadTarget(board, country.id) || (bTargeted && !world.bJihadsByCell))
                 continue;
             if (!bTargeted) {
-                decision.Add(SelectionHint::MinorJihad, country.id);
+                decision.Add(GetMinorJihadHint(world), country.id);
                 if (IsMajorJihadTarget(board, country.id))
-                    decision.Add(SelectionHint::MajorJihad, country.id);
+                    decision.Add(world.majorJihad, country.id);
             }
             // A cell on the map stands for a minor jihad in its country.
             for (const TokenId cell : board.GetTokens(TokenType::Cell, country.id)) {
@@ -345,7 +353,7 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
         const bool bByCell = choice.hint == SelectionHint::JihadCell;
         const CountryId country =
             bByCell ? board.GetState(TokenId{choice.subject}).spot.country : CountryId{choice.subject};
-        const bool bMajor = choice.hint == SelectionHint::MajorJihad;
+        const bool bMajor = choice.hint == board.GetWorld().majorJihad;
         // A major jihad in a country that is a target already raises its rows and shows each again; a cell of such a
         // country rises in a row of its own where cells rise one by one.
         std::vector<std::size_t> rows;

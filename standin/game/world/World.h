@@ -83,6 +83,8 @@ struct World {
     std::vector<Scenario> scenarios;
     /// The hint of a Travel destination next to the cell's country; the other one marks those further away.
     SelectionHint adjacentTravel = SelectionHint::TravelDestination1;
+    /// The hint of a major jihad; the other jihad hint marks a minor one.
+    SelectionHint majorJihad = SelectionHint::MajorJihad;
     /// Whether a Jihadist operation whose rows are all chosen waits for its Commit, as the tutorials' operations do.
     bool bFullOperationsAwaitCommit = false;
     /// Whether a Disrupt takes its cells one at a time (0xA061 on each) and waits for its Commit, as in the tutorials.
@@ -103,7 +105,8 @@ struct World {
     /// Whether operations and turns go as the tutorials' scripts wait for them: a Jihadist's commit names the Jihadist,
     /// whose commit step the runner keeps by that id, while the US's keeps the id 0; a Travel to a non-Muslim country
     /// without a posture tests the posture before the Travel's die; a plot that succeeds lets the Jihadist choose its
-    /// token once every row has rolled and a first plot's card is put away as any other.
+    /// token once every row has rolled and a first plot's card is put away as any other; a recruit in a country with
+    /// troops succeeds without a die; a jihad's die succeeds up to the target number, not one over it.
     bool bTutorialOperations = false;
 
     static std::size_t GetIndex(CountryId id) { return std::size_t{ToNumber(id)} - ToNumber(CountryId::First); }

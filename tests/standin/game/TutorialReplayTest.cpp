@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace standin {
 namespace {
 
@@ -18,13 +20,18 @@ struct ReplayStretch {
 /// Each script from its set-up, seen from either seat: to the end of action phase 2 (the Jihadist's Recruit, Travel,
 /// event 157 and first plot, the US's two War of Ideas, event 104 and the Deploy troop by troop, then the plots in
 /// round 5), and on through the Jihad by cell, event 172, the Disrupt with 192, event 204, the Travel with 200 that
-/// tests Somalia and the Recruit with 122 there, to action round 3 of action phase 4. A stretch further on is a row
-/// more.
+/// tests Somalia and the Recruit with 122 there, to action round 3 of action phase 4; through event 206, the War of
+/// Ideas with 142, the Recruit with 185 and the discard of 163 to the six steps of the end of turn 1; and through turn
+/// 2's major jihad in Somalia to the exit, with the queues of dice and opponent steps empty.
 const ReplayStretch k_stretches[] = {
     {"the Jihadist's script to the end of action phase 2", kestrovan::TutorialSteps1::m_TutorialSteps, 210},
     {"the US's script to the end of action phase 2", kestrovan::TutorialSteps2::m_TutorialSteps, 236},
     {"the Jihadist's script to the end of the Recruit with 122", kestrovan::TutorialSteps1::m_TutorialSteps, 314},
     {"the US's script to the end of the Recruit with 122", kestrovan::TutorialSteps2::m_TutorialSteps, 351},
+    {"the Jihadist's script to the end of turn 1", kestrovan::TutorialSteps1::m_TutorialSteps, 383},
+    {"the US's script to the end of turn 1", kestrovan::TutorialSteps2::m_TutorialSteps, 430},
+    {"the Jihadist's script to its exit", kestrovan::TutorialSteps1::m_TutorialSteps, 413},
+    {"the US's script to its exit", kestrovan::TutorialSteps2::m_TutorialSteps, 466},
 };
 
 TEST(TutorialReplayTest, EachOperationsScriptReplaysWithEveryWaitMetByTheUpdateThatTheDriverSees) {
@@ -37,6 +44,45 @@ TEST(TutorialReplayTest, EachOperationsScriptReplaysWithEveryWaitMetByTheUpdateT
         const TutorialQueues queues = replay.GetDriver().GetTutorialQueues();
         EXPECT_EQ(queues.diceLeft, replay.CountScriptedDiceLeft());
         EXPECT_EQ(queues.opponentStepsLeft, replay.CountOpponentStepsLeft());
+    }
+}
+
+/// What one seat's game shows of the board: the places and faces of the cells on the map, and the tracks and counts.
+std::vector<std::int32_t> DescribeBoard() {
+    std::vector<std::int32_t> board;
+    for (const GameData::TokenData& cell : GetList(TokenList::CellsWithCountries))
+        board.push_back(cell.assigned_country_instance_id * 2 + (cell.token_facedown != 0 ? 1 : 0));
+    std::ranges::sort(board);
+    const auto world = GetInstance<GameData::WorldData>();
+    board.insert(board.end(), {world.track_prestige, world.track_funding, world.count_countries_poorislamist,
+                               world.count_countries_fairgood, world.track_world_posture});
+    return board;
+}
+
+std::vector<std::int32_t> DescribeBoardAfter(const kestrovan::TutorialScriptTable& script, std::int32_t lastStep) {
+    TutorialReplay replay(script.Get());
+    EXPECT_EQ(replay.PlayThrough(lastStep), "");
+    return DescribeBoard();
+}
+
+TEST(TutorialReplayTest, WhereTheTwoScriptsDifferBothSeatsPlayOneGame) {
+    // The action round that follows each difference, as each script waits for it.
+    const struct {
+        const char* name;
+        std::int32_t jihadistStep;
+        std::int32_t usStep;
+    } cases[] = {
+        {"the US's preview of its first War of Ideas, which chooses nothing (entry 2 step 103)", 109, 112},
+        {"the US's preview of its second War of Ideas (entry 2 step 119)", 122, 130},
+        {"the Disrupt's cells, named with any face and with a face-up one, and its commit by id 0 and by \"USA\"", 260,
+         294},
+        {"the cell of the Travel with 200, named with a face-up one and with any face", 296, 333},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.name);
+        const std::vector<std::int32_t> jihadistSeat =
+            DescribeBoardAfter(kestrovan::TutorialSteps1::m_TutorialSteps, each.jihadistStep);
+        EXPECT_EQ(DescribeBoardAfter(kestrovan::TutorialSteps2::m_TutorialSteps, each.usStep), jihadistSeat);
     }
 }
 
