@@ -175,8 +175,9 @@ private:
     }
 
     void Add(WidgetKind kind, SceneObject& object) {
-        // A banner lies under the card that is held over it, so only its place on the screen counts.
-        const std::optional<engine::Vector2> point = FindOnScreen(m_engine, object, kind != WidgetKind::Banner);
+        // A held card lets the pointer through to the banner under it, so a banner too counts where the hit test
+        // finds it, as a person can drop a card only on a banner that nothing covers.
+        const std::optional<engine::Vector2> point = FindOnScreen(m_engine, object, true);
         if (!point) {
             m_covered.push_back(DescribeCovered(object));
             return;
