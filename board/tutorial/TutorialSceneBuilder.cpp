@@ -4,6 +4,7 @@
 #include "board/KestrovanGame.h"
 #include "board/tutorial/TutorialCalloutFrame.h"
 #include "board/tutorial/TutorialCalloutTargets.h"
+#include "board/tutorial/TutorialPanelClearance.h"
 #include "board/tutorial/TutorialPanelDragFade.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
@@ -63,6 +64,7 @@ void BuildPanel(SceneObject& root, KestrovanGame& game, BoardRefs& boardRefs) {
     SceneObject& panel = frame.GetObject();
     if (DragManager* drag = boardRefs.m_DragManager.Get())
         panel.AddComponent<TutorialPanelDragFade>().Watch(*drag);
+    panel.AddComponent<TutorialPanelClearance>().m_CountryManager = boardRefs.m_CountryManager;
     WidgetKit::Panel(panel, "Face", Place::Fill(3), k_board.panel).SetTakesRays(false);
     refs.m_TutorialPanel = panel;
 
