@@ -4,6 +4,8 @@
 #include "board/KestrovanGame.h"
 #include "board/tutorial/TutorialCalloutFrame.h"
 #include "board/tutorial/TutorialCalloutTargets.h"
+#include "board/tutorial/TutorialPanelClearance.h"
+#include "board/tutorial/TutorialPanelDragFade.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/canvas/Canvas.h"
 #include "engine/ui/canvas/CanvasGroup.h"
@@ -13,6 +15,7 @@
 #include "engine/ui/widgets/RichLabel.h"
 #include "framework/build/Theme.h"
 #include "framework/build/WidgetKit.h"
+#include "framework/dragdrop/DragManager.h"
 #include "framework/localization/UILocalizedText.h"
 
 #include <string>
@@ -54,10 +57,14 @@ UILocalizedText& ButtonText(engine::Button& button) {
     return WidgetKit::GetButtonText(button);
 }
 
-void BuildPanel(SceneObject& root, KestrovanGame& game, TutorialPanelRefs& refs) {
+void BuildPanel(SceneObject& root, KestrovanGame& game, BoardRefs& boardRefs) {
+    TutorialPanelRefs& refs = boardRefs.m_Tutorial;
     engine::Image& frame =
         WidgetKit::Panel(root, "Tutorial Panel", Place::Centered(TutorialSceneBuilder::k_panelSize), k_panelEdge);
     SceneObject& panel = frame.GetObject();
+    if (DragManager* drag = boardRefs.m_DragManager.Get())
+        panel.AddComponent<TutorialPanelDragFade>().Watch(*drag);
+    panel.AddComponent<TutorialPanelClearance>().m_CountryManager = boardRefs.m_CountryManager;
     WidgetKit::Panel(panel, "Face", Place::Fill(3), k_board.panel).SetTakesRays(false);
     refs.m_TutorialPanel = panel;
 
@@ -152,7 +159,7 @@ void TutorialSceneBuilder::Build(engine::Scene& scene, KestrovanGame& game, Boar
     TutorialPanelRefs& tutorial = refs.m_Tutorial;
     tutorial.m_TutorialRoot = root;
     BuildCallouts(root, tutorial);
-    BuildPanel(root, game, tutorial);
+    BuildPanel(root, game, refs);
     BuildTemplates(tutorial);
     root.SetActive(false);
 }

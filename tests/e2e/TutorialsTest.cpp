@@ -48,11 +48,12 @@ TutorialGame Tutorial(std::int32_t entry) {
 }
 
 // Entries 1 and 2, the held step of entry 2 and entry 1 at the default speed join once the stand-in plays the
-// operations tutorials to their end; entry 13 once its card can be dropped on the War of Ideas banner.
+// operations tutorials to their end: today its action phase 4 offers no hidden cell in Afghanistan for the second
+// removal of card 206's event.
 TEST_F(TutorialsTest, EachTutorialIsPlayedToItsEndByPointerAlone) {
     if (k_bSanitized)
         GTEST_SKIP() << "The sanitized build plays the first tutorial only.";
-    PlayEach({Tutorial(0), Tutorial(3)});
+    PlayEach({Tutorial(0), Tutorial(3), Tutorial(13)});
 }
 
 TEST_F(TutorialsTest, TheFirstTutorialIsPlayedToItsEndUnderTheSanitizers) {

@@ -19,6 +19,7 @@
 #include "engine/ui/canvas/CanvasSystem.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
+#include "engine/ui/widgets/Label.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "engine/ui/widgets/Toggle.h"
 #include "framework/widgets/Tooltip_Location.h"
@@ -175,8 +176,9 @@ private:
     }
 
     void Add(WidgetKind kind, SceneObject& object) {
-        // A banner lies under the card that is held over it, so only its place on the screen counts.
-        const std::optional<engine::Vector2> point = FindOnScreen(m_engine, object, kind != WidgetKind::Banner);
+        // A held card lets the pointer through to the banner under it, so a banner too counts where the hit test
+        // finds it, as a person can drop a card only on a banner that nothing covers.
+        const std::optional<engine::Vector2> point = FindOnScreen(m_engine, object, true);
         if (!point) {
             m_covered.push_back(DescribeCovered(object));
             return;
@@ -312,6 +314,22 @@ bool IsTooltipReadable(engine::Engine& engine, const kestrovan::Tooltip_Object& 
     constexpr float k_slack = 0.01f;
     return box.x >= -k_slack && box.y >= -k_slack && box.Max().x <= screen.x + k_slack &&
            box.Max().y <= screen.y + k_slack && label->GetFontSize() * scale >= 12;
+}
+
+std::string ReadShownTexts(engine::Engine& engine) {
+    std::string texts;
+    const std::function<void(const SceneObject&)> visit = [&](const SceneObject& object) {
+        if (!object.IsActiveInHierarchy())
+            return;
+        if (const auto* label = object.GetComponent<engine::Label>())
+            texts.append(label->GetText()).push_back('\n');
+        for (int child = 0; child < object.GetChildCount(); ++child)
+            visit(*object.GetChild(child));
+    };
+    const engine::Scene& scene = engine.GetScenes().GetActiveScene();
+    for (int root = 0; root < scene.GetRootCount(); ++root)
+        visit(*scene.GetRoot(root));
+    return texts;
 }
 
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind) {

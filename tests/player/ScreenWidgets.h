@@ -75,6 +75,9 @@ const kestrovan::Tooltip_Object* FindTooltip(engine::Engine& engine);
 /// Whether the shown tooltip names the country, in type of at least 12 pixels, and lies inside the window.
 bool IsTooltipReadable(engine::Engine& engine, const kestrovan::Tooltip_Object& tooltip, std::string_view name);
 
+/// Every text that the screen shows, in the order of the scene, as a person would see that a gesture changed something.
+std::string ReadShownTexts(engine::Engine& engine);
+
 /// The widgets of that kind among them.
 std::vector<ScreenWidget> OfKind(const std::vector<ScreenWidget>& widgets, WidgetKind kind);
 

@@ -37,10 +37,19 @@ bool HasShownDescendant(const engine::SceneObject& object, std::string_view name
     return false;
 }
 
-std::string NameLit(const std::vector<ScreenWidget>& widgets) {
+std::string NameOf(const ScreenWidget& widget) {
+    return std::string(GetWidgetKindName(widget.kind)) + ':' + widget.name;
+}
+
+/// With the points, a counter that has moved on to the next slot of its track counts as a change too.
+std::string NameLit(const std::vector<ScreenWidget>& widgets, bool bWithPoints = false) {
     std::string names;
-    for (const ScreenWidget& widget : widgets)
-        names += std::string(GetWidgetKindName(widget.kind)) + ':' + widget.name + ' ';
+    for (const ScreenWidget& widget : widgets) {
+        names += NameOf(widget);
+        if (bWithPoints)
+            names += fmt::format("@{:.0f},{:.0f}", widget.point.x, widget.point.y);
+        names += ' ';
+    }
     return names;
 }
 
@@ -177,7 +186,21 @@ void TutorialPlayer::UseLitWidget(const std::vector<ScreenWidget>& widgets) {
         if (ClickUnlit(lit))
             return;
     }
-    const ScreenWidget& widget = lit.front();
+    // A gesture that left the screen as it was did nothing, so the next one tries another lit widget, as a person who
+    // clicked a country that the overlay already shows goes on to its Commit.
+    const std::string screen = NameLit(lit, true) + ReadShownTexts(m_engine);
+    if (screen != m_litScreen) {
+        m_litScreen = screen;
+        m_usedOnScreen.clear();
+    }
+    auto untried =
+        std::ranges::find_if(lit, [&](const ScreenWidget& each) { return !m_usedOnScreen.contains(NameOf(each)); });
+    if (untried == lit.end()) {
+        m_usedOnScreen.clear();
+        untried = lit.begin();
+    }
+    const ScreenWidget& widget = *untried;
+    m_usedOnScreen.insert(NameOf(widget));
     if (widget.kind == WidgetKind::Card) {
         ++m_counts.drags;
         BeginDrag(widget);

@@ -109,6 +109,9 @@ private:
     std::string m_magnifyTriedText;
     /// The set of lit widgets at which the player last clicked something unlit, so that it does so once a step.
     std::string m_unlitTriedFor;
+    /// The screen as the last lit widget was used, and the lit widgets used since it last changed.
+    std::string m_litScreen;
+    std::set<std::string> m_usedOnScreen;
     float m_heldSeconds = 0;
     std::uint64_t m_lastGestureFrame = 0;
     bool m_bShowingText = false;

@@ -3,6 +3,9 @@
 #include "board/banners/ActionBannerManager.h"
 #include "board/cards/KestrovanCard.h"
 #include "board/cards/KestrovanCardManager.h"
+#include "engine/ui/canvas/CanvasGroup.h"
+#include "engine/ui/canvas/CanvasSystem.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "framework/animation/AnimationLocator.h"
 #include "library/events/GameEvent.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
@@ -130,6 +133,47 @@ TEST_F(CardDragTest, ACardDroppedOnABannerGoesWhereTheLibraryMovesItAndBackToThe
         ASSERT_NE(expected, nullptr);
         EXPECT_EQ(GetCard(row.card).GetParent(), &expected->GetObject()) << PlaceOf(&GetCard(row.card));
     }
+}
+
+TEST_F(CardDragTest, ATutorialPanelOverTheBannersStepsAsideWhileACardIsHeldAndTheBannerTakesTheDrop) {
+    m_standIn.SetAnswer(EntryPoint::GetLocalPlayerFaction, EPlayer::US);
+    StartWithHand();
+    // A step's panel in the middle of the screen, where the banner of the card's one operation shows.
+    const TutorialPanelRefs& tutorial = m_game->GetRefs().m_Tutorial;
+    tutorial.m_TutorialRoot->SetActive(true);
+    m_standIn.OnUpdate({.options = test::MakeOptions({{SelectionHint::WarOfIdeas, 101}})});
+    m_engine.Step(3);
+    m_standIn.TakeCalls();
+    const auto& canvases = m_engine.GetServices().Get<engine::CanvasSystem>();
+    const auto hitsPanel = [&](engine::Vector2 point) {
+        const engine::SceneObject* hit = canvases.HitTest(point).object.Get();
+        return hit && (hit == tutorial.m_TutorialPanel.Get() || hit->IsDescendantOf(*tutorial.m_TutorialPanel));
+    };
+    const engine::Vector2 middle = test::InputDriver::CenterOf(*tutorial.m_TutorialPanel);
+    ASSERT_TRUE(hitsPanel(middle));
+
+    const engine::Vector2 from = test::InputDriver::CenterOf(GetCard(101));
+    m_engine.Press(from);
+    m_engine.Step();
+    m_engine.MovePointer(from + engine::Vector2{0, -60});
+    m_engine.Step();
+    engine::SceneObject* banner = m_game->GetRefs().m_ActionBannerManager->GetActiveBanner(11);
+    ASSERT_TRUE(banner && banner->IsActiveInHierarchy());
+    const engine::Vector2 onBanner = test::InputDriver::CenterOf(*banner);
+    ASSERT_TRUE(engine::RectTransform::Of(*tutorial.m_TutorialPanel).GetScreenBounds().Contains(onBanner))
+        << "the panel lies over the banner";
+    m_engine.MovePointer(onBanner);
+    m_engine.Step();
+    const engine::SceneObject* hit = canvases.HitTest(onBanner).object.Get();
+    EXPECT_TRUE(hit && (hit == banner || hit->IsDescendantOf(*banner))) << (hit ? hit->GetPath() : "nothing");
+    EXPECT_LT(engine::CanvasGroupState::Of(*tutorial.m_TutorialPanel).alpha, 0.5f) << "the banner shows through";
+    m_engine.Release();
+    m_engine.Step();
+    EXPECT_THAT(m_standIn.TakeCalls(), Contains("SelectGameOption(0)"));
+
+    // Let go, the card gives the panel back its look and its buttons their clicks.
+    EXPECT_TRUE(hitsPanel(middle));
+    EXPECT_EQ(engine::CanvasGroupState::Of(*tutorial.m_TutorialPanel).alpha, 1);
 }
 
 TEST_F(CardDragTest, TheHandShowsItsCardsFaceUpAndTheDiscardTrayKeepsThemInNumberOrder) {
