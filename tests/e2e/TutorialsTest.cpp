@@ -47,13 +47,19 @@ TutorialGame Tutorial(std::int32_t entry) {
     return {.entry = entry, .screenshotFolder = std::filesystem::current_path() / "screenshots" / "tutorials"};
 }
 
-// Entries 1 and 2, the held step of entry 2 and entry 1 at the default speed join once the stand-in plays the
-// operations tutorials to their end: today its action phase 4 offers no hidden cell in Afghanistan for the second
-// removal of card 206's event.
+TutorialGame HoldingStep(std::int32_t entry, std::size_t step) {
+    TutorialGame tutorial = Tutorial(entry);
+    tutorial.holdStep = step;
+    return tutorial;
+}
+
+// Entry 1 and entry 1 at the default speed join once the player finds the major jihad of turn 2 (step 395) lit in the
+// Jihadist's overlay.
 TEST_F(TutorialsTest, EachTutorialIsPlayedToItsEndByPointerAlone) {
     if (k_bSanitized)
         GTEST_SKIP() << "The sanitized build plays the first tutorial only.";
-    PlayEach({Tutorial(0), Tutorial(3), Tutorial(13)});
+    // Entry 2's Deploy text is held past the 5 s in which the US overlay closes, while its country test is due.
+    PlayEach({Tutorial(0), Tutorial(2), HoldingStep(2, 208), Tutorial(3), Tutorial(13)});
 }
 
 TEST_F(TutorialsTest, TheFirstTutorialIsPlayedToItsEndUnderTheSanitizers) {
