@@ -29,6 +29,12 @@ bool IsNamedBy(const GameOption& option, const Move& move) {
             move.name == std::string_view("Troop Track") ? 0 : entry::GetInstanceID(InstanceType::Country, move.name);
         return token && token->token_type == type && bFace && token->assigned_country_instance_id == place;
     }
+    case ScriptedInstance::PlotOfValue: {
+        // The plot's value rides in the move's optional data, where a cell's face does.
+        const auto token = Ask<GameData::TokenData>(entry::GetInstanceData, InstanceType::Token, option.selectionID);
+        return token && token->token_type == TokenType::Plot &&
+               static_cast<std::uint32_t>(token->token_subtype) == ToNumber(move.face);
+    }
     default: return true;
     }
 }
@@ -89,8 +95,11 @@ std::string ScriptedPlay::TraceSince(std::size_t start,
 
 bool ScriptedPlay::ContainsChoiceOfOpponent() {
     const auto batch = std::span(m_driver.events).subspan(m_checked);
-    m_checked = m_driver.events.size();
-    return std::ranges::count(batch, GameEventID::TutorialAISelectedOption, &ReceivedEvent::id) > 0;
+    const auto chosen = std::ranges::find(batch, GameEventID::TutorialAISelectedOption, &ReceivedEvent::id);
+    // What the choice brings about may share its batch, and `FinishCard` looks for it from here.
+    m_checked = chosen != batch.end() ? m_checked + static_cast<std::size_t>(chosen - batch.begin()) + 1
+                                      : m_driver.events.size();
+    return chosen != batch.end();
 }
 
 void ScriptedPlay::Choose(const Move& move) {

@@ -1,8 +1,12 @@
+#include "library/events/PackedFields.h"
 #include "tests/standin/EventTrace.h"
+#include "tests/standin/TutorialReplay.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
+#include <span>
 
 namespace standin {
 namespace {
@@ -130,6 +134,75 @@ TEST(TutorialProtocolTest, ATutorialsListComesInTheNextUpdateWithTheCardEvenWhen
         EXPECT_TRUE(std::ranges::any_of(batch, [](const ReceivedEvent& event) {
             return DescribeForTutorial(event) == "2>6";
         })) << "the list comes without the card";
+    }
+}
+
+/// Where in the driver's events a track first shows a value, and the span of the play that should bring it.
+struct TrackValueRow {
+    const char* name;
+    std::function<std::optional<std::int32_t>(const ReceivedEvent&)> track;
+    std::int32_t value;
+    std::function<bool(const ReceivedEvent&)> bOpens;
+    std::function<bool(const ReceivedEvent&)> bCloses;
+};
+
+bool IsCardTo(const ReceivedEvent& event, std::int32_t card, BoardLocation destination) {
+    const auto move = event.As<GameEvent::OutputEventAnimationCard>();
+    return move && move->card_instance_id == card && move->animation_destination_location == destination;
+}
+
+bool IsDisruptStep(const ReceivedEvent& event, kestrovan::OperationStep step) {
+    const auto display = event.As<GameEvent::OperationsDisplay>();
+    return display && display->operations_type == static_cast<std::int32_t>(Disrupt) &&
+           kestrovan::OperationsEvent::GetStep(display->operations_event) == step;
+}
+
+TEST(TutorialProtocolTest, FundingEightAndPrestigeSevenAreSentOnlyByEvent104AndTheDisruptInTheScriptsOrder) {
+    const TrackValueRow rows[] = {
+        {"funding 8 by event 104",
+         [](const ReceivedEvent& event) -> std::optional<std::int32_t> {
+             if (const auto funding = event.As<GameEvent::TrackFunding>())
+                 return funding->track_funding;
+             return std::nullopt;
+         },
+         8, [](const ReceivedEvent& event) { return IsCardTo(event, 104, BoardLocation::ResolveEffects); },
+         [](const ReceivedEvent& event) { return IsCardTo(event, 104, BoardLocation::RemovedCards); }},
+        {"prestige 7 by the Disrupt",
+         [](const ReceivedEvent& event) -> std::optional<std::int32_t> {
+             if (const auto prestige = event.As<GameEvent::TrackPrestige>())
+                 return prestige->track_prestige;
+             return std::nullopt;
+         },
+         7, [](const ReceivedEvent& event) { return IsDisruptStep(event, kestrovan::OperationStep::Open); },
+         [](const ReceivedEvent& event) { return IsDisruptStep(event, kestrovan::OperationStep::Finish); }},
+    };
+    // Each script to its exit, where turn 1's end lowers funding again and other prestige values come and go.
+    const struct {
+        const char* name;
+        const kestrovan::TutorialScriptTable& script;
+        std::int32_t exit;
+    } scripts[] = {{"the Jihadist's script", kestrovan::TutorialSteps1::m_TutorialSteps, 413},
+                   {"the US's script", kestrovan::TutorialSteps2::m_TutorialSteps, 466}};
+    for (const auto& [scriptName, script, exit] : scripts) {
+        TutorialReplay replay(script.Get());
+        ASSERT_EQ(replay.PlayThrough(exit), "") << scriptName;
+        const std::vector<ReceivedEvent>& events = replay.GetDriver().events;
+        for (const TrackValueRow& row : rows) {
+            SCOPED_TRACE(std::string(scriptName) + ": " + row.name);
+            const auto opens = std::ranges::find_if(events, row.bOpens);
+            const auto closes = std::ranges::find_if(opens, events.end(), row.bCloses);
+            ASSERT_NE(closes, events.end()) << "the play never ends";
+            const auto first =
+                std::ranges::find_if(events, [&](const ReceivedEvent& event) { return row.track(event) == row.value; });
+            EXPECT_TRUE(first > opens && first < closes) << "the value is sent outside its play";
+            // The play sends the value, and no other, for its track.
+            std::vector<std::int32_t> sent;
+            for (const ReceivedEvent& event : std::span(opens, closes)) {
+                if (const std::optional<std::int32_t> value = row.track(event))
+                    sent.push_back(*value);
+            }
+            EXPECT_THAT(sent, ElementsAreArray({row.value}));
+        }
     }
 }
 

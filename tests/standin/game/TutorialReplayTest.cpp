@@ -3,10 +3,13 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <map>
+#include <tuple>
 
 namespace standin {
 namespace {
 
+using testing::ElementsAreArray;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -83,6 +86,51 @@ TEST(TutorialReplayTest, WhereTheTwoScriptsDifferBothSeatsPlayOneGame) {
         const std::vector<std::int32_t> jihadistSeat =
             DescribeBoardAfter(kestrovan::TutorialSteps1::m_TutorialSteps, each.jihadistStep);
         EXPECT_EQ(DescribeBoardAfter(kestrovan::TutorialSteps2::m_TutorialSteps, each.usStep), jihadistSeat);
+    }
+}
+
+/// The cells on the map by country and face, as "Somalia 1 up 4 down".
+std::vector<std::string> CountCellFaces() {
+    std::map<std::string, std::pair<int, int>> faces;
+    for (const GameData::TokenData& cell : GetList(TokenList::CellsWithCountries)) {
+        const auto country = GetInstance<GameData::CountryData>(cell.assigned_country_instance_id);
+        auto& [up, down] = faces[std::string(country.country_name.GetText())];
+        ++(cell.token_facedown != 0 ? down : up);
+    }
+    std::vector<std::string> lines;
+    for (const auto& [country, count] : faces)
+        lines.push_back(country + " " + std::to_string(count.first) + " up " + std::to_string(count.second) + " down");
+    return lines;
+}
+
+TEST(TutorialReplayTest, CellsShowTheFacesOfTheReadmesTableAfterTheLastRecruitOfTurnOneAndTheJihadOfTurnTwo) {
+    // The action round that follows each action, as each script waits for it.
+    const struct {
+        const char* name;
+        std::int32_t jihadistStep;
+        std::int32_t usStep;
+        std::vector<std::string> faces;
+    } rows[] = {
+        // Afghanistan's recruit needs no die beside the troops, Somalia's two succeed on 3.
+        {"the Recruit with 185",
+         362,
+         406,
+         {"Afghanistan 1 up 1 down", "Philippines 0 up 2 down", "Somalia 1 up 4 down"}},
+        // The face-up cell is among the three, all turn face up, and the two that fail (4 and 6) go to the track.
+        {"the major jihad with 214",
+         411,
+         463,
+         {"Afghanistan 1 up 1 down", "Philippines 0 up 2 down", "Somalia 1 up 2 down"}},
+    };
+    for (const auto& row : rows) {
+        for (const auto& [seat, script, step] :
+             {std::tuple{"the Jihadist's seat", &kestrovan::TutorialSteps1::m_TutorialSteps, row.jihadistStep},
+              std::tuple{"the US's seat", &kestrovan::TutorialSteps2::m_TutorialSteps, row.usStep}}) {
+            SCOPED_TRACE(std::string(row.name) + " from " + seat);
+            TutorialReplay replay(script->Get());
+            ASSERT_EQ(replay.PlayThrough(step), "");
+            EXPECT_THAT(CountCellFaces(), ElementsAreArray(row.faces));
+        }
     }
 }
 
