@@ -19,7 +19,7 @@ class TutorialRunner {
 public:
     virtual ~TutorialRunner() = default;
 
-    /// What a step is, by the values of the tutorials' own step types, which the board lies below.
+    /// What a tutorial step is; the tutorials name it `TutorialStepType`.
     enum class StepType : std::int32_t {
         Empty = 1,
         TextPopup = 2,

@@ -56,7 +56,7 @@ std::optional<TutorialRunner::CurrentStep> TutorialHost::GetCurrentStep() const 
     if (!step)
         return std::nullopt;
     return CurrentStep{.index = static_cast<std::size_t>(m_Tutorial.GetCurrentStepIndex()),
-                       .type = static_cast<StepType>(step->m_StepType),
+                       .type = step->m_StepType,
                        .flags = step->m_StepFlags,
                        .selectionHint = step->m_SelectionHint,
                        .selectionID = step->GetSelectionID(m_world),
