@@ -53,13 +53,19 @@ TutorialGame HoldingStep(std::int32_t entry, std::size_t step) {
     return tutorial;
 }
 
-// Entry 1 and entry 1 at the default speed join once the player finds the major jihad of turn 2 (step 395) lit in the
-// Jihadist's overlay.
+TutorialGame AtTheDefaultSpeed(std::int32_t entry) {
+    TutorialGame tutorial = Tutorial(entry);
+    tutorial.bDefaultSpeed = true;
+    return tutorial;
+}
+
 TEST_F(TutorialsTest, EachTutorialIsPlayedToItsEndByPointerAlone) {
     if (k_bSanitized)
         GTEST_SKIP() << "The sanitized build plays the first tutorial only.";
-    // Entry 2's Deploy text is held past the 5 s in which the US overlay closes, while its country test is due.
-    PlayEach({Tutorial(0), Tutorial(2), HoldingStep(2, 208), Tutorial(3), Tutorial(13)});
+    // Entry 2's Deploy text is held past the 5 s in which the US overlay closes, while its country test is due; entry
+    // 1 at a new player's animation speed checks that its sync waits hold when animations take their real time.
+    PlayEach(
+        {Tutorial(0), Tutorial(1), AtTheDefaultSpeed(1), Tutorial(2), HoldingStep(2, 208), Tutorial(3), Tutorial(13)});
 }
 
 TEST_F(TutorialsTest, TheFirstTutorialIsPlayedToItsEndUnderTheSanitizers) {

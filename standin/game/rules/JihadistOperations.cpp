@@ -369,8 +369,10 @@ void AddJihadistTarget(Table& table, OperationPlan& plan, const Choice& choice) 
             plan.tokens.push_back(bByCell ? TokenId{choice.subject}
                                           : board.GetTokens(TokenType::Cell, country).front());
         }
+        // The flag shows the row's major-jihad button, which takes 0xA04A; where this world's major jihad has the
+        // other hint (the tutorials'), the row shows the button that takes that one.
         std::int32_t roll = GetRollValue(board, country);
-        if (IsMajorJihadTarget(board, country))
+        if (IsMajorJihadTarget(board, country) && board.GetWorld().majorJihad == SelectionHint::MajorJihad)
             roll |= RollValue::k_majorJihadFlag;
         for (const std::size_t at : rows) {
             if (bMajor)

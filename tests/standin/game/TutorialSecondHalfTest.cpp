@@ -257,6 +257,39 @@ TEST(TutorialSecondHalfTest, EachJihadistOperationShowsTheStepsThatTheWaitsReadF
     }
 }
 
+// The overlay lights a row's major-jihad button for 0xA04A and its minor-jihad button for 0xA04B. The scripts raise
+// Somalia's jihad with 0xA04B, so its rows must show the button that takes that hint, or the step can never be played.
+TEST(TutorialSecondHalfTest, SomaliasJihadRowsShowTheButtonThatTakesTheScriptsMajorJihad) {
+    std::vector<std::uint16_t> turn2Draws = k_draws;
+    std::ranges::swap(turn2Draws.front(), turn2Draws.back());
+    const std::vector<SideMove> moves =
+        BySide(Side::JIHADIST, {PickUp(214), Play(Jihad, 214), Cell(JihadCell, "Somalia"), Cell(JihadCell, "Somalia"),
+                                Cell(JihadCell, "Somalia")});
+    ScriptedGame game(Side::JIHADIST, moves, {4, 6, 2}, k_majorJihadOpening, turn2Draws);
+    for (const SideMove& move : moves)
+        game.play.Make(move);
+    game.driver.PumpUntilAsked();
+
+    std::size_t rows = 0;
+    for (const ReceivedEvent& event : game.driver.events) {
+        const auto display = event.As<GameEvent::OperationsDisplay>();
+        if (!display ||
+            kestrovan::OperationsEvent::GetStep(display->operations_event) != kestrovan::OperationStep::Target)
+            continue;
+        ++rows;
+        EXPECT_EQ(GetCountryName(display->target_country_instance_id), "Somalia");
+        EXPECT_EQ(display->target_country_roll_value & kestrovan::RollValue::k_majorJihadFlag, 0);
+    }
+    EXPECT_EQ(rows, 3u);
+    const auto offers = [&](SelectionHint hint) {
+        return std::ranges::any_of(game.driver.list.options, [&](const GameOption& option) {
+            return option.selectionHint == hint && GetCountryName(option.selectionID) == "Somalia";
+        });
+    };
+    EXPECT_TRUE(offers(MinorJihad));
+    EXPECT_FALSE(offers(MajorJihad));
+}
+
 /// An unplaced plot token of the value, which the step's optional data names.
 Move PlotOfValue(std::uint32_t value) {
     return {PlotToken, 0, ScriptedInstance::PlotOfValue, "", ScriptedFace{value}};
