@@ -2,6 +2,7 @@
 
 #include "board/BoardRefs.h"
 #include "board/KestrovanGame.h"
+#include "board/tutorial/TutorialCalloutFill.h"
 #include "board/tutorial/TutorialCalloutFrame.h"
 #include "board/tutorial/TutorialCalloutTargets.h"
 #include "board/tutorial/TutorialPanelClearance.h"
@@ -121,11 +122,14 @@ void BuildCallouts(SceneObject& root, TutorialPanelRefs& refs) {
 }
 
 /// A ring around the part of its anchor, in fractions of the anchor from its bottom-left corner. The copy is made the
-/// anchor's child and moved onto the anchor's position, so it fills the anchor, and the ring stands on a part of it.
+/// anchor's child and fills it, and the ring stands on a part of it.
 engine::ObjectTemplate RingTemplate(std::string name, Color color, Vector2 low = {0, 0}, Vector2 high = {1, 1}) {
     return [name = std::move(name), color, low, high](engine::Engine& engine) {
         auto callout = std::make_unique<SceneObject>(engine, name);
         engine::RectTransform::Of(*callout).Stretch(0);
+        // Shown only once it has been placed on its anchor, when it fills the anchor again.
+        callout->AddComponent<TutorialCalloutFill>();
+        callout->SetActive(false);
         SceneObject& part = callout->CreateChild("Part");
         engine::RectTransform& rect = engine::RectTransform::Of(part);
         rect.SetAnchors(low, high);

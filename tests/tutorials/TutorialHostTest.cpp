@@ -2,6 +2,7 @@
 #include "board/animation/KestrovanAnimationManager.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/cards/KestrovanMagnifyManager.h"
+#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/cards/CardObject.h"
 #include "library/records/RecordBytes.h"
@@ -349,6 +350,16 @@ TEST_F(TutorialHostTest, CalloutsShowTheirFixedRingOrACopyOfTheirTemplateOnItsAn
     engine::SceneObject& card = *m_game->GetCardManager()->GetCardFromInstanceID(k_card, false);
     // The action-phase marker is missing on this board, so the copy for it is skipped like an unknown name.
     EXPECT_THAT(parents, ElementsAre(card.GetName(), FindCountry(k_iraq)->GetObject().GetName()));
+    // A card and a country box pivot on a corner; the copy lies over the whole of its anchor all the same.
+    m_engine.Step(1);
+    for (const engine::Handle<engine::SceneObject>& copy : host.GetCreatedElements()) {
+        const engine::Rect bounds = engine::RectTransform::Of(*copy).GetScreenBounds();
+        const engine::Rect anchor = engine::RectTransform::Of(*copy->GetParent()).GetScreenBounds();
+        EXPECT_NEAR(bounds.x, anchor.x, 0.5f) << copy->GetName();
+        EXPECT_NEAR(bounds.y, anchor.y, 0.5f) << copy->GetName();
+        EXPECT_NEAR(bounds.width, anchor.width, 0.5f) << copy->GetName();
+        EXPECT_NEAR(bounds.height, anchor.height, 0.5f) << copy->GetName();
+    }
     const std::vector<engine::Handle<engine::SceneObject>>& fixed = GetPanel().m_TutorialInterfaceCallouts;
     EXPECT_TRUE(IsShown(fixed[31].Get()));
     EXPECT_FALSE(IsShown(fixed[3].Get())) << "a negative index shows nothing";
