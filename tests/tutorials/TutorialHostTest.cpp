@@ -219,6 +219,24 @@ TEST_F(TutorialHostTest, AnOpponentsStepNamesItsChoiceToTheLibraryAtItsSetUp) {
     EXPECT_THAT(m_standIn.TakeCalls(), Contains(testing::StartsWith("SetTutorialAIStepHint(")).Times(1));
 }
 
+// A step on the cells of a country names the country, not an instance: reading it asks the library for no instance of
+// that name, and the card magnify finds no card to wait for.
+TEST_F(TutorialHostTest, WhatTheBoardReadsOfAStepOnAListOfTokensNamesNoInstance) {
+    Start();
+    m_standIn.SetAnswer(EntryPoint::GetInstanceID, std::int32_t{k_iraq}, InstanceType::Country, "Iraq");
+    TutorialHost& host =
+        Play(std::vector{MakeStep({.type = Type::UserAction,
+                                   .hint = static_cast<std::uint16_t>(H::JihadCell),
+                                   .instanceType = static_cast<std::int32_t>(TokenList::CellsWithCountries),
+                                   .name = "Iraq"})});
+    m_standIn.TakeCalls();
+    const std::optional<TutorialRunner::CurrentStep> step = host.GetCurrentStep();
+    ASSERT_TRUE(step);
+    EXPECT_EQ(step->selectionID, 0);
+    EXPECT_EQ(step->instanceName, "Iraq");
+    EXPECT_THAT(m_standIn.TakeCalls(), Not(Contains(testing::StartsWith("GetInstanceID("))));
+}
+
 TEST_F(TutorialHostTest, ASyncWaitCountsTheAnimationsToItsDestinationHoldsThePumpAtZeroAndEndsWhenTheLastArrives) {
     constexpr auto k_discard = static_cast<std::uint16_t>(BoardLocation::DiscardedCards);
     const StepFields sync{.type = Type::Wait,

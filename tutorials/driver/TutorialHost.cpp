@@ -44,6 +44,17 @@ bool Has(const TutorialStep& step, std::uint32_t flag) {
     return (step.m_StepFlags & flag) != 0;
 }
 
+/// A step on a country's cells or troops, or on the unplaced plots, names the tokens of a list by their place, and no
+/// instance of its own: the library knows no cell called "Somalia".
+bool NamesTokensOfAList(const TutorialStep& step) {
+    switch (static_cast<TokenList>(step.m_SelectionInstanceType)) {
+    case TokenList::CellsWithCountries:
+    case TokenList::AvailablePlots:
+    case TokenList::TroopsWithPlaces: return true;
+    default: return false;
+    }
+}
+
 } // namespace
 
 TutorialHost::TutorialHost(KestrovanGame& game)
@@ -59,7 +70,7 @@ std::optional<TutorialRunner::CurrentStep> TutorialHost::GetCurrentStep() const 
                        .type = step->m_StepType,
                        .flags = step->m_StepFlags,
                        .selectionHint = step->m_SelectionHint,
-                       .selectionID = step->GetSelectionID(m_world),
+                       .selectionID = NamesTokensOfAList(*step) ? step->m_SelectionID : step->GetSelectionID(m_world),
                        .instanceName = step->m_SelectionInstanceName};
 }
 
