@@ -95,7 +95,9 @@ std::vector<TutorialCalloutTarget> BuildTargets() {
         Track(58, KESTROVAN_BOARD "Track AvailableTroops", "the troop track"),
         Own(59, {"/Game Canvas/Decision Bar/Button Deploy Complete"}, "the Deploy Complete button"),
         Own(60, {KESTROVAN_US "Disrupt"}, "the US overlay's disrupt"),
-        Own(62, {"/Game Canvas/Popups/Prestige Roll"}, "the prestige roll"),
+        // A regime change rolls for prestige in the overlay's third result row, and opens no popup for it.
+        Own(62, {"/Game Canvas/Popups/Prestige Roll", KESTROVAN_US "Deploy/Result 2"},
+            "the prestige roll: its popup, or the regime change's row in the US overlay"),
         Own(63, {"/Banner Canvas/Banners"}, "the action banners"),
         Own(73, {KESTROVAN_BOARD "Hand"}, "the hand"),
         Card(74, k_cardOperations, "the magnified card's operations value"),
