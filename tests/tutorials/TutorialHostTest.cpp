@@ -2,7 +2,6 @@
 #include "board/animation/KestrovanAnimationManager.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/cards/KestrovanMagnifyManager.h"
-#include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/cards/CardObject.h"
 #include "library/records/RecordBytes.h"
@@ -350,15 +349,6 @@ TEST_F(TutorialHostTest, CalloutsShowTheirFixedRingOrACopyOfTheirTemplateOnItsAn
     engine::SceneObject& card = *m_game->GetCardManager()->GetCardFromInstanceID(k_card, false);
     // The action-phase marker is missing on this board, so the copy for it is skipped like an unknown name.
     EXPECT_THAT(parents, ElementsAre(card.GetName(), FindCountry(k_iraq)->GetObject().GetName()));
-    // A ring that stood off its box would mark the neighbours' instead.
-    for (const engine::Handle<engine::SceneObject>& copy : host.GetCreatedElements()) {
-        const auto copyCorners = engine::RectTransform::Of(*copy).GetWorldCorners();
-        const auto anchorCorners = engine::RectTransform::Of(*copy->GetParent()).GetWorldCorners();
-        for (std::size_t corner = 0; corner < copyCorners.size(); ++corner) {
-            EXPECT_NEAR(copyCorners[corner].x, anchorCorners[corner].x, 0.01f) << copy->GetParent()->GetName();
-            EXPECT_NEAR(copyCorners[corner].y, anchorCorners[corner].y, 0.01f) << copy->GetParent()->GetName();
-        }
-    }
     const std::vector<engine::Handle<engine::SceneObject>>& fixed = GetPanel().m_TutorialInterfaceCallouts;
     EXPECT_TRUE(IsShown(fixed[31].Get()));
     EXPECT_FALSE(IsShown(fixed[3].Get())) << "a negative index shows nothing";

@@ -220,10 +220,6 @@ void TutorialHost::ShowTutorialCallouts(const TutorialStep& step) {
             if (!copy)
                 continue;
             engine::SceneObject& placed = anchor->AddChild(std::move(copy));
-            // The copy fills its anchor only when the two share the point that the position names: a country box
-            // is placed by its corner, and a copy moved there by its centre stood half a box off.
-            if (const auto* anchorRect = anchor->GetComponent<engine::RectTransform>())
-                engine::RectTransform::Of(placed).SetPivot(anchorRect->GetPivot());
             placed.GetTransform().SetPosition(anchor->GetTransform().GetPosition());
             placed.SetActive(true);
             m_TutorialElementsCreated.emplace_back(placed);
