@@ -78,7 +78,17 @@ std::optional<std::string> FindDifference(const std::vector<std::uint32_t>& expe
     return std::nullopt;
 }
 
-TEST(NearestStretchTest, GivesSdlsPixelsWhetherItEnlargesOrShrinksAndWhereverTheClipAndTheEdgesCutIt) {
+/// Each case runs with every width of vectors that the processor has.
+class NearestStretchTest : public testing::TestWithParam<BlitterVectors> {
+protected:
+    NearestStretchTest() : m_vectors(blitter::GetVectors()) { blitter::SetVectors(GetParam()); }
+    ~NearestStretchTest() override { blitter::SetVectors(m_vectors); }
+
+private:
+    BlitterVectors m_vectors;
+};
+
+TEST_P(NearestStretchTest, GivesSdlsPixelsWhetherItEnlargesOrShrinksAndWhereverTheClipAndTheEdgesCutIt) {
     const std::vector<std::uint32_t> texels = MakePixels(k_tileSide, k_tileSide, 1);
     const SDL_Rect all{0, 0, k_width, k_height};
     const SDL_Rect whole{0, 0, k_tileSide, k_tileSide};
@@ -112,7 +122,7 @@ TEST(NearestStretchTest, GivesSdlsPixelsWhetherItEnlargesOrShrinksAndWhereverThe
 
 /// The map's zoom steps place a tile at every fraction of a pixel: a sweep of sizes and offsets meets the rounding
 /// of each.
-TEST(NearestStretchTest, GivesSdlsPixelsOverASweepOfScalesOffsetsAndClips) {
+TEST_P(NearestStretchTest, GivesSdlsPixelsOverASweepOfScalesOffsetsAndClips) {
     const std::vector<std::uint32_t> texels = MakePixels(k_tileSide, k_tileSide, 3);
     int compared = 0;
     for (std::uint32_t i = 0; i < 1000; ++i) {
@@ -134,6 +144,11 @@ TEST(NearestStretchTest, GivesSdlsPixelsOverASweepOfScalesOffsetsAndClips) {
     }
     EXPECT_GT(compared, 300);
 }
+
+INSTANTIATE_TEST_SUITE_P(Vectors, NearestStretchTest, testing::Values(BlitterVectors::Sse2, BlitterVectors::Avx2),
+                         [](const testing::TestParamInfo<BlitterVectors>& vectors) {
+                             return vectors.param == BlitterVectors::Sse2 ? "Sse2" : "Avx2";
+                         });
 
 } // namespace
 } // namespace engine

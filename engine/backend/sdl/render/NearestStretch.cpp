@@ -4,7 +4,12 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <vector>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace engine::blitter {
 namespace {
@@ -85,6 +90,41 @@ AxisMap MapCut(int clipBegin, int clipEnd, int to, int toLength, int from, int f
             .increment = GetIncrement(fromEnd - fromBegin, toEnd - toBegin)};
 }
 
+void TakeColumns(std::uint32_t* to, const std::uint32_t* from, std::span<const std::int32_t> columns) {
+    for (std::size_t x = 0; x < columns.size(); ++x)
+        to[x] = from[columns[x]];
+}
+
+#if defined(__x86_64__)
+/// Eight target pixels whose source pixels lie within eight, as at any enlargement, or within sixteen, as at a
+/// reduction to half, are moved into place from one or two loads, where a gather takes them one at a time. The columns
+/// only grow, so the first and the last tell the span.
+__attribute__((target("avx2"))) void TakeColumnsAvx2(std::uint32_t* to, const std::uint32_t* from,
+                                                     std::span<const std::int32_t> columns, int sourceWidth) {
+    std::size_t x = 0;
+    for (; x + 8 <= columns.size(); x += 8) {
+        const int first = columns[x];
+        const int span = columns[x + 7] - first;
+        const __m256i wanted = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(columns.data() + x));
+        const __m256i offsets = _mm256_sub_epi32(wanted, _mm256_set1_epi32(first));
+        auto* const target = reinterpret_cast<__m256i*>(to + x);
+        if (span < 8 && first + 8 <= sourceWidth) {
+            const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + first));
+            _mm256_storeu_si256(target, _mm256_permutevar8x32_epi32(low, offsets));
+        } else if (span < 16 && first + 16 <= sourceWidth) {
+            const __m256i low = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + first));
+            const __m256i high = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(from + first + 8));
+            const __m256i fromHigh = _mm256_cmpgt_epi32(offsets, _mm256_set1_epi32(7));
+            _mm256_storeu_si256(target, _mm256_blendv_epi8(_mm256_permutevar8x32_epi32(low, offsets),
+                                                           _mm256_permutevar8x32_epi32(high, offsets), fromHigh));
+        } else {
+            TakeColumns(to + x, from, columns.subspan(x, 8));
+        }
+    }
+    TakeColumns(to + x, from, columns.subspan(x));
+}
+#endif
+
 } // namespace
 
 void StretchNearest(const PixelTarget& target, const PixelRect& clip, const PixelRect& onTarget,
@@ -110,6 +150,7 @@ void StretchNearest(const PixelTarget& target, const PixelRect& clip, const Pixe
     const auto rowOf = [](const PixelTarget& pixels, int x, int y) {
         return pixels.pixels + static_cast<std::ptrdiff_t>(y) * pixels.pitch + x;
     };
+    const bool bAvx2 = GetVectors() == BlitterVectors::Avx2;
     int lastSourceRow = -1;
     for (int y = down.begin; y < down.end; ++y) {
         std::uint32_t* const to = rowOf(target, across.begin, y);
@@ -121,8 +162,13 @@ void StretchNearest(const PixelTarget& target, const PixelRect& clip, const Pixe
         }
         lastSourceRow = sourceRow;
         const std::uint32_t* const row = rowOf(from, 0, sourceRow);
-        for (std::size_t x = 0; x < columns.size(); ++x)
-            to[x] = row[columns[x]];
+#if defined(__x86_64__)
+        if (bAvx2) {
+            TakeColumnsAvx2(to, row, columns, from.width);
+            continue;
+        }
+#endif
+        TakeColumns(to, row, columns);
     }
 }
 
