@@ -17,12 +17,12 @@ std::optional<std::vector<engine::Vector2>> ReadPoints(RecordReader& reader, lon
     long x = 0;
     long y = 0;
     for (long i = 0; i < *count * pointsPerItem; ++i) {
-        const auto dx = reader.Number();
-        const auto dy = reader.Number();
-        if (!dx || !dy)
+        long dx = 0;
+        long dy = 0;
+        if (!reader.ReadNumber(dx) || !reader.ReadNumber(dy))
             return std::nullopt;
-        x += *dx;
-        y += *dy;
+        x += dx;
+        y += dy;
         points.push_back({static_cast<float>(x) / unit, static_cast<float>(y) / unit});
     }
     if (!reader.AtEnd())

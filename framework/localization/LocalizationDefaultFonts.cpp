@@ -1,5 +1,7 @@
 #include "framework/localization/LocalizationDefaultFonts.h"
 
+#include "framework/localization/LocalizationService.h"
+
 #include <algorithm>
 
 namespace kestrovan {
@@ -9,6 +11,10 @@ std::optional<LocalizationDefaultFonts::Fonts> LocalizationDefaultFonts::GetDefa
     if (entry == m_defaultFonts.end())
         return std::nullopt;
     return Fonts{entry->font, entry->richFont};
+}
+
+void LocalizationDefaultFonts::OnCreate() {
+    LocalizationService::Instance(GetEngine()).AddDefaultFontController(*this);
 }
 
 } // namespace kestrovan

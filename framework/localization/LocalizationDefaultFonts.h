@@ -20,6 +20,9 @@ public:
     std::optional<Fonts> GetDefaultFonts(Languages language) const;
 
     std::vector<LocalizationLanguageSub> m_defaultFonts;
+
+private:
+    void OnCreate() override;
 };
 
 } // namespace kestrovan

@@ -235,11 +235,12 @@ void LocalizationService::ReportLimit(std::string_view reason) {
 }
 
 LocalizationDefaultFonts* LocalizationService::GetDefaultFontController() {
-    if (!m_defaultFontsController) {
-        if (auto* found = m_engine.GetScenes().FindComponent<LocalizationDefaultFonts>())
-            m_defaultFontsController = *found;
-    }
-    return m_defaultFontsController.Get();
+    std::erase_if(m_defaultFontsControllers, [](const auto& fonts) { return !fonts; });
+    return m_defaultFontsControllers.empty() ? nullptr : m_defaultFontsControllers.front().Get();
+}
+
+void LocalizationService::AddDefaultFontController(LocalizationDefaultFonts& fonts) {
+    m_defaultFontsControllers.emplace_back(fonts);
 }
 
 } // namespace kestrovan

@@ -71,8 +71,10 @@ public:
     /// The text with every "$[Key]" replaced by the key's text.
     std::string ConvertEmbeddedLocalizationKeys(std::string_view text);
 
-    /// The scene's default fonts per language; looked up again only when the one found before has gone.
+    /// The scene's default fonts per language: the first of those made that is still there, or none.
     LocalizationDefaultFonts* GetDefaultFontController();
+    /// Each is kept from its creation, so that a label made finds it without a search of every scene.
+    void AddDefaultFontController(LocalizationDefaultFonts& fonts);
 
 private:
     struct KeyHash {
@@ -113,7 +115,8 @@ private:
     /// The expansion has reached its length limit, so only the rest of the caller's own text goes in.
     bool m_bLengthReached = false;
     bool m_bLimitReported = false;
-    engine::Handle<LocalizationDefaultFonts> m_defaultFontsController;
+    /// In the order in which they were made; those gone are dropped as they are met.
+    std::vector<engine::Handle<LocalizationDefaultFonts>> m_defaultFontsControllers;
 };
 
 } // namespace kestrovan

@@ -113,6 +113,34 @@ TEST_F(LocalizedLabels, TakeTheirOwnFontsBeforeTheScenesAndTheSceneBeforeTheirDe
     EXPECT_EQ(own.GetKeyText(), "Title");
 }
 
+TEST_F(LocalizedLabels, TakeTheFirstDefaultsMadeThatAreStillThereAndNoneFromAnObjectNeverActive) {
+    InstallSettings();
+    GetService().SetLocalizationLanguage("JP");
+    const auto makeDefaults = [&](const engine::Font& font, bool bActive) -> engine::SceneObject& {
+        engine::SceneObject& object = m_engine.CreateObject("Fonts");
+        object.SetActive(bActive);
+        object.AddComponent<LocalizationDefaultFonts>().m_defaultFonts = {{Languages::Japanese, &font, &font}};
+        return object;
+    };
+    makeDefaults(m_ownRichFont, false);
+    CreateLabel("Title");
+    const engine::Font* plainDefault = &m_plain->GetFont();
+    EXPECT_NE(plainDefault, &m_ownRichFont) << "defaults on an object that was never active are not the scene's";
+
+    engine::SceneObject& first = makeDefaults(m_sceneFont, true);
+    engine::SceneObject& second = makeDefaults(m_ownFont, true);
+    CreateLabel("Title");
+    EXPECT_EQ(&m_plain->GetFont(), &m_sceneFont);
+
+    first.DestroyNow();
+    CreateLabel("Title");
+    EXPECT_EQ(&m_plain->GetFont(), &m_ownFont);
+
+    second.DestroyNow();
+    CreateLabel("Title");
+    EXPECT_EQ(&m_plain->GetFont(), plainDefault);
+}
+
 TEST_F(LocalizedLabels, AnUnknownLanguageIsEnglishForTheFontsAndLoadsNoTexts) {
     InstallSettings();
     CreateLabel("Title");

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/render/MeshLayerCache.h"
 
 #include "engine/backend/sdl/render/Blitter.h"
+#include "engine/backend/sdl/render/NearestStretch.h"
 #include "engine/backend/sdl/render/SoftwareTriangle.h"
 
 #include <algorithm>
@@ -143,7 +144,8 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
                 if (const StandIn* standIn = FindStandIn(layer, column, row)) {
                     PaintStandIn(layer, *standIn, shiftX, shiftY,
                                  {x + shiftX, y + shiftY, std::min(right, (column + 1) * k_tileSide) - x,
-                                  std::min(bottom, (row + 1) * k_tileSide) - y});
+                                  std::min(bottom, (row + 1) * k_tileSide) - y},
+                                 batch);
                     wait(row, column, x, y);
                     continue;
                 }
@@ -352,7 +354,7 @@ const MeshLayerCache::StandIn* MeshLayerCache::FindStandIn(const Layer& layer, i
 }
 
 void MeshLayerCache::PaintStandIn(const Layer& layer, const StandIn& standIn, int shiftX, int shiftY,
-                                  const SDL_Rect& shown) {
+                                  const SDL_Rect& shown, const TriangleBatch& batch) {
     if (shown.w <= 0 || shown.h <= 0)
         return;
     // A stand-in's pixel to the screen's. Tiles that meet meet on the screen too, as both round the same line.
@@ -375,7 +377,7 @@ void MeshLayerCache::PaintStandIn(const Layer& layer, const StandIn& standIn, in
         const SDL_Rect target{left, top, toScreenX(column * k_tileSide + tile.covered.x + tile.covered.w) - left,
                               toScreenY(row * k_tileSide + tile.covered.y + tile.covered.h) - top};
         SDL_Rect visible{};
-        if (tile.texture && SDL_IntersectRect(&target, &shown, &visible))
+        if (tile.texture && SDL_IntersectRect(&target, &shown, &visible) && !StretchByRows(tile, target, shown, batch))
             SDL_RenderCopy(&m_renderer, tile.texture.get(), &tile.covered, &target);
     }
     SDL_RenderSetClipRect(&m_renderer, bClipped ? &enclosing : nullptr);
@@ -489,6 +491,21 @@ bool MeshLayerCache::CopyByRows(const Tile& tile, const SDL_Rect& source, const 
     const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
                            k_tileSide, k_tileSide};
     blitter::Copy(*batch.GetTarget(), target.x, target.y, from, {source.x, source.y, source.w, source.h});
+    SDL_UnlockTexture(tile.texture.get());
+    return true;
+}
+
+bool MeshLayerCache::StretchByRows(const Tile& tile, const SDL_Rect& target, const SDL_Rect& clip,
+                                   const TriangleBatch& batch) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!tile.bCopiedByRows || !batch.GetTarget() || SDL_LockTexture(tile.texture.get(), nullptr, &pixels, &pitch) != 0)
+        return false;
+    const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
+                           k_tileSide, k_tileSide};
+    const SDL_Rect& source = tile.covered;
+    blitter::StretchNearest(*batch.GetTarget(), {clip.x, clip.y, clip.w, clip.h},
+                            {target.x, target.y, target.w, target.h}, from, {source.x, source.y, source.w, source.h});
     SDL_UnlockTexture(tile.texture.get());
     return true;
 }

@@ -153,7 +153,8 @@ private:
     /// The newest stand-in whose tiles hold all that the layer shows in the tile, when the frame's budget is spent.
     const StandIn* FindStandIn(const Layer& layer, int column, int row) const;
     /// The stand-in's pixels over the part `shown` of the screen, scaled to the layer, which lies at `shift`.
-    void PaintStandIn(const Layer& layer, const StandIn& standIn, int shiftX, int shiftY, const SDL_Rect& shown);
+    void PaintStandIn(const Layer& layer, const StandIn& standIn, int shiftX, int shiftY, const SDL_Rect& shown,
+                      const TriangleBatch& batch);
     /// Places the triangles in pixels once for the layer, and lists for each tile those that reach into it.
     void Bin(Layer& layer, const MeshRun& run);
     /// Into m_pixels, as SDL's software renderer fills the triangles.
@@ -162,6 +163,8 @@ private:
     void Upload(Tile& tile);
     /// False when the blitter cannot copy the tile, and SDL is to.
     bool CopyByRows(const Tile& tile, const SDL_Rect& source, const SDL_Rect& target, const TriangleBatch& batch);
+    /// As CopyByRows, for a tile stretched over `target` within `clip`: SDL's stretch takes a pixel at a time.
+    bool StretchByRows(const Tile& tile, const SDL_Rect& target, const SDL_Rect& clip, const TriangleBatch& batch);
     /// Keeps the tiles of a layer to a few screens' worth, dropping those that were drawn longest ago.
     void Trim(Layer& layer) const;
 
