@@ -1,3 +1,4 @@
+#include "board/BoardRefs.h"
 #include "board/hud/KestrovanTroopTrackGlows.h"
 #include "board/hud/KestrovanUpperHUD.h"
 #include "board/tokens/KestrovanToken.h"
@@ -7,6 +8,7 @@
 #include "engine/backend/sdl/fonts/TrueTypeFont.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 #include "tests/support/ShownText.h"
@@ -200,6 +202,19 @@ TEST_F(UpperHUD, LabelsEveryValueAndFitsTheLongestTextsAtReadableSizes) {
             const engine::Rect shared = places[i].second.Intersection(places[j].second);
             EXPECT_FALSE(shared.width > 0.5f && shared.height > 0.5f) << places[i].first << " and " << places[j].first;
         }
+    }
+}
+
+TEST_F(UpperHUD, StandsClearOfThePatriotActsBoxAndThePauseButtonInTheTopCorners) {
+    OpenLoadedGame();
+    m_engine.Step();
+    const BoardRefs& refs = m_game->GetRefs();
+    ASSERT_TRUE(refs.m_PatriotActOn && refs.m_PatriotActOff && refs.m_PauseButton);
+    const engine::Rect bar = engine::RectTransform::Of(GetHUD().GetObject()).GetScreenBounds();
+    for (engine::SceneObject* corner :
+         {refs.m_PatriotActOn.Get(), refs.m_PatriotActOff.Get(), &refs.m_PauseButton->GetObject()}) {
+        const engine::Rect shared = bar.Intersection(engine::RectTransform::Of(*corner).GetScreenBounds());
+        EXPECT_FALSE(shared.width > 0 && shared.height > 0) << corner->GetPath();
     }
 }
 
