@@ -2,6 +2,7 @@
 #include "board/animation/KestrovanAnimationManager.h"
 #include "board/cards/KestrovanCardManager.h"
 #include "board/cards/KestrovanMagnifyManager.h"
+#include "board/hud/KestrovanUpperHUD.h"
 #include "engine/ui/canvas/RectTransform.h"
 #include "engine/ui/widgets/Button.h"
 #include "framework/cards/CardObject.h"
@@ -366,8 +367,10 @@ TEST_F(TutorialHostTest, CalloutsShowTheirFixedRingOrACopyOfTheirTemplateOnItsAn
         parents.push_back(copy->GetParent() ? copy->GetParent()->GetName() : "none");
     }
     engine::SceneObject& card = *m_game->GetCardManager()->GetCardFromInstanceID(k_card, false);
-    // The action-phase marker is missing on this board, so the copy for it is skipped like an unknown name.
-    EXPECT_THAT(parents, ElementsAre(card.GetName(), FindCountry(k_iraq)->GetObject().GetName()));
+    // Template 5 with no instance rings the status bar's action-phase marker.
+    const engine::SceneObject* marker = m_game->GetUpperHUD()->GetTrackActionPhaseToken();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_THAT(parents, ElementsAre(card.GetName(), FindCountry(k_iraq)->GetObject().GetName(), marker->GetName()));
     // A card and a country box pivot on a corner; the copy lies over the whole of its anchor all the same.
     m_engine.Step(1);
     for (const engine::Handle<engine::SceneObject>& copy : host.GetCreatedElements()) {

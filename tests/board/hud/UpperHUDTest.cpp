@@ -1,14 +1,20 @@
+#include "board/BoardRefs.h"
 #include "board/hud/KestrovanTroopTrackGlows.h"
 #include "board/hud/KestrovanUpperHUD.h"
+#include "board/tokens/KestrovanToken.h"
+#include "board/tokens/TokenTemplates.h"
 #include "board/tracks/KestrovanAvailableUnitTrack.h"
+#include "board/tracks/KestrovanTrack.h"
 #include "engine/backend/sdl/fonts/TrueTypeFont.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/canvas/RectTransform.h"
+#include "engine/ui/widgets/Button.h"
 #include "engine/ui/widgets/RichLabel.h"
 #include "tests/board/pieces/BoardPiecesFixture.h"
 #include "tests/support/ShownText.h"
 
 #include <functional>
+#include <optional>
 
 namespace kestrovan {
 namespace {
@@ -196,6 +202,95 @@ TEST_F(UpperHUD, LabelsEveryValueAndFitsTheLongestTextsAtReadableSizes) {
             const engine::Rect shared = places[i].second.Intersection(places[j].second);
             EXPECT_FALSE(shared.width > 0.5f && shared.height > 0.5f) << places[i].first << " and " << places[j].first;
         }
+    }
+}
+
+TEST_F(UpperHUD, StandsClearOfThePatriotActsBoxAndThePauseButtonInTheTopCorners) {
+    OpenLoadedGame();
+    m_engine.Step();
+    const BoardRefs& refs = m_game->GetRefs();
+    ASSERT_TRUE(refs.m_PatriotActOn && refs.m_PatriotActOff && refs.m_PauseButton);
+    const engine::Rect bar = engine::RectTransform::Of(GetHUD().GetObject()).GetScreenBounds();
+    for (engine::SceneObject* corner :
+         {refs.m_PatriotActOn.Get(), refs.m_PatriotActOff.Get(), &refs.m_PauseButton->GetObject()}) {
+        const engine::Rect shared = bar.Intersection(engine::RectTransform::Of(*corner).GetScreenBounds());
+        EXPECT_FALSE(shared.width > 0 && shared.height > 0) << corner->GetPath();
+    }
+}
+
+/// The caption of the action-phase track above a point, or none.
+std::optional<std::string> CaptionAbove(const KestrovanTrack& track, engine::Vector2 point) {
+    for (const auto& child : track.GetObject().GetChildren()) {
+        const auto* label = child->GetComponent<engine::RichLabel>();
+        const engine::Rect bounds = engine::RectTransform::Of(*child).GetScreenBounds();
+        if (label && point.x >= bounds.x && point.x <= bounds.x + bounds.width && bounds.y > point.y)
+            return label->GetText();
+    }
+    return std::nullopt;
+}
+
+/// The status bar over the board's pieces, whose token manager makes the track's marker.
+class ActionPhaseTrack : public BoardPiecesFixture {
+protected:
+    KestrovanUpperHUD& GetHUD() { return *m_game->GetUpperHUD(); }
+};
+
+TEST_F(ActionPhaseTrack, HasACellForEachRoundUnderTheCaptionOfWhoseActionItIs) {
+    Start();
+    m_engine.Step();
+    const KestrovanTrack* track = GetHUD().m_TrackActionPhase.Get();
+    ASSERT_NE(track, nullptr);
+    // Before the first action, the Jihadist's two, the US's two and the plots.
+    const std::optional<std::string> captions[] = {std::nullopt, "Jihadist", "Jihadist", "US", "US", "Plots"};
+    ASSERT_EQ(track->m_LocatorsTrack.size(), std::size(captions));
+    const engine::Rect bar = engine::RectTransform::Of(GetHUD().GetObject()).GetScreenBounds();
+    const engine::Rect turn = engine::RectTransform::Of(GetHUD().m_TextTurnNumber->GetObject()).GetScreenBounds();
+    float left = turn.x + turn.width;
+    for (std::size_t round = 0; round < std::size(captions); ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_TRUE(track->m_LocatorsTrack[round]);
+        engine::SceneObject& cell = *track->m_LocatorsTrack[round]->GetObject().GetParent();
+        const engine::Rect bounds = engine::RectTransform::Of(cell).GetScreenBounds();
+        // In the bar right of the turn, in the order of the rounds, and wide enough for the marker.
+        EXPECT_TRUE(bar.Contains(bounds.Min()) && bar.Contains(bounds.Max() - engine::Vector2{1, 1}));
+        EXPECT_GT(bounds.x, left);
+        left = bounds.x + bounds.width;
+        EXPECT_GE(bounds.width, TokenTemplates::k_tokenSize);
+        EXPECT_EQ(CaptionAbove(*track, bounds.Center()), captions[round]);
+    }
+}
+
+TEST_F(ActionPhaseTrack, MovesItsMarkerToTheWorldsRoundAndGivesItToTheTutorials) {
+    GameData::WorldData world{};
+    world.turnNumber = 1;
+    world.actionRound = 0;
+    m_standIn.SetAnswer(EntryPoint::GetInstanceData, world, InstanceType::World);
+    Start();
+    m_engine.Step();
+    const KestrovanTrack& track = *GetHUD().m_TrackActionPhase;
+    engine::SceneObject* marker = GetHUD().GetTrackActionPhaseToken();
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker, track.GetTrackToken(1));
+    ASSERT_NE(marker->GetComponent<KestrovanToken>(), nullptr);
+    EXPECT_EQ(marker->GetComponent<KestrovanToken>()->GetTokenType(), 213) << "the status bar's track marker";
+    // Through a turn and into the next one; a round that the track has no cell for hides the marker until the next.
+    const std::int32_t rounds[] = {0, 1, 2, 3, 4, 5, 1, 6, 2};
+    for (const std::int32_t round : rounds) {
+        SCOPED_TRACE(round);
+        world.actionRound = round;
+        m_standIn.SetAnswer(EntryPoint::GetInstanceData, world, InstanceType::World);
+        m_engine.Step();
+        EXPECT_EQ(GetHUD().GetTrackActionPhaseToken(), marker);
+        if (round >= static_cast<std::int32_t>(track.m_LocatorsTrack.size())) {
+            EXPECT_FALSE(marker->IsActiveSelf());
+            continue;
+        }
+        engine::SceneObject& place = track.m_LocatorsTrack[static_cast<std::size_t>(round)]->GetObject();
+        EXPECT_TRUE(marker->IsActiveInHierarchy());
+        EXPECT_EQ(marker->GetParent(), &place);
+        EXPECT_TRUE(engine::RectTransform::Of(*place.GetParent())
+                        .GetScreenBounds()
+                        .Contains(test::InputDriver::CenterOf(*marker)));
     }
 }
 
