@@ -59,18 +59,19 @@ public:
     const TutorialPanelRefs& Refs() { return m_game->GetRefs().m_Tutorial; }
 };
 
-/// How much higher than its area the markup's lines are, laid out by the label as the panel shows them; none when
-/// they fit.
-std::optional<float> FindSpill(UILocalizedText& text, const std::string& markup) {
+/// How far the markup's lines reach below their area, laid out by the label as the panel shows them; none when they
+/// fit. Only the height counts: a line's width includes the white space that may hang over the edge.
+std::optional<std::string> FindSpill(UILocalizedText& text, const std::string& markup) {
     text.SetKeyText(markup);
     auto* label = text.GetObject().GetComponent<engine::Label>();
     if (!label)
+        return "no label";
+    const Vector2 room = engine::RectTransform::Of(text.GetObject()).GetSize();
+    const engine::Rect lines = label->GetLayout().GetGlyphs().bounds;
+    constexpr float k_slack = 0.01f;
+    if (lines.height <= room.y + k_slack)
         return std::nullopt;
-    const float room = engine::RectTransform::Of(text.GetObject()).GetSize().y;
-    const float height = label->GetPreferredSize(engine::Axis::Vertical);
-    if (height <= room)
-        return std::nullopt;
-    return height - room;
+    return fmt::format("takes {:.1f} of {:.0f} units in height", lines.height, room.y);
 }
 
 struct ScreenSize {
@@ -87,7 +88,7 @@ TEST_P(TutorialPanelTexts, FitTheTextAndPromptAreasOfTheButtonShapeThatTheirStep
                 refs.m_TutorialPanelPrompt_DoubleButton);
     UILocalizedText* const prompts[] = {refs.m_TutorialPanelPrompt.Get(), refs.m_TutorialPanelPrompt_Button.Get(),
                                         refs.m_TutorialPanelPrompt_DoubleButton.Get()};
-    constexpr const char* k_placeNames[] = {"prompt", "confirm button", "double button"};
+    constexpr const char* k_placeNames[] = {"prompt label", "confirm button", "double button's confirm"};
 
     std::vector<std::string> spills;
     std::size_t measured = 0;
@@ -97,15 +98,16 @@ TEST_P(TutorialPanelTexts, FitTheTextAndPromptAreasOfTheButtonShapeThatTheirStep
             const TutorialStep& step = script.steps[index];
             if (step.m_StepType != TutorialStepType::TextPopup && step.m_StepType != TutorialStepType::UserAction)
                 continue;
-            const auto where = [&](std::string_view what, const std::string& markup, float spill) {
-                return fmt::format("{}:{} step {}: the {} {} spills {:.0f} units", script.file,
-                                   script.sources[index].line, index, what, markup, spill);
+            const auto where = [&](std::string_view what, const std::string& markup, const std::string& spill) {
+                return fmt::format("{}:{} step {}: the {} {} {}", script.file, script.sources[index].line, index, what,
+                                   markup, spill);
             };
             // The text's area is the same whichever controls the panel's foot shows.
-            if (const std::optional<float> spill = FindSpill(*refs.m_TutorialPanelText_Label, step.m_TutorialText))
+            if (const std::optional<std::string> spill =
+                    FindSpill(*refs.m_TutorialPanelText_Label, step.m_TutorialText))
                 spills.push_back(where("text", step.m_TutorialText, *spill));
             const auto place = static_cast<std::size_t>(FindPromptPlace(step));
-            if (const std::optional<float> spill = FindSpill(*prompts[place], step.m_TutorialPrompt))
+            if (const std::optional<std::string> spill = FindSpill(*prompts[place], step.m_TutorialPrompt))
                 spills.push_back(
                     where(fmt::format("prompt on the {}", k_placeNames[place]), step.m_TutorialPrompt, *spill));
             ++measured;
