@@ -3,6 +3,7 @@
 #include "board/countries/KestrovanCountry.h"
 #include "board/countries/KestrovanCountryManager.h"
 #include "board/tokens/KestrovanToken.h"
+#include "board/tutorial/TutorialCalloutFill.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/canvas/RectTransform.h"
 
@@ -64,7 +65,25 @@ bool IsLit(const KestrovanCountry& country) {
     return hasLitToken(country.GetObject());
 }
 
+/// Whether a template ring of the step stands on the country: the tutorial puts its copies among the box's children.
+bool IsMarked(const KestrovanCountry& country) {
+    return std::ranges::any_of(country.GetObject().GetChildren(), [](const auto& child) {
+        return child && child->IsActiveInHierarchy() && child->template GetComponent<TutorialCalloutFill>();
+    });
+}
+
 } // namespace
+
+std::optional<Vector2> TutorialPanelClearance::FindStepOffset(const Rect& placed, const Rect& area,
+                                                              std::span<const Rect> lit, std::span<const Rect> marked) {
+    if (marked.empty())
+        return FindClearOffset(placed, area, lit);
+    std::vector<Rect> kept(lit.begin(), lit.end());
+    kept.insert(kept.end(), marked.begin(), marked.end());
+    if (const std::optional<Vector2> offset = FindClearOffset(placed, area, kept))
+        return offset;
+    return FindClearOffset(placed, area, lit);
+}
 
 std::optional<Vector2> TutorialPanelClearance::FindClearOffset(const Rect& placed, const Rect& area,
                                                                std::span<const Rect> kept) {
@@ -97,16 +116,20 @@ void TutorialPanelClearance::LateFrameStep() {
     if (!area || !countries)
         return;
     std::vector<Rect> lit;
+    std::vector<Rect> marked;
     for (const auto& country : countries->GetActiveCountries()) {
-        if (!country || !IsLit(*country))
+        if (!country)
+            continue;
+        std::vector<Rect>* kept = IsLit(*country) ? &lit : IsMarked(*country) ? &marked : nullptr;
+        if (!kept)
             continue;
         if (const auto* box = country->GetObject().GetComponent<RectTransform>())
             if (const std::optional<Rect> inArea = InAreaOf(*area, *box))
-                lit.push_back(*inArea);
+                kept->push_back(*inArea);
     }
     const Vector2 at = GetTransform().GetLocalPosition().XY() - m_offset;
     const Rect placed = Moved(rect.GetRect(), at);
-    const Vector2 offset = FindClearOffset(placed, area->GetRect(), lit).value_or(Vector2{});
+    const Vector2 offset = FindStepOffset(placed, area->GetRect(), lit, marked).value_or(Vector2{});
     if (offset == m_offset)
         return;
     m_offset = offset;

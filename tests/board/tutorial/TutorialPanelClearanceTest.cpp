@@ -43,5 +43,39 @@ TEST(TutorialPanelClearance, KeepsThePlacementUnlessALitCountryLiesUnderItThenSl
     }
 }
 
+TEST(TutorialPanelClearance, SlidesOffTheMarkedCountriesTooButPutsTheLitOnesFirstWhereNoPlaceClearsThemAll) {
+    const struct {
+        const char* name;
+        std::vector<Rect> lit;
+        std::vector<Rect> marked;
+        std::optional<Vector2> offset;
+    } rows[] = {
+        {"a marked country beside the panel", {}, {{1000, 500, 140, 90}}, Vector2{}},
+        {"a marked country in the panel's top part", {}, {{1400, 600, 140, 90}}, Vector2{0, -150}},
+        {"a lit and a marked country, which one slide clears",
+         {{1400, 392, 140, 40}},
+         {{1400, 600, 140, 90}},
+         Vector2{150, 0}},
+        {"marked countries that no place clears, so that the placement stays",
+         {},
+         {{0, 0, 1920, 540}, {0, 540, 1920, 540}},
+         Vector2{}},
+        {"a lit country that a slide clears with marked ones that no place clears",
+         {{1400, 600, 140, 90}},
+         {{0, 0, 1920, 540}, {0, 540, 1920, 540}},
+         Vector2{0, -150}},
+        {"a lit country that no place clears", {k_screen}, {{1400, 600, 140, 90}}, std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::optional<Vector2> offset =
+            TutorialPanelClearance::FindStepOffset(k_placed, k_screen, row.lit, row.marked);
+        ASSERT_EQ(offset.has_value(), row.offset.has_value());
+        if (offset) {
+            EXPECT_EQ(*offset, *row.offset);
+        }
+    }
+}
+
 } // namespace
 } // namespace kestrovan

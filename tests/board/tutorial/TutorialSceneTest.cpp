@@ -1,4 +1,6 @@
 #include "board/BoardRefs.h"
+#include "board/countries/KestrovanCountry.h"
+#include "board/countries/KestrovanCountryManager.h"
 #include "board/tutorial/TutorialCalloutFrame.h"
 #include "board/tutorial/TutorialSceneBuilder.h"
 #include "engine/backend/Backend.h"
@@ -66,6 +68,7 @@ public:
     void TestBody() override {}
 
     const TutorialPanelRefs& Refs() { return m_game->GetRefs().m_Tutorial; }
+    const BoardRefs& BoardRefsOf() { return m_game->GetRefs(); }
     ::test::UiTestEngine& Engine() { return m_engine; }
 
     /// Shows the panel at the placement with the controls and a text, as a step does.
@@ -212,6 +215,35 @@ TEST_F(TutorialCallouts, RingTheElementWhereItShowsAndLetThePointerThrough) {
     }
     EXPECT_EQ(reached, nullptr);
     callout.SetActive(false);
+    refs.m_TutorialRoot->SetActive(false);
+    s_scene->Engine().Step(1);
+}
+
+// The host puts a template's copy among its anchor's children, at the anchor's position, and shows it.
+TEST_F(TutorialCallouts, SlideThePanelOffACountryThatATemplateRingMarksAndBackOnceTheRingGoes) {
+    const TutorialPanelRefs& refs = s_scene->Refs();
+    s_scene->ShowPanel(k_placements[std::size(k_placements) - 1], Buttons::Confirm);
+    const Rect placed = BoundsOf(*refs.m_TutorialPanel);
+    SceneObject* covered = nullptr;
+    for (const auto& country : s_scene->BoardRefsOf().m_CountryManager->GetActiveCountries()) {
+        if (country && Overlap(BoundsOf(country->GetObject()), placed)) {
+            covered = &country->GetObject();
+            break;
+        }
+    }
+    ASSERT_NE(covered, nullptr) << "no country under the centred panel";
+    SceneObject& ring = covered->AddChild(refs.m_TutorialInterfaceCalloutTemplates[2](s_scene->Engine()));
+    ring.GetTransform().SetPosition(covered->GetTransform().GetPosition());
+    ring.SetActive(true);
+    s_scene->Engine().Step(2);
+    EXPECT_FALSE(Overlap(BoundsOf(*refs.m_TutorialPanel), BoundsOf(*covered))) << covered->GetName();
+    EXPECT_TRUE(Inside(BoundsOf(*refs.m_TutorialPanel), {0, 0, 1280, 720}));
+
+    ring.DestroyNow();
+    s_scene->Engine().Step(2);
+    const Rect back = BoundsOf(*refs.m_TutorialPanel);
+    EXPECT_NEAR(back.x, placed.x, 0.5f);
+    EXPECT_NEAR(back.y, placed.y, 0.5f);
     refs.m_TutorialRoot->SetActive(false);
     s_scene->Engine().Step(1);
 }
