@@ -4,6 +4,7 @@
 #include "engine/core/SceneManager.h"
 #include "library/GameOptions.h"
 #include "library/KestrovanLib.h"
+#include "library/saves/SaveWriter.h"
 #include "shell/SaveSlots.h"
 #include "shell/ScreenManager.h"
 #include "tests/player/WholeGame.h"
@@ -98,8 +99,13 @@ public:
     }
     [[nodiscard]] bool RunUntilSaved() {
         bool bHidden = false;
+        // The saves are written by a worker: waiting for them each frame makes the frame of the first save on disk
+        // the frame it was made, however busy the machine.
         return RunUntil(
-            [&] { return std::filesystem::exists(m_slot.shortFile) && std::filesystem::exists(m_slot.fullFile); },
+            [&] {
+                SaveWriter::Drain(GetEngine());
+                return std::filesystem::exists(m_slot.shortFile) && std::filesystem::exists(m_slot.fullFile);
+            },
             bHidden);
     }
 
