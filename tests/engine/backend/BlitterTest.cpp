@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/render/Blitter.h"
 #include "engine/backend/sdl/SdlSupport.h"
+#include "engine/backend/sdl/render/SoftwareTriangle.h"
 
 #include <fmt/core.h>
 #include <gmock/gmock.h>
@@ -143,14 +144,14 @@ private:
 
 /// SDL's own software blits with the same modes, with each width of vectors that the processor has, at every
 /// alignment of the target's rows within the widest vector and with rows whose distance is no multiple of it.
-template <class Draw, class DrawInSdl>
-void ExpectSameAsSdl(std::span<const Case> cases, Draw draw, DrawInSdl drawInSdl) {
+template <class TestCase, class Draw, class DrawInSdl>
+void ExpectSameAsSdl(std::span<const TestCase> cases, Draw draw, DrawInSdl drawInSdl) {
     const VectorsGuard guard;
     for (const BlitterVectors vectors : {BlitterVectors::Sse2, BlitterVectors::Avx2}) {
         blitter::SetVectors(vectors);
         if (blitter::GetVectors() != vectors)
             continue;
-        for (const Case& test : cases) {
+        for (const TestCase& test : cases) {
             for (int offset = 0; offset < 8; ++offset) {
                 const int padding = offset * 3 % 8;
                 SCOPED_TRACE(fmt::format("{}, {}, rows {} words in and {} apart", test.name,
@@ -229,7 +230,7 @@ TEST(BlitterTest, CopiesImagesAsSdlDoes) {
         cases.push_back({"an odd width, translucent and tinted", MakeArt(width, 9, Alpha::Translucent, seed),
                          k_tintedFainter, PixelBlend::Blend, x, 72});
     }
-    ExpectSameAsSdl(
+    ExpectSameAsSdl<Case>(
         cases,
         [](const Case& test, const PixelTarget& target) {
             const PixelRect part = test.source.value_or(PixelRect{0, 0, test.image.width, test.image.height});
@@ -275,7 +276,7 @@ TEST(BlitterTest, BlendsThroughMasksAsSdlBlendsTheirImagesOfWhite) {
         cases.push_back({"an odd width, banded and coloured", whiten(MakeArt(width, 20, Alpha::Banded, seed)), k_tint,
                          PixelBlend::Blend, x, 62});
     }
-    ExpectSameAsSdl(
+    ExpectSameAsSdl<Case>(
         cases,
         [](const Case& test, const PixelTarget& target) {
             CoverageImage mask{.width = test.image.width, .height = test.image.height};
@@ -302,12 +303,55 @@ TEST(BlitterTest, FillsAsSdlDoes) {
         {"cut at the edges", size(200, 200), {10, 20, 30, 200}, PixelBlend::Blend, -50, -60},
         {"wholly outside", size(20, 20), {10, 20, 30, 255}, PixelBlend::Replace, Target::k_width, 0},
     };
-    ExpectSameAsSdl(
+    ExpectSameAsSdl<Case>(
         cases,
         [](const Case& test, const PixelTarget& target) {
             blitter::Fill(target, {test.x, test.y, test.image.width, test.image.height}, test.tint, test.blend);
         },
         FillInSdl);
+}
+
+struct TriangleCase {
+    std::string_view name;
+    /// Three corners for each triangle.
+    std::vector<Vector2> corners;
+    PixelTint color;
+};
+
+TEST(BlitterTest, BlendsTrianglesOfOneColourAsSdlsSoftwareRendererDoes) {
+    const std::vector<Vector2> turnedQuad{{10, 5}, {70, 12}, {60, 70}, {10, 5}, {60, 70}, {3, 50}};
+    const TriangleCase cases[] = {
+        {"a leader line's colour", {{5, 3}, {90, 20}, {40, 80}}, {32, 28, 20, 224}},
+        {"half", {{5, 3}, {90, 20}, {40, 80}}, {230, 51, 102, 128}},
+        {"nearly clear", {{5, 3}, {90, 20}, {40, 80}}, {255, 255, 255, 1}},
+        {"nearly opaque", {{5, 3}, {90, 20}, {40, 80}}, {0, 0, 0, 254}},
+        {"clear", {{5, 3}, {90, 20}, {40, 80}}, {255, 128, 1, 0}},
+        {"the other way round", {{40, 80}, {90, 20}, {5, 3}}, {10, 200, 30, 100}},
+        {"corners within pixels", {{5.7f, 3.2f}, {90.5f, 20.9f}, {40.1f, 80.99f}}, {10, 200, 30, 100}},
+        {"a long diagonal line", {{2, 2}, {94.5f, 78}, {92, 80.5f}, {2, 2}, {92, 80.5f}, {0.5f, 4}}, {32, 28, 20, 224}},
+        {"a thin sliver", {{2, 1}, {95, 4}, {3, 3}}, {200, 100, 50, 180}},
+        {"an upright edge", {{20, 0}, {20, 82}, {60, 40}}, {200, 100, 50, 180}},
+        {"cut at the edges", {{30, 10}, {400, 60}, {50, 300}}, {10, 20, 30, 200}},
+        {"a turned quad, blended once along its diagonal", turnedQuad, {90, 99, 46, 160}},
+    };
+    ExpectSameAsSdl<TriangleCase>(
+        cases,
+        [](const TriangleCase& test, const PixelTarget& target) {
+            for (std::size_t i = 0; i + 2 < test.corners.size(); i += 3) {
+                BlendSoftwareTriangle(target, {0, 0, target.width, target.height}, ToWholePixel(test.corners[i]),
+                                      ToWholePixel(test.corners[i + 1]), ToWholePixel(test.corners[i + 2]), test.color);
+            }
+        },
+        [](const TriangleCase& test, SDL_Surface& target) {
+            const SdlPointer<SDL_Renderer> renderer(SDL_CreateSoftwareRenderer(&target));
+            SDL_SetRenderDrawBlendMode(renderer.get(), SDL_BLENDMODE_BLEND);
+            const auto& [r, g, b, a] = test.color;
+            std::vector<SDL_Vertex> vertices;
+            for (const Vector2 corner : test.corners)
+                vertices.push_back({{corner.x, corner.y}, {r, g, b, a}, {0, 0}});
+            SDL_RenderGeometry(renderer.get(), nullptr, vertices.data(), static_cast<int>(vertices.size()), nullptr, 0);
+            SDL_RenderFlush(renderer.get());
+        });
 }
 
 } // namespace

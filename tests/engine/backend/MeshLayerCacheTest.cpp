@@ -80,13 +80,14 @@ private:
     TriangleBatch m_batch;
 };
 
-/// How many pixels of the part `within` differ between the two pictures.
+/// How many pixels of the part `within` differ in colour between the two pictures. The fourth byte of a pixel means
+/// nothing, and SDL's blends leave in it what ours do not.
 int CountDifferences(std::span<const Uint32> a, std::span<const Uint32> b, const Rect& within) {
     int differing = 0;
     for (int y = static_cast<int>(within.y); y < static_cast<int>(within.Max().y); ++y) {
         for (int x = static_cast<int>(within.x); x < static_cast<int>(within.Max().x); ++x) {
             const auto i = static_cast<std::size_t>(y * k_width + x);
-            differing += a[i] != b[i] ? 1 : 0;
+            differing += ((a[i] ^ b[i]) & 0xFFFFFF) != 0 ? 1 : 0;
         }
     }
     return differing;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/render/Blitter.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 #if defined(__SSE2__)
@@ -772,6 +773,19 @@ void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageIm
             image.coverage.data() + static_cast<std::ptrdiff_t>(place.fromY + row) * image.width + place.fromX;
         BlendCoverageSpan(RowOf(target, onTarget.x, onTarget.y + row), from, onTarget.width, color);
     }
+}
+
+void BlendRow(const PixelTarget& target, int x, int y, int count, PixelTint color) {
+    const PixelRect row = PixelRect{x, y, count, 1}.Intersection({0, 0, target.width, target.height});
+    if (row.IsEmpty())
+        return;
+    // The pixels of the surface that SDL blits, a stretch at a time.
+    constexpr int k_stretch = 64;
+    std::array<Word, k_stretch> source;
+    source.fill(Word{color.a} << 24 | Word{color.r} << 16 | Word{color.g} << 8 | color.b);
+    Word* to = RowOf(target, row.x, row.y);
+    for (int done = 0; done < row.width; done += k_stretch)
+        BlendPixelAlphaSpan(to + done, source.data(), std::min(k_stretch, row.width - done));
 }
 
 void Copy(const PixelTarget& target, int atX, int atY, const PixelTarget& from, PixelRect source) {

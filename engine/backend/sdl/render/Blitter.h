@@ -90,6 +90,10 @@ void Copy(const PixelTarget& target, int atX, int atY, const PixelImage& image, 
 void BlendCoverage(const PixelTarget& target, int atX, int atY, const CoverageImage& image, PixelRect source,
                    PixelTint color);
 
+/// Blends the colour over `count` pixels of the row `y` from `x`, as SDL blits a surface of that one colour and alpha:
+/// its software renderer blends a triangle of one colour so, through a surface of the triangle's box.
+void BlendRow(const PixelTarget& target, int x, int y, int count, PixelTint color);
+
 /// The widest that the processor has, asked once before the first frame, unless SetVectors narrowed them.
 BlitterVectors GetVectors();
 

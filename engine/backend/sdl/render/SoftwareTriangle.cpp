@@ -28,4 +28,13 @@ void FillSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, cons
                                });
 }
 
+void BlendSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPoint& a, const PixelPoint& b,
+                           const PixelPoint& c, PixelTint color) {
+    ForEachSoftwareTriangleRow(clip.Intersection({0, 0, target.width, target.height}), a, b, c,
+                               [&](std::int64_t y, std::int64_t first, std::int64_t count) {
+                                   blitter::BlendRow(target, static_cast<int>(first), static_cast<int>(y),
+                                                     static_cast<int>(count), color);
+                               });
+}
+
 } // namespace engine

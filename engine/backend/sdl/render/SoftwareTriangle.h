@@ -126,4 +126,10 @@ void ForEachSoftwareTriangleRow(const PixelRect& within, const PixelPoint& a, co
 void FillSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPoint& a, const PixelPoint& b,
                           const PixelPoint& c, std::uint32_t color);
 
+/// Blends the triangle in one translucent colour into the part `clip` of the target, over the pixels that
+/// FillSoftwareTriangle fills, as SDL's software renderer blends it: a surface of the triangle's box, clear around the
+/// triangle, blitted with its alpha.
+void BlendSoftwareTriangle(const PixelTarget& target, const PixelRect& clip, const PixelPoint& a, const PixelPoint& b,
+                           const PixelPoint& c, PixelTint color);
+
 } // namespace engine

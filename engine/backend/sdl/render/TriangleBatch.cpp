@@ -173,8 +173,8 @@ void TriangleBatch::AddPolygon(std::span<const ScreenVertex> convexPolygon) {
     const std::optional<int> topLeft = FindCornerOfPlainCopy(convexPolygon, m_texelSize);
     if (topLeft && m_target && Blit(convexPolygon, *topLeft))
         return;
-    if (!topLeft && m_target && !m_texture && m_color.a == SDL_ALPHA_OPAQUE) {
-        FillOpaque(convexPolygon);
+    if (!topLeft && m_target && !m_texture && (m_color.a == SDL_ALPHA_OPAQUE || m_blendMode == SDL_BLENDMODE_BLEND)) {
+        FillPlain(convexPolygon);
         return;
     }
 
@@ -228,18 +228,26 @@ bool TriangleBatch::Blit(std::span<const ScreenVertex> rectangle, int topLeft) {
     return true;
 }
 
-void TriangleBatch::FillOpaque(std::span<const ScreenVertex> convexPolygon) {
+void TriangleBatch::FillPlain(std::span<const ScreenVertex> convexPolygon) {
     // SDL tests every pixel of a triangle's box, which for a long turned line is many times the line; this fills the
-    // same pixels row by row. The corners lie within the clip, where SDL's cast cuts them as the floor does.
+    // same pixels row by row. A translucent triangle SDL first draws into a surface of its own box, which it then
+    // blits: each translucent leader line across the map cost a surface that a long diagonal makes nearly the size of
+    // the screen. The corners lie within the clip, where SDL's cast cuts them as the floor does.
     if (convexPolygon.size() < 3)
         return;
     FlushToPixels();
     const PixelRect all{0, 0, m_target->width, m_target->height};
+    const bool bOpaque = m_color.a == SDL_ALPHA_OPAQUE;
     const auto word = static_cast<std::uint32_t>(m_color.r << 16 | m_color.g << 8 | m_color.b);
+    const PixelTint color{m_color.r, m_color.g, m_color.b, m_color.a};
     const PixelPoint first = ToWholePixel(convexPolygon[0].position);
     for (std::size_t i = 2; i < convexPolygon.size(); ++i) {
-        FillSoftwareTriangle(*m_target, all, first, ToWholePixel(convexPolygon[i - 1].position),
-                             ToWholePixel(convexPolygon[i].position), word);
+        const PixelPoint second = ToWholePixel(convexPolygon[i - 1].position);
+        const PixelPoint third = ToWholePixel(convexPolygon[i].position);
+        if (bOpaque)
+            FillSoftwareTriangle(*m_target, all, first, second, third, word);
+        else
+            BlendSoftwareTriangle(*m_target, all, first, second, third, color);
     }
 }
 

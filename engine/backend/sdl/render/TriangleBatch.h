@@ -50,8 +50,8 @@ public:
 private:
     /// False when SDL would stretch the rectangle from `topLeft` to the opposite corner, or when there are no pixels.
     bool Blit(std::span<const ScreenVertex> rectangle, int topLeft);
-    /// Into the target's pixels, in the plain opaque colour of the paint.
-    void FillOpaque(std::span<const ScreenVertex> convexPolygon);
+    /// Into the target's pixels, in the plain colour of the paint: opaque, or translucent and blended.
+    void FillPlain(std::span<const ScreenVertex> convexPolygon);
     void AddClipped(std::span<const ScreenVertex> convexPolygon);
     void AddPolygon(std::span<const ScreenVertex> convexPolygon);
 
