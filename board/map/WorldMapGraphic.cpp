@@ -98,11 +98,11 @@ void WorldMapGraphic::BuildNextStep(const engine::Rect& rect) {
 
 std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {
     auto mesh = std::make_shared<engine::Mesh>();
-    // A step of zoom changes the count of triangles by some per cent, so an eighth more than the last mesh's
-    // mostly spares the copies of a growing list.
+    // A step of zoom changes the count of triangles by some per cent, so a quarter more than the last mesh's spares
+    // the copies of a growing list; what is left over goes once the mesh is built.
     if (!m_meshes.empty()) {
         const engine::Mesh& last = *m_meshes.back().mesh;
-        mesh->Reserve(last.GetTriangles().size() * 9 / 8, last.GetParts().size() * 9 / 8);
+        mesh->Reserve(last.GetTriangles().size() * 5 / 4, last.GetParts().size() * 5 / 4);
     }
     const float tolerance = k_shortestStepPixels / std::exp2(static_cast<float>(zoomStep) / k_zoomStepsPerOctave);
     const engine::Vector2 size = m_map->GetSize();
@@ -121,6 +121,7 @@ std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rec
         for (const auto& ring : country.rings)
             painter.StrokeLine(ring, m_style.outlineWidth, m_style.outline, true);
     }
+    mesh->ShrinkToFit();
     return mesh;
 }
 

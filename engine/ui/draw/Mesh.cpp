@@ -37,6 +37,11 @@ void Mesh::AddTriangle(const Triangle& triangle, Color color) {
     m_triangles.push_back(triangle);
 }
 
+void Mesh::ShrinkToFit() {
+    m_triangles.shrink_to_fit();
+    m_parts.shrink_to_fit();
+}
+
 std::size_t Mesh::GetMemoryBytes() const {
     return m_triangles.capacity() * sizeof(Triangle) + m_parts.capacity() * sizeof(Part);
 }

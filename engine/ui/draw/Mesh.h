@@ -29,6 +29,8 @@ public:
     void Reserve(std::size_t triangles, std::size_t parts);
     /// Added triangles are drawn in their order, over those before.
     void AddTriangle(const Triangle& triangle, Color color);
+    /// Once built: a mesh is kept for many frames, and the room that its lists grew by would be kept with it.
+    void ShrinkToFit();
 
     std::span<const Triangle> GetTriangles() const { return m_triangles; }
     std::span<const Part> GetParts() const { return m_parts; }

@@ -71,6 +71,10 @@ TEST_F(WorldMapGraphicTest, AMapAtRestBuildsTheMeshOfTheNextStepSoThatAZoomStepB
     ASSERT_NE(closer, full);
     EXPECT_TRUE(std::ranges::equal(closer->GetTriangles(), built->GetTriangles()));
 
+    // A mesh built takes the room of its triangles, whatever the room reserved for them.
+    EXPECT_EQ(closer->GetMemoryBytes(), closer->GetTriangles().size() * sizeof(engine::Mesh::Triangle) +
+                                            closer->GetParts().size() * sizeof(engine::Mesh::Part));
+
     // In by two steps and out again to the full view: each step's frame finds its mesh, built while the map rested, and
     // the full view's comes back as it was.
     for (const int step : {2, 1, 0}) {
