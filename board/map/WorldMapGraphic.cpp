@@ -77,6 +77,16 @@ const std::shared_ptr<const engine::Mesh>& WorldMapGraphic::FindMesh(const engin
 
 void WorldMapGraphic::BuildNextStep(const engine::Rect& rect) {
     const int drawn = m_meshes.back().zoomStep;
+    // The triangles of a step that the renderer kept as pixels, as it does the full view's, went meanwhile: they are
+    // made again first, since a zoom step is to find them at hand.
+    for (const int step : {drawn + 1, drawn - 1}) {
+        const auto kept =
+            std::ranges::find_if(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == step; });
+        if (kept != m_meshes.end() && !kept->mesh->HoldsTriangles()) {
+            kept->mesh->GetTriangles();
+            return;
+        }
+    }
     const auto isKept = [&](int step) {
         return std::ranges::any_of(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == step; });
     };
@@ -97,31 +107,40 @@ void WorldMapGraphic::BuildNextStep(const engine::Rect& rect) {
 }
 
 std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {
-    auto mesh = std::make_shared<engine::Mesh>();
     // A step of zoom changes the count of triangles by some per cent, so a quarter more than the last mesh's spares
     // the copies of a growing list; what is left over goes once the mesh is built.
-    if (!m_meshes.empty()) {
-        const engine::Mesh& last = *m_meshes.back().mesh;
-        mesh->Reserve(last.GetTriangles().size() * 5 / 4, last.GetParts().size() * 5 / 4);
-    }
+    const std::size_t triangles = m_meshes.empty() ? 0 : m_meshes.back().mesh->GetTriangleCount() * 5 / 4;
+    const std::size_t parts = m_meshes.empty() ? 0 : m_meshes.back().mesh->GetParts().size() * 5 / 4;
+    auto mesh = std::make_shared<engine::Mesh>(Build(*m_map, m_style, rect, zoomStep, triangles, parts));
+    // The renderer that keeps the map as pixels lets the triangles go, and they come back as they were.
+    mesh->SetRemake(
+        [map = m_map, style = m_style, rect, zoomStep, count = mesh->GetTriangleCount(),
+         partCount = mesh->GetParts().size()] { return Build(*map, style, rect, zoomStep, count, partCount); });
+    return mesh;
+}
+
+engine::Mesh WorldMapGraphic::Build(const WorldMap& map, const MapStyle& style, const engine::Rect& rect, int zoomStep,
+                                    std::size_t triangles, std::size_t parts) {
+    engine::Mesh mesh;
+    mesh.Reserve(triangles, parts);
     const float tolerance = k_shortestStepPixels / std::exp2(static_cast<float>(zoomStep) / k_zoomStepsPerOctave);
-    const engine::Vector2 size = m_map->GetSize();
-    MapPainter painter(*mesh, {0, 0, size.x, size.y}, rect, tolerance);
+    const engine::Vector2 size = map.GetSize();
+    MapPainter painter(mesh, {0, 0, size.x, size.y}, rect, tolerance);
     // The sea is part of the mesh, so that a renderer that keeps the mesh as pixels keeps them opaque.
     const engine::Vector2 sea[] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, 0}, {size.x, size.y}, {0, size.y}};
-    painter.FillTriangles(sea, m_style.sea);
-    painter.FillTriangles(m_map->GetOtherLand(), m_style.otherLand);
-    for (const MapCountryShape& country : m_map->GetCountries())
-        painter.FillTriangles(country.fill, m_style.countryLand);
-    for (const auto& line : m_map->GetBorders())
-        painter.StrokeLine(line, m_style.borderWidth, m_style.border, false);
-    for (const auto& line : m_map->GetCoasts())
-        painter.StrokeLine(line, m_style.coastWidth, m_style.coast, false);
-    for (const MapCountryShape& country : m_map->GetCountries()) {
+    painter.FillTriangles(sea, style.sea);
+    painter.FillTriangles(map.GetOtherLand(), style.otherLand);
+    for (const MapCountryShape& country : map.GetCountries())
+        painter.FillTriangles(country.fill, style.countryLand);
+    for (const auto& line : map.GetBorders())
+        painter.StrokeLine(line, style.borderWidth, style.border, false);
+    for (const auto& line : map.GetCoasts())
+        painter.StrokeLine(line, style.coastWidth, style.coast, false);
+    for (const MapCountryShape& country : map.GetCountries()) {
         for (const auto& ring : country.rings)
-            painter.StrokeLine(ring, m_style.outlineWidth, m_style.outline, true);
+            painter.StrokeLine(ring, style.outlineWidth, style.outline, true);
     }
-    mesh->ShrinkToFit();
+    mesh.ShrinkToFit();
     return mesh;
 }
 

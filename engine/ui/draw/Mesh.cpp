@@ -35,6 +35,18 @@ void Mesh::AddTriangle(const Triangle& triangle, Color color) {
     part.bounds = Enclose(part.bounds, triangle);
     ++part.count;
     m_triangles.push_back(triangle);
+    ++m_triangleCount;
+}
+
+std::span<const Mesh::Triangle> Mesh::GetTriangles() const {
+    if (!HoldsTriangles())
+        m_triangles = std::move(m_remake().m_triangles);
+    return m_triangles;
+}
+
+void Mesh::ReleaseTriangles() const {
+    if (m_remake)
+        m_triangles = std::vector<Triangle>();
 }
 
 void Mesh::ShrinkToFit() {

@@ -94,7 +94,7 @@ MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer, std::size_t tilesPerFrame
 }
 
 bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch) {
-    if (!placement.IsAffine() || run.mesh->GetTriangles().size() < k_fewestTriangles || !IsOpaque(*run.mesh, run.color))
+    if (!placement.IsAffine() || run.mesh->GetTriangleCount() < k_fewestTriangles || !IsOpaque(*run.mesh, run.color))
         return false;
     Layer* const found = FindLayer(run, placement, ToBytes(run.color));
     if (!found)
@@ -438,12 +438,28 @@ void MeshLayerCache::Bin(Layer& layer, const MeshRun& run) {
         bin.shrink_to_fit();
 }
 
-void MeshLayerCache::DropPlacedTrianglesOnceWhole(Layer& layer) {
-    if (!layer.bBinned || !AllTiles(layer.bounds, [&](int row, int column) {
+void MeshLayerCache::DropPlacedTrianglesOnceWhole(Layer& layer) const {
+    if (!layer.bBinned)
+        return;
+    // Only a layer that the screen shows whole, but for the pixel that its edges round to, as the map's at the full
+    // view: one shown in part needs them for the next pan.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&m_renderer, &width, &height);
+    const Rect screen{static_cast<float>(-layer.shownShiftX), static_cast<float>(-layer.shownShiftY),
+                      static_cast<float>(width), static_cast<float>(height)};
+    const Rect& bounds = layer.bounds;
+    if (bounds.x < screen.x - 1 || bounds.y < screen.y - 1 || bounds.Max().x > screen.Max().x + 1 ||
+        bounds.Max().y > screen.Max().y + 1)
+        return;
+    if (!AllTiles(bounds.Intersection(screen), [&](int row, int column) {
             const auto tile = layer.tiles.find({row, column});
             return tile != layer.tiles.end() && tile->second.bMade;
         }))
         return;
+    // Nor are the mesh's own, which come back should a tile be made again.
+    if (const std::shared_ptr<const Mesh> mesh = layer.mesh.lock())
+        mesh->ReleaseTriangles();
     // Assigning empty braces would keep the room.
     layer.corners = decltype(layer.corners)();
     layer.colors = decltype(layer.colors)();

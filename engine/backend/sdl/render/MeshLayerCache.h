@@ -166,9 +166,9 @@ private:
     void PaintStandIn(const Layer& layer, const StandIn& standIn, int shiftX, int shiftY, const SDL_Rect& shown);
     /// Places the triangles in pixels once for the layer, and lists for each tile those that reach into it.
     void Bin(Layer& layer, const MeshRun& run);
-    /// Once every tile of the layer's bounds is made, its placed triangles are needed no more: a tile dropped later
-    /// places them again.
-    static void DropPlacedTrianglesOnceWhole(Layer& layer);
+    /// Once every tile of a layer that the screen shows whole is made, its placed triangles and the mesh's are needed
+    /// no more: a tile dropped later places them again.
+    void DropPlacedTrianglesOnceWhole(Layer& layer) const;
     /// Into m_pixels, as SDL's software renderer fills the triangles.
     void Rasterise(const Layer& layer, int column, int row);
     /// Makes the tile's texture of m_pixels: one without blending when what it covers is an opaque rectangle.
