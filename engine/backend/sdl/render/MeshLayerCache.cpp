@@ -406,9 +406,6 @@ void MeshLayerCache::Bin(Layer& layer, const MeshRun& run) {
     layer.columns = lastColumn - layer.firstColumn + 1;
     layer.bins.assign(static_cast<std::size_t>((lastRow - layer.firstRow + 1) * layer.columns), {});
     const std::span<const Mesh::Triangle> triangles = run.mesh->GetTriangles();
-    // The layer keeps these while it pans, when the lists that grew to the count would hold up to twice the room.
-    layer.corners.reserve(triangles.size());
-    layer.colors.reserve(triangles.size());
     for (const Mesh::Part& part : run.mesh->GetParts()) {
         const SDL_Color bytes = ToBytes(part.color * run.color);
         const auto color = static_cast<std::uint32_t>(bytes.a << 24 | bytes.r << 16 | bytes.g << 8 | bytes.b);
@@ -432,10 +429,6 @@ void MeshLayerCache::Bin(Layer& layer, const MeshRun& run) {
             }
         }
     }
-    layer.corners.shrink_to_fit();
-    layer.colors.shrink_to_fit();
-    for (std::vector<std::uint32_t>& bin : layer.bins)
-        bin.shrink_to_fit();
 }
 
 void MeshLayerCache::DropPlacedTrianglesOnceWhole(Layer& layer) const {
