@@ -76,9 +76,12 @@ const std::shared_ptr<const engine::Mesh>& WorldMapGraphic::FindMesh(const engin
 }
 
 void WorldMapGraphic::BuildNextStep(const engine::Rect& rect) {
+    if (!BuildNeighbour(rect))
+        RemakeNeighbour();
+}
+
+void WorldMapGraphic::RemakeNeighbour() {
     const int drawn = m_meshes.back().zoomStep;
-    // The triangles of a step that the renderer kept as pixels, as it does the full view's, went meanwhile: they are
-    // made again first, since a zoom step is to find them at hand.
     for (const int step : {drawn + 1, drawn - 1}) {
         const auto kept =
             std::ranges::find_if(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == step; });
@@ -87,30 +90,42 @@ void WorldMapGraphic::BuildNextStep(const engine::Rect& rect) {
             return;
         }
     }
+}
+
+bool WorldMapGraphic::BuildNeighbour(const engine::Rect& rect) {
+    const int drawn = m_meshes.back().zoomStep;
     const auto isKept = [&](int step) {
         return std::ranges::any_of(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == step; });
     };
     const bool bIn = !isKept(drawn + 1);
     if (!bIn && (isKept(drawn - 1) || drawn - 1 < m_farthestStep.value_or(drawn)))
-        return;
+        return false;
     const int step = bIn ? drawn + 1 : drawn - 1;
     if (m_meshes.size() == k_keptMeshes) {
         // Only a mesh that is no neighbour of the one drawn makes room.
         const auto far = std::ranges::find_if(
             m_meshes, [&](const BuiltMesh& built) { return std::abs(built.zoomStep - drawn) > 1; });
         if (far == m_meshes.end())
-            return;
+            return false;
         m_meshes.erase(far);
     }
     // Among the oldest, so that the one drawn stays the last.
     m_meshes.insert(m_meshes.begin(), {.mesh = BuildMesh(rect, step), .rect = rect, .zoomStep = step});
+    return true;
 }
 
 std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {
-    // A step of zoom changes the count of triangles by some per cent, so a quarter more than the last mesh's spares
-    // the copies of a growing list; what is left over goes once the mesh is built.
-    const std::size_t triangles = m_meshes.empty() ? 0 : m_meshes.back().mesh->GetTriangleCount() * 5 / 4;
-    const std::size_t parts = m_meshes.empty() ? 0 : m_meshes.back().mesh->GetParts().size() * 5 / 4;
+    // A step of zoom in adds some per cent to the count of triangles, and a step out takes some away: room for a
+    // quarter more than the last mesh's, or for as many, spares the copies of a growing list and leaves too little over
+    // to be worth another copy.
+    std::size_t triangles = 0;
+    std::size_t parts = 0;
+    if (!m_meshes.empty()) {
+        const BuiltMesh& last = m_meshes.back();
+        const std::size_t share = zoomStep > last.zoomStep ? 5 : 4;
+        triangles = last.mesh->GetTriangleCount() * share / 4;
+        parts = last.mesh->GetParts().size() * share / 4;
+    }
     auto mesh = std::make_shared<engine::Mesh>(Build(*m_map, m_style, rect, zoomStep, triangles, parts));
     // The renderer that keeps the map as pixels lets the triangles go, and they come back as they were.
     mesh->SetRemake(

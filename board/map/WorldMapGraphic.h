@@ -48,8 +48,12 @@ private:
     void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
 
     const std::shared_ptr<const engine::Mesh>& FindMesh(const engine::Rect& rect, int zoomStep);
-    /// Builds one mesh of a step next to the one drawn, which is at the back, unless both are kept.
+    /// Builds one mesh of a step next to the one drawn, which is at the back, unless both are kept; then makes the
+    /// triangles of one again that the renderer let go while it kept that step as pixels, as it does the full view's.
     void BuildNextStep(const engine::Rect& rect);
+    /// False when both are kept.
+    bool BuildNeighbour(const engine::Rect& rect);
+    void RemakeNeighbour();
     std::shared_ptr<const engine::Mesh> BuildMesh(const engine::Rect& rect, int zoomStep) const;
     /// With room for so many triangles and parts.
     static engine::Mesh Build(const WorldMap& map, const MapStyle& style, const engine::Rect& rect, int zoomStep,

@@ -50,8 +50,10 @@ void Mesh::ReleaseTriangles() const {
 }
 
 void Mesh::ShrinkToFit() {
-    m_triangles.shrink_to_fit();
-    m_parts.shrink_to_fit();
+    if (m_triangles.capacity() > m_triangles.size() * 5 / 4)
+        m_triangles.shrink_to_fit();
+    if (m_parts.capacity() > m_parts.size() * 5 / 4)
+        m_parts.shrink_to_fit();
 }
 
 std::size_t Mesh::GetMemoryBytes() const {

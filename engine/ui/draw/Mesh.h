@@ -33,7 +33,9 @@ public:
     void Reserve(std::size_t triangles, std::size_t parts);
     /// Added triangles are drawn in their order, over those before.
     void AddTriangle(const Triangle& triangle, Color color);
-    /// Once built: a mesh is kept for many frames, and the room that its lists grew by would be kept with it.
+    /// Once built: a mesh is kept for many frames, and the room that its lists grew by would be kept with it. Only
+    /// more than a quarter spare, as a list that doubled leaves, is worth the copy, which takes about half as long as
+    /// building a map's mesh.
     void ShrinkToFit();
     /// Gives a mesh built as this one was, triangle for triangle, for the triangles let go to be made again.
     void SetRemake(std::function<Mesh()> remake) { m_remake = std::move(remake); }

@@ -71,9 +71,10 @@ TEST_F(WorldMapGraphicTest, AMapAtRestBuildsTheMeshOfTheNextStepSoThatAZoomStepB
     ASSERT_NE(closer, full);
     EXPECT_TRUE(std::ranges::equal(closer->GetTriangles(), built->GetTriangles()));
 
-    // A mesh built takes the room of its triangles, whatever the room reserved for them.
-    EXPECT_EQ(closer->GetMemoryBytes(), closer->GetTriangles().size() * sizeof(engine::Mesh::Triangle) +
-                                            closer->GetParts().size() * sizeof(engine::Mesh::Part));
+    // A mesh built keeps little more room than its triangles take, whatever the room reserved for them.
+    EXPECT_LE(closer->GetMemoryBytes(), (closer->GetTriangles().size() * sizeof(engine::Mesh::Triangle) +
+                                         closer->GetParts().size() * sizeof(engine::Mesh::Part)) *
+                                            5 / 4);
 
     // The full view's triangles, let go as a renderer that keeps the map as pixels does, come back as they were, and
     // a frame at rest next to that step makes them again before a zoom step comes to it.
