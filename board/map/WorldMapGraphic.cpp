@@ -76,51 +76,86 @@ const std::shared_ptr<const engine::Mesh>& WorldMapGraphic::FindMesh(const engin
 }
 
 void WorldMapGraphic::BuildNextStep(const engine::Rect& rect) {
+    if (!BuildNeighbour(rect))
+        RemakeNeighbour();
+}
+
+void WorldMapGraphic::RemakeNeighbour() {
+    const int drawn = m_meshes.back().zoomStep;
+    for (const int step : {drawn + 1, drawn - 1}) {
+        const auto kept =
+            std::ranges::find_if(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == step; });
+        if (kept != m_meshes.end() && !kept->mesh->HoldsTriangles()) {
+            kept->mesh->GetTriangles();
+            return;
+        }
+    }
+}
+
+bool WorldMapGraphic::BuildNeighbour(const engine::Rect& rect) {
     const int drawn = m_meshes.back().zoomStep;
     const auto isKept = [&](int step) {
         return std::ranges::any_of(m_meshes, [&](const BuiltMesh& built) { return built.zoomStep == step; });
     };
     const bool bIn = !isKept(drawn + 1);
     if (!bIn && (isKept(drawn - 1) || drawn - 1 < m_farthestStep.value_or(drawn)))
-        return;
+        return false;
     const int step = bIn ? drawn + 1 : drawn - 1;
     if (m_meshes.size() == k_keptMeshes) {
         // Only a mesh that is no neighbour of the one drawn makes room.
         const auto far = std::ranges::find_if(
             m_meshes, [&](const BuiltMesh& built) { return std::abs(built.zoomStep - drawn) > 1; });
         if (far == m_meshes.end())
-            return;
+            return false;
         m_meshes.erase(far);
     }
     // Among the oldest, so that the one drawn stays the last.
     m_meshes.insert(m_meshes.begin(), {.mesh = BuildMesh(rect, step), .rect = rect, .zoomStep = step});
+    return true;
 }
 
 std::shared_ptr<const engine::Mesh> WorldMapGraphic::BuildMesh(const engine::Rect& rect, int zoomStep) const {
-    auto mesh = std::make_shared<engine::Mesh>();
-    // A step of zoom changes the count of triangles by some per cent, so an eighth more than the last mesh's
-    // mostly spares the copies of a growing list.
+    // A step of zoom in adds some per cent to the count of triangles, and a step out takes some away: room for a
+    // quarter more than the last mesh's, or for as many, spares the copies of a growing list and leaves too little over
+    // to be worth another copy.
+    std::size_t triangles = 0;
+    std::size_t parts = 0;
     if (!m_meshes.empty()) {
-        const engine::Mesh& last = *m_meshes.back().mesh;
-        mesh->Reserve(last.GetTriangles().size() * 9 / 8, last.GetParts().size() * 9 / 8);
+        const BuiltMesh& last = m_meshes.back();
+        const std::size_t share = zoomStep > last.zoomStep ? 5 : 4;
+        triangles = last.mesh->GetTriangleCount() * share / 4;
+        parts = last.mesh->GetParts().size() * share / 4;
     }
+    auto mesh = std::make_shared<engine::Mesh>(Build(*m_map, m_style, rect, zoomStep, triangles, parts));
+    // The renderer that keeps the map as pixels lets the triangles go, and they come back as they were.
+    mesh->SetRemake(
+        [map = m_map, style = m_style, rect, zoomStep, count = mesh->GetTriangleCount(),
+         partCount = mesh->GetParts().size()] { return Build(*map, style, rect, zoomStep, count, partCount); });
+    return mesh;
+}
+
+engine::Mesh WorldMapGraphic::Build(const WorldMap& map, const MapStyle& style, const engine::Rect& rect, int zoomStep,
+                                    std::size_t triangles, std::size_t parts) {
+    engine::Mesh mesh;
+    mesh.Reserve(triangles, parts);
     const float tolerance = k_shortestStepPixels / std::exp2(static_cast<float>(zoomStep) / k_zoomStepsPerOctave);
-    const engine::Vector2 size = m_map->GetSize();
-    MapPainter painter(*mesh, {0, 0, size.x, size.y}, rect, tolerance);
+    const engine::Vector2 size = map.GetSize();
+    MapPainter painter(mesh, {0, 0, size.x, size.y}, rect, tolerance);
     // The sea is part of the mesh, so that a renderer that keeps the mesh as pixels keeps them opaque.
     const engine::Vector2 sea[] = {{0, 0}, {size.x, 0}, {size.x, size.y}, {0, 0}, {size.x, size.y}, {0, size.y}};
-    painter.FillTriangles(sea, m_style.sea);
-    painter.FillTriangles(m_map->GetOtherLand(), m_style.otherLand);
-    for (const MapCountryShape& country : m_map->GetCountries())
-        painter.FillTriangles(country.fill, m_style.countryLand);
-    for (const auto& line : m_map->GetBorders())
-        painter.StrokeLine(line, m_style.borderWidth, m_style.border, false);
-    for (const auto& line : m_map->GetCoasts())
-        painter.StrokeLine(line, m_style.coastWidth, m_style.coast, false);
-    for (const MapCountryShape& country : m_map->GetCountries()) {
+    painter.FillTriangles(sea, style.sea);
+    painter.FillTriangles(map.GetOtherLand(), style.otherLand);
+    for (const MapCountryShape& country : map.GetCountries())
+        painter.FillTriangles(country.fill, style.countryLand);
+    for (const auto& line : map.GetBorders())
+        painter.StrokeLine(line, style.borderWidth, style.border, false);
+    for (const auto& line : map.GetCoasts())
+        painter.StrokeLine(line, style.coastWidth, style.coast, false);
+    for (const MapCountryShape& country : map.GetCountries()) {
         for (const auto& ring : country.rings)
-            painter.StrokeLine(ring, m_style.outlineWidth, m_style.outline, true);
+            painter.StrokeLine(ring, style.outlineWidth, style.outline, true);
     }
+    mesh.ShrinkToFit();
     return mesh;
 }
 

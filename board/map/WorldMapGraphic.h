@@ -18,7 +18,8 @@ namespace kestrovan {
 /// a pixel of each other at that zoom. The meshes of the last few steps are kept, so that a zoom back and forth builds
 /// none of them again, and a frame that draws the map at rest builds the mesh of the next step in, or of the step out
 /// where the map has been seen from farther: the frame of a zoom step then only draws, which costs about a frame's
-/// budget on its own with the software renderer.
+/// budget on its own with the software renderer. A renderer that keeps the drawn map as pixels lets its triangles go,
+/// and the frame at rest after a zoom step away makes them again.
 class WorldMapGraphic final : public engine::Graphic {
 public:
     explicit WorldMapGraphic(std::shared_ptr<const WorldMap> map, MapStyle style = {})
@@ -47,9 +48,16 @@ private:
     void Paint(engine::DrawList& list, const engine::Matrix& transform, engine::Color color) override;
 
     const std::shared_ptr<const engine::Mesh>& FindMesh(const engine::Rect& rect, int zoomStep);
-    /// Builds one mesh of a step next to the one drawn, which is at the back, unless both are kept.
+    /// Builds one mesh of a step next to the one drawn, which is at the back, unless both are kept; then makes the
+    /// triangles of one again that the renderer let go while it kept that step as pixels, as it does the full view's.
     void BuildNextStep(const engine::Rect& rect);
+    /// False when both are kept.
+    bool BuildNeighbour(const engine::Rect& rect);
+    void RemakeNeighbour();
     std::shared_ptr<const engine::Mesh> BuildMesh(const engine::Rect& rect, int zoomStep) const;
+    /// With room for so many triangles and parts.
+    static engine::Mesh Build(const WorldMap& map, const MapStyle& style, const engine::Rect& rect, int zoomStep,
+                              std::size_t triangles, std::size_t parts);
 
     std::shared_ptr<const WorldMap> m_map;
     MapStyle m_style;

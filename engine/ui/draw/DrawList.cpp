@@ -43,7 +43,7 @@ void DrawList::AddText(const Matrix& transform, std::shared_ptr<const GlyphRun> 
 }
 
 void DrawList::AddMesh(const Matrix& transform, std::shared_ptr<const Mesh> mesh, Color color) {
-    if (mesh && !mesh->GetTriangles().empty())
+    if (mesh && mesh->GetTriangleCount() > 0)
         Add(transform, MeshRun{std::move(mesh), color});
 }
 

@@ -35,6 +35,25 @@ void Mesh::AddTriangle(const Triangle& triangle, Color color) {
     part.bounds = Enclose(part.bounds, triangle);
     ++part.count;
     m_triangles.push_back(triangle);
+    ++m_triangleCount;
+}
+
+std::span<const Mesh::Triangle> Mesh::GetTriangles() const {
+    if (!HoldsTriangles())
+        m_triangles = std::move(m_remake().m_triangles);
+    return m_triangles;
+}
+
+void Mesh::ReleaseTriangles() const {
+    if (m_remake)
+        m_triangles = std::vector<Triangle>();
+}
+
+void Mesh::ShrinkToFit() {
+    if (m_triangles.capacity() > m_triangles.size() * 5 / 4)
+        m_triangles.shrink_to_fit();
+    if (m_parts.capacity() > m_parts.size() * 5 / 4)
+        m_parts.shrink_to_fit();
 }
 
 std::size_t Mesh::GetMemoryBytes() const {

@@ -71,6 +71,19 @@ TEST_F(WorldMapGraphicTest, AMapAtRestBuildsTheMeshOfTheNextStepSoThatAZoomStepB
     ASSERT_NE(closer, full);
     EXPECT_TRUE(std::ranges::equal(closer->GetTriangles(), built->GetTriangles()));
 
+    // A mesh built keeps little more room than its triangles take, whatever the room reserved for them.
+    EXPECT_LE(closer->GetMemoryBytes(), (closer->GetTriangles().size() * sizeof(engine::Mesh::Triangle) +
+                                         closer->GetParts().size() * sizeof(engine::Mesh::Part)) *
+                                            5 / 4);
+
+    // The full view's triangles, let go as a renderer that keeps the map as pixels does, come back as they were, and
+    // a frame at rest next to that step makes them again before a zoom step comes to it.
+    full->ReleaseTriangles();
+    EXPECT_FALSE(full->HoldsTriangles());
+    EXPECT_EQ(DrawAt(object, 1), closer);
+    EXPECT_TRUE(full->HoldsTriangles());
+    EXPECT_TRUE(std::ranges::equal(full->GetTriangles(), DrawAt(AddMap("Full").GetObject(), 0)->GetTriangles()));
+
     // In by two steps and out again to the full view: each step's frame finds its mesh, built while the map rested, and
     // the full view's comes back as it was.
     for (const int step : {2, 1, 0}) {

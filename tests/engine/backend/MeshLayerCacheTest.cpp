@@ -316,6 +316,55 @@ TEST_F(MeshLayerCacheTest, ShapesFilledStraightIntoThePixelsGiveThoseOfSdlsTrian
     }
 }
 
+TEST_F(MeshLayerCacheTest, KeepsTheCoveredPixelsOfAScreensWorthOfTilesAndMakesThosePassedAgainAsTheyWere) {
+    const std::shared_ptr<const Mesh> mesh = MakeMapLikeMesh(true);
+    m_layers->SetDrawsWhole(true);
+    const auto paintAt = [&](const MeshRun& run, const MeshPlacement& placement) {
+        m_cached.Clear();
+        m_cached.GetBatch().SetTarget(std::nullopt);
+        m_layers->DropUnused();
+        EXPECT_TRUE(m_layers->Paint(run, placement, m_cached.GetBatch()));
+        m_cached.GetBatch().Flush();
+        const std::span<const Uint32> pixels = m_cached.GetPixels();
+        return std::vector<Uint32>(pixels.begin(), pixels.end());
+    };
+    // The whole mesh in view, its sea's edges across tiles: the tiles hold what it covers, and once each tile of its
+    // bounds is made the triangles placed for them go.
+    const float scale = 1.13f;
+    const MeshPlacement whole({20.3f, 470.6f}, {scale, 0}, {0, -scale});
+    EXPECT_EQ(PaintBoth({mesh, Color::White()}, whole, {0, 0, k_width, k_height}, std::nullopt), 0);
+    const std::size_t coveredBytes =
+        static_cast<std::size_t>((420 * scale + 2) * (300 * scale + 2)) * sizeof(std::uint32_t);
+    EXPECT_LE(m_layers->GetMemoryBytes(), coveredBytes);
+    EXPECT_GT(m_layers->GetMemoryBytes(), coveredBytes * 9 / 10);
+    EXPECT_TRUE(mesh->HoldsTriangles()) << "a mesh that cannot make its triangles again lets them go";
+
+    // A mesh that can make them again lets its own go too; a tint needs them again, and they come back as they were.
+    auto remade = std::make_shared<Mesh>(*MakeMapLikeMesh(true));
+    remade->SetRemake([] { return *MakeMapLikeMesh(true); });
+    paintAt({remade, Color::White()}, whole);
+    EXPECT_FALSE(remade->HoldsTriangles());
+    EXPECT_LT(remade->GetMemoryBytes(), remade->GetTriangleCount() * sizeof(Mesh::Triangle));
+    EXPECT_EQ(PaintBoth({remade, {0.9f, 1, 1}}, whole, {0, 0, k_width, k_height}, std::nullopt), 0);
+    EXPECT_TRUE(std::ranges::equal(remade->GetTriangles(), mesh->GetTriangles()));
+
+    // Close enough that the mesh spans far more tiles than the screen shows: a pan across it drops the tiles passed
+    // longest ago, and a pan back makes those tiles again as they were.
+    const Vector2 x{6, 0};
+    const Vector2 y{0, -6};
+    const MeshPlacement start({-100, 1'700}, x, y);
+    const std::size_t screenBytes = static_cast<std::size_t>((k_width / MeshLayerCache::k_tileSide + 2) *
+                                                             (k_height / MeshLayerCache::k_tileSide + 2)) *
+                                    MeshLayerCache::k_tileSide * MeshLayerCache::k_tileSide * sizeof(std::uint32_t);
+    const std::vector<Uint32> before = paintAt({mesh, Color::White()}, start);
+    for (const float along : {700.0f, 1'400.0f, 1'750.0f})
+        paintAt({mesh, Color::White()}, {{-100 - along, 1'700 - along / 2}, x, y});
+    EXPECT_LE(m_layers->GetMemoryBytes(), screenBytes + coveredBytes * 2);
+    const std::size_t made = m_layers->GetRasterisedTileCount();
+    EXPECT_EQ(paintAt({mesh, Color::White()}, start), before);
+    EXPECT_GT(m_layers->GetRasterisedTileCount(), made);
+}
+
 TEST_F(MeshLayerCacheTest, LeavesToTheTrianglesWhatItCannotKeepAlike) {
     const std::shared_ptr<const Mesh> mesh = MakeMapLikeMesh();
     auto small = std::make_shared<Mesh>();

@@ -16,9 +16,6 @@ namespace {
 /// A map at a close zoom has some hundreds.
 constexpr float k_mostTilesPerMesh = 1 << 16;
 
-/// Two screens of full HD: a pan at the closest zoom finds the tiles that it passed, and memory stays bounded.
-constexpr std::size_t k_mostTilesPerLayer = 64;
-
 bool operator==(SDL_Color a, SDL_Color b) {
     return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
 }
@@ -60,6 +57,20 @@ Rect Enclose(const Rect& a, const Rect& b) {
                             {std::max(a.Max().x, b.Max().x), std::max(a.Max().y, b.Max().y)});
 }
 
+/// Every tile that a layer of these bounds has.
+template <typename Each>
+bool AllTiles(const Rect& bounds, Each each) {
+    for (int row = ToTile(RoundToPixel(std::floor(bounds.y)));
+         row <= ToTile(RoundToPixel(std::ceil(bounds.Max().y)) - 1); ++row) {
+        for (int column = ToTile(RoundToPixel(std::floor(bounds.x)));
+             column <= ToTile(RoundToPixel(std::ceil(bounds.Max().x)) - 1); ++column) {
+            if (!each(row, column))
+                return false;
+        }
+    }
+    return true;
+}
+
 Rect GetBounds(const Mesh& mesh) {
     const std::span<const Mesh::Part> parts = mesh.GetParts();
     Vector2 min = parts.front().bounds.Min();
@@ -84,7 +95,7 @@ MeshLayerCache::MeshLayerCache(SDL_Renderer& renderer, std::size_t tilesPerFrame
 }
 
 bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, TriangleBatch& batch) {
-    if (!placement.IsAffine() || run.mesh->GetTriangles().size() < k_fewestTriangles || !IsOpaque(*run.mesh, run.color))
+    if (!placement.IsAffine() || run.mesh->GetTriangleCount() < k_fewestTriangles || !IsOpaque(*run.mesh, run.color))
         return false;
     Layer* const found = FindLayer(run, placement, ToBytes(run.color));
     if (!found)
@@ -138,7 +149,7 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
     for (int row = ToTile(top); row <= ToTile(bottom - 1); ++row) {
         for (int column = ToTile(left); column <= ToTile(right - 1); ++column) {
             const auto made = layer.tiles.find({row, column});
-            if (made == layer.tiles.end() || !made->second.texture) {
+            if (made == layer.tiles.end() || !made->second.bMade) {
                 const int x = std::max(left, column * k_tileSide);
                 const int y = std::max(top, row * k_tileSide);
                 if (const StandIn* standIn = FindStandIn(layer, column, row)) {
@@ -162,7 +173,7 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
             const int height = std::min(bottom, row * k_tileSide + tile.covered.y + tile.covered.h) - y;
             if (width <= 0 || height <= 0)
                 continue;
-            const SDL_Rect source{x - column * k_tileSide, y - row * k_tileSide, width, height};
+            const SDL_Rect source = tile.ToTexture({x - column * k_tileSide, y - row * k_tileSide, width, height});
             const SDL_Rect target{x + shiftX, y + shiftY, width, height};
             if (!CopyByRows(tile, source, target, batch))
                 SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
@@ -182,6 +193,7 @@ bool MeshLayerCache::Paint(const MeshRun& run, const MeshPlacement& placement, T
         layer.standIns = std::move(kept);
     }
     Trim(layer);
+    DropPlacedTrianglesOnceWhole(layer);
     return true;
 }
 
@@ -215,7 +227,7 @@ std::optional<Rect> MeshLayerCache::MakeWaitingTiles(std::span<const ShownMesh> 
             const auto& [row, column, shown] = layer.waiting[taken];
             Tile& tile = layer.tiles[{row, column}];
             tile.lastFrame = m_frame + 1;
-            if (!tile.texture) {
+            if (!tile.bMade) {
                 Rasterise(layer, column, row);
                 Upload(tile);
                 ++m_rasterisedTiles;
@@ -279,15 +291,10 @@ MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshP
                                  .bounds = last->bounds,
                                  .tiles = std::move(last->tiles)});
         StandIn& added = made.standIns.back();
-        added.bWhole = true;
-        for (int row = ToTile(RoundToPixel(std::floor(added.bounds.y)));
-             row <= ToTile(RoundToPixel(std::ceil(added.bounds.Max().y)) - 1) && added.bWhole; ++row) {
-            for (int column = ToTile(RoundToPixel(std::floor(added.bounds.x)));
-                 column <= ToTile(RoundToPixel(std::ceil(added.bounds.Max().x)) - 1) && added.bWhole; ++column) {
-                const auto tile = added.tiles.find({row, column});
-                added.bWhole = tile != added.tiles.end() && tile->second.texture;
-            }
-        }
+        added.bWhole = AllTiles(added.bounds, [&](int row, int column) {
+            const auto tile = added.tiles.find({row, column});
+            return tile != added.tiles.end() && tile->second.bMade;
+        });
         while (made.standIns.size() > k_mostStandIns) {
             const auto partial = std::ranges::find_if_not(made.standIns, &StandIn::bWhole);
             made.standIns.erase(partial == made.standIns.end() ? made.standIns.begin() : partial);
@@ -306,7 +313,7 @@ MeshLayerCache::Layer* MeshLayerCache::FindLayer(const MeshRun& run, const MeshP
 MeshLayerCache::Tile& MeshLayerCache::GetTile(Layer& layer, const MeshRun& run, int column, int row) {
     Tile& tile = layer.tiles[{row, column}];
     tile.lastFrame = m_frame;
-    if (!tile.texture) {
+    if (!tile.bMade) {
         if (!layer.bBinned) {
             Bin(layer, run);
             layer.bBinned = true;
@@ -344,7 +351,7 @@ const MeshLayerCache::StandIn* MeshLayerCache::FindStandIn(const Layer& layer, i
             for (int x = ToTile(RoundToPixel(std::floor(needed.x)));
                  x <= ToTile(RoundToPixel(std::ceil(needed.Max().x)) - 1) && bHeld; ++x) {
                 const auto tile = standIn.tiles.find({y, x});
-                bHeld = tile != standIn.tiles.end() && tile->second.texture;
+                bHeld = tile != standIn.tiles.end() && tile->second.bMade;
             }
         }
         if (bHeld)
@@ -377,8 +384,9 @@ void MeshLayerCache::PaintStandIn(const Layer& layer, const StandIn& standIn, in
         const SDL_Rect target{left, top, toScreenX(column * k_tileSide + tile.covered.x + tile.covered.w) - left,
                               toScreenY(row * k_tileSide + tile.covered.y + tile.covered.h) - top};
         SDL_Rect visible{};
+        const SDL_Rect source = tile.ToTexture(tile.covered);
         if (tile.texture && SDL_IntersectRect(&target, &shown, &visible) && !StretchByRows(tile, target, shown, batch))
-            SDL_RenderCopy(&m_renderer, tile.texture.get(), &tile.covered, &target);
+            SDL_RenderCopy(&m_renderer, tile.texture.get(), &source, &target);
     }
     SDL_RenderSetClipRect(&m_renderer, bClipped ? &enclosing : nullptr);
 }
@@ -423,6 +431,35 @@ void MeshLayerCache::Bin(Layer& layer, const MeshRun& run) {
             }
         }
     }
+}
+
+void MeshLayerCache::DropPlacedTrianglesOnceWhole(Layer& layer) const {
+    if (!layer.bBinned)
+        return;
+    // Only a layer that the screen shows whole, but for the pixel that its edges round to, as the map's at the full
+    // view: one shown in part needs them for the next pan.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&m_renderer, &width, &height);
+    const Rect screen{static_cast<float>(-layer.shownShiftX), static_cast<float>(-layer.shownShiftY),
+                      static_cast<float>(width), static_cast<float>(height)};
+    const Rect& bounds = layer.bounds;
+    if (bounds.x < screen.x - 1 || bounds.y < screen.y - 1 || bounds.Max().x > screen.Max().x + 1 ||
+        bounds.Max().y > screen.Max().y + 1)
+        return;
+    if (!AllTiles(bounds.Intersection(screen), [&](int row, int column) {
+            const auto tile = layer.tiles.find({row, column});
+            return tile != layer.tiles.end() && tile->second.bMade;
+        }))
+        return;
+    // Nor are the mesh's own, which come back should a tile be made again.
+    if (const std::shared_ptr<const Mesh> mesh = layer.mesh.lock())
+        mesh->ReleaseTriangles();
+    // Assigning empty braces would keep the room.
+    layer.corners = decltype(layer.corners)();
+    layer.colors = decltype(layer.colors)();
+    layer.bins = decltype(layer.bins)();
+    layer.bBinned = false;
 }
 
 void MeshLayerCache::Rasterise(const Layer& layer, int column, int row) {
@@ -471,14 +508,21 @@ void MeshLayerCache::Upload(Tile& tile) {
             isEmpty);
     tile.covered =
         bOpaque ? SDL_Rect{left, top, std::max(0, right - left), bottom - top} : SDL_Rect{0, 0, k_tileSide, k_tileSide};
+    tile.bMade = true;
     // The software renderer locks a streamed texture in place, which lets the blitter read its pixels.
     tile.bCopiedByRows = bOpaque && m_bSoftware && m_opaqueFormat == SDL_PIXELFORMAT_RGB888;
+    // The texture holds the covered part alone: the tiles along the mesh's edges, as the map's bottom row at its full
+    // view, cover a few rows of theirs, and the screen's edge cuts the map where the tiles' grid does not.
+    if (tile.covered.w <= 0 || tile.covered.h <= 0)
+        return;
     tile.texture.reset(SDL_CreateTexture(&m_renderer, bOpaque ? m_opaqueFormat : Uint32{SDL_PIXELFORMAT_ARGB8888},
                                          tile.bCopiedByRows ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC,
-                                         k_tileSide, k_tileSide));
+                                         tile.covered.w, tile.covered.h));
     if (!tile.texture)
         return;
-    SDL_UpdateTexture(tile.texture.get(), nullptr, m_pixels.data(), k_tileSide * sizeof(std::uint32_t));
+    SDL_UpdateTexture(tile.texture.get(), nullptr,
+                      m_pixels.data() + static_cast<std::ptrdiff_t>(tile.covered.y * k_tileSide + tile.covered.x),
+                      k_tileSide * sizeof(std::uint32_t));
     SDL_SetTextureBlendMode(tile.texture.get(), bOpaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
 }
 
@@ -489,7 +533,7 @@ bool MeshLayerCache::CopyByRows(const Tile& tile, const SDL_Rect& source, const 
     if (!tile.bCopiedByRows || !batch.GetTarget() || SDL_LockTexture(tile.texture.get(), nullptr, &pixels, &pitch) != 0)
         return false;
     const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
-                           k_tileSide, k_tileSide};
+                           tile.covered.w, tile.covered.h};
     blitter::Copy(*batch.GetTarget(), target.x, target.y, from, {source.x, source.y, source.w, source.h});
     SDL_UnlockTexture(tile.texture.get());
     return true;
@@ -502,16 +546,43 @@ bool MeshLayerCache::StretchByRows(const Tile& tile, const SDL_Rect& target, con
     if (!tile.bCopiedByRows || !batch.GetTarget() || SDL_LockTexture(tile.texture.get(), nullptr, &pixels, &pitch) != 0)
         return false;
     const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
-                           k_tileSide, k_tileSide};
-    const SDL_Rect& source = tile.covered;
+                           tile.covered.w, tile.covered.h};
+    const SDL_Rect source = tile.ToTexture(tile.covered);
     blitter::StretchNearest(*batch.GetTarget(), {clip.x, clip.y, clip.w, clip.h},
                             {target.x, target.y, target.w, target.h}, from, {source.x, source.y, source.w, source.h});
     SDL_UnlockTexture(tile.texture.get());
     return true;
 }
 
+std::size_t MeshLayerCache::GetMemoryBytes() const {
+    const auto ofTiles = [](const Tiles& tiles) {
+        std::size_t bytes = 0;
+        for (const Tile& tile : tiles | std::views::values) {
+            if (tile.texture)
+                bytes += static_cast<std::size_t>(tile.covered.w * tile.covered.h) * sizeof(std::uint32_t);
+        }
+        return bytes;
+    };
+    std::size_t bytes = 0;
+    for (const Layer& layer : m_layers) {
+        bytes += ofTiles(layer.tiles) + layer.corners.capacity() * sizeof(layer.corners[0]) +
+                 layer.colors.capacity() * sizeof(std::uint32_t) + layer.bins.capacity() * sizeof(layer.bins[0]);
+        for (const std::vector<std::uint32_t>& bin : layer.bins)
+            bytes += bin.capacity() * sizeof(std::uint32_t);
+        for (const StandIn& standIn : layer.standIns)
+            bytes += ofTiles(standIn.tiles);
+    }
+    return bytes;
+}
+
 void MeshLayerCache::Trim(Layer& layer) const {
-    while (layer.tiles.size() > k_mostTilesPerLayer) {
+    // As many tiles as a screen shows where the grid of tiles lies across its edges: a pan finds the tiles that it
+    // has just passed, and the layer holds no more than a screen's worth.
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(&m_renderer, &width, &height);
+    const auto mostTiles = static_cast<std::size_t>((width / k_tileSide + 2) * (height / k_tileSide + 2));
+    while (layer.tiles.size() > mostTiles) {
         const auto oldest = std::ranges::min_element(
             layer.tiles, [](const auto& a, const auto& b) { return a.second.lastFrame < b.second.lastFrame; });
         if (oldest->second.lastFrame == m_frame)

@@ -70,9 +70,13 @@ public:
 
     /// How many tiles have been rasterised so far, which shows when a layer is made anew.
     std::size_t GetRasterisedTileCount() const { return m_rasterisedTiles; }
+    /// Of the tiles' pixels and of the triangles placed for the tiles still to make.
+    std::size_t GetMemoryBytes() const;
 
 private:
     struct Tile {
+        /// Of the covered part alone, which at the mesh's edges may be a sliver of the tile. None when nothing is
+        /// covered.
         SdlPointer<SDL_Texture> texture;
         /// The software renderer's texture of an opaque tile, in the screen's format, whose pixels the blitter copies
         /// straight into the screen's: SDL's queue of copies costs more than the copy.
@@ -80,6 +84,12 @@ private:
         /// The part of the tile to copy; outside it the tile is empty.
         SDL_Rect covered{0, 0, k_tileSide, k_tileSide};
         std::uint64_t lastFrame = 0;
+        bool bMade = false;
+
+        /// The part `inTile` of the tile, in the texture's pixels.
+        SDL_Rect ToTexture(const SDL_Rect& inTile) const {
+            return {inTile.x - covered.x, inTile.y - covered.y, inTile.w, inTile.h};
+        }
     };
 
     using Tiles = std::map<std::pair<int, int>, Tile>;
@@ -157,6 +167,9 @@ private:
                       const TriangleBatch& batch);
     /// Places the triangles in pixels once for the layer, and lists for each tile those that reach into it.
     void Bin(Layer& layer, const MeshRun& run);
+    /// Once every tile of a layer that the screen shows whole is made, its placed triangles and the mesh's are needed
+    /// no more: a tile dropped later places them again.
+    void DropPlacedTrianglesOnceWhole(Layer& layer) const;
     /// Into m_pixels, as SDL's software renderer fills the triangles.
     void Rasterise(const Layer& layer, int column, int row);
     /// Makes the tile's texture of m_pixels: one without blending when what it covers is an opaque rectangle.
@@ -165,7 +178,7 @@ private:
     bool CopyByRows(const Tile& tile, const SDL_Rect& source, const SDL_Rect& target, const TriangleBatch& batch);
     /// As CopyByRows, for a tile stretched over `target` within `clip`: SDL's stretch takes a pixel at a time.
     bool StretchByRows(const Tile& tile, const SDL_Rect& target, const SDL_Rect& clip, const TriangleBatch& batch);
-    /// Keeps the tiles of a layer to a few screens' worth, dropping those that were drawn longest ago.
+    /// Keeps the tiles of a layer to a screen's worth, dropping those that were drawn longest ago.
     void Trim(Layer& layer) const;
 
     SDL_Renderer& m_renderer;
