@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -92,10 +93,30 @@ void RegisterBoardTable(GameEventBuffer& buffer, const engine::HandleTarget& own
     }
 }
 
+/// The batch's bytes half a page away from where they are copied to. A copy slows by a third or more when its loads
+/// lie at nearly the page offset of its stores, so the heap would otherwise set the copy, and the ratio, by chance.
+class Source {
+public:
+    Source(const Batch& batch, const std::byte* destination) : m_storage(batch.bytes.size() + k_page) {
+        const auto start = reinterpret_cast<std::uintptr_t>(m_storage.data());
+        const auto wanted = (reinterpret_cast<std::uintptr_t>(destination) + k_page / 2) % k_page;
+        m_bytes = {m_storage.data() + (wanted + k_page - start % k_page) % k_page, batch.bytes.size()};
+        std::ranges::copy(batch.bytes, m_bytes.begin());
+    }
+
+    const std::byte* GetData() const { return m_bytes.data(); }
+
+private:
+    static constexpr std::uintptr_t k_page = 4096;
+    std::vector<std::byte> m_storage;
+    std::span<std::byte> m_bytes;
+};
+
 void Copy(benchmark::State& state, const Batch& batch) {
-    std::vector<std::byte> copy(batch.bytes.size());
+    std::vector<std::byte> copy(k_eventBufferBytes);
+    const Source source(batch, copy.data());
     for (auto _ : state) {
-        std::memcpy(copy.data(), batch.bytes.data(), batch.bytes.size());
+        std::memcpy(copy.data(), source.GetData(), batch.bytes.size());
         benchmark::DoNotOptimize(copy.data());
         benchmark::ClobberMemory();
     }
@@ -113,8 +134,12 @@ void Dispatch(benchmark::State& state, const Batch& batch, bool bBoardTable) {
         RegisterBoardTable(buffer, overlay, batch);
     else
         buffer.RegisterEventHandler(overlay, &Overlay::HandleEventOperationsDisplay);
-    buffer.SetUpdateDelegate([&batch](std::span<std::byte> room) {
-        std::memcpy(room.data(), batch.bytes.data(), batch.bytes.size());
+    // The buffer stays in place, so the source is laid out against it at the first pump.
+    std::optional<Source> source;
+    buffer.SetUpdateDelegate([&batch, &source](std::span<std::byte> room) {
+        if (!source)
+            source.emplace(batch, room.data());
+        std::memcpy(room.data(), source->GetData(), batch.bytes.size());
         return batch.count;
     });
 

@@ -26,7 +26,6 @@ void GameEventBuffer::Init(engine::Engine& engine) {
     m_engine = &engine;
     m_EventBuffer.resize(k_eventBufferBytes);
     m_EventBufferPtr = m_EventBuffer;
-    m_EventDictionary.resize(static_cast<std::size_t>(k_lastGameEventID) + 1);
 }
 
 // The library's own ids take an index; any other is looked up out of line, so the common case stays a few instructions.
@@ -59,12 +58,12 @@ void GameEventBuffer::AddHandler(GameEventID id, std::size_t recordBytes, const 
 // A handler may register another for the same id, and the table may then move: so each row is looked up again by its
 // index, and the callable, which is not in the row, stays where it is while it runs. Counting the rows first leaves
 // one that is added now for the next event.
-[[gnu::always_inline]] inline void GameEventBuffer::CallHandlers(Handlers& handlers, std::span<const std::byte> payload,
+[[gnu::always_inline]] inline void GameEventBuffer::CallHandlers(Handlers& handlers, const std::byte* event,
                                                                  GameEventFeedback& feedback) {
     for (std::size_t i = 0, count = handlers.slots.size(); i < count; ++i) {
         const Slot& slot = handlers.slots[i];
         if (slot.owner) [[likely]]
-            slot.call(*slot.box, payload, feedback);
+            slot.call(*slot.box, event, feedback);
         else
             m_bHasGoneOwners = true;
     }
@@ -119,44 +118,46 @@ std::size_t GameEventBuffer::MeasureEvents(std::span<const std::byte> events) {
 }
 
 // The header is read in place rather than through ReadEvent, with the same checks, so that the walk stays in registers.
-[[gnu::always_inline]] inline std::size_t GameEventBuffer::Deliver(std::span<const std::byte> events,
-                                                                   GameEventFeedback& feedback) {
+// It gives where the next event begins, or null at a malformed event.
+[[gnu::always_inline]] inline const std::byte* GameEventBuffer::Deliver(const std::byte* event, const std::byte* end,
+                                                                        GameEventFeedback& feedback) {
+    const auto room = static_cast<std::size_t>(end - event);
     EventHeader header{};
-    if (events.size() >= sizeof(header)) [[likely]]
-        std::memcpy(&header, events.data(), sizeof(header));
+    if (room >= sizeof(header)) [[likely]]
+        std::memcpy(&header, event, sizeof(header));
     const auto size = static_cast<std::size_t>(header.size);
-    if (header.size <= std::int32_t{sizeof(header)} || size > events.size()) [[unlikely]] {
+    if (header.size <= std::int32_t{sizeof(header)} || size > room) [[unlikely]] {
         ReportImpossibleSize(m_engine->GetLog());
-        return 0;
+        return nullptr;
     }
-    const std::span<const std::byte> payload(events.data() + sizeof(header), size - sizeof(header));
     if (Handlers* handlers = FindHandlers(header.id)) {
-        if (payload.size() >= handlers->recordBytes) [[likely]]
-            CallHandlers(*handlers, payload, feedback);
+        if (size - sizeof(header) >= handlers->recordBytes) [[likely]]
+            CallHandlers(*handlers, event, feedback);
         else
-            ReportShortPayload(m_engine->GetLog(), header.id, payload.size(), handlers->recordBytes);
+            ReportShortPayload(m_engine->GetLog(), header.id, size - sizeof(header), handlers->recordBytes);
     }
-    return size;
+    return event + size;
 }
 
 void GameEventBuffer::DeliverBatch() {
     // A break ends the frame's delivery, so one feedback serves all of it and is never cleared.
     GameEventFeedback feedback;
     // No handler can see the read position, so it is kept here and stored once when the delivery ends.
-    std::span<const std::byte> rest = m_EventBufferPtr;
+    const std::byte* next = m_EventBufferPtr.data();
+    const std::byte* const end = next + m_EventBufferPtr.size();
     BeginDelivery();
     while (m_EventsRemainingToProcess > 0 && !feedback.bBreakFromUpdateLoop) {
         // The event is counted off before its handlers run, because one of them may call Reset.
         --m_EventsRemainingToProcess;
-        const std::size_t size = Deliver(rest, feedback);
-        if (size == 0) {
+        const std::byte* const after = Deliver(next, end, feedback);
+        if (!after) {
             Reset();
             break;
         }
-        rest = rest.subspan(size);
+        next = after;
     }
     EndDelivery();
-    m_EventBufferPtr = rest;
+    m_EventBufferPtr = {next, end};
 }
 
 std::size_t GameEventBuffer::HandleEvent(std::span<const std::byte> events) {
@@ -164,26 +165,22 @@ std::size_t GameEventBuffer::HandleEvent(std::span<const std::byte> events) {
         return 0;
     GameEventFeedback feedback;
     BeginDelivery();
-    const std::size_t size = Deliver(events, feedback);
+    const std::byte* const after = Deliver(events.data(), events.data() + events.size(), feedback);
     EndDelivery();
-    return size;
+    return after ? static_cast<std::size_t>(after - events.data()) : 0;
 }
 
 void GameEventBuffer::Replay(const GameEventBufferUpdateDelegate& source) {
     if (!m_engine)
         return;
     std::array<std::byte, k_operationsReplayBytes> buffer{};
-    std::span<const std::byte> rest = buffer;
+    const std::byte* next = buffer.data();
     // The replay's own feedback, whose breaks count for nothing, leaves that of the handler around it alone.
     GameEventFeedback feedback;
     const bool bWasReplaying = std::exchange(m_bReplaying, true);
     BeginDelivery();
-    for (std::int32_t remaining = source(buffer); remaining > 0; --remaining) {
-        const std::size_t size = Deliver(rest, feedback);
-        if (size == 0)
-            break;
-        rest = rest.subspan(size);
-    }
+    for (std::int32_t remaining = source(buffer); remaining > 0 && next; --remaining)
+        next = Deliver(next, buffer.data() + buffer.size(), feedback);
     EndDelivery();
     m_bReplaying = bWasReplaying;
 }

@@ -4,6 +4,7 @@
 #include "library/GameEventFeedback.h"
 #include "library/events/EventFraming.h"
 
+#include <array>
 #include <concepts>
 #include <cstring>
 #include <functional>
@@ -87,19 +88,25 @@ private:
         Handler handler;
     };
 
-    using Thunk = void (*)(HandlerBox& box, std::span<const std::byte> payload, GameEventFeedback& feedback);
+    /// A handler gets the event whose header dispatch has checked, and takes its payload from there: passing the
+    /// event alone leaves the walk of the batch enough registers across the call.
+    using Thunk = void (*)(HandlerBox& box, const std::byte* event, GameEventFeedback& feedback);
 
     template <class Handler>
-    static void CallWithPayload(HandlerBox& box, std::span<const std::byte> payload, GameEventFeedback& feedback) {
+    static void CallWithPayload(HandlerBox& box, const std::byte* event, GameEventFeedback& feedback) {
+        std::int32_t size = 0;
+        std::memcpy(&size, event, sizeof(size));
+        const std::span<const std::byte> payload(event + sizeof(EventHeader),
+                                                 static_cast<std::size_t>(size) - sizeof(EventHeader));
         static_cast<BoxOf<Handler>&>(box).handler(payload, feedback);
     }
 
     template <EventRecord Event, class Handler>
-    static void CallWithRecord(HandlerBox& box, std::span<const std::byte> payload, GameEventFeedback& feedback) {
+    static void CallWithRecord(HandlerBox& box, const std::byte* event, GameEventFeedback& feedback) {
         // Dispatch has checked the length. Going through ReadRecord would copy the record twice.
-        Event event;
-        std::memcpy(&event, payload.data(), sizeof(event));
-        static_cast<BoxOf<Handler>&>(box).handler(event, feedback);
+        Event record;
+        std::memcpy(&record, event + sizeof(EventHeader), sizeof(record));
+        static_cast<BoxOf<Handler>&>(box).handler(record, feedback);
     }
 
     /// One row of the table: everything that a call needs lies side by side, one indirect call away from the handler.
@@ -118,13 +125,13 @@ private:
                     std::unique_ptr<HandlerBox> box);
     Handlers* FindHandlers(GameEventID id);
     Handlers* FindOtherHandlers(GameEventID id);
-    void CallHandlers(Handlers& handlers, std::span<const std::byte> payload, GameEventFeedback& feedback);
+    void CallHandlers(Handlers& handlers, const std::byte* event, GameEventFeedback& feedback);
     void BeginDelivery() { ++m_deliveryDepth; }
     void EndDelivery();
     void Pump();
     static std::size_t MeasureEvents(std::span<const std::byte> events);
     void DeliverBatch();
-    std::size_t Deliver(std::span<const std::byte> events, GameEventFeedback& feedback);
+    const std::byte* Deliver(const std::byte* event, const std::byte* end, GameEventFeedback& feedback);
 
     engine::Engine* m_engine = nullptr;
     GameEventBufferUpdateDelegate m_UpdateDelegate;
@@ -137,7 +144,8 @@ private:
     int m_deliveryDepth = 0;
     bool m_bHasGoneOwners = false;
     std::optional<std::uint64_t> m_lastPumpFrame;
-    std::vector<Handlers> m_EventDictionary; ///< Indexed by id, for the ids of the library's events.
+    /// Indexed by id, for the ids of the library's events. Its fixed length makes the test of an id a constant.
+    std::array<Handlers, static_cast<std::size_t>(k_lastGameEventID) + 1> m_EventDictionary;
     std::map<std::int32_t, Handlers> m_otherEvents;
 };
 

@@ -49,6 +49,15 @@ Bytes Filler(std::int32_t size, std::int32_t id = 4) {
     return Raw(size, GameEventID{id}, static_cast<std::size_t>(size) - sizeof(EventHeader));
 }
 
+/// An event without a handler whose payload holds the framed `inner` from its fifth byte on, where no event of the
+/// same layout begins.
+Bytes Carrying(const Bytes& inner) {
+    constexpr std::size_t k_lead = 4;
+    Bytes bytes = Filler(static_cast<std::int32_t>(sizeof(EventHeader) + k_lead + inner.size()));
+    std::ranges::copy(inner, bytes.begin() + sizeof(EventHeader) + k_lead);
+    return bytes;
+}
+
 struct Batch {
     std::vector<Bytes> events;
     std::optional<std::int32_t> claimedCount;
@@ -136,10 +145,28 @@ TEST(GameEventBuffer, DeliversEachKindOfBatch) {
     }
 }
 
+// The later batches claim more than they write, and end where an earlier one left an event or, inside an event's
+// payload, bytes that read as one: a buffer that cleared no more than the earlier events' headers would deliver them.
 TEST(GameEventBuffer, ACountAboveTheEventsReachesNoEventOfAnEarlierBatch) {
-    Rig rig({Batch{{Prestige(1), Prestige(2), Prestige(3)}, 1}, Batch{{Prestige(4)}, 3}, Batch{{Prestige(5)}, 2}});
-    EXPECT_EQ(rig.Run(3), "pump 1 | pump 4 | pump 5 | ");
-    EXPECT_EQ(rig.engine.GetErrors().size(), 2);
+    const struct {
+        const char* name;
+        std::deque<Batch> batches;
+        const char* trace;
+    } cases[] = {
+        {"where earlier events began",
+         {Batch{{Prestige(1), Prestige(2), Prestige(3)}, 1}, Batch{{Prestige(4)}, 3}, Batch{{Prestige(5)}, 2}},
+         "pump 1 | pump 4 | pump 5 | "},
+        {"inside an earlier payload",
+         {Batch{{Carrying(Prestige(7))}}, Batch{{Prestige(4)}, 2}, Batch{{Prestige(5)}, 2}},
+         "pump | pump 4 | pump 5 | "},
+    };
+    for (const auto& [name, batches, trace] : cases) {
+        SCOPED_TRACE(name);
+        Rig rig(batches);
+        EXPECT_EQ(rig.Run(3), trace);
+        EXPECT_THAT(rig.engine.GetErrors(), Each(HasSubstr("impossible size")));
+        EXPECT_EQ(rig.engine.GetErrors().size(), 2);
+    }
 }
 
 // Delivery stops early in each case, and the later batch claims more than it writes and ends where the dropped events
