@@ -108,8 +108,10 @@ void Application::RunFrames(engine::Backend& backend) {
         const engine::Microseconds elapsed = pacer.WaitForNextFrame(bPaced ? backend.GetFrameInterval() : 0);
         m_engine.RunFrame(m_commandLine.bHeadless ? k_headlessFrameTime : elapsed);
         // A headless run keeps its fixed frame time, and so does not wait in idle frames either.
-        if (!m_commandLine.bHeadless && backend.IsIdle() && !IsWorkInProgress())
+        if (!m_commandLine.bHeadless && backend.IsIdle() && !IsWorkInProgress()) {
+            ++m_inputWaits;
             backend.WaitForInput(std::min(k_longestIdleWait, m_engine.GetTimeToNextTask().value_or(k_longestIdleWait)));
+        }
     }
 }
 

@@ -25,6 +25,9 @@ public:
     /// writes the screenshot. Call it once.
     engine::Result<> Run();
 
+    /// How many frames of a window have ended waiting for input, as an idle one does and a busy one must not.
+    std::uint64_t GetInputWaitCount() const { return m_inputWaits; }
+
 private:
     void InstallStorage(engine::Folders folders);
     engine::Result<> InstallBackend();
@@ -37,6 +40,7 @@ private:
     CommandLine m_commandLine;
     engine::Engine m_engine;
     bool m_bGameToResumeLoaded = false;
+    std::uint64_t m_inputWaits = 0;
 };
 
 } // namespace kestrovan

@@ -75,25 +75,20 @@ TEST_F(ApplicationTest, TheFirstFrameOfAWindowShowsTheLoadingScreenAndNoBlackPix
 }
 
 TEST_F(ApplicationTest, AWindowDoesNotSleepForInputWhileTheStartLoadsTheGame) {
-    using Clock = std::chrono::steady_clock;
     Application application = MakeApplication({.frameLimit = 2000});
     engine::Engine& engine = application.GetEngine();
-    std::optional<Clock::time_point> lastEnd;
-    Clock::duration longestGap{};
-    engine.GetPhase(engine::FramePhase::Begin).Add([&] {
-        if (lastEnd)
-            longestGap = std::max(longestGap, Clock::now() - *lastEnd);
-    });
+    std::optional<std::uint64_t> waitsUntilLoaded;
     engine.GetPhase(engine::FramePhase::End).Add([&] {
-        lastEnd = Clock::now();
-        if (engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)))
+        if (engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt))) {
+            waitsUntilLoaded = application.GetInputWaitCount();
             engine.RequestQuit();
+        }
     });
     ASSERT_TRUE(application.Run());
-    EXPECT_TRUE(engine.GetScenes().IsLoaded(ToSceneName(ScreenId::InGameAlt)));
-    // Between two frames the loop waits for the display's pace, about 16 ms; a wait for input lasts a quarter of a
-    // second when none comes, as here.
-    EXPECT_LT(std::chrono::duration<double>(longestGap).count(), 0.2);
+    // Nobody moves the mouse here, so each wait for input would have slept for a quarter of a second. Counted rather
+    // than timed, as a busy machine may pause the process as long between any two frames.
+    ASSERT_TRUE(waitsUntilLoaded);
+    EXPECT_EQ(*waitsUntilLoaded, 0u);
 }
 
 } // namespace
