@@ -1,6 +1,7 @@
 #include "board/map/WorldMapGraphic.h"
 
 #include "board/map/MapPainter.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/draw/DrawList.h"
 
 #include <algorithm>
@@ -44,7 +45,12 @@ void WorldMapGraphic::Paint(engine::DrawList& list, const engine::Matrix& transf
                              : 0;
     const bool bAtRest = !m_meshes.empty() && m_meshes.back().rect == rect && m_meshes.back().zoomStep == zoomStep;
     list.AddMesh(transform, FindMesh(rect, zoomStep), color);
-    if (bAtRest)
+    const std::uint64_t frame = GetEngine().GetClock().GetFrameCount();
+    if (!bAtRest) {
+        m_lastBusyFrame = frame;
+        return;
+    }
+    if (frame - m_lastBusyFrame >= k_restFramesBeforeWork)
         BuildNextStep(rect);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/ui/canvas/Graphic.h"
 #include "engine/ui/draw/Mesh.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,9 +20,16 @@ namespace kestrovan {
 /// none of them again, and a frame that draws the map at rest builds the mesh of the next step in, or of the step out
 /// where the map has been seen from farther: the frame of a zoom step then only draws, which costs about a frame's
 /// budget on its own with the software renderer. A renderer that keeps the drawn map as pixels lets its triangles go,
-/// and the frame at rest after a zoom step away makes them again.
+/// and a frame at rest after a zoom step away makes them again. That work waits until the map has rested a few frames,
+/// and takes one mesh a frame, so that it never lands in a frame that built a mesh already or in the next, where the
+/// renderer sorts the new mesh's triangles into its tiles.
 class WorldMapGraphic final : public engine::Graphic {
 public:
+    /// The frames that the map rests after one that built a mesh to draw or showed another step, before it builds or
+    /// makes again the mesh of a step next to it: the board's first frames build its scene and the map's first mesh,
+    /// and the renderer that keeps the map as pixels sorts a mesh first drawn into its tiles in the frame after.
+    static constexpr std::uint64_t k_restFramesBeforeWork = 3;
+
     explicit WorldMapGraphic(std::shared_ptr<const WorldMap> map, MapStyle style = {})
         : m_map(std::move(map)), m_style(style) {}
 
@@ -65,6 +73,8 @@ private:
     std::vector<BuiltMesh> m_meshes;
     /// The farthest step drawn at the rectangle's size: a zoom out goes no farther than the full view.
     std::optional<int> m_farthestStep;
+    /// The frame that last built a mesh to draw or showed another step: work at rest waits until it is far enough.
+    std::uint64_t m_lastBusyFrame = 0;
 };
 
 } // namespace kestrovan

@@ -39,6 +39,15 @@ protected:
         return nullptr;
     }
 
+    /// As many frames at rest at `step` as the map waits before it builds or makes again a mesh of the step next to
+    /// it, and then one more, in which that work is done should there be any.
+    std::shared_ptr<const engine::Mesh> Rest(engine::SceneObject& object, int step) {
+        std::shared_ptr<const engine::Mesh> drawn;
+        for (std::uint64_t frame = 0; frame < WorldMapGraphic::k_restFramesBeforeWork + 1; ++frame)
+            drawn = DrawAt(object, step);
+        return drawn;
+    }
+
     WorldMapGraphic& AddMap(const std::string& name) {
         return test::UiTestEngine::CreateRect(m_canvas, name, {0, 0, 400, 200}).AddComponent<WorldMapGraphic>(m_map);
     }
@@ -54,7 +63,13 @@ TEST_F(WorldMapGraphicTest, AMapAtRestBuildsTheMeshOfTheNextStepSoThatAZoomStepB
     const std::shared_ptr<const engine::Mesh> full = DrawAt(object, 0);
     ASSERT_NE(full, nullptr);
     const std::size_t fullBytes = graphic.GetMeshMemoryBytes();
-    // At rest: the next step in is built, and none out of the full view, which no zoom goes beyond.
+    // The frames right after the one that built the first mesh carry the renderer's sorting of it, and the rest of
+    // the board's first frames: they build nothing more.
+    for (std::uint64_t frame = 1; frame < WorldMapGraphic::k_restFramesBeforeWork; ++frame) {
+        EXPECT_EQ(DrawAt(object, 0), full);
+        EXPECT_EQ(graphic.GetMeshMemoryBytes(), fullBytes) << "at rest for " << frame << " frames";
+    }
+    // Then the next step in is built, and none out of the full view, which no zoom goes beyond.
     EXPECT_EQ(DrawAt(object, 0), full);
     const std::size_t restBytes = graphic.GetMeshMemoryBytes();
     EXPECT_GT(restBytes, fullBytes);
@@ -77,10 +92,15 @@ TEST_F(WorldMapGraphicTest, AMapAtRestBuildsTheMeshOfTheNextStepSoThatAZoomStepB
                                             5 / 4);
 
     // The full view's triangles, let go as a renderer that keeps the map as pixels does, come back as they were, and
-    // a frame at rest next to that step makes them again before a zoom step comes to it.
+    // a frame at rest next to that step makes them again before a zoom step comes to it, once the frames after the
+    // zoom step, where the renderer sorts the closer mesh, have passed.
     full->ReleaseTriangles();
     EXPECT_FALSE(full->HoldsTriangles());
-    EXPECT_EQ(DrawAt(object, 1), closer);
+    for (std::uint64_t frame = 1; frame < WorldMapGraphic::k_restFramesBeforeWork; ++frame) {
+        EXPECT_EQ(DrawAt(object, 1), closer);
+        EXPECT_FALSE(full->HoldsTriangles()) << "at rest for " << frame << " frames";
+    }
+    Rest(object, 1);
     EXPECT_TRUE(full->HoldsTriangles());
     EXPECT_TRUE(std::ranges::equal(full->GetTriangles(), DrawAt(AddMap("Full").GetObject(), 0)->GetTriangles()));
 
@@ -90,7 +110,7 @@ TEST_F(WorldMapGraphicTest, AMapAtRestBuildsTheMeshOfTheNextStepSoThatAZoomStepB
         const std::size_t before = graphic.GetMeshMemoryBytes();
         const std::shared_ptr<const engine::Mesh> drawn = DrawAt(object, step);
         EXPECT_EQ(graphic.GetMeshMemoryBytes(), before) << "at step " << step;
-        EXPECT_EQ(DrawAt(object, step), drawn);
+        EXPECT_EQ(Rest(object, step), drawn);
         if (step == 0) {
             EXPECT_TRUE(std::ranges::equal(drawn->GetTriangles(), full->GetTriangles()));
         }
