@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <bit>
 #include <string_view>
 
 namespace engine {
@@ -80,6 +81,50 @@ TEST_F(GlyphAtlasTest, KeepsTheGlyphsOfTheLastZoomsWithinItsPagesAndLetsThoseOfT
         EXPECT_LE(m_atlas.GetPageCount(), GlyphAtlas::k_mostPagesKept);
     }
     EXPECT_GT(m_font->GetRasterisedCount(), rasterised);
+}
+
+TEST_F(GlyphAtlasTest, InSoftwareAPageIsItsCoverageAloneAndAMappedGlyphHasATextureOfItsOwnWhileItIsDrawn) {
+    DrawFrame(14);
+    DrawFrame(40);
+    EXPECT_EQ(m_atlas.GetTextureCount(), 0U) << "Upright glyphs are blended from the coverage.";
+
+    // A turned glyph, for SDL to map: its texture holds it and its clear border, at the coordinates of powers of two.
+    const GlyphAtlas::Glyph& turned = m_atlas.Get(U'g', {}, GlyphAtlas::RoundSize(40), 0);
+    const GlyphAtlas::TexturedGlyph textured = m_atlas.GetTexture(turned);
+    ASSERT_NE(textured.texture, nullptr);
+    EXPECT_EQ(textured.region, (Rect{1, 1, turned.region.width, turned.region.height}));
+    for (const float side : {textured.textureSize.x, textured.textureSize.y})
+        EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(side))) << side;
+    EXPECT_GE(textured.textureSize.x, turned.region.width + 2);
+    EXPECT_GE(textured.textureSize.y, turned.region.height + 2);
+    EXPECT_EQ(m_atlas.GetTexture(turned).texture, textured.texture);
+    EXPECT_EQ(m_atlas.GetTextureCount(), 1U);
+
+    // It stays for the next frame that draws it turned, and goes after one that does not.
+    m_atlas.Trim();
+    EXPECT_EQ(m_atlas.GetTexture(turned).texture, textured.texture);
+    m_atlas.Trim();
+    EXPECT_EQ(m_atlas.GetTextureCount(), 1U);
+    m_atlas.Trim();
+    EXPECT_EQ(m_atlas.GetTextureCount(), 0U);
+}
+
+TEST_F(GlyphAtlasTest, AMappedGlyphsTextureGoesWithItsPage) {
+    // A frame that maps a glyph and then needs more pages than are kept loses its first page, and the glyph with it.
+    const GlyphAtlas::Glyph& first = m_atlas.Get(U'Q', {}, GlyphAtlas::RoundSize(200), 0);
+    ASSERT_NE(m_atlas.GetTexture(first).texture, nullptr);
+    for (float size = 100; size <= 256 && m_atlas.GetPageCount() <= GlyphAtlas::k_mostPagesKept; size += 16) {
+        for (int shift = 0; shift < GlyphAtlas::k_shiftCount; ++shift) {
+            for (const char32_t codePoint : k_label)
+                m_atlas.Get(codePoint, {}, GlyphAtlas::RoundSize(size), shift);
+        }
+    }
+    ASSERT_GT(m_atlas.GetPageCount(), GlyphAtlas::k_mostPagesKept);
+    m_atlas.Trim();
+    EXPECT_EQ(m_atlas.GetTextureCount(), 0U);
+    // The glyph comes again on a page of its own, and is mapped from a texture as before.
+    EXPECT_NE(m_atlas.GetTexture(m_atlas.Get(U'Q', {}, GlyphAtlas::RoundSize(200), 0)).texture, nullptr);
+    EXPECT_EQ(m_atlas.GetTextureCount(), 1U);
 }
 
 } // namespace

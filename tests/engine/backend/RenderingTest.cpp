@@ -477,7 +477,8 @@ TEST_F(RenderingTest, AGlyphStandsOnItsBaselineAtAnyZoomAndTurn) {
 }
 
 TEST_F(RenderingTest, TurnedTextShowsGlyphsThatCameAfterItsPageWasFirstDrawnTurned) {
-    // The software renderer keeps a glyph page's texture only once a turned glyph needs it, and then keeps it whole.
+    // The software renderer maps each turned glyph from a texture of its own, made when the glyph is first drawn
+    // turned.
     const Matrix turned = Pose({100, 150, 0}, {0, 0, 90}, 4);
     for (const char* text : {"H", "T", "Ж"}) {
         StartList();

@@ -47,24 +47,34 @@ const CoverageImage* GlyphAtlas::GetCoverage(const Glyph& glyph) {
     return glyph.page && !glyph.page->coverage.coverage.empty() ? &glyph.page->coverage : nullptr;
 }
 
-SDL_Texture* GlyphAtlas::GetTexture(const Glyph& glyph) {
+GlyphAtlas::TexturedGlyph GlyphAtlas::GetTexture(const Glyph& glyph) {
     if (!glyph.page)
-        return nullptr;
-    Page& page = *glyph.page;
-    if (!page.texture && m_bKeepsPixels) {
-        page.texture = MakeTexture();
-        if (page.texture)
-            Upload(page, {0, 0, k_pageSide, k_pageSide});
-    }
-    return page.texture.get();
+        return {};
+    if (!m_bKeepsPixels)
+        return {glyph.page->texture.get(), glyph.region, {k_pageSide, k_pageSide}};
+    auto [entry, bNew] = m_glyphTextures.try_emplace(&glyph);
+    if (bNew)
+        entry->second = MakeGlyphTexture(glyph);
+    entry->second.lastUse = m_frame;
+    return {
+        entry->second.texture.get(), {k_border, k_border, glyph.region.width, glyph.region.height}, entry->second.size};
+}
+
+std::size_t GlyphAtlas::GetTextureCount() const {
+    return m_glyphTextures.size() + static_cast<std::size_t>(std::ranges::count_if(
+                                        m_pages, [](const auto& page) { return page->texture != nullptr; }));
 }
 
 void GlyphAtlas::Trim() {
+    // A glyph that SDL mapped in the last frame is likely to be mapped in the next, as turned text stays on the
+    // screen; one that it did not is likely gone with its zoom or its animation.
+    std::erase_if(m_glyphTextures, [&](const auto& entry) { return entry.second.lastUse != m_frame; });
     ++m_frame;
     while (m_pages.size() > k_mostPagesKept) {
         // The page being filled is the newest, and a frame that needs more pages than the budget loses its first.
         const auto oldest = std::ranges::min_element(m_pages.begin(), m_pages.end() - 1, {},
                                                      [](const std::unique_ptr<Page>& page) { return page->lastUse; });
+        std::erase_if(m_glyphTextures, [&](const auto& entry) { return entry.first->page == oldest->get(); });
         std::erase_if(m_glyphs, [&](const auto& entry) { return entry.second.page == oldest->get(); });
         m_pages.erase(oldest);
     }
@@ -94,8 +104,6 @@ GlyphAtlas::Glyph GlyphAtlas::Add(const GlyphImage& image) {
         }
         SDL_UpdateTexture(page.texture.get(), &*place, pixels.data(), place->w * static_cast<int>(sizeof(Uint32)));
     }
-    if (m_bKeepsPixels && page.texture)
-        Upload(page, *place);
     return {&page,
             {static_cast<float>(place->x + k_border), static_cast<float>(place->y + k_border),
              static_cast<float>(image.width), static_cast<float>(image.height)},
@@ -109,7 +117,7 @@ std::optional<SDL_Rect> GlyphAtlas::Reserve(int width, int height) {
         auto page = std::make_unique<Page>();
         if (m_bKeepsPixels)
             page->coverage = {std::vector<std::uint8_t>(std::size_t{k_pageSide} * k_pageSide), k_pageSide, k_pageSide};
-        else if (page->texture = MakeTexture(); !page->texture)
+        else if (page->texture = MakeTexture(k_pageSide, k_pageSide); !page->texture)
             return std::nullopt;
         m_pages.push_back(std::move(page));
         m_row = {};
@@ -120,27 +128,35 @@ std::optional<SDL_Rect> GlyphAtlas::Reserve(int width, int height) {
     return place;
 }
 
-SdlPointer<SDL_Texture> GlyphAtlas::MakeTexture() const {
+SdlPointer<SDL_Texture> GlyphAtlas::MakeTexture(int width, int height) const {
     SdlPointer<SDL_Texture> texture(
-        SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, k_pageSide, k_pageSide));
+        SDL_CreateTexture(&m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, width, height));
     if (texture)
         SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
     return texture;
 }
 
-void GlyphAtlas::Upload(Page& page, const SDL_Rect& place) {
-    // A band of rows at a time, so that the whole page is never held twice.
-    constexpr int k_bandRows = 16;
-    std::vector<Uint32> pixels(static_cast<std::size_t>(place.w * std::min(k_bandRows, place.h)));
-    for (int top = 0; top < place.h; top += k_bandRows) {
-        const SDL_Rect band{place.x, place.y + top, place.w, std::min(k_bandRows, place.h - top)};
-        for (int y = 0; y < band.h; ++y) {
-            const std::uint8_t* from = page.coverage.coverage.data() + (band.y + y) * k_pageSide + band.x;
-            for (int x = 0; x < band.w; ++x)
-                pixels[static_cast<std::size_t>(y * band.w + x)] = k_clearWhite | Uint32{from[x]} << k_alphaShift;
-        }
-        SDL_UpdateTexture(page.texture.get(), &band, pixels.data(), band.w * static_cast<int>(sizeof(Uint32)));
+GlyphAtlas::GlyphTexture GlyphAtlas::MakeGlyphTexture(const Glyph& glyph) const {
+    const int width = static_cast<int>(glyph.region.width) + 2 * k_border;
+    const int height = static_cast<int>(glyph.region.height) + 2 * k_border;
+    // Sides of powers of two keep the texture coordinates of the glyph's corners, and of the points where a clip cuts
+    // it, as exact as on its page, so that SDL casts them to the texels it would take from the page.
+    const int textureWidth = static_cast<int>(std::bit_ceil(static_cast<unsigned>(width)));
+    const int textureHeight = static_cast<int>(std::bit_ceil(static_cast<unsigned>(height)));
+    GlyphTexture made{MakeTexture(textureWidth, textureHeight),
+                      {static_cast<float>(textureWidth), static_cast<float>(textureHeight)}};
+    if (!made.texture)
+        return made;
+    std::vector<Uint32> pixels(static_cast<std::size_t>(textureWidth * textureHeight), k_clearWhite);
+    const int left = static_cast<int>(glyph.region.x) - k_border;
+    const int top = static_cast<int>(glyph.region.y) - k_border;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* from = glyph.page->coverage.coverage.data() + (top + y) * k_pageSide + left;
+        for (int x = 0; x < width; ++x)
+            pixels[static_cast<std::size_t>(y * textureWidth + x)] = k_clearWhite | Uint32{from[x]} << k_alphaShift;
     }
+    SDL_UpdateTexture(made.texture.get(), nullptr, pixels.data(), textureWidth * static_cast<int>(sizeof(Uint32)));
+    return made;
 }
 
 } // namespace engine

@@ -8,7 +8,9 @@
 namespace engine {
 
 /// The glyphs that have been drawn, packed in rows on a few shared pages. A page is kept once: as its coverage in bytes
-/// where the renderer draws in software, and as a texture of white on clear where it does not.
+/// where the renderer draws in software, and as a texture of white on clear where it does not. In software, a glyph
+/// that SDL must map (turned or stretched) gets a small texture of its own, which goes after a frame that does not draw
+/// it: such glyphs are few, and a whole page's texture would be four times its coverage.
 ///
 /// The glyphs of a zoom's sizes come together, and so fill pages of their own. Once there are more pages than the
 /// budget, those drawn from longest ago go with their glyphs, so that the text of the last zooms, and any text drawn
@@ -40,21 +42,31 @@ public:
     /// `size` is a rounded size, and `shift` is below k_shiftCount.
     const Glyph& Get(char32_t codePoint, FontStyle style, float size, int shift);
 
+    /// Where SDL finds a glyph that it draws.
+    struct TexturedGlyph {
+        SDL_Texture* texture = nullptr;
+        /// The glyph's pixels in the texture, whose clear border is around them there too.
+        Rect region;
+        Vector2 textureSize;
+    };
+
     /// The page's coverage, for the blitter, when the renderer draws in software; null otherwise.
     static const CoverageImage* GetCoverage(const Glyph& glyph);
-    /// The page as a texture, for glyphs that SDL draws. In software it is made only when such a glyph comes, which on
-    /// most screens none does. Null when SDL cannot make it.
-    SDL_Texture* GetTexture(const Glyph& glyph);
+    /// The glyph in a texture, for SDL to draw: its page's, or in software its own. A null texture when SDL cannot
+    /// make it.
+    TexturedGlyph GetTexture(const Glyph& glyph);
 
     /// Lets the pages drawn from longest ago go, with their glyphs, while there are more than k_mostPagesKept. Call it
     /// between frames, when no page is waiting to be drawn from.
     void Trim();
 
     std::size_t GetPageCount() const { return m_pages.size(); }
+    /// The textures of pages and glyphs that are kept.
+    std::size_t GetTextureCount() const;
 
 private:
     struct Page {
-        /// Made at once on a renderer that does not draw in software, and on first use on one that does.
+        /// Null in software.
         SdlPointer<SDL_Texture> texture;
         /// Empty but in software.
         CoverageImage coverage;
@@ -62,11 +74,17 @@ private:
         std::uint64_t lastUse = 0;
     };
 
+    struct GlyphTexture {
+        SdlPointer<SDL_Texture> texture;
+        Vector2 size;
+        std::uint64_t lastUse = 0;
+    };
+
     Glyph Add(const GlyphImage& image);
     std::optional<SDL_Rect> Reserve(int width, int height);
-    SdlPointer<SDL_Texture> MakeTexture() const;
-    /// Copies a rectangle of the page's coverage into its texture.
-    static void Upload(Page& page, const SDL_Rect& place);
+    SdlPointer<SDL_Texture> MakeTexture(int width, int height) const;
+    /// In software: the glyph and its border copied from its page's coverage.
+    GlyphTexture MakeGlyphTexture(const Glyph& glyph) const;
 
     SDL_Renderer& m_renderer;
     const TrueTypeFont& m_font;
@@ -75,6 +93,8 @@ private:
     bool m_bKeepsPixels = false;
     /// Glyphs point to their pages, which therefore never move.
     std::vector<std::unique_ptr<Page>> m_pages;
+    /// In software, by the glyph in m_glyphs, whose nodes never move.
+    std::unordered_map<const Glyph*, GlyphTexture> m_glyphTextures;
     /// The row of the last page that is being filled, as far as it is taken.
     SDL_Rect m_row{};
     /// Counts the calls of Trim.

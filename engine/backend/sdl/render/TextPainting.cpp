@@ -41,18 +41,20 @@ bool MayShow(Vector2 pen, float pixelSize, const Rect& clip) {
 /// The axes of `frame` are those of one pixel of the glyph. `margin` takes in a part of its clear border.
 void AddGlyph(const GlyphAtlas::Glyph& glyph, const GlyphFrame& frame, float margin, Color color, GlyphAtlas& atlas,
               TriangleBatch& batch) {
-    SDL_Texture* const page = atlas.GetTexture(glyph);
-    if (!page)
+    const GlyphAtlas::TexturedGlyph textured = atlas.GetTexture(glyph);
+    if (!textured.texture)
         return;
     const Vector2 margins{margin, margin};
     const std::array<Vector2, 4> corners = Rect::FromMinMax(-margins, glyph.region.Size() + margins).Corners();
+    const Vector2 texelSize{1 / textured.textureSize.x, 1 / textured.textureSize.y};
     ScreenQuad quad;
     for (std::size_t i = 0; i < quad.size(); ++i) {
         const Vector2 fromPen = glyph.offset + corners[i];
+        const Vector2 inTexture = textured.region.Min() + corners[i];
         quad[i] = {frame.pen + frame.right * fromPen.x + frame.down * fromPen.y,
-                   (glyph.region.Min() + corners[i]) / GlyphAtlas::k_pageSide};
+                   {inTexture.x * texelSize.x, inTexture.y * texelSize.y}};
     }
-    batch.SetPaint({.texture = page, .bOpaque = false, .texelSize = Vector2{1, 1} / GlyphAtlas::k_pageSide}, color);
+    batch.SetPaint({.texture = textured.texture, .bOpaque = false, .texelSize = texelSize}, color);
     batch.AddQuad(quad);
 }
 
