@@ -9,13 +9,13 @@ constexpr float k_levelPerUnit = 1.0f / 32768;
 /// A change of gain is spread over up to 5 ms, because a jump would click.
 constexpr float k_largestGainStep = 1 / (0.005f * Mixer::k_sampleRate);
 
-StereoSample ReadSample(const AudioClip& clip, std::uint32_t position, std::uint32_t decodedCount) {
-    // A stream that the main thread has not decoded far enough plays silence there, but its position moves on, so that
+StereoSample ReadSample(const AudioClip& clip, std::uint32_t position) {
+    // A stream that the main thread has not decoded so far plays silence there, but its position moves on, so that
     // layers that play together stay in step.
-    if (position >= decodedCount)
-        return {};
     const std::int16_t* channels =
-        clip.stream ? clip.stream->GetSample(position) : &clip.data[std::size_t{position} * clip.channelCount];
+        clip.stream ? clip.stream->FindSample(position) : &clip.data[std::size_t{position} * clip.channelCount];
+    if (!channels)
+        return {};
     return {channels[0] * k_levelPerUnit, channels[clip.channelCount - 1] * k_levelPerUnit};
 }
 
@@ -48,11 +48,9 @@ void Mixer::AddTrack(Track& track, std::span<StereoSample> output) {
     const AudioClip& clip = *track.clip;
     const std::uint32_t length = clip.GetSampleCount();
     const std::uint32_t afterLast = track.order.bLoop ? 0 : length - 1;
-    const std::uint32_t decodedCount = clip.stream ? clip.stream->GetDecodedCount() : length;
     for (StereoSample& sum : output) {
-        const StereoSample from = ReadSample(clip, track.position, decodedCount);
-        const StereoSample to =
-            ReadSample(clip, track.position + 1 < length ? track.position + 1 : afterLast, decodedCount);
+        const StereoSample from = ReadSample(clip, track.position);
+        const StereoSample to = ReadSample(clip, track.position + 1 < length ? track.position + 1 : afterLast);
         const float fraction = static_cast<float>(track.fraction) / k_sampleRate;
         track.gain += std::clamp(track.order.gain - track.gain, -k_largestGainStep, k_largestGainStep);
         sum.left += Lerp(from.left, to.left, fraction) * track.gain;
