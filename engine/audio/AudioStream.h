@@ -65,14 +65,16 @@ public:
     /// The most that GetDecodedSize can be, in bytes.
     std::size_t GetPoolSize() const { return m_poolLength * sizeof(std::int16_t); }
 
-    /// For either thread: the channels of one sample, interleaved, or null while it is not decoded.
-    const std::int16_t* FindSample(std::uint32_t position) const {
+    /// For either thread: the decoded samples from the position on that lie together in memory, interleaved. Empty
+    /// while the position is not decoded.
+    std::span<const std::int16_t> GetRun(std::uint32_t position) const {
         const Block& block = m_blocks[position >> k_blockShift];
         const std::uint32_t offset = position & (k_blockLength - 1);
-        if (offset >= block.filled.load(std::memory_order_acquire))
-            return nullptr;
+        const std::uint32_t filled = block.filled.load(std::memory_order_acquire);
         const std::int16_t* samples = block.samples.load(std::memory_order_relaxed);
-        return samples ? samples + std::size_t{offset} * m_channelCount : nullptr;
+        if (offset >= filled || !samples)
+            return {};
+        return {samples + std::size_t{offset} * m_channelCount, std::size_t{filled - offset} * m_channelCount};
     }
 
 private:

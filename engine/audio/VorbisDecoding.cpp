@@ -17,9 +17,10 @@ Result<AudioClip> DecodeVorbis(std::span<const std::byte> file) {
     const AudioStream& samples = **stream;
     AudioClip clip{.sampleRate = samples.GetSampleRate(), .channelCount = samples.GetChannelCount()};
     clip.data.reserve(std::size_t{samples.GetSampleCount()} * clip.channelCount);
-    for (std::uint32_t position = 0; position < samples.GetSampleCount(); ++position) {
-        const std::int16_t* channels = samples.FindSample(position);
-        clip.data.insert(clip.data.end(), channels, channels + clip.channelCount);
+    while (clip.data.size() < clip.data.capacity()) {
+        const std::span<const std::int16_t> run =
+            samples.GetRun(static_cast<std::uint32_t>(clip.data.size() / clip.channelCount));
+        clip.data.insert(clip.data.end(), run.begin(), run.end());
     }
     return clip;
 }
