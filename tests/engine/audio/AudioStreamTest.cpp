@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <functional>
 #include <ranges>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -157,6 +159,47 @@ TEST_F(AudioStreamTest, ADamagedStreamPlaysOutAsSilence) {
     EXPECT_EQ(std::ranges::max(Record(1)), 0);
     m_engine.Step();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioStreamThreadTest, AMixingThreadReadsAStreamWhileItsPoolIsReusedForLoopsAndJumps) {
+    test::TestEngine engine;
+    AudioSystem& audio = engine.GetServices().Emplace<AudioSystem>(engine);
+    // The device asks for a buffer each frame, as a real one does in time, though it may fall behind.
+    std::atomic<int> frames = 0;
+    bool bHeard = false;
+    std::jthread device([&](const std::stop_token& stop) {
+        std::array<StereoSample, 960> output;
+        for (int mixed = 0; !stop.stop_requested();) {
+            if (mixed == frames.load()) {
+                std::this_thread::yield();
+                continue;
+            }
+            audio.GetMixer().Mix(output);
+            bHeard |= std::ranges::any_of(output, [](StereoSample sample) { return sample.left != 0; });
+            ++mixed;
+        }
+    });
+    const auto clip = Open(true);
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 2; ++i) {
+        auto& source = engine.CreateObject("Source").AddComponent<AudioSource>();
+        source.SetClip(clip);
+        source.SetLooping(true);
+        source.Play();
+        sources.push_back(&source);
+    }
+    for (int frame = 0; frame < 1500; ++frame) {
+        if (frame % 97 == 0)
+            sources[0]->SetSamplePosition(static_cast<std::uint32_t>(frame * 4099) % k_sampleCount);
+        if (frame % 331 == 0)
+            sources[1]->Play();
+        engine.Step();
+        frames.store(frame + 1);
+        EXPECT_LE(clip->stream->GetDecodedSize(), clip->stream->GetPoolSize());
+    }
+    device.request_stop();
+    device.join();
+    EXPECT_TRUE(bHeard);
 }
 
 /// A quarter of a second at 8 kHz, short enough to be decoded whole when it starts.
