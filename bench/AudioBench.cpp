@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDecoding.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/ClockedAudioOutput.h"
 #include "engine/core/Engine.h"
 #include "engine/resources/AudioClipLoader.h"
 #include "engine/resources/Resources.h"
@@ -48,6 +49,13 @@ void MixThirtyTwoVoicesForOneSecond(benchmark::State& state) {
     // One device buffer of 10 ms at a time, as a sound card asks for it.
     std::vector<engine::StereoSample> output(engine::Mixer::k_sampleRate / 100);
     for (auto _ : state) {
+        // Each round starts the clips again, since a stream holds only its first seconds decoded.
+        state.PauseTiming();
+        for (engine::Mixer::Order& order : orders)
+            ++order.cue;
+        if (!mixer.TrySubmit(orders))
+            state.SkipWithError("The orders do not fit.");
+        state.ResumeTiming();
         for (int buffer = 0; buffer < 100; ++buffer)
             mixer.Mix(output);
         benchmark::DoNotOptimize(output.data());
@@ -79,6 +87,32 @@ void StartMusicTrack(benchmark::State& state) {
     }
 }
 BENCHMARK(StartMusicTrack)->Unit(benchmark::kMicrosecond);
+
+/// A music track played on for a minute of game time at 60 frames a second, and then again from its start: what its
+/// decoding and mixing add to the main thread's frame, and the decoded samples that it holds at most.
+void PlayMusicTrackForAMinute(benchmark::State& state) {
+    constexpr int k_frameCount = 60 * 60;
+    engine::Engine engine{engine::Log{}, 1};
+    engine::Resources& resources = InstallResources(engine);
+    engine.GetServices().Emplace<engine::AudioSystem>(engine);
+    engine.GetServices().Emplace<engine::ClockedAudioOutput>(engine);
+    auto& source = engine.GetScenes().GetActiveScene().CreateObject("Music").AddComponent<engine::AudioSource>();
+    const auto clip = resources.Load<engine::AudioClip>(k_frontEndPlaylist[0]);
+    source.SetClip(clip);
+    source.SetLooping(true);
+    std::size_t largest = 0;
+    for (auto _ : state) {
+        source.Play();
+        for (int frame = 0; frame < k_frameCount; ++frame) {
+            engine.RunFrame(16'667);
+            largest = std::max(largest, clip->stream ? clip->stream->GetDecodedSize() : clip->data.size() * 2);
+        }
+    }
+    state.counters["decoded bytes at most"] = static_cast<double>(largest);
+    state.counters["frame"] = benchmark::Counter(static_cast<double>(state.iterations()) * k_frameCount,
+                                                 benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(PlayMusicTrackForAMinute)->Unit(benchmark::kMillisecond);
 
 /// What starting the same track would cost if it were decoded whole when it is loaded, for comparison.
 void DecodeMusicTrackWhole(benchmark::State& state) {

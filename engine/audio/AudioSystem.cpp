@@ -2,6 +2,9 @@
 
 #include "engine/core/Engine.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -18,6 +21,7 @@ constexpr std::size_t k_shortClipPoolBytes = 1u << 20;
 } // namespace
 
 AudioSystem::AudioSystem(Engine& engine) {
+    m_readings.reserve(2 * Mixer::k_trackCount);
     engine.GetPhase(FramePhase::End).Add([this] {
         FreeEndedTracks();
         TrimShortClips();
@@ -60,7 +64,7 @@ void AudioSystem::Stop(Voice voice) {
     track.bChanged = track.bKnownToMixer;
     ++track.cue;
     if (!track.bKnownToMixer)
-        track.clip = nullptr;
+        ReleaseUnplayedStream(std::exchange(track.clip, nullptr));
 }
 
 void AudioSystem::Configure(Voice voice, VoiceSettings settings) {
@@ -114,7 +118,7 @@ Mixer::Order AudioSystem::MakeOrder(std::size_t index) const {
 void AudioSystem::FreeEndedTracks() {
     for (std::size_t i = 0; i < m_tracks.size(); ++i) {
         if (m_tracks[i].clip && HasEnded(i))
-            m_tracks[i] = {.cue = m_tracks[i].cue};
+            ReleaseUnplayedStream(std::exchange(m_tracks[i], {.cue = m_tracks[i].cue}).clip);
     }
 }
 
@@ -140,19 +144,50 @@ void AudioSystem::TrimShortClips() {
 }
 
 void AudioSystem::DecodeStreams() {
-    for (const Track& track : m_tracks) {
-        if (track.voice == Voice::None || !track.clip || !track.clip->stream)
+    for (std::size_t i = 0; i < m_tracks.size(); ++i) {
+        const Track& track = m_tracks[i];
+        if (!track.clip || !track.clip->stream)
             continue;
         AudioStream& stream = *track.clip->stream;
         // A short clip is decoded whole before the mixer hears of it, so that it sounds as one decoded when loaded.
         if (stream.IsShort()) {
-            stream.DecodeUpTo(stream.GetSampleCount(), stream.GetSampleCount());
+            if (track.voice != Voice::None)
+                stream.DecodeUpTo(stream.GetSampleCount(), stream.GetSampleCount());
             continue;
         }
-        const std::uint32_t position = GetPosition(track.voice).value_or(track.cuePosition);
+        const auto isSameStream = [&](const Track& other) { return other.clip && other.clip->stream.get() == &stream; };
+        if (std::any_of(m_tracks.begin(), m_tracks.begin() + static_cast<std::ptrdiff_t>(i), isSameStream))
+            continue;
+        m_readings.clear();
+        for (std::size_t j = i; j < m_tracks.size(); ++j) {
+            if (isSameStream(m_tracks[j]))
+                AddReadings(j);
+        }
         const std::uint32_t rate = stream.GetSampleRate();
-        stream.DecodeUpTo(position + rate / k_lookaheadDivisor, rate / k_decodedInOneFrameDivisor);
+        stream.Decode(m_readings, rate / k_lookaheadDivisor, rate / k_decodedInOneFrameDivisor);
     }
+}
+
+void AudioSystem::AddReadings(std::size_t index) {
+    const Track& track = m_tracks[index];
+    const Mixer::Report report = m_mixer.GetReport(index);
+    const bool bLoop = track.settings.bLoop;
+    const bool bPlaying = track.voice != Voice::None;
+    // Until the mixer reports the track's last cue, it may still read where the cue before left it.
+    if (report.cue != track.cue && bPlaying)
+        m_readings.push_back({.position = track.cuePosition, .bLoop = bLoop});
+    if (report.position != Mixer::Report::k_ended)
+        m_readings.push_back(
+            {.position = report.position, .bLoop = bLoop, .bDecode = bPlaying && report.cue == track.cue});
+}
+
+void AudioSystem::ReleaseUnplayedStream(const std::shared_ptr<const AudioClip>& clip) {
+    if (!clip || !clip->stream || clip->stream->IsShort())
+        return;
+    const bool bHeld = std::ranges::any_of(
+        m_tracks, [&](const Track& track) { return track.clip && track.clip->stream == clip->stream; });
+    if (!bHeld)
+        clip->stream->ReleaseSamples();
 }
 
 void AudioSystem::SubmitChanges() {

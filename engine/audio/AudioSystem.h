@@ -67,11 +67,16 @@ private:
     void TrimShortClips();
     /// Decodes ahead of where each stream plays, before the mixer hears of a new one.
     void DecodeStreams();
+    /// Where the mixer may read the track's clip from.
+    void AddReadings(std::size_t track);
+    /// A long clip's pool goes once no track plays it, and comes back when one does.
+    void ReleaseUnplayedStream(const std::shared_ptr<const AudioClip>& clip);
     void SubmitChanges();
 
     Mixer m_mixer;
     std::array<Track, Mixer::k_trackCount> m_tracks;
     std::vector<Mixer::Order> m_batch;
+    std::vector<AudioStream::Reading> m_readings;
     /// The short clips whose samples may be decoded, the most recently started last.
     std::vector<std::weak_ptr<const AudioClip>> m_shortClips;
     std::uint64_t m_voiceCount = 0;

@@ -11,18 +11,13 @@ constexpr std::uint32_t k_longestWholeSeconds = 3;
 } // namespace
 
 Result<AudioClip> DecodeVorbis(std::span<const std::byte> file) {
-    Result<std::unique_ptr<AudioStream>> stream = AudioStream::OpenVorbis(file);
+    Result<std::unique_ptr<AudioStream>> stream = AudioStream::DecodeWholeVorbis(file);
     if (!stream)
         return stream.GetError();
-    AudioStream& samples = **stream;
-    samples.DecodeUpTo(samples.GetSampleCount(), samples.GetSampleCount());
-    if (samples.HasFailed())
-        return Error{"The Ogg Vorbis file is damaged, or changes its format on the way."};
+    const AudioStream& samples = **stream;
     AudioClip clip{.sampleRate = samples.GetSampleRate(), .channelCount = samples.GetChannelCount()};
-    // A file whose last page claims more than it holds is as long as what it holds.
-    const std::size_t total = std::size_t{samples.GetDecodedCount()} * clip.channelCount;
-    clip.data.reserve(total);
-    while (clip.data.size() < total) {
+    clip.data.reserve(std::size_t{samples.GetSampleCount()} * clip.channelCount);
+    while (clip.data.size() < clip.data.capacity()) {
         const std::span<const std::int16_t> run =
             samples.GetRun(static_cast<std::uint32_t>(clip.data.size() / clip.channelCount));
         clip.data.insert(clip.data.end(), run.begin(), run.end());

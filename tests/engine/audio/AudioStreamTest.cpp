@@ -6,7 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <functional>
 #include <ranges>
+#include <thread>
 
 namespace engine {
 namespace {
@@ -33,9 +36,11 @@ protected:
         return source;
     }
 
-    std::vector<float> Record(int frames) {
+    std::vector<float> Record(int frames, const std::function<void(int)>& act = {}) {
         std::vector<float> samples;
         for (int i = 0; i < frames; ++i) {
+            if (act)
+                act(i);
             m_engine.Step();
             for (const StereoSample& sample : m_output.GetLastFrame())
                 samples.push_back(sample.left);
@@ -62,32 +67,79 @@ TEST_F(AudioStreamTest, ALongClipOpensWithoutDecodingAndDecodesOnlyAheadOfPlay) 
     EXPECT_LT(decoded, k_rate);
 }
 
-TEST_F(AudioStreamTest, AStreamSoundsAsTheWholeClipDoesAndLoops) {
-    AudioSource& whole = AddSource(Open(false));
-    whole.SetLooping(true);
-    whole.Play();
-    const std::vector<float> expected = Record(300);
-    whole.Stop();
-
-    AudioSource& streamed = AddSource(Open(true));
-    streamed.SetLooping(true);
-    streamed.Play();
-    EXPECT_EQ(Record(300), expected);
-    EXPECT_EQ(streamed.GetSamplePosition(), whole.GetClip()->GetSampleCount() > 0 ? 6 * k_rate % k_sampleCount : 0);
+TEST_F(AudioStreamTest, AStreamSoundsAsTheWholeClipDoesWhileItsPoolStaysSmall) {
+    // At 50 frames a second the clip lasts 250 frames, and its pool holds about 3 seconds of it.
+    struct Case {
+        const char* name;
+        bool bLoop;
+        std::function<void(AudioSource&, int)> act;
+    };
+    const Case cases[] = {
+        {"looped past its end twice", true, [](AudioSource&, int) {}},
+        {"replayed part-way, twice", false,
+         [](AudioSource& source, int frame) {
+             if (frame == 100 || frame == 230)
+                 source.Play();
+         }},
+        {"jumped back to what has gone, then ahead", true,
+         [](AudioSource& source, int frame) {
+             if (frame == 200)
+                 source.SetSamplePosition(k_rate / 2);
+             if (frame == 260)
+                 source.SetSamplePosition(4 * k_rate);
+         }},
+        {"played to its end and replayed", false,
+         [](AudioSource& source, int frame) {
+             if (frame == 280)
+                 source.Play();
+         }},
+    };
+    const auto whole = Open(false);
+    const auto streamed = Open(true);
+    const std::size_t wholeBytes = whole->data.size() * sizeof(std::int16_t);
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto play = [&](std::shared_ptr<const AudioClip> clip, const std::function<void()>& check) {
+            AudioSource& source = AddSource(std::move(clip));
+            source.SetLooping(test.bLoop);
+            source.Play();
+            std::vector<float> samples = Record(600, [&](int frame) {
+                test.act(source, frame);
+                check();
+            });
+            source.Stop();
+            m_engine.Step(2);
+            return samples;
+        };
+        const std::vector<float> expected = play(whole, [] {});
+        ASSERT_GT(std::ranges::max(expected), 0.1f);
+        std::size_t largest = 0;
+        EXPECT_EQ(play(streamed, [&] { largest = std::max(largest, streamed->stream->GetDecodedSize()); }), expected);
+        EXPECT_GT(largest, 0u);
+        EXPECT_LE(largest, streamed->stream->GetPoolSize());
+        EXPECT_LT(streamed->stream->GetPoolSize(), wholeBytes * 2 / 3);
+        EXPECT_EQ(streamed->stream->GetDecodedSize(), 0u) << "A stream that nothing plays holds no samples.";
+    }
 }
 
-TEST_F(AudioStreamTest, AJumpAheadOfTheDecodingIsSilentButKeepsTime) {
-    const auto clip = Open(true);
-    AudioSource& source = AddSource(clip);
-    source.Play();
-    m_engine.Step();
-    source.SetSamplePosition(2 * k_rate);
-    const std::vector<float> samples = Record(5);
-    EXPECT_TRUE(std::ranges::all_of(samples, [](float sample) { return sample == 0; }));
-    EXPECT_EQ(source.GetSamplePosition(), 2 * k_rate + 5 * k_rate / 50);
-
-    m_engine.Step(30);
-    EXPECT_GT(std::ranges::max(Record(1)), 0.1f) << "The decoding must catch up.";
+TEST_F(AudioStreamTest, TracksThatPlayOneStreamApartEachSoundAsTheWholeClip) {
+    const auto play = [&](const std::shared_ptr<const AudioClip>& clip) {
+        std::vector<AudioSource*> sources;
+        for (const std::uint32_t start : {0u, 5 * k_rate / 2, 4 * k_rate}) {
+            AudioSource& source = AddSource(clip);
+            source.SetLooping(true);
+            source.SetSamplePosition(start);
+            source.Play();
+            sources.push_back(&source);
+        }
+        std::vector<float> samples = Record(400);
+        for (AudioSource* source : sources)
+            source->Stop();
+        m_engine.Step(2);
+        return samples;
+    };
+    const std::vector<float> expected = play(Open(false));
+    EXPECT_EQ(play(Open(true)), expected);
 }
 
 TEST_F(AudioStreamTest, ADamagedStreamPlaysOutAsSilence) {
@@ -107,6 +159,47 @@ TEST_F(AudioStreamTest, ADamagedStreamPlaysOutAsSilence) {
     EXPECT_EQ(std::ranges::max(Record(1)), 0);
     m_engine.Step();
     EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST(AudioStreamThreadTest, AMixingThreadReadsAStreamWhileItsPoolIsReusedForLoopsAndJumps) {
+    test::TestEngine engine;
+    AudioSystem& audio = engine.GetServices().Emplace<AudioSystem>(engine);
+    // The device asks for a buffer each frame, as a real one does in time, though it may fall behind.
+    std::atomic<int> frames = 0;
+    bool bHeard = false;
+    std::jthread device([&](const std::stop_token& stop) {
+        std::array<StereoSample, 960> output;
+        for (int mixed = 0; !stop.stop_requested();) {
+            if (mixed == frames.load()) {
+                std::this_thread::yield();
+                continue;
+            }
+            audio.GetMixer().Mix(output);
+            bHeard |= std::ranges::any_of(output, [](StereoSample sample) { return sample.left != 0; });
+            ++mixed;
+        }
+    });
+    const auto clip = Open(true);
+    std::vector<AudioSource*> sources;
+    for (int i = 0; i < 2; ++i) {
+        auto& source = engine.CreateObject("Source").AddComponent<AudioSource>();
+        source.SetClip(clip);
+        source.SetLooping(true);
+        source.Play();
+        sources.push_back(&source);
+    }
+    for (int frame = 0; frame < 1500; ++frame) {
+        if (frame % 97 == 0)
+            sources[0]->SetSamplePosition(static_cast<std::uint32_t>(frame * 4099) % k_sampleCount);
+        if (frame % 331 == 0)
+            sources[1]->Play();
+        engine.Step();
+        frames.store(frame + 1);
+        EXPECT_LE(clip->stream->GetDecodedSize(), clip->stream->GetPoolSize());
+    }
+    device.request_stop();
+    device.join();
+    EXPECT_TRUE(bHeard);
 }
 
 /// A quarter of a second at 8 kHz, short enough to be decoded whole when it starts.
