@@ -5,31 +5,15 @@
 #include "engine/text/TextLayout.h"
 #include "engine/ui/draw/DrawList.h"
 #include "tests/engine/backend/BackendTest.h"
-#include "tests/support/Sanitized.h"
+#include "tests/support/OnVirtualDisplay.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/VirtualDisplay.h"
 
 namespace engine {
 namespace {
 
-using kestrovan::test::k_bSanitized;
-
 /// Windows on a virtual X display, whose OpenGL (Mesa's software rasteriser) gives SDL an accelerated renderer to
 /// compare with its software one.
-class AcceleratedTextTest : public BackendTest {
-protected:
-    static void SetUpTestSuite() { s_display = std::make_unique<test::VirtualDisplay>(); }
-    static void TearDownTestSuite() { s_display.reset(); }
-
-    void SetUp() override {
-        if (k_bSanitized)
-            GTEST_SKIP() << "The X libraries that SDL loads leak a few bytes that the leak checker cannot name.";
-        if (!s_display->IsStarted())
-            GTEST_SKIP() << s_display->GetFailure();
-    }
-
-    static inline std::unique_ptr<test::VirtualDisplay> s_display;
-};
+using AcceleratedTextTest = test::OnVirtualDisplay<BackendTest>;
 
 TEST_F(AcceleratedTextTest, SdlsAcceleratedRendererDrawsTheTextThatTheSoftwareRendererDraws) {
     // Upright, turned and stretched, as the software renderer blends, maps from a glyph's own texture, and SDL maps

@@ -2,9 +2,8 @@
 #include "engine/backend/sdl/DisplayRasteriser.h"
 #include "engine/ui/draw/DrawList.h"
 #include "tests/engine/backend/BackendTest.h"
-#include "tests/support/Sanitized.h"
+#include "tests/support/OnVirtualDisplay.h"
 #include "tests/support/ScopedEnvironment.h"
-#include "tests/support/VirtualDisplay.h"
 
 #include <SDL_syswm.h>
 #include <X11/Xlib.h>
@@ -84,24 +83,8 @@ std::vector<std::string> FindMappedGlLibraries() {
     return found;
 }
 
-using kestrovan::test::k_bSanitized;
-
-/// A window on a virtual X display, whose OpenGL is Mesa's software rasteriser. The display outlives each test's
-/// engine, whose window is connected to it until the engine goes.
-class VirtualDisplayWindowTest : public WindowBackendTest {
-protected:
-    static void SetUpTestSuite() { s_display = std::make_unique<test::VirtualDisplay>(); }
-    static void TearDownTestSuite() { s_display.reset(); }
-
-    void SetUp() override {
-        if (k_bSanitized)
-            GTEST_SKIP() << "The X libraries that SDL loads leak a few bytes that the leak checker cannot name.";
-        if (!s_display->IsStarted())
-            GTEST_SKIP() << s_display->GetFailure();
-    }
-
-    static inline std::unique_ptr<test::VirtualDisplay> s_display;
-};
+/// A window on a virtual X display, whose OpenGL is Mesa's software rasteriser.
+using VirtualDisplayWindowTest = test::OnVirtualDisplay<WindowBackendTest>;
 
 TEST_F(VirtualDisplayWindowTest, TheSoftwareRendererIsChosenAndMapsNoGlLibrary) {
     Install("dummy", std::nullopt);

@@ -13,6 +13,20 @@
 namespace engine {
 namespace {
 
+/// Lends the blitter a streaming texture's pixels, which hold the part `covered` of a tile, for as long as `use` runs;
+/// false where there is no software target or the texture cannot be locked, and SDL is to copy it.
+template <class Use>
+bool WithPixels(SDL_Texture& texture, const SDL_Rect& covered, const TriangleBatch& batch, Use use) {
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!batch.GetTarget() || SDL_LockTexture(&texture, nullptr, &pixels, &pitch) != 0)
+        return false;
+    use(PixelTarget{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)), covered.w,
+                    covered.h});
+    SDL_UnlockTexture(&texture);
+    return true;
+}
+
 /// A map at a close zoom has some hundreds.
 constexpr float k_mostTilesPerMesh = 1 << 16;
 
@@ -528,30 +542,21 @@ void MeshLayerCache::Upload(Tile& tile) {
 
 bool MeshLayerCache::CopyByRows(const Tile& tile, const SDL_Rect& source, const SDL_Rect& target,
                                 const TriangleBatch& batch) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!tile.bCopiedByRows || !batch.GetTarget() || SDL_LockTexture(tile.texture.get(), nullptr, &pixels, &pitch) != 0)
-        return false;
-    const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
-                           tile.covered.w, tile.covered.h};
-    blitter::Copy(*batch.GetTarget(), target.x, target.y, from, {source.x, source.y, source.w, source.h});
-    SDL_UnlockTexture(tile.texture.get());
-    return true;
+    return tile.bCopiedByRows && tile.texture &&
+           WithPixels(*tile.texture, tile.covered, batch, [&](const PixelTarget& from) {
+               blitter::Copy(*batch.GetTarget(), target.x, target.y, from, {source.x, source.y, source.w, source.h});
+           });
 }
 
 bool MeshLayerCache::StretchByRows(const Tile& tile, const SDL_Rect& target, const SDL_Rect& clip,
                                    const TriangleBatch& batch) {
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (!tile.bCopiedByRows || !batch.GetTarget() || SDL_LockTexture(tile.texture.get(), nullptr, &pixels, &pitch) != 0)
-        return false;
-    const PixelTarget from{static_cast<std::uint32_t*>(pixels), pitch / static_cast<int>(sizeof(std::uint32_t)),
-                           tile.covered.w, tile.covered.h};
     const SDL_Rect source = tile.ToTexture(tile.covered);
-    blitter::StretchNearest(*batch.GetTarget(), {clip.x, clip.y, clip.w, clip.h},
-                            {target.x, target.y, target.w, target.h}, from, {source.x, source.y, source.w, source.h});
-    SDL_UnlockTexture(tile.texture.get());
-    return true;
+    return tile.bCopiedByRows && tile.texture &&
+           WithPixels(*tile.texture, tile.covered, batch, [&](const PixelTarget& from) {
+               blitter::StretchNearest(*batch.GetTarget(), {clip.x, clip.y, clip.w, clip.h},
+                                       {target.x, target.y, target.w, target.h}, from,
+                                       {source.x, source.y, source.w, source.h});
+           });
 }
 
 std::size_t MeshLayerCache::GetMemoryBytes() const {
