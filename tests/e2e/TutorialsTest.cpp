@@ -1,5 +1,6 @@
 #include "tests/player/GameRun.h"
 #include "tests/player/TutorialGame.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -12,11 +13,7 @@
 namespace player {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool k_bSanitized = true;
-#else
-constexpr bool k_bSanitized = false;
-#endif
+using kestrovan::test::k_bSanitized;
 
 class TutorialsTest : public testing::Test {
 protected:

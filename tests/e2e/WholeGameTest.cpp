@@ -2,6 +2,7 @@
 #include "engine/core/Engine.h"
 #include "framework/popups/EPopups.h"
 #include "tests/player/GameRun.h"
+#include "tests/support/Sanitized.h"
 #include "tests/support/ScopedEnvironment.h"
 
 #include <fmt/format.h>
@@ -15,11 +16,7 @@
 namespace player {
 namespace {
 
-#if defined(__SANITIZE_ADDRESS__)
-constexpr bool k_bSanitized = true;
-#else
-constexpr bool k_bSanitized = false;
-#endif
+using kestrovan::test::k_bSanitized;
 
 /// The sanitized build runs a frame about ten times slower, so it plays only the start of one game.
 constexpr std::uint64_t k_sanitizedFrames = 1000;
